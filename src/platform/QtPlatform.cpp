@@ -1,0 +1,154 @@
+// The services of Platform.h on Qt's own dialogs and desktop services.
+#include "platform/Platform.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace cairn {
+
+namespace {
+
+class QtMessages final : public MessageService {
+public:
+    MsgAnswer show(QWidget *parent, const QString &text, const QString &title,
+                   MsgButtons buttons, MsgIcon icon) override
+    {
+        QMessageBox box(parent);
+        box.setWindowTitle(title.isEmpty() ? ProductName : title);
+        box.setText(text);
+        switch (icon) {
+        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        }
+        switch (buttons) {
+        case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MsgButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        case MsgButtons::RetryCancel:
+            box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+            break;
+        }
+        switch (box.exec()) {
+        case QMessageBox::Ok: return MsgAnswer::Ok;
+        case QMessageBox::Yes: return MsgAnswer::Yes;
+        case QMessageBox::No: return MsgAnswer::No;
+        case QMessageBox::Retry: return MsgAnswer::Retry;
+        default: return MsgAnswer::Cancel;
+        }
+    }
+};
+
+class QtFiles final : public FileDialogService {
+public:
+    QString openFile(QWidget *parent, const QString &title, const QString &filter,
+                     const QString &startDir) override
+    {
+        return QFileDialog::getOpenFileName(parent, title, startDir, QtFilterFromPairs(filter));
+    }
+    QStringList openFiles(QWidget *parent, const QString &title, const QString &filter,
+                          const QString &startDir) override
+    {
+        return QFileDialog::getOpenFileNames(parent, title, startDir, QtFilterFromPairs(filter));
+    }
+    QString saveFile(QWidget *parent, const QString &title, const QString &filter,
+                     const QString &startName, bool overwritePrompt) override
+    {
+        return QFileDialog::getSaveFileName(
+            parent, title, startName, QtFilterFromPairs(filter), nullptr,
+            overwritePrompt ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+    }
+    QString folder(QWidget *parent, const QString &title, const QString &startDir) override
+    {
+        return QFileDialog::getExistingDirectory(parent, title, startDir);
+    }
+};
+
+class QtChoosers final : public ChooserService {
+public:
+    bool colour(QWidget *parent, quint32 *colour) override
+    {
+        const quint32 c = *colour;
+        const QColor start(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff));
+        const QColor chosen = QColorDialog::getColor(start, parent);
+        if (!chosen.isValid())
+            return false;
+        *colour = quint32(chosen.red()) | quint32(chosen.green()) << 8 | quint32(chosen.blue()) << 16;
+        return true;
+    }
+    bool font(QWidget *parent, QFont *font) override
+    {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, *font, parent);
+        if (ok)
+            *font = chosen;
+        return ok;
+    }
+};
+
+class QtShell final : public ShellService {
+public:
+    int open(QWidget *, const QString &target) override
+    {
+        const bool isAddress = target.contains(QStringLiteral("://")) ||
+                               target.startsWith(QStringLiteral("mailto:"));
+        if (!isAddress) {
+            const QFileInfo info(target);
+            if (!info.exists())
+                return info.dir().exists() ? 2 : 3;
+        }
+        const QUrl url = isAddress ? QUrl(target) : QUrl::fromLocalFile(target);
+        return QDesktopServices::openUrl(url) ? ShellOpenSucceeded : 31;
+    }
+};
+
+class QtErrorReport final : public ErrorReportService {
+public:
+    ErrorAnswer report(QWidget *parent, const ErrorDetails &d) override
+    {
+        const QString text = QStringLiteral("An error occurred in %1 (%2).\n\nError %3: %4\n\n"
+                                            "Retry the step?")
+                                 .arg(d.procedure, d.module)
+                                 .arg(d.number)
+                                 .arg(d.description);
+        QMessageBox box(QMessageBox::Critical, d.product, text,
+                        QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Abort, parent);
+        switch (box.exec()) {
+        case QMessageBox::Retry: return ErrorAnswer::Retry;
+        case QMessageBox::Ignore: return ErrorAnswer::Next;
+        default: return ErrorAnswer::Leave;
+        }
+    }
+};
+
+class NoHelp final : public HelpService {
+public:
+    void show(QWidget *, int) override {}
+};
+
+} // namespace
+
+void installDefaultPlatform()
+{
+    Platform &p = platform();
+    p.messages = std::make_shared<QtMessages>();
+    p.files = std::make_shared<QtFiles>();
+    p.choosers = std::make_shared<QtChoosers>();
+    p.shell = std::make_shared<QtShell>();
+    p.errors = std::make_shared<QtErrorReport>();
+    if (!p.help)
+        p.help = std::make_shared<NoHelp>(); // the shell installs the help window
+}
+
+} // namespace cairn

@@ -1,0 +1,8 @@
+# Platform layers
+target_sources(cairn_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Platform.h
+  ${CMAKE_CURRENT_LIST_DIR}/PlatformCore.cpp
+)
+target_sources(cairn_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/QtPlatform.cpp
+)

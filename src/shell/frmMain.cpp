@@ -1,0 +1,268 @@
+#include "shell/frmMain.h"
+
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace cairn {
+
+namespace {
+
+QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
+                 const QKeySequence &shortcut = QKeySequence())
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+QAction *addButton(QToolBar *toolbar, const QString &key, const QString &caption)
+{
+    QAction *button = toolbar->addAction(caption);
+    button->setData(key);
+    button->setObjectName(toolbar->objectName() + u'.' + key);
+    return button;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Untitled - ") + ProductName);
+    createMenus();
+    createToolbars();
+    createFrame();
+    createStatusBar();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::createMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFileNew = addItem(mnuFile, "mnuFileNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileOpen = addItem(mnuFile, "mnuFileOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileSave = addItem(mnuFile, "mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSaveAs = addItem(mnuFile, "mnuFileSaveAs", "Save &As...");
+    mnuFile->addSeparator();
+    mnuFileExport = addItem(mnuFile, "mnuFileExport", "&HTML Export...");
+    mnuFile->addSeparator();
+    mnuFileLock = addItem(mnuFile, "mnuFileLock", "&Lock", QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuFile->addSeparator();
+    mnuFileExit = addItem(mnuFile, "mnuFileExit", "E&xit");
+
+    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuNodeFind = addItem(mnuEdit, "mnuNodeFind", "&Find A Node...", QKeySequence(Qt::Key_F11));
+    mnuNodeFindNext = addItem(mnuEdit, "mnuNodeFindNext", "Find &Next Node",
+                              QKeySequence(Qt::CTRL | Qt::Key_F11));
+    mnuNodeCase = addItem(mnuEdit, "mnuNodeCase", "Change &Case Of A Node...", QKeySequence(Qt::Key_F8));
+    mnuEdit->addSeparator();
+    mnuNodeRename = addItem(mnuEdit, "mnuNodeRename", "&Rename", QKeySequence(Qt::Key_F2));
+    mnuNodeDelete = addItem(mnuEdit, "mnuNodeDelete", "&Delete Node");
+    mnuEdit->addSeparator();
+    mnuNodeProperties = addItem(mnuEdit, "mnuNodeProperties", "&Properties...");
+
+    mnuNode = menuBar()->addMenu(QStringLiteral("&Insert"));
+    mnuNodeFolder = addItem(mnuNode, "mnuNodeFolder", "New &Folder");
+    mnuNodeNote = addItem(mnuNode, "mnuNodeNote", "New &Note");
+    mnuNodeList = addItem(mnuNode, "mnuNodeList", "New &List");
+    mnuNodeAlbum = addItem(mnuNode, "mnuNodeAlbum", "New &Album");
+    mnuNodeHyper = addItem(mnuNode, "mnuNodeHyper", "New &Hyperlink");
+    mnuNode->addSeparator();
+    mnuNodeWizard = addItem(mnuNode, "mnuNodeWizard", "Node &Wizard...");
+
+    mnuInsert = menuBar()->addMenu(QStringLiteral("&Auto"));
+    mnuInsert->setObjectName(QStringLiteral("mnuInsert"));
+
+    mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuViewMode[1] = addItem(mnuView, "mnuViewMode1", "Tree, Page and &Note Box");
+    mnuViewMode[2] = addItem(mnuView, "mnuViewMode2", "Tree and &Page");
+    mnuViewMode[3] = addItem(mnuView, "mnuViewMode3", "Page &Only");
+    for (int mode = 1; mode <= 3; ++mode) {
+        mnuViewMode[mode]->setCheckable(true);
+        connect(mnuViewMode[mode], &QAction::triggered, this, [this, mode] { mnuViewMode_Click(mode); });
+    }
+
+    mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnuToolsFind = addItem(mnuTools, "mnuToolsFind", "&Find...", QKeySequence(Qt::Key_F3));
+    mnuToolsFindnext = addItem(mnuTools, "mnuToolsFindnext", "Find &Next", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    mnuToolsFindnext->setEnabled(false);
+    mnuToolsCase = addItem(mnuTools, "mnuToolsCase", "Change &Case...", QKeySequence(Qt::Key_F9));
+    mnuTools->addSeparator();
+    mnuToolsPassword = addItem(mnuTools, "mnuToolsPassword", "Set &Password...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuToolsOptions = addItem(mnuTools, "mnuToolsOptions", "&Options...");
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelpContents = addItem(mnuHelp, "mnuHelpContents", "&Contents", QKeySequence(Qt::Key_F1));
+    mnuHelpBeginner = addItem(mnuHelp, "mnuHelpBeginner", "&Beginner's Tutorial");
+    mnuHelpSupport = addItem(mnuHelp, "mnuHelpSupport", "&Support");
+    mnuHelp->addSeparator();
+    mnuHelpAbout = addItem(mnuHelp, "mnuHelpAbout", "&About Tamrick Cairnholder");
+
+    connect(mnuFileNew, &QAction::triggered, this, &frmMain::mnuFileNew_Click);
+    connect(mnuFileOpen, &QAction::triggered, this, &frmMain::mnuFileOpen_Click);
+    connect(mnuFileSave, &QAction::triggered, this, &frmMain::mnuFileSave_Click);
+    connect(mnuFileSaveAs, &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
+    connect(mnuFileExport, &QAction::triggered, this, &frmMain::mnuFileExport_Click);
+    connect(mnuFileLock, &QAction::triggered, this, &frmMain::mnuFileLock_Click);
+    connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+    connect(mnuNodeFind, &QAction::triggered, this, &frmMain::mnuNodeFind_Click);
+    connect(mnuNodeFindNext, &QAction::triggered, this, &frmMain::mnuNodeFindNext_Click);
+    connect(mnuNodeCase, &QAction::triggered, this, &frmMain::mnuNodeCase_Click);
+    connect(mnuNodeRename, &QAction::triggered, this, &frmMain::mnuNodeRename_Click);
+    connect(mnuNodeDelete, &QAction::triggered, this, &frmMain::mnuNodeDelete_Click);
+    connect(mnuNodeProperties, &QAction::triggered, this, &frmMain::mnuNodeProperties_Click);
+    connect(mnuNodeFolder, &QAction::triggered, this, &frmMain::mnuNodeFolder_Click);
+    connect(mnuNodeNote, &QAction::triggered, this, &frmMain::mnuNodeNote_Click);
+    connect(mnuNodeList, &QAction::triggered, this, &frmMain::mnuNodeList_Click);
+    connect(mnuNodeAlbum, &QAction::triggered, this, &frmMain::mnuNodeAlbum_Click);
+    connect(mnuNodeHyper, &QAction::triggered, this, &frmMain::mnuNodeHyper_Click);
+    connect(mnuNodeWizard, &QAction::triggered, this, &frmMain::mnuNodeWizard_Click);
+    connect(mnuToolsFind, &QAction::triggered, this, &frmMain::mnuToolsFind_Click);
+    connect(mnuToolsFindnext, &QAction::triggered, this, &frmMain::mnuToolsFindnext_Click);
+    connect(mnuToolsCase, &QAction::triggered, this, &frmMain::mnuToolsCase_Click);
+    connect(mnuToolsPassword, &QAction::triggered, this, &frmMain::mnuToolsPassword_Click);
+    connect(mnuToolsOptions, &QAction::triggered, this, &frmMain::mnuToolsOptions_Click);
+    connect(mnuHelpContents, &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
+    connect(mnuHelpBeginner, &QAction::triggered, this, &frmMain::mnuHelpBeginner_Click);
+    connect(mnuHelpSupport, &QAction::triggered, this, &frmMain::mnuHelpSupport_Click);
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+}
+
+void frmMain::createToolbars()
+{
+    tbMain = addToolBar(QStringLiteral("Main"));
+    tbMain->setObjectName(QStringLiteral("tbMain"));
+    const char *keys[][2] = {
+        {"New", "New"}, {"Open", "Open"}, {"Save", "Save"}, {nullptr, nullptr},
+        {"Folder", "Folder"}, {"Note", "Note"}, {"List", "List"}, {"Album", "Album"},
+        {"Hyper", "Hyperlink"}, {"Wizard", "Wizard"}, {nullptr, nullptr},
+        {"Delete", "Delete"}, {"Properties", "Properties"}, {nullptr, nullptr},
+        {"Find", "Find"}, {"FindNext", "Find Next"}, {"Export", "Export"}, {nullptr, nullptr},
+        {"Lock", "Lock"}, {"Help", "Help"},
+    };
+    for (const auto &entry : keys) {
+        if (!entry[0])
+            tbMain->addSeparator();
+        else
+            addButton(tbMain, QString::fromLatin1(entry[0]), QString::fromLatin1(entry[1]));
+    }
+    connect(tbMain, &QToolBar::actionTriggered, this, &frmMain::tbMain_ButtonClick);
+
+    // The page toolbars live on their pages; they are created here so that
+    // ToolTips and SetMenus can reach them before any page exists.
+    tbText = new QToolBar(this);
+    tbText->setObjectName(QStringLiteral("tbText"));
+    tbList = new QToolBar(this);
+    tbList->setObjectName(QStringLiteral("tbList"));
+    tbHyper = new QToolBar(this);
+    tbHyper->setObjectName(QStringLiteral("tbHyper"));
+    tbAlbum = new QToolBar(this);
+    tbAlbum->setObjectName(QStringLiteral("tbAlbum"));
+    for (QToolBar *toolbar : {tbText, tbList, tbHyper, tbAlbum})
+        toolbar->hide();
+}
+
+void frmMain::createFrame()
+{
+    imgSplitter = new QSplitter(Qt::Horizontal, this);
+    imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
+    imgSplitter->setChildrenCollapsible(false);
+
+    tvNodes = new QTreeWidget(imgSplitter);
+    tvNodes->setObjectName(QStringLiteral("tvNodes"));
+    tvNodes->setHeaderHidden(true);
+
+    auto *column = new QWidget(imgSplitter);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    Label2 = new QLabel(column);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    picPage = new QStackedWidget(column);
+    picPage->setObjectName(QStringLiteral("picPage"));
+    picContainer = new QWidget(column);
+    picContainer->setObjectName(QStringLiteral("picContainer"));
+    layout->addWidget(Label2);
+    layout->addWidget(picPage, 1);
+    layout->addWidget(picContainer);
+
+    imgSplitter->addWidget(tvNodes);
+    imgSplitter->addWidget(column);
+    imgSplitter->setStretchFactor(1, 1);
+    setCentralWidget(imgSplitter);
+}
+
+void frmMain::createStatusBar()
+{
+    const char *keys[] = {"Info", "2", "Level", "Time"};
+    for (const char *key : keys) {
+        auto *panel = new QLabel(this);
+        panel->setObjectName(QStringLiteral("sbInfo.") + QLatin1String(key));
+        statusBar()->addWidget(panel, QLatin1String(key) == QLatin1String("Info") ? 1 : 0);
+        m_panels.insert(QString::fromLatin1(key), panel);
+    }
+    SetPanelText(QStringLiteral("Info"), ProductName);
+}
+
+QAction *frmMain::Button(QToolBar *toolbar, const QString &key)
+{
+    if (!toolbar)
+        return nullptr;
+    const QList<QAction *> actions = toolbar->actions();
+    for (QAction *action : actions) {
+        if (action->data().toString() == key)
+            return action;
+    }
+    return nullptr;
+}
+
+void frmMain::SetPanelText(const QString &key, const QString &text)
+{
+    if (QLabel *panel = m_panels.value(key))
+        panel->setText(text);
+}
+
+void frmMain::SetPanelText(int index, const QString &text) { SetPanelText(QString::number(index), text); }
+
+QString frmMain::PanelText(const QString &key) const
+{
+    const QLabel *panel = m_panels.value(key);
+    return panel ? panel->text() : QString();
+}
+
+QString frmMain::PanelText(int index) const { return PanelText(QString::number(index)); }
+
+void frmMain::tbMain_ButtonClick(QAction *button)
+{
+    const QString key = button->data().toString();
+    if (key == u"New") mnuFileNew_Click();
+    else if (key == u"Open") mnuFileOpen_Click();
+    else if (key == u"Save") mnuFileSave_Click();
+    else if (key == u"Folder") mnuNodeFolder_Click();
+    else if (key == u"Note") mnuNodeNote_Click();
+    else if (key == u"List") mnuNodeList_Click();
+    else if (key == u"Album") mnuNodeAlbum_Click();
+    else if (key == u"Hyper") mnuNodeHyper_Click();
+    else if (key == u"Wizard") mnuNodeWizard_Click();
+    else if (key == u"Delete") mnuNodeDelete_Click();
+    else if (key == u"Properties") mnuNodeProperties_Click();
+    else if (key == u"Find") mnuToolsFind_Click();
+    else if (key == u"FindNext") mnuToolsFindnext_Click();
+    else if (key == u"Export") mnuFileExport_Click();
+    else if (key == u"Lock") mnuFileLock_Click();
+    else if (key == u"Help") mnuHelpContents_Click();
+}
+
+} // namespace cairn

@@ -1,0 +1,150 @@
+#pragma once
+// The main window: node tree, page area, note box, menus, toolbars and the
+// status bar. Its public operations are what dialogs of every part of the
+// program call.
+
+#include <QHash>
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class QToolBar;
+class QTreeWidget;
+class QWidget;
+
+namespace cairn {
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // --- Operations other windows call ---
+    void SetNode();
+    void SetMenus();
+    void ToolTips(bool Show, bool Wizard, bool AddItem, bool Constraint, bool AddNew);
+    void PositionControls();
+    void GetSettings();
+
+    // The toolbar button of `toolbar` with the given key, or nullptr.
+    static QAction *Button(QToolBar *toolbar, const QString &key);
+
+    // Status bar panels by key ("Info", "Level", "Time") or index 2 (page kind).
+    void SetPanelText(const QString &key, const QString &text);
+    void SetPanelText(int index, const QString &text);
+    QString PanelText(const QString &key) const;
+    QString PanelText(int index) const;
+
+public Q_SLOTS:
+    // File
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileExport_Click();
+    void mnuFileLock_Click();
+    void mnuFileExit_Click();
+    // Edit
+    void mnuNodeFind_Click();
+    void mnuNodeFindNext_Click();
+    void mnuNodeCase_Click();
+    void mnuNodeRename_Click();
+    void mnuNodeDelete_Click();
+    void mnuNodeProperties_Click();
+    // Insert
+    void mnuNodeFolder_Click();
+    void mnuNodeNote_Click();
+    void mnuNodeList_Click();
+    void mnuNodeAlbum_Click();
+    void mnuNodeHyper_Click();
+    void mnuNodeWizard_Click();
+    // View
+    void mnuViewMode_Click(int mode);
+    // Tools
+    void mnuToolsFind_Click();
+    void mnuToolsFindnext_Click();
+    void mnuToolsCase_Click();
+    void mnuToolsPassword_Click();
+    void mnuToolsOptions_Click();
+    // Help
+    void mnuHelpContents_Click();
+    void mnuHelpBeginner_Click();
+    void mnuHelpSupport_Click();
+    void mnuHelpAbout_Click();
+
+    void tbMain_ButtonClick(QAction *button);
+
+public:
+    // --- Menus ---
+    QMenu *mnuFile = nullptr;
+    QAction *mnuFileNew = nullptr;
+    QAction *mnuFileOpen = nullptr;
+    QAction *mnuFileSave = nullptr;
+    QAction *mnuFileSaveAs = nullptr;
+    QAction *mnuFileExport = nullptr;
+    QAction *mnuFileLock = nullptr;
+    QAction *mnuFileExit = nullptr;
+
+    QMenu *mnuEdit = nullptr;
+    QAction *mnuNodeFind = nullptr;
+    QAction *mnuNodeFindNext = nullptr;
+    QAction *mnuNodeCase = nullptr;
+    QAction *mnuNodeRename = nullptr;
+    QAction *mnuNodeDelete = nullptr;
+    QAction *mnuNodeProperties = nullptr;
+
+    QMenu *mnuNode = nullptr; // "&Insert"
+    QAction *mnuNodeFolder = nullptr;
+    QAction *mnuNodeNote = nullptr;
+    QAction *mnuNodeList = nullptr;
+    QAction *mnuNodeAlbum = nullptr;
+    QAction *mnuNodeHyper = nullptr;
+    QAction *mnuNodeWizard = nullptr;
+
+    QMenu *mnuInsert = nullptr; // "&Auto": filled by the note page
+
+    QMenu *mnuView = nullptr;
+    QAction *mnuViewMode[4] = {}; // 1..3
+
+    QMenu *mnuTools = nullptr;
+    QAction *mnuToolsFind = nullptr;
+    QAction *mnuToolsFindnext = nullptr;
+    QAction *mnuToolsCase = nullptr;
+    QAction *mnuToolsPassword = nullptr;
+    QAction *mnuToolsOptions = nullptr;
+
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuHelpContents = nullptr;
+    QAction *mnuHelpBeginner = nullptr;
+    QAction *mnuHelpSupport = nullptr;
+    QAction *mnuHelpAbout = nullptr;
+
+    // --- Toolbars ---
+    QToolBar *tbMain = nullptr;
+    QToolBar *tbText = nullptr;
+    QToolBar *tbList = nullptr;
+    QToolBar *tbHyper = nullptr;
+    QToolBar *tbAlbum = nullptr;
+
+    // --- Frame ---
+    QTreeWidget *tvNodes = nullptr;
+    QSplitter *imgSplitter = nullptr; // tree | page column
+    QLabel *Label2 = nullptr;         // page header
+    QStackedWidget *picPage = nullptr; // the page area
+    QWidget *picContainer = nullptr;   // the note-box area under the page
+
+private:
+    void createMenus();
+    void createToolbars();
+    void createFrame();
+    void createStatusBar();
+
+    QHash<QString, QLabel *> m_panels; // "Info", "2", "Level", "Time"
+};
+
+} // namespace cairn

@@ -1,0 +1,173 @@
+#pragma once
+// The document in plain data form, and the document file (.cnh) that holds it.
+//
+// A document is its nodes in tree index order (root first, every parent
+// before its children), each with the header every node has and the body of
+// its kind. Reading keeps the bytes that were read and decodes a node's body
+// only when it is asked for, so a large document opens quickly and a body that
+// is never touched is written back byte for byte.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <variant>
+
+namespace cairn {
+
+struct NoteBody {
+    QString fontName = QStringLiteral("Arial");
+    bool bold = false;
+    bool italic = false;
+    double size = 10;
+    bool strikethrough = false;
+    bool underline = false;
+    quint32 colour = 0; // 24-bit, red in the low byte
+    QString text;       // LF line breaks
+
+    bool operator==(const NoteBody &o) const;
+};
+
+struct ListColumn {
+    QString text;
+    QString definition; // the field definition, kept character for character
+    int width = 1440;   // twips
+
+    bool operator==(const ListColumn &o) const;
+};
+
+struct ListBody {
+    QList<ListColumn> columns;
+    // One row per entry: the entry's text, then its sub-items; a row has
+    // max(1, column count) cells.
+    QList<QStringList> entries;
+
+    bool operator==(const ListBody &o) const;
+};
+
+struct AlbumPicture {
+    QString path;
+    QString title;
+
+    bool operator==(const AlbumPicture &o) const;
+};
+
+struct AlbumBody {
+    // Thumbnails in their order (thumbnail mode) or rows in list order.
+    QList<AlbumPicture> pictures;
+
+    bool operator==(const AlbumBody &o) const;
+};
+
+struct LinkRow {
+    QString title;
+    QString target;
+    QString kind; // "File", "Folder", "Email" or "WWW"
+
+    bool operator==(const LinkRow &o) const;
+};
+
+struct HyperBody {
+    QList<LinkRow> links;
+
+    bool operator==(const HyperBody &o) const;
+};
+
+// The body of one node: either still the bytes it was read from, or a value.
+// Folders have no body.
+class NodeBody {
+public:
+    using Value = std::variant<std::monostate, NoteBody, ListBody, AlbumBody, HyperBody>;
+
+    NodeBody() = default;
+    NodeBody(NoteBody v) : m_value(std::move(v)) {}
+    NodeBody(ListBody v) : m_value(std::move(v)) {}
+    NodeBody(AlbumBody v) : m_value(std::move(v)) {}
+    NodeBody(HyperBody v) : m_value(std::move(v)) {}
+
+    // A body that stays undecoded in source[offset, offset + length) until
+    // it is asked for. The source must have been validated by the reader.
+    static NodeBody raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
+                        qsizetype length);
+
+    bool isRaw() const { return bool(m_source); }
+    // The undecoded bytes (empty unless isRaw()).
+    QByteArrayView rawBytes() const;
+
+    // Decoded contents; a raw body is decoded on every call, so callers that
+    // need it twice keep the value. Asking for the wrong kind gives an empty value.
+    NoteBody note() const;
+    ListBody list() const;
+    AlbumBody album() const;
+    HyperBody hyper() const;
+
+    const Value &value() const { return m_value; }
+
+private:
+    std::shared_ptr<const QByteArray> m_source;
+    qsizetype m_offset = 0;
+    qsizetype m_length = 0;
+    Value m_value;
+};
+
+struct DocNode {
+    QString key;
+    QString parentKey; // empty for the root
+    QString name;
+    QString icon;
+    QString tag;
+    QString noteBox; // LF line breaks
+    NodeBody body;
+
+    long kind() const;
+};
+
+// The running counters after a document is read: each kind counter is the
+// highest number among that kind's key suffixes and page indexes; the note-box
+// counter the highest note-box index.
+struct DocCounters {
+    long lngFolderCounter = 0;
+    long lngNoteCounter = 0;
+    long lngListCounter = 0;
+    long lngAlbCounter = 0;
+    long lngHyperCounter = 0;
+    long lngSNoteCounter = 0;
+};
+
+struct Document {
+    QList<DocNode> nodes;
+
+    // A new store: the root "New Store" alone.
+    static Document newStore();
+    DocCounters counters() const;
+};
+
+// A refusal to read: the message box title and text.
+struct DocumentError {
+    QString title;
+    QString text;
+};
+
+inline const QString ErrorReadingTitle = QStringLiteral("Error reading");
+inline const QString DamagedFileText =
+    QStringLiteral("The file is damaged or is not a Cairnholder file.");
+inline const QString ErrorOpeningTitle = QStringLiteral("Error in opening");
+
+// Reads document bytes. On a damaged or foreign file returns false with the
+// "Error reading" error and leaves *out untouched.
+bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error);
+// Writes a document; for every file this program wrote,
+// WriteDocument(read(bytes)) == bytes.
+QByteArray WriteDocument(const Document &document);
+
+// Reads a document file; a missing or unreadable path gives "Cannot open " +
+// path titled "Error in opening". Never changes the file.
+bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error);
+// Writes the document through a temporary file that replaces the old one only
+// when it is complete, so a failed save leaves the old file whole. On failure
+// returns false with the system's reason.
+bool WriteDocumentFile(const QString &path, const Document &document, QString *reason);
+
+} // namespace cairn

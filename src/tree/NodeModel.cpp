@@ -1,0 +1,165 @@
+#include "tree/NodeModel.h"
+
+#include <array>
+
+namespace cairn {
+
+long GetNodeType(const QString &key)
+{
+    const QStringView prefix = QStringView(key).left(4);
+    if (prefix == u"Fold")
+        return KindFolder;
+    if (prefix == u"Note")
+        return KindNote;
+    if (prefix == u"List")
+        return KindList;
+    if (prefix == u"Albu")
+        return KindAlbum;
+    if (prefix == u"Hype")
+        return KindHyper;
+    return KindNone;
+}
+
+namespace {
+struct KindTexts {
+    const char *word;
+    const char *untitled;
+    const char *caption;
+    const char *icon;
+};
+constexpr std::array<KindTexts, 6> kKinds = {{
+    {"", "", "", ""},
+    {"Folder", "Untitled Folder", "Folder", "Normal"},
+    {"Note", "Untitled Note", "Note", "NewNote"},
+    {"List", "Untitled List", "List", "NewList"},
+    {"Album", "Untitled Album", "Album", "NewAlbum"},
+    {"Hyper", "Untitled Hyperlink", "Hyperlink", "NewHyper"},
+}};
+
+const KindTexts &texts(long kind)
+{
+    return kKinds[(kind >= KindFolder && kind <= KindHyper) ? size_t(kind) : 0];
+}
+
+// Parses a non-negative decimal number made of digits only.
+bool parseIndex(QStringView text, int *out)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    *out = value;
+    return true;
+}
+} // namespace
+
+QString KindWord(long kind) { return QString::fromLatin1(texts(kind).word); }
+QString UntitledName(long kind) { return QString::fromLatin1(texts(kind).untitled); }
+QString KindCaption(long kind) { return QString::fromLatin1(texts(kind).caption); }
+QString NewNodeIcon(long kind) { return QString::fromLatin1(texts(kind).icon); }
+
+QString NodeTag::toString() const
+{
+    QString text = QString::number(page) + u',' + QString::number(noteBox);
+    if (low)
+        text += QStringLiteral(",low");
+    return text;
+}
+
+bool NodeTag::parse(const QString &text, NodeTag *out)
+{
+    if (text == u"0") {
+        *out = NodeTag{0, 1, false};
+        return true;
+    }
+    const QList<QStringView> parts = QStringView(text).split(u',');
+    if (parts.size() < 2 || parts.size() > 3)
+        return false;
+    NodeTag tag;
+    if (!parseIndex(parts[0], &tag.page) || !parseIndex(parts[1], &tag.noteBox))
+        return false;
+    if (parts.size() == 3) {
+        if (parts[2] != u"low")
+            return false;
+        tag.low = true;
+    }
+    *out = tag;
+    return true;
+}
+
+int TagValue(int which, const QString &tag)
+{
+    const QString text = tag == u"0" ? QStringLiteral("0,1") : tag;
+    if (which == 3)
+        return text.endsWith(u"low") ? 1 : 0;
+    const qsizetype comma = text.indexOf(u',');
+    QStringView part;
+    if (which == 2) {
+        part = comma < 0 ? QStringView(text) : QStringView(text).left(comma);
+    } else if (which == 1) {
+        if (comma < 0)
+            return 0;
+        part = QStringView(text).mid(comma + 1);
+        const qsizetype next = part.indexOf(u',');
+        if (next >= 0)
+            part = part.left(next);
+    } else {
+        return 0;
+    }
+    bool ok = false;
+    const int value = part.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+long CountBackslash(const QString &text)
+{
+    return long(text.count(u'\\'));
+}
+
+long KeySuffix(const QString &key)
+{
+    const QString word = KindWord(GetNodeType(key));
+    if (word.isEmpty() || !key.startsWith(word))
+        return -1;
+    int value = 0;
+    if (!parseIndex(QStringView(key).mid(word.size()), &value))
+        return -1;
+    return value;
+}
+
+const QStringList &IconNames()
+{
+    static const QStringList names = {
+        "BareFoot", "Bit", "BluePeel", "BlueSplash", "Brief", "Buff", "Camera",
+        "Check", "Construction", "Crack", "DogFootstep", "Dropped", "Eight",
+        "Flower", "Game", "GreenPeel", "GreenSplash", "Happy", "Hot", "Important",
+        "Incoming", "Infinite", "Information", "Jet", "Leaky", "Locked", "Maori",
+        "Melting", "Messy", "MissionImpossible", "Money", "Mummified", "Music",
+        "Normal", "Nude", "Outgoing", "Questionable", "Recycle", "RedPeel",
+        "RedSplash", "Ruler", "Slimy", "Smoke", "Splash", "Steamy", "StickUp",
+        "Time", "Unknown", "Valentine", "Wave", "Wounded", "YellowPeel",
+        "YellowSplash",
+    };
+    return names;
+}
+
+const QStringList &NewPageIconNames()
+{
+    static const QStringList names = {"NewNote", "NewList", "NewAlbum", "NewHyper"};
+    return names;
+}
+
+int GetIconIndex(const QString &name)
+{
+    const qsizetype position = IconNames().indexOf(name);
+    if (position < 0)
+        return 0;
+    // Indexes run from 1 with 21 left out.
+    return int(position) + (position >= 20 ? 2 : 1);
+}
+
+} // namespace cairn

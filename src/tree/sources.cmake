@@ -1,0 +1,8 @@
+# Node tree and document file
+target_sources(cairn_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/NodeModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NodeModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/Document.h
+)
+target_sources(cairn_widgets PRIVATE
+)
