@@ -40,6 +40,15 @@ public:
     QString PanelText(const QString &key) const;
     QString PanelText(int index) const;
 
+    // Reads a document into the window (progress window, rebuild of every
+    // node); on failure or Cancel says why and starts a new store. True when
+    // the document was opened.
+    bool OpenDocument(const QString &path);
+    // Starts or stops the auto-save timer from the options.
+    void ApplyAutoSave();
+    // Starts or stops the status-bar clock from the options.
+    void ApplyClock();
+
 public Q_SLOTS:
     // File
     void mnuFileNew_Click();

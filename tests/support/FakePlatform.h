@@ -1,0 +1,64 @@
+#pragma once
+// Scripted platform services for tests: message boxes and dialogs answer
+// from queues the test fills, and every message shown is recorded, so no
+// test ever waits on a modal window.
+
+#include "platform/Platform.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace cairn::test {
+
+struct ShownMessage {
+    QString text;
+    QString title;
+    MsgButtons buttons;
+    MsgIcon icon;
+};
+
+class FakePlatform {
+public:
+    // Installs the fakes into platform() for the lifetime of this object.
+    FakePlatform();
+    ~FakePlatform();
+
+    // Answers for the next message boxes, in order; when the queue is empty
+    // a box answers No (yes/no boxes), Cancel (others with Cancel) or Ok.
+    QQueue<MsgAnswer> answers;
+    QList<ShownMessage> messages;
+
+    // Paths the next file dialogs return ("" = the user cancelled).
+    QQueue<QString> openPaths;
+    QQueue<QString> savePaths;
+    QQueue<QString> folders;
+    QStringList dialogTitles; // titles of the file dialogs shown
+
+    QQueue<bool> colourAnswers; // true: accept with nextColour
+    quint32 nextColour = 0;
+    QQueue<bool> fontAnswers; // true: accept with nextFont
+    QFont nextFont;
+
+    QStringList opened; // targets passed to the shell
+    int shellResult = ShellOpenSucceeded;
+
+    QList<int> helpContexts;
+
+    QList<ErrorDetails> errorReports;
+    QQueue<ErrorAnswer> errorAnswers; // empty: Leave
+
+    // Called when a message box is shown, before it answers (may be empty).
+    std::function<void(const ShownMessage &)> onMessage;
+
+    // Texts of every message shown so far.
+    QStringList messageTexts() const;
+
+private:
+    Platform m_saved;
+};
+
+} // namespace cairn::test
