@@ -3,6 +3,8 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NodeModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NodeModel.h
   ${CMAKE_CURRENT_LIST_DIR}/Document.h
+  ${CMAKE_CURRENT_LIST_DIR}/NodeIcons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NodeIcons.h
 )
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmMainTreeStubs.cpp
