@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QUrl>
+#include <QWidget>
 
 namespace cairn {
 
@@ -138,6 +139,34 @@ public:
 };
 
 } // namespace
+
+void SetHelpContextId(QWidget *widget, int contextId)
+{
+    if (widget)
+        widget->setProperty("helpContextId", contextId);
+}
+
+int HelpContextId(const QWidget *widget)
+{
+    return widget ? widget->property("helpContextId").toInt() : 0;
+}
+
+int HelpContextFor(QWidget *widget)
+{
+    if (!widget)
+        return 0;
+    QWidget *window = widget->window();
+    QWidget *focus = window->focusWidget();
+    if (const int own = HelpContextId(focus ? focus : widget))
+        return own;
+    return HelpContextId(window);
+}
+
+void ShowHelpFor(QWidget *widget)
+{
+    if (platform().help)
+        platform().help->show(widget ? widget->window() : nullptr, HelpContextFor(widget));
+}
 
 void installDefaultPlatform()
 {
