@@ -352,6 +352,12 @@ frmTutorial::frmTutorial(QWidget *parent) : QWidget(parent, Qt::Window)
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+    // The texts and pictures on a page pass pointer moves on to their frame.
+    for (int n = 1; n <= 6; ++n) {
+        const QList<QWidget *> inside = fraStep[n]->findChildren<QWidget *>();
+        for (QWidget *w : inside)
+            w->setMouseTracking(true);
+    }
     installEventFilter(this);
     Form_Load();
 }
@@ -667,6 +673,8 @@ bool frmTutorial::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (type == QEvent::MouseMove) {
+        // Handled where it lands; it must not go on to the window, whose own
+        // handler would undo the look just set.
         if (watched == imgNextNormal) imgNextNormal_MouseMove();
         else if (watched == imgPreNormal) imgPreNormal_MouseMove();
         else if (watched == imgExitNormal) imgExitNormal_MouseMove();
@@ -675,7 +683,9 @@ bool frmTutorial::eventFilter(QObject *watched, QEvent *event)
                  std::find(std::begin(imgMinute), std::end(imgMinute), watched) != std::end(imgMinute) ||
                  std::find(std::begin(fraStep) + 1, std::end(fraStep), watched) != std::end(fraStep))
             Form_MouseMove();
-        return false;
+        else
+            return false;
+        return watched != this && watched != chkShow;
     }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         // Any mouse button.
