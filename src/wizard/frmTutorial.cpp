@@ -374,9 +374,12 @@ QLabel *frmTutorial::picture(const QPixmap &pixmap, int left, int top)
 
 void frmTutorial::buildPages()
 {
-    auto column = [](QFrame *frame) {
+    auto column = [this](QFrame *frame) {
         auto *v = new QVBoxLayout(frame);
-        v->setContentsMargins(6, 6, 6, 4);
+        // The frames reach past the window's right edge; keep their
+        // contents inside it.
+        const int overflow = std::max(0, frame->geometry().right() + 1 - width());
+        v->setContentsMargins(6, 6, 6 + overflow, 4);
         v->setSpacing(4);
         return v;
     };
