@@ -119,10 +119,12 @@ public:
     ErrorAnswer report(QWidget *parent, const ErrorDetails &d) override
     {
         const QString text = QStringLiteral("An error occurred in %1 (%2).\n\nError %3: %4\n\n"
-                                            "Retry the step?")
+                                            "Application: %5\n\n"
+                                            "Retry repeats the step, Ignore goes on with the next one, "
+                                            "Abort leaves it.")
                                  .arg(d.procedure, d.module)
                                  .arg(d.number)
-                                 .arg(d.description);
+                                 .arg(d.description, d.appKey);
         QMessageBox box(QMessageBox::Critical, d.product, text,
                         QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Abort, parent);
         switch (box.exec()) {

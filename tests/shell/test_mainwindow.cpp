@@ -19,6 +19,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QTreeWidget>
 
 using namespace cairn;
@@ -90,6 +93,30 @@ private Q_SLOTS:
                     QVERIFY2(frmMain::ToolTipText(a).isEmpty(), qPrintable(tb->objectName() + a->data().toString()));
             }
         }
+    }
+
+    void clearedTooltipsShowNothing()
+    {
+        frmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QAction *save = frmMain::Button(w.tbMain, "Save");
+        auto *button = qobject_cast<QToolButton *>(w.tbMain->widgetForAction(save));
+        QVERIFY(button);
+        auto ask = [&](QString *shown) {
+            QToolTip::hideText();
+            QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
+            QHelpEvent e(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(button, &e);
+            *shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        w.ToolTips(true, false, false, false, false);
+        QString shown;
+        ask(&shown);
+        QCOMPARE(shown, QStringLiteral("Save the document"));
+        w.ToolTips(false, false, false, false, false);
+        ask(&shown);
+        QCOMPARE(shown, QString()); // not even the button's caption
     }
 
     void dialogsAreTouchedOnlyByTheirFlag()
