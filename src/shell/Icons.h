@@ -1,6 +1,6 @@
 #pragma once
-// The program's own small pictures for toolbar buttons and menu items,
-// drawn at run time so that they look the same under every desktop theme.
+// Toolbar and menu pictures as pixmaps and icons, from the pictures the
+// program draws for its commands (tree/NodeIcons.h).
 
 #include <QIcon>
 #include <QPixmap>
@@ -8,10 +8,8 @@
 
 namespace cairn {
 
-// Picture names: "New", "Open", "Save", "Folder", "Note", "List", "Album",
-// "Hyper", "Wizard", "Delete", "DeleteAll", "Properties", "Find", "FindNext",
-// "Export", "Lock", "Help", "Plus", "Field", "Thumb", "Edit", "TextOpen",
-// "TextSave". An unknown name gives a plain square.
+// A command picture by key ("New", "Open", "Save", "Folder", "Delete", ...);
+// an unknown key gives a plain square.
 QPixmap DrawIcon(const QString &name, int size);
 QIcon ButtonIcon(const QString &name);
 

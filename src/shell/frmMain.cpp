@@ -211,12 +211,9 @@ void frmMain::createToolbars()
 
     // Pictures of the page toolbars' buttons by key.
     const QHash<QString, QString> pictures = {
-        {QStringLiteral("tbText.Open"), QStringLiteral("TextOpen")},
-        {QStringLiteral("tbText.Save"), QStringLiteral("TextSave")},
-        {QStringLiteral("tbText.Properties"), QStringLiteral("Properties")},
-        {QStringLiteral("New"), QStringLiteral("Plus")},
-        {QStringLiteral("AddItem"), QStringLiteral("Field")},
-        {QStringLiteral("PreviewMode"), QStringLiteral("Thumb")},
+        {QStringLiteral("New"), QStringLiteral("AddItem")},
+        {QStringLiteral("AddItem"), QStringLiteral("Property")},
+        {QStringLiteral("PreviewMode"), QStringLiteral("Preview")},
         {QStringLiteral("Edit"), QStringLiteral("Properties")},
     };
     for (QToolBar *toolbar : {tbText, tbList, tbHyper, tbAlbum}) {
