@@ -536,19 +536,25 @@ void writeDocument(Output &o, const Document &document)
     }
 }
 
-// A generous guess of the written size, so the output grows without copies.
+// A guess of the written size (exact for raw bodies, one byte per character
+// of text otherwise), so the output seldom has to grow.
 qsizetype estimatedSize(const Document &document)
 {
     qsizetype size = 0;
     for (const DocNode &node : document.nodes) {
-        size += 200 + 3 * (node.key.size() + node.parentKey.size() + node.name.size()
-                           + node.icon.size() + node.tag.size() + node.noteBox.size());
+        size += 200 + node.key.size() + node.parentKey.size() + node.name.size()
+            + node.icon.size() + node.tag.size() + node.noteBox.size();
         if (node.body.isRaw()) {
             size += node.body.rawBytes().size();
         } else if (const auto *note = std::get_if<NoteBody>(&node.body.value())) {
-            size += 200 + 3 * note->text.size();
-        } else {
-            size += 4096;
+            size += 200 + note->text.size();
+        } else if (const auto *list = std::get_if<ListBody>(&node.body.value())) {
+            size += 64 + 100 * list->columns.size()
+                + list->entries.size() * std::max<qsizetype>(1, list->columns.size()) * 40;
+        } else if (const auto *album = std::get_if<AlbumBody>(&node.body.value())) {
+            size += album->pictures.size() * 100;
+        } else if (const auto *hyper = std::get_if<HyperBody>(&node.body.value())) {
+            size += hyper->links.size() * 130;
         }
     }
     return size;

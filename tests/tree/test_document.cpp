@@ -13,52 +13,13 @@
 #include <unistd.h>
 
 using namespace cairn;
+using fixtures::difference;
 
 namespace {
 
 const QByteArray S = QByteArray("\xE2\x80\xA1information splitter\xE2\x80\xA1");
 const QByteArray R = QByteArray("\xE2\x80\xA1information related to the node\xE2\x80\xA1");
 const QByteArray E = QByteArray("\xE2\x80\xA1" "end of package\xE2\x80\xA1");
-
-QString bodyDifference(const DocNode &a, const DocNode &b)
-{
-    switch (a.kind()) {
-    case KindNote: {
-        const NoteBody x = a.body.note(), y = b.body.note();
-        if (x == y)
-            return {};
-        return QString("note %1: [%2 %3 %4] vs [%5 %6 %7]")
-            .arg(a.key, x.fontName, QString::number(x.size), x.text, y.fontName,
-                 QString::number(y.size), y.text);
-    }
-    case KindList:
-        return a.body.list() == b.body.list() ? QString() : "list " + a.key;
-    case KindAlbum:
-        return a.body.album() == b.body.album() ? QString() : "album " + a.key;
-    case KindHyper:
-        return a.body.hyper() == b.body.hyper() ? QString() : "links " + a.key;
-    default:
-        return {};
-    }
-}
-
-// Empty when both documents hold the same nodes and contents.
-QString difference(const Document &a, const Document &b)
-{
-    if (a.nodes.size() != b.nodes.size())
-        return QString("%1 nodes vs %2").arg(a.nodes.size()).arg(b.nodes.size());
-    for (qsizetype i = 0; i < a.nodes.size(); ++i) {
-        const DocNode &x = a.nodes[i], &y = b.nodes[i];
-        const QStringList hx = {x.key, x.parentKey, x.name, x.icon, x.tag, x.noteBox};
-        const QStringList hy = {y.key, y.parentKey, y.name, y.icon, y.tag, y.noteBox};
-        if (hx != hy)
-            return "header " + hx.join('|') + " vs " + hy.join('|');
-        const QString body = bodyDifference(x, y);
-        if (!body.isEmpty())
-            return body;
-    }
-    return {};
-}
 
 Document read(const QByteArray &bytes)
 {
