@@ -329,6 +329,8 @@ bool damaged(DocumentError *error)
 
 bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error)
 {
+    if (!out)
+        return damaged(error);
     auto source = std::make_shared<QByteArray>(PrepareDocumentBytes(bytes));
     const char *const begin = source->constData();
     Scanner sc(begin, begin + source->size());
