@@ -393,8 +393,11 @@ private Q_SLOTS:
     {
         const Document d = Document::newStore();
         QCOMPARE(d.nodes.size(), 1);
-        QCOMPARE(WriteDocument(d), fixtures::readData("example.cnh").left(rootPackage().size()));
-        QCOMPARE(rootPackage(), WriteDocument(d));
+        // The same first package as the worked example.
+        const QByteArray bytes = WriteDocument(d);
+        QCOMPARE(bytes, rootPackage());
+        QVERIFY(fixtures::readData("example.cnh").startsWith(bytes));
+        QCOMPARE(difference(read(bytes), d), QString());
         const DocCounters c = d.counters();
         QCOMPARE(c.lngFolderCounter, 0);
         QCOMPARE(c.lngSNoteCounter, 1);
