@@ -7,6 +7,7 @@
 //   docbench                 both sizes, files in a temporary folder
 //   docbench 20000           one size
 //   docbench --measure FILE  measure one existing file
+//   docbench --generate N FILE  only write a store of N nodes
 
 #include "tree/Document.h"
 #include "tree/NodeModel.h"
@@ -249,6 +250,13 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args[0] == "--measure")
         return measure(args[1]);
+    if (args.size() == 3 && args[0] == "--generate") {
+        QString reason;
+        if (WriteDocumentFile(args[2], generate(args[1].toInt()), &reason))
+            return 0;
+        std::fprintf(stderr, "%s\n", qPrintable(reason));
+        return 1;
+    }
 
     QList<int> counts;
     for (const QString &a : args)

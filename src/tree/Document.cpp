@@ -538,14 +538,15 @@ void writeDocument(Output &o, const Document &document)
     }
 }
 
-// A guess of the written size (exact for raw bodies, one byte per character
-// of text otherwise), so the output seldom has to grow.
+// A guess of the written size, so the output seldom has to grow: the
+// header's tokens and up to three bytes per character of its fields, raw
+// bodies exactly, one byte per character of a body's text.
 qsizetype estimatedSize(const Document &document)
 {
     qsizetype size = 0;
     for (const DocNode &node : document.nodes) {
-        size += 200 + node.key.size() + node.parentKey.size() + node.name.size()
-            + node.icon.size() + node.tag.size() + node.noteBox.size();
+        size += 256 + 3 * (node.key.size() + node.parentKey.size() + node.name.size()
+                           + node.icon.size() + node.tag.size() + node.noteBox.size());
         if (node.body.isRaw()) {
             size += node.body.rawBytes().size();
         } else if (const auto *note = std::get_if<NoteBody>(&node.body.value())) {

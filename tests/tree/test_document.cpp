@@ -285,6 +285,12 @@ private Q_SLOTS:
         QTest::newRow("half a package after the last")
             << example + example.left(example.indexOf('\n') + 1);
         QTest::newRow("truncated example") << example.chopped(40);
+        // Malformed UTF-8 makes the whole file Windows-1252, where the UTF-8
+        // tokens are no tokens.
+        for (const char *bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                                "\xE2\x80"})
+            QTest::newRow(qPrintable("malformed UTF-8 " + QByteArray(bad).toHex()))
+                << QByteArray(example).replace("Books", QByteArray("Books") + bad);
     }
     void damagedFilesAreRefused()
     {
