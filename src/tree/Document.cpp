@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <new>
 
 namespace cairn {
 
@@ -384,39 +386,50 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error)
     return true;
 }
 
+namespace {
+
+// The whole file, in one buffer of the file's size. A file too large for the
+// memory left counts as unreadable.
+bool readWholeFile(QFile &file, QByteArray *bytes)
+{
+    try {
+        const qint64 size = file.size();
+        if (file.isSequential() || size <= 0) {
+            *bytes = file.readAll();
+        } else {
+            if (size > qint64(std::numeric_limits<qsizetype>::max() / 2))
+                return false;
+            bytes->resize(qsizetype(size));
+            qint64 done = 0;
+            while (done < size) {
+                const qint64 n = file.read(bytes->data() + done, size - done);
+                if (n <= 0)
+                    break;
+                done += n;
+            }
+            bytes->truncate(qsizetype(done));
+            // A file that grew while it was read is read to its end.
+            if (!file.atEnd())
+                *bytes += file.readAll();
+        }
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
 bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error)
 {
-    const auto cannotOpen = [&] {
+    QFile file(path);
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly) || !readWholeFile(file, &bytes)) {
         if (error)
             *error = DocumentError{ErrorOpeningTitle, QStringLiteral("Cannot open ") + path};
         return false;
-    };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return cannotOpen();
-    QByteArray bytes;
-    const qint64 size = file.size();
-    if (!file.isSequential() && size > 0) {
-        if (size > qint64(std::numeric_limits<qsizetype>::max() / 2))
-            return cannotOpen();
-        bytes.resize(qsizetype(size));
-        qint64 done = 0;
-        while (done < size) {
-            const qint64 n = file.read(bytes.data() + done, size - done);
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        if (done < size)
-            bytes.truncate(qsizetype(done));
-        // A file that grew while it was read is read to its end.
-        if (!file.atEnd())
-            bytes += file.readAll();
-    } else {
-        bytes = file.readAll();
     }
-    if (file.error() != QFileDevice::NoError)
-        return cannotOpen();
+    file.close();
     return ReadDocument(bytes, out, error);
 }
 

@@ -123,40 +123,35 @@ bool Scanner::atBodyEnd() const
     return pos == limit || startsWith(pos, limit, EndBytes, EndSize);
 }
 
+namespace {
+// The first "‡" followed by a word joiner in [p, end), or nullptr.
+const char *findEscapedMark(const char *p, const char *end)
+{
+    while (p < end) {
+        p = static_cast<const char *>(std::memchr(p, 0xE2, size_t(end - p)));
+        if (!p)
+            return nullptr;
+        if (isMark(p, end) && startsWith(p + 3, end, Joiner, 3))
+            return p;
+        ++p;
+    }
+    return nullptr;
+}
+} // namespace
+
 QString decodeText(Span span)
 {
     const char *p = span.p;
     const char *const end = span.p + span.n;
-    // Fast path: no escaped mark at all.
-    const char *mark = nullptr;
-    for (const char *q = p; q < end;) {
-        q = static_cast<const char *>(std::memchr(q, 0xE2, size_t(end - q)));
-        if (!q)
-            break;
-        if (isMark(q, end) && startsWith(q + 3, end, Joiner, 3)) {
-            mark = q;
-            break;
-        }
-        ++q;
-    }
+    const char *mark = findEscapedMark(p, end);
     if (!mark)
         return QString::fromUtf8(p, span.n);
     QByteArray bytes;
     bytes.reserve(span.n);
     while (mark) {
-        bytes.append(p, mark + 3 - p);
+        bytes.append(p, mark + 3 - p); // the mark without its joiner
         p = mark + 6;
-        mark = nullptr;
-        for (const char *q = p; q < end;) {
-            q = static_cast<const char *>(std::memchr(q, 0xE2, size_t(end - q)));
-            if (!q)
-                break;
-            if (isMark(q, end) && startsWith(q + 3, end, Joiner, 3)) {
-                mark = q;
-                break;
-            }
-            ++q;
-        }
+        mark = findEscapedMark(p, end);
     }
     bytes.append(p, end - p);
     return QString::fromUtf8(bytes);
