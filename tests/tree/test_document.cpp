@@ -329,6 +329,14 @@ private Q_SLOTS:
             QVERIFY(d.nodes[i].body.isRaw());
         QCOMPARE(d.nodes[1].body.rawBytes(),
                  QByteArrayView(noteFields() + "\nMilk\nBread"));
+        // A raw body of no stated kind decodes as whatever it is asked for.
+        const NodeBody unknown = NodeBody::raw(std::make_shared<QByteArray>(file),
+                                               file.indexOf("Arial"),
+                                               d.nodes[1].body.rawBytes().size());
+        QCOMPARE(unknown.rawKind(), 0);
+        QCOMPARE(unknown.note(), d.nodes[1].body.note());
+        QCOMPARE(unknown.list(), ListBody());
+        QCOMPARE(unknown.hyper(), HyperBody());
         // Asking for another kind gives an empty value.
         QCOMPARE(d.nodes[1].body.list(), ListBody());
         QCOMPARE(d.nodes[2].body.note(), NoteBody());
@@ -444,6 +452,29 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), WriteDocument(fixtures::nonLatin()));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.cnh"});
+    }
+
+    void largeFilesAreWrittenWhole()
+    {
+        // Bodies large and small, raw and decoded, through the file buffer.
+        Document d = fixtures::smallPages();
+        d.nodes.append(fixtures::node("Note9", "FolderMain", "big", "NewNote", "9,20", "",
+                                      fixtures::note(QString(3 << 20, u'b'))));
+        for (int i = 10; i < 3000; ++i)
+            d.nodes.append(fixtures::node("Note" + QString::number(i), "FolderMain", "n",
+                                          "NewNote", QString::number(i) + ",1", "",
+                                          fixtures::note(QString(500, u'n'))));
+        const QByteArray bytes = WriteDocument(d);
+        const Document raw = read(bytes);
+        QTemporaryDir dir;
+        QString reason;
+        for (const Document &doc : {d, raw}) {
+            const QString path = dir.filePath("big.cnh");
+            QVERIFY(WriteDocumentFile(path, doc, &reason));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll() == bytes);
+        }
     }
 
     void filesThatCannotBeOpened()
