@@ -91,8 +91,14 @@ public:
     // it is asked for. The source must have been validated by the reader.
     static NodeBody raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
                         qsizetype length);
+    // The same, for a body known to be of the given node kind; asking it for
+    // another kind then gives an empty value without looking at the bytes.
+    static NodeBody raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
+                        qsizetype length, long kind);
 
     bool isRaw() const { return bool(m_source); }
+    // The node kind of a raw body as the reader found it (0 when not known).
+    long rawKind() const { return m_rawKind; }
     // The undecoded bytes (empty unless isRaw()).
     QByteArrayView rawBytes() const;
 
@@ -109,6 +115,7 @@ private:
     std::shared_ptr<const QByteArray> m_source;
     qsizetype m_offset = 0;
     qsizetype m_length = 0;
+    long m_rawKind = 0;
     Value m_value;
 };
 
@@ -156,10 +163,18 @@ inline const QString DamagedFileText =
 inline const QString ErrorOpeningTitle = QStringLiteral("Error in opening");
 
 // Reads document bytes. On a damaged or foreign file returns false with the
-// "Error reading" error and leaves *out untouched.
+// "Error reading" error and leaves *out untouched. The whole file is checked,
+// bodies included, so decoding a body of the result later cannot fail. The
+// bodies stay raw and share the bytes (which are copied only when they have
+// to be converted: Windows-1252, CR LF line ends, or bytes the QByteArray
+// does not own).
 bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error);
 // Writes a document; for every file this program wrote,
-// WriteDocument(read(bytes)) == bytes.
+// WriteDocument(read(bytes)) == bytes. Raw bodies are copied byte for byte.
+// Every "‡" of a text is written followed by U+2060 (the reader drops
+// it again), and CR LF or a lone CR in a text is written as LF. A body whose
+// kind does not match its node's key is written as the empty body of the
+// key's kind; a node's key must have a kind (see GetNodeType).
 QByteArray WriteDocument(const Document &document);
 
 // Reads a document file; a missing or unreadable path gives "Cannot open " +

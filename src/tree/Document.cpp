@@ -1,0 +1,596 @@
+#include "tree/Document.h"
+
+#include "tree/DocumentText.h"
+#include "tree/NodeModel.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QSet>
+
+#include <cmath>
+#include <cstring>
+
+namespace cairn {
+
+using namespace doctext;
+
+bool NoteBody::operator==(const NoteBody &o) const
+{
+    return fontName == o.fontName && bold == o.bold && italic == o.italic && size == o.size
+        && strikethrough == o.strikethrough && underline == o.underline
+        && colour == o.colour && text == o.text;
+}
+
+bool ListColumn::operator==(const ListColumn &o) const
+{
+    return text == o.text && definition == o.definition && width == o.width;
+}
+
+bool ListBody::operator==(const ListBody &o) const
+{
+    return columns == o.columns && entries == o.entries;
+}
+
+bool AlbumPicture::operator==(const AlbumPicture &o) const
+{
+    return path == o.path && title == o.title;
+}
+
+bool AlbumBody::operator==(const AlbumBody &o) const { return pictures == o.pictures; }
+
+bool LinkRow::operator==(const LinkRow &o) const
+{
+    return title == o.title && target == o.target && kind == o.kind;
+}
+
+bool HyperBody::operator==(const HyperBody &o) const { return links == o.links; }
+
+long DocNode::kind() const { return GetNodeType(key); }
+
+// ---------------------------------------------------------------------------
+// Bodies. One parser per kind serves both the reader, which only checks the
+// bytes (out == nullptr), and the decoding of a raw body later, so a body the
+// reader accepted always decodes.
+
+namespace {
+
+bool parseBool(Span s, bool *out)
+{
+    if (s == "True") {
+        *out = true;
+        return true;
+    }
+    if (s == "False") {
+        *out = false;
+        return true;
+    }
+    return false;
+}
+
+template <class Sink>
+bool parseNote(Scanner &sc, Sink *out)
+{
+    Span f[7];
+    for (Span &field : f)
+        if (!sc.field(&field))
+            return false;
+    if (!sc.newline())
+        return false;
+    bool flags[4];
+    double size = 0;
+    quint32 colour = 0;
+    if (!parseBool(f[1], &flags[0]) || !parseBool(f[2], &flags[1])
+        || !parseBool(f[4], &flags[2]) || !parseBool(f[5], &flags[3])
+        || !parseNumber(f[3], &size) || !parseColour(f[6], &colour))
+        return false;
+    Span text;
+    if (!sc.bodyText(&text))
+        return false;
+    if (out) {
+        out->fontName = decodeText(f[0]);
+        out->bold = flags[0];
+        out->italic = flags[1];
+        out->size = size;
+        out->strikethrough = flags[2];
+        out->underline = flags[3];
+        out->colour = colour;
+        out->text = decodeText(text);
+    }
+    return true;
+}
+
+template <class Sink>
+bool parseList(Scanner &sc, Sink *out)
+{
+    Span countText[2];
+    int columns = 0, entries = 0;
+    if (!sc.field(&countText[0]) || !sc.field(&countText[1]) || !sc.newline()
+        || !parseCount(countText[0], &columns) || !parseCount(countText[1], &entries))
+        return false;
+    if (out) {
+        out->columns.reserve(columns);
+        out->entries.reserve(entries);
+    }
+    for (int c = 0; c < columns; ++c) {
+        Span text, definition, widthText;
+        double width = 0;
+        if (!sc.field(&text) || !sc.field(&definition) || !sc.field(&widthText)
+            || !sc.newline() || !parseNumber(widthText, &width))
+            return false;
+        if (out)
+            out->columns.append(ListColumn{decodeText(text), decodeText(definition),
+                                           int(std::lround(std::min(width, 2e9)))});
+    }
+    const int cells = std::max(1, columns);
+    for (int e = 0; e < entries; ++e) {
+        QStringList row;
+        if (out)
+            row.reserve(cells);
+        for (int k = 0; k < cells; ++k) {
+            Span cell;
+            if (!sc.field(&cell) || !sc.newline())
+                return false;
+            if (out)
+                row.append(decodeText(cell));
+        }
+        if (out)
+            out->entries.append(std::move(row));
+    }
+    return sc.atBodyEnd();
+}
+
+template <class Sink>
+bool parseAlbum(Scanner &sc, Sink *out)
+{
+    while (!sc.atBodyEnd()) {
+        Span path, title;
+        if (!sc.field(&path) || !sc.field(&title) || !sc.newline())
+            return false;
+        if (out)
+            out->pictures.append(AlbumPicture{decodeText(path), decodeText(title)});
+    }
+    return true;
+}
+
+template <class Sink>
+bool parseHyper(Scanner &sc, Sink *out)
+{
+    while (!sc.atBodyEnd()) {
+        Span title, target, kind;
+        if (!sc.field(&title) || !sc.field(&target) || !sc.field(&kind) || !sc.newline())
+            return false;
+        if (out)
+            out->links.append(LinkRow{decodeText(title), decodeText(target), decodeText(kind)});
+    }
+    return true;
+}
+
+// Checks the body of a node of the given kind starting at sc's position; on
+// success sc stands on the body's end (the end-of-package token).
+bool checkBody(Scanner &sc, long kind)
+{
+    switch (kind) {
+    case KindNote:
+        return parseNote<NoteBody>(sc, nullptr);
+    case KindList:
+        return parseList<ListBody>(sc, nullptr);
+    case KindAlbum:
+        return parseAlbum<AlbumBody>(sc, nullptr);
+    case KindHyper:
+        return parseHyper<HyperBody>(sc, nullptr);
+    default:
+        return false;
+    }
+}
+
+template <class Body, bool (*Parse)(Scanner &, Body *)>
+Body decodeRaw(const QByteArray &source, qsizetype offset, qsizetype length)
+{
+    Body body;
+    const char *begin = source.constData() + offset;
+    Scanner sc(begin, begin + length);
+    if (!Parse(sc, &body) || sc.pos != sc.limit)
+        return Body();
+    return body;
+}
+
+} // namespace
+
+NodeBody NodeBody::raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
+                       qsizetype length)
+{
+    return raw(std::move(source), offset, length, 0);
+}
+
+NodeBody NodeBody::raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
+                       qsizetype length, long kind)
+{
+    NodeBody body;
+    if (!source || offset < 0 || length < 0 || offset + length > source->size())
+        return body;
+    body.m_source = std::move(source);
+    body.m_offset = offset;
+    body.m_length = length;
+    body.m_rawKind = kind;
+    return body;
+}
+
+QByteArrayView NodeBody::rawBytes() const
+{
+    if (!m_source)
+        return {};
+    return QByteArrayView(m_source->constData() + m_offset, m_length);
+}
+
+NoteBody NodeBody::note() const
+{
+    if (m_source)
+        return (m_rawKind == 0 || m_rawKind == KindNote)
+            ? decodeRaw<NoteBody, parseNote<NoteBody>>(*m_source, m_offset, m_length)
+            : NoteBody();
+    if (const auto *v = std::get_if<NoteBody>(&m_value))
+        return *v;
+    return NoteBody();
+}
+
+ListBody NodeBody::list() const
+{
+    if (m_source)
+        return (m_rawKind == 0 || m_rawKind == KindList)
+            ? decodeRaw<ListBody, parseList<ListBody>>(*m_source, m_offset, m_length)
+            : ListBody();
+    if (const auto *v = std::get_if<ListBody>(&m_value))
+        return *v;
+    return ListBody();
+}
+
+AlbumBody NodeBody::album() const
+{
+    if (m_source)
+        return (m_rawKind == 0 || m_rawKind == KindAlbum)
+            ? decodeRaw<AlbumBody, parseAlbum<AlbumBody>>(*m_source, m_offset, m_length)
+            : AlbumBody();
+    if (const auto *v = std::get_if<AlbumBody>(&m_value))
+        return *v;
+    return AlbumBody();
+}
+
+HyperBody NodeBody::hyper() const
+{
+    if (m_source)
+        return (m_rawKind == 0 || m_rawKind == KindHyper)
+            ? decodeRaw<HyperBody, parseHyper<HyperBody>>(*m_source, m_offset, m_length)
+            : HyperBody();
+    if (const auto *v = std::get_if<HyperBody>(&m_value))
+        return *v;
+    return HyperBody();
+}
+
+// ---------------------------------------------------------------------------
+// Document
+
+Document Document::newStore()
+{
+    Document document;
+    DocNode root;
+    root.key = RootKey;
+    root.name = NewStoreName;
+    root.icon = QStringLiteral("Normal");
+    root.tag = QStringLiteral("0,1");
+    document.nodes.append(root);
+    return document;
+}
+
+DocCounters Document::counters() const
+{
+    DocCounters c;
+    for (const DocNode &node : nodes) {
+        NodeTag tag;
+        if (!NodeTag::parse(node.tag, &tag))
+            tag = NodeTag{TagValue(2, node.tag), TagValue(1, node.tag), false};
+        c.lngSNoteCounter = std::max(c.lngSNoteCounter, long(tag.noteBox));
+        const long highest = std::max(KeySuffix(node.key), long(tag.page));
+        switch (node.kind()) {
+        case KindFolder:
+            c.lngFolderCounter = std::max(c.lngFolderCounter, highest);
+            break;
+        case KindNote:
+            c.lngNoteCounter = std::max(c.lngNoteCounter, highest);
+            break;
+        case KindList:
+            c.lngListCounter = std::max(c.lngListCounter, highest);
+            break;
+        case KindAlbum:
+            c.lngAlbCounter = std::max(c.lngAlbCounter, highest);
+            break;
+        case KindHyper:
+            c.lngHyperCounter = std::max(c.lngHyperCounter, highest);
+            break;
+        default:
+            break;
+        }
+    }
+    return c;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+namespace {
+
+bool damaged(DocumentError *error)
+{
+    if (error)
+        *error = DocumentError{ErrorReadingTitle, DamagedFileText};
+    return false;
+}
+
+} // namespace
+
+bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error)
+{
+    auto source = std::make_shared<QByteArray>(PrepareDocumentBytes(bytes));
+    const char *const begin = source->constData();
+    Scanner sc(begin, begin + source->size());
+
+    QList<DocNode> nodes;
+    QSet<QString> keys;
+    while (sc.pos < sc.limit) {
+        Span header[6];
+        for (Span &field : header)
+            if (!sc.field(&field))
+                return damaged(error);
+        if (!sc.newline())
+            return damaged(error);
+
+        DocNode node;
+        node.key = decodeText(header[0]);
+        node.parentKey = decodeText(header[1]);
+        const long kind = GetNodeType(node.key);
+        NodeTag tag;
+        if (kind == KindNone || keys.contains(node.key))
+            return damaged(error);
+        if (nodes.isEmpty()) {
+            if (node.key != RootKey || !node.parentKey.isEmpty())
+                return damaged(error);
+        } else if (!keys.contains(node.parentKey)) {
+            return damaged(error);
+        }
+        node.name = decodeText(header[2]);
+        node.icon = decodeText(header[3]);
+        node.tag = decodeText(header[4]);
+        node.noteBox = decodeText(header[5]);
+        if (!NodeTag::parse(node.tag, &tag))
+            return damaged(error);
+
+        if (kind != KindFolder) {
+            if (!sc.token(Token::Related) || !sc.newline())
+                return damaged(error);
+            const char *bodyStart = sc.pos;
+            if (!checkBody(sc, kind))
+                return damaged(error);
+            node.body = NodeBody::raw(source, bodyStart - begin, sc.pos - bodyStart, kind);
+        }
+        if (!sc.token(Token::End) || !sc.newline())
+            return damaged(error);
+        keys.insert(node.key);
+        nodes.append(std::move(node));
+    }
+    if (nodes.isEmpty())
+        return damaged(error);
+    out->nodes = std::move(nodes);
+    return true;
+}
+
+bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error)
+{
+    const auto cannotOpen = [&] {
+        if (error)
+            *error = DocumentError{ErrorOpeningTitle, QStringLiteral("Cannot open ") + path};
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotOpen();
+    QByteArray bytes;
+    const qint64 size = file.size();
+    if (!file.isSequential() && size > 0) {
+        if (size > qint64(std::numeric_limits<qsizetype>::max() / 2))
+            return cannotOpen();
+        bytes.resize(qsizetype(size));
+        qint64 done = 0;
+        while (done < size) {
+            const qint64 n = file.read(bytes.data() + done, size - done);
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        if (done < size)
+            bytes.truncate(qsizetype(done));
+        // A file that grew while it was read is read to its end.
+        if (!file.atEnd())
+            bytes += file.readAll();
+    } else {
+        bytes = file.readAll();
+    }
+    if (file.error() != QFileDevice::NoError)
+        return cannotOpen();
+    return ReadDocument(bytes, out, error);
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+namespace {
+
+void writeNote(Output &o, const NoteBody &b)
+{
+    o.text(b.fontName);
+    o.token(Token::Splitter);
+    o.put(b.bold ? "True" : "False");
+    o.token(Token::Splitter);
+    o.put(b.italic ? "True" : "False");
+    o.token(Token::Splitter);
+    o.put(FormatNumber(b.size, "10"));
+    o.token(Token::Splitter);
+    o.put(b.strikethrough ? "True" : "False");
+    o.token(Token::Splitter);
+    o.put(b.underline ? "True" : "False");
+    o.token(Token::Splitter);
+    o.put(QByteArray::number(b.colour & 0xFFFFFFu));
+    o.token(Token::Splitter);
+    o.newline();
+    o.text(b.text);
+}
+
+void writeList(Output &o, const ListBody &b)
+{
+    o.put(QByteArray::number(b.columns.size()));
+    o.token(Token::Splitter);
+    o.put(QByteArray::number(b.entries.size()));
+    o.token(Token::Splitter);
+    o.newline();
+    for (const ListColumn &column : b.columns) {
+        o.field(column.text);
+        o.field(column.definition);
+        o.put(QByteArray::number(std::max(0, column.width)));
+        o.token(Token::Splitter);
+        o.newline();
+    }
+    const qsizetype cells = std::max<qsizetype>(1, b.columns.size());
+    for (const QStringList &row : b.entries) {
+        for (qsizetype k = 0; k < cells; ++k) {
+            if (k < row.size())
+                o.field(row[k]);
+            else
+                o.token(Token::Splitter);
+            o.newline();
+        }
+    }
+}
+
+void writeAlbum(Output &o, const AlbumBody &b)
+{
+    for (const AlbumPicture &picture : b.pictures) {
+        o.field(picture.path);
+        o.field(picture.title);
+        o.newline();
+    }
+}
+
+void writeHyper(Output &o, const HyperBody &b)
+{
+    for (const LinkRow &link : b.links) {
+        o.field(link.title);
+        o.field(link.target);
+        o.field(link.kind);
+        o.newline();
+    }
+}
+
+void writeBody(Output &o, const NodeBody &body, long kind)
+{
+    if (body.isRaw() && (body.rawKind() == 0 || body.rawKind() == kind)) {
+        o.raw(body.rawBytes());
+        return;
+    }
+    const NodeBody::Value &v = body.value();
+    switch (kind) {
+    case KindNote:
+        writeNote(o, std::holds_alternative<NoteBody>(v) ? std::get<NoteBody>(v) : NoteBody());
+        break;
+    case KindList:
+        writeList(o, std::holds_alternative<ListBody>(v) ? std::get<ListBody>(v) : ListBody());
+        break;
+    case KindAlbum:
+        writeAlbum(o, std::holds_alternative<AlbumBody>(v) ? std::get<AlbumBody>(v)
+                                                            : AlbumBody());
+        break;
+    case KindHyper:
+        writeHyper(o, std::holds_alternative<HyperBody>(v) ? std::get<HyperBody>(v)
+                                                            : HyperBody());
+        break;
+    default:
+        break;
+    }
+}
+
+void writeDocument(Output &o, const Document &document)
+{
+    for (const DocNode &node : document.nodes) {
+        o.field(node.key);
+        o.field(node.parentKey);
+        o.field(node.name);
+        o.field(node.icon);
+        o.field(node.tag);
+        o.field(node.noteBox);
+        o.newline();
+        const long kind = node.kind();
+        if (kind >= KindNote && kind <= KindHyper) {
+            o.token(Token::Related);
+            o.newline();
+            writeBody(o, node.body, kind);
+        }
+        o.token(Token::End);
+        o.newline();
+    }
+}
+
+// A guess of the written size (exact for raw bodies, one byte per character
+// of text otherwise), so the output seldom has to grow.
+qsizetype estimatedSize(const Document &document)
+{
+    qsizetype size = 0;
+    for (const DocNode &node : document.nodes) {
+        size += 200 + node.key.size() + node.parentKey.size() + node.name.size()
+            + node.icon.size() + node.tag.size() + node.noteBox.size();
+        if (node.body.isRaw()) {
+            size += node.body.rawBytes().size();
+        } else if (const auto *note = std::get_if<NoteBody>(&node.body.value())) {
+            size += 200 + note->text.size();
+        } else if (const auto *list = std::get_if<ListBody>(&node.body.value())) {
+            size += 64 + 100 * list->columns.size()
+                + list->entries.size() * std::max<qsizetype>(1, list->columns.size()) * 40;
+        } else if (const auto *album = std::get_if<AlbumBody>(&node.body.value())) {
+            size += album->pictures.size() * 100;
+        } else if (const auto *hyper = std::get_if<HyperBody>(&node.body.value())) {
+            size += hyper->links.size() * 130;
+        }
+    }
+    return size;
+}
+
+} // namespace
+
+QByteArray WriteDocument(const Document &document)
+{
+    Output o(nullptr);
+    o.reserve(estimatedSize(document));
+    writeDocument(o, document);
+    return o.take();
+}
+
+bool WriteDocumentFile(const QString &path, const Document &document, QString *reason)
+{
+    QSaveFile file(path);
+    const auto fail = [&] {
+        if (reason)
+            *reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
+    Output o(&file);
+    writeDocument(o, document);
+    if (!o.finish())
+        return fail();
+    if (!file.commit()) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace cairn
