@@ -10,6 +10,8 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AlbumStore.h
   ${CMAKE_CURRENT_LIST_DIR}/DocumentText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DocumentText.h
+  ${CMAKE_CURRENT_LIST_DIR}/NodeIcons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NodeIcons.h
 )
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmMainTreeStubs.cpp
