@@ -44,6 +44,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     createToolbars();
     createFrame();
     createStatusBar();
+    createTree();
 }
 
 frmMain::~frmMain() = default;
