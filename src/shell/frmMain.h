@@ -187,7 +187,10 @@ public:
     NodeCollection &Nodes() { return m_nodes; }
     const NodeCollection &Nodes() const { return m_nodes; }
     AlbumStore &Albums() { return m_albums; }
-    QTreeWidgetItem *NodeItem(const QString &key) const { return m_items.value(key); }
+    // The tree item of a node. Items are made when their parent is first
+    // expanded or an item below it is asked for, so a large document does not
+    // build one per node; this makes the items down to the node.
+    QTreeWidgetItem *NodeItem(const QString &key);
     // The key of the node selected in the tree (empty when none).
     QString SelectedKey() const;
     // Selects a node in the tree, as a click does.
@@ -244,8 +247,11 @@ private:
     void fillFolderPage(const QString &key);
     void showAlbumPage(const QString &key, const NodeTag &tag);
     void treeItemChanged(QTreeWidgetItem *item, int column);
+    QTreeWidgetItem *makeItem(const TreeNode &node);
+    void buildChildren(QTreeWidgetItem *item);
     void dragScroll();
     void autoSaveTimer();
+    void collectNode(const TreeNode &node, DocNode &out) const;
     QString nodeKeyOfListItem(QListWidgetItem *item) const;
     QString folderPageKey() const;
 

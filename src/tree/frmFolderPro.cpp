@@ -59,8 +59,8 @@ frmFolderPro::frmFolderPro(frmMain *main, const QString &key) : QDialog(main), m
     layout->addWidget(buttons);
 
     if (const TreeNode *node = m_main->Nodes().find(m_key)) {
-        txtLabel->setText(node->Text);
-        cboIcon->setCurrentIndex(cboIcon->findData(node->Image));
+        txtLabel->setText(node->Text());
+        cboIcon->setCurrentIndex(cboIcon->findData(node->Image()));
         if (QPlainTextEdit *box = m_main->LoadNoteBox(m_key))
             txtNote->setPlainText(PlainTextOf(box->document()));
     }
@@ -77,8 +77,8 @@ void frmFolderPro::cmdOK_Click()
     TreeNode *node = m_main->Nodes().find(m_key);
     QTreeWidgetItem *item = m_main->NodeItem(m_key);
     if (node && item) {
-        const QString icon = cboIcon->currentIndex() >= 0 ? cboIcon->currentData().toString() : node->Image;
-        node->Image = node->SelectedImage = icon;
+        const QString icon = cboIcon->currentIndex() >= 0 ? cboIcon->currentData().toString() : node->Image();
+        node->setImage(icon);
         item->setIcon(0, TreeIcon(icon));
         item->setText(0, txtLabel->text());
         if (QPlainTextEdit *box = m_main->LoadNoteBox(m_key)) {

@@ -8,7 +8,6 @@
 #include "tree/MinTimer.h"
 #include "tree/NodeModel.h"
 #include "tree/PageContents.h"
-#include "tree/TreeIcons.h"
 #include "tree/frmProcess.h"
 
 #include <QCoreApplication>
@@ -77,20 +76,17 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
     clock.start();
     qint64 shownAt = -ProgressEveryMs;
     int albumsSeen = 0;
-    QTreeWidgetItem *rootItem = nullptr;
-    m_items.reserve(count);
 
     auto giveUp = [&] {
-        delete rootItem; // not in the tree yet: takes every item with it
-        m_items.clear();
         m_nodes.clear();
         m_albums.clear();
         m_quiet = false;
         return false;
     };
 
+    m_nodes.adoptStore(std::move(document.nodes));
+    QHash<QString, QString> icons;
     m_quiet = true;
-    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDropEnabled;
     for (int i = 0; i < count; ++i) {
         if (process && i % YieldEvery == 0) {
             if (clock.elapsed() - shownAt >= ProgressEveryMs) {
@@ -103,14 +99,13 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
             if (st.ProcessCancel)
                 return giveUp();
         }
-        const DocNode &source = document.nodes.at(i);
-        QString tag = source.tag;
+        DocNode &source = m_nodes.storeAt(i);
         if (source.kind() == KindAlbum) {
             NodeTag parsed;
-            NodeTag::parse(tag, &parsed);
+            NodeTag::parse(source.tag, &parsed);
             if (!parsed.low && albumsAsLists) {
                 parsed.low = true;
-                tag = parsed.toString();
+                source.tag = parsed.toString();
             } else if (!parsed.low && !st.OpenPreview && hasPictures(source.body)) {
                 // Thumbnails stay loaded: watch the free memory while albums come in.
                 if (albumsSeen++ % MemoryCheckEvery == 0 && FreeMemoryPercent() < 5) {
@@ -119,32 +114,29 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
                 }
             }
         }
-        TreeNode *node = m_nodes.add(source.parentKey, source.key, source.name, source.icon);
-        if (!node)
-            return giveUp(); // the reader has checked keys and parents; never expected
-        node->Tag = tag;
-        node->StoredNoteBox = source.noteBox;
-        node->StoredBody = source.body;
-
-        auto *item = new QTreeWidgetItem;
-        item->setText(0, source.name);
-        item->setIcon(0, TreeIcon(source.icon));
-        item->setData(0, RoleKey, source.key);
-        if (source.parentKey.isEmpty()) {
-            item->setFlags(flags);
-            rootItem = item;
-        } else {
-            item->setFlags(flags | Qt::ItemIsDragEnabled);
-            m_items.value(source.parentKey)->addChild(item);
+        // The parent's own key string and one string per icon name are
+        // shared by every node, so the copies the reader made can go.
+        if (!source.parentKey.isEmpty()) {
+            if (const TreeNode *parent = m_nodes.find(source.parentKey))
+                source.parentKey = parent->Key();
         }
-        m_items.insert(source.key, item);
+        auto icon = icons.constFind(source.icon);
+        if (icon == icons.cend())
+            icon = icons.insert(source.icon, source.icon);
+        source.icon = *icon;
+        if (!m_nodes.addStored(i))
+            return giveUp(); // the reader has checked keys and parents; never expected
     }
-    if (rootItem) {
+    // Only the root and its children get items now; the rest when shown.
+    const TreeNode *root = m_nodes.root();
+    if (root) {
+        QTreeWidgetItem *rootItem = makeItem(*root);
+        buildChildren(rootItem);
         tvNodes->addTopLevelItem(rootItem);
         rootItem->setExpanded(true);
     }
     m_quiet = false;
-    return rootItem != nullptr;
+    return root != nullptr;
 }
 
 void frmMain::setCaption()
@@ -220,6 +212,7 @@ bool frmMain::OpenDocument(const QString &path)
         process.reset();
         if (lowMemory && !albumsAsLists) {
             albumsAsLists = true; // read again with every album as a list
+            read = false;
             continue;
         }
         st.Saved = true;
@@ -309,6 +302,35 @@ void frmMain::mnuFileSaveAs_Click()
 // ---------------------------------------------------------------------------
 // Writing
 
+// Puts into out what the node's widgets hold, where it has them.
+void frmMain::collectNode(const TreeNode &node, DocNode &out) const
+{
+    NodeTag tag;
+    NodeTag::parse(node.Tag(), &tag);
+    if (const QPlainTextEdit *box = ownedBy(txtNote, tag.noteBox, node.Key()))
+        out.noteBox = PlainTextOf(box->document());
+    switch (node.kind()) {
+    case KindNote:
+        if (const QTextEdit *page = ownedBy(txtText, tag.page, node.Key()))
+            out.body = NodeBody(NoteFromPage(page));
+        break;
+    case KindList:
+        if (const QTreeWidget *page = ownedBy(lvList, tag.page, node.Key()))
+            out.body = NodeBody(ListFromPage(page));
+        break;
+    case KindHyper:
+        if (const QTreeWidget *page = ownedBy(lvLinks, tag.page, node.Key()))
+            out.body = NodeBody(LinksFromPage(page));
+        break;
+    case KindAlbum:
+        if (m_albums.contains(node.Key()))
+            out.body = NodeBody(m_albums.body(node.Key()));
+        break;
+    default:
+        break;
+    }
+}
+
 Document frmMain::CollectDocument() const
 {
     Document document;
@@ -316,39 +338,14 @@ Document frmMain::CollectDocument() const
     for (int i = 1; i <= m_nodes.Count(); ++i) {
         const TreeNode *node = m_nodes.at(i);
         DocNode out;
-        out.key = node->Key;
-        out.parentKey = node->ParentKey;
-        out.name = node->Text;
-        out.icon = node->Image;
-        out.tag = node->Tag;
-        NodeTag tag;
-        NodeTag::parse(node->Tag, &tag);
-        if (const QPlainTextEdit *box = ownedBy(txtNote, tag.noteBox, node->Key))
-            out.noteBox = PlainTextOf(box->document());
-        else
-            out.noteBox = node->StoredNoteBox;
-        out.body = node->StoredBody;
-        switch (node->kind()) {
-        case KindNote:
-            if (const QTextEdit *page = ownedBy(txtText, tag.page, node->Key))
-                out.body = NodeBody(NoteFromPage(page));
-            break;
-        case KindList:
-            if (const QTreeWidget *page = ownedBy(lvList, tag.page, node->Key))
-                out.body = NodeBody(ListFromPage(page));
-            break;
-        case KindHyper:
-            if (const QTreeWidget *page = ownedBy(lvLinks, tag.page, node->Key))
-                out.body = NodeBody(LinksFromPage(page));
-            break;
-        case KindAlbum:
-            if (m_albums.contains(node->Key))
-                out.body = NodeBody(m_albums.body(node->Key));
-            break;
-        default:
-            out.body = NodeBody();
-            break;
-        }
+        out.key = node->Key();
+        out.parentKey = node->ParentKey();
+        out.name = node->Text();
+        out.icon = node->Image();
+        out.tag = node->Tag();
+        out.noteBox = m_nodes.storedNoteBox(*node);
+        out.body = m_nodes.storedBody(*node);
+        collectNode(*node, out);
         document.nodes.append(std::move(out));
     }
     return document;
@@ -358,8 +355,17 @@ bool frmMain::SaveDocumentTo(const QString &path)
 {
     auto &st = programState();
     for (;;) {
+        // The store becomes the document in place; pages with widgets put
+        // their contents in it first.
+        QList<DocNode> &store = m_nodes.storeInOrder();
+        for (int i = 1; i <= m_nodes.Count(); ++i)
+            collectNode(*m_nodes.at(i), store[i - 1]);
+        Document document;
+        document.nodes.swap(store);
         QString reason;
-        if (WriteDocumentFile(path, CollectDocument(), &reason)) {
+        const bool written = WriteDocumentFile(path, document, &reason);
+        store.swap(document.nodes);
+        if (written) {
             st.Saved = true;
             SetMenus();
             return true;

@@ -36,6 +36,7 @@ namespace {
 
 const char *const OwnerProperty = "nodeKey";
 constexpr int RoleKey = Qt::UserRole;
+constexpr int RoleChildrenBuilt = Qt::UserRole + 1;
 constexpr int DragEdge = 16; // pixels from the tree's edge where a drag scrolls
 
 const QString TooDeepText = QStringLiteral("You cannot add more than 255 node to a subnode.");
@@ -61,7 +62,7 @@ W *owned(const QHash<int, W *> &array, int index, const QString &key)
 NodeTag tagOf(const TreeNode &node)
 {
     NodeTag tag;
-    NodeTag::parse(node.Tag, &tag);
+    NodeTag::parse(node.Tag(), &tag);
     return tag;
 }
 
@@ -105,6 +106,7 @@ void frmMain::createTree()
     });
     connect(tvNodes, &QTreeWidget::itemPressed, this, [] { programState().ListViewFlag = false; });
     connect(tvNodes, &QTreeWidget::itemChanged, this, &frmMain::treeItemChanged);
+    connect(tvNodes, &QTreeWidget::itemExpanded, this, &frmMain::buildChildren);
 
     tmrRename.setSingleShot(true);
     tmrRename.setInterval(100);
@@ -215,9 +217,57 @@ QString frmMain::SelectedKey() const
     return item ? item->data(0, RoleKey).toString() : QString();
 }
 
+QTreeWidgetItem *frmMain::makeItem(const TreeNode &node)
+{
+    auto *item = new QTreeWidgetItem;
+    item->setText(0, node.Text());
+    item->setIcon(0, TreeIcon(node.Image()));
+    item->setData(0, RoleKey, node.Key());
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDropEnabled;
+    if (!node.ParentKey().isEmpty())
+        flags |= Qt::ItemIsDragEnabled; // the root does not move
+    item->setFlags(flags);
+    if (!node.Children.isEmpty())
+        item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    m_items.insert(node.Key(), item);
+    return item;
+}
+
+void frmMain::buildChildren(QTreeWidgetItem *item)
+{
+    if (!item || item->data(0, RoleChildrenBuilt).toBool())
+        return;
+    const TreeNode *node = m_nodes.find(item->data(0, RoleKey).toString());
+    if (!node)
+        return;
+    const bool quiet = m_quiet;
+    m_quiet = true;
+    item->setData(0, RoleChildrenBuilt, true);
+    QList<QTreeWidgetItem *> children;
+    children.reserve(node->Children.size());
+    for (const QString &childKey : node->Children)
+        if (const TreeNode *child = m_nodes.find(childKey))
+            children.append(makeItem(*child));
+    item->addChildren(children);
+    item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    m_quiet = quiet;
+}
+
+QTreeWidgetItem *frmMain::NodeItem(const QString &key)
+{
+    if (QTreeWidgetItem *item = m_items.value(key))
+        return item;
+    const TreeNode *node = m_nodes.find(key);
+    if (!node || node->ParentKey().isEmpty())
+        return nullptr;
+    QTreeWidgetItem *parent = NodeItem(node->ParentKey());
+    buildChildren(parent);
+    return m_items.value(key);
+}
+
 void frmMain::SelectNode(const QString &key)
 {
-    if (QTreeWidgetItem *item = m_items.value(key)) {
+    if (QTreeWidgetItem *item = NodeItem(key)) {
         tvNodes->setCurrentItem(item);
         tvNodes->scrollToItem(item);
     }
@@ -227,11 +277,11 @@ int frmMain::GetTagValue(int which, QString &tag) const
 {
     if (tag.isEmpty()) {
         if (const TreeNode *node = m_nodes.find(SelectedKey()))
-            tag = node->Tag;
+            tag = node->Tag();
     }
     if (which == 3) {
         const TreeNode *node = m_nodes.find(SelectedKey());
-        return node && node->Tag.endsWith(QStringLiteral("low")) ? 1 : 0;
+        return node && node->Tag().endsWith(QStringLiteral("low")) ? 1 : 0;
     }
     return TagValue(which, tag);
 }
@@ -241,7 +291,7 @@ void frmMain::tvNodes_GotFocus()
     auto &st = programState();
     const QString key = SelectedKey();
     if (const TreeNode *node = m_nodes.find(key)) {
-        Label2->setText(node->Text);
+        Label2->setText(node->Text());
         SetPanelText(QStringLiteral("Level"), QStringLiteral("Level: ") + QString::number(m_nodes.depth(key)));
         if (!st.FindInProgress)
             SetNode();
@@ -342,12 +392,12 @@ QPlainTextEdit *frmMain::LoadNoteBox(const QString &key)
             ++st.lngSNoteCounter;
         } while (txtNote.contains(int(st.lngSNoteCounter)));
         tag.noteBox = int(st.lngSNoteCounter);
-        node->Tag = tag.toString();
+        node->setTag(tag.toString());
     }
     auto *box = new QPlainTextEdit;
     box->setObjectName(QStringLiteral("txtNote") + QString::number(tag.noteBox));
     box->setProperty(OwnerProperty, key);
-    box->setPlainText(node->StoredNoteBox);
+    box->setPlainText(m_nodes.storedNoteBox(*node));
     m_noteBoxes->addWidget(box);
     txtNote.insert(tag.noteBox, box);
     connect(box, &QPlainTextEdit::textChanged, this, [this] {
@@ -375,7 +425,7 @@ void frmMain::LoadPage(const QString &key)
             ++counter;
         } while (array.contains(int(counter)));
         tag.page = int(counter);
-        node->Tag = tag.toString();
+        node->setTag(tag.toString());
     };
     auto markChanged = [this] {
         programState().Saved = false;
@@ -391,7 +441,7 @@ void frmMain::LoadPage(const QString &key)
         page->setObjectName(QStringLiteral("txtText") + QString::number(tag.page));
         page->setProperty(OwnerProperty, key);
         page->setAcceptRichText(false);
-        FillNotePage(page, node->StoredBody.note());
+        FillNotePage(page, m_nodes.storedBody(*node).note());
         picPage->addWidget(page);
         txtText.insert(tag.page, page);
         connect(page, &QTextEdit::textChanged, this, markChanged);
@@ -407,7 +457,7 @@ void frmMain::LoadPage(const QString &key)
         page->setRootIsDecorated(false);
         page->setUniformRowHeights(true);
         page->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        FillListPage(page, node->StoredBody.list());
+        FillListPage(page, m_nodes.storedBody(*node).list());
         picPage->addWidget(page);
         lvList.insert(tag.page, page);
         break;
@@ -421,14 +471,14 @@ void frmMain::LoadPage(const QString &key)
         page->setProperty(OwnerProperty, key);
         page->setRootIsDecorated(false);
         page->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        FillLinkPage(page, node->StoredBody.hyper());
+        FillLinkPage(page, m_nodes.storedBody(*node).hyper());
         picPage->addWidget(page);
         lvLinks.insert(tag.page, page);
         break;
     }
     case KindAlbum: {
         if (!m_albums.contains(key))
-            m_albums.setBody(key, node->StoredBody.album(), tag.low);
+            m_albums.setBody(key, m_nodes.storedBody(*node).album(), tag.low);
         if (!tag.low || owned(lvAlbum, tag.page, key))
             return;
         claim(lvAlbum, st.lngAlbCounter);
@@ -544,7 +594,7 @@ void frmMain::fillFolderPage(const QString &key)
         const TreeNode *child = m_nodes.find(childKey);
         if (!child)
             continue;
-        auto *item = new QListWidgetItem(LargeNodeIcon(child->Image), child->Text);
+        auto *item = new QListWidgetItem(LargeNodeIcon(child->Image()), child->Text());
         item->setData(RoleKey, childKey);
         lstviwIcon->addItem(item);
     }
@@ -619,7 +669,7 @@ void frmMain::SetNode()
         if (QPlainTextEdit *box = owned(txtNote, tag.noteBox, key))
             m_noteBoxes->setCurrentWidget(box);
 
-        Label2->setText(node->Text);
+        Label2->setText(node->Text());
         SetPanelText(QStringLiteral("Level"), QStringLiteral("Level: ") + QString::number(m_nodes.depth(key)));
         SetPanelText(2, KindCaption(kind));
         SetMenus();
@@ -642,7 +692,7 @@ void frmMain::SetMenus()
     const TreeNode *node = m_nodes.find(key);
     const long kind = node ? node->kind() : KindNone;
     const bool any = node != nullptr;
-    const bool isRoot = node && node->ParentKey.isEmpty();
+    const bool isRoot = node && node->ParentKey().isEmpty();
     const bool albumAsList = node && kind == KindAlbum && tagOf(*node).low;
 
     enable(mnuFileSave, !st.Saved);
@@ -714,18 +764,18 @@ void frmMain::treeItemChanged(QTreeWidgetItem *item, int column)
     if (!node)
         return;
     const QString text = item->text(0);
-    if (text == node->Text)
+    if (text == node->Text())
         return;
     if (text.isEmpty()) {
         // An empty name is not taken: restore it and open the editor again.
         m_quiet = true;
-        item->setText(0, node->Text);
+        item->setText(0, node->Text());
         m_quiet = false;
         m_renameKey = key;
         tmrRename.start();
         return;
     }
-    node->Text = text;
+    node->setText(text);
     programState().Saved = false;
     if (key == SelectedKey())
         Label2->setText(text);
@@ -745,7 +795,7 @@ void frmMain::addNode(long kind)
 {
     auto &st = programState();
     const QString parentKey = SelectedKey();
-    QTreeWidgetItem *parentItem = m_items.value(parentKey);
+    QTreeWidgetItem *parentItem = NodeItem(parentKey);
     if (!parentItem)
         return;
     if (m_nodes.depth(parentKey) >= MaxDepth) {
@@ -783,6 +833,7 @@ void frmMain::addNode(long kind)
     do {
         ++st.lngSNoteCounter;
     } while (txtNote.contains(int(st.lngSNoteCounter)));
+    buildChildren(parentItem); // before the node joins, so it gets one item
 
     NodeTag tag;
     tag.page = int(*counter);
@@ -790,7 +841,7 @@ void frmMain::addNode(long kind)
     tag.low = kind == KindAlbum && st.OpenPreview;
 
     TreeNode *node = m_nodes.add(parentKey, key, UntitledName(kind), NewNodeIcon(kind));
-    node->Tag = tag.toString();
+    node->setTag(tag.toString());
     switch (kind) {
     case KindNote: {
         NoteBody note;
@@ -801,25 +852,20 @@ void frmMain::addNode(long kind)
         note.strikethrough = st.DefaultFontStrikethru;
         note.underline = st.DefaultFontUnderline;
         note.colour = st.DefaultFontColor & 0xffffff;
-        node->StoredBody = NodeBody(note);
+        m_nodes.setStored(*node, QString(), NodeBody(note));
         break;
     }
-    case KindList: node->StoredBody = NodeBody(ListBody()); break;
-    case KindAlbum: node->StoredBody = NodeBody(AlbumBody()); break;
-    case KindHyper: node->StoredBody = NodeBody(HyperBody()); break;
+    case KindList: m_nodes.setStored(*node, QString(), NodeBody(ListBody())); break;
+    case KindAlbum: m_nodes.setStored(*node, QString(), NodeBody(AlbumBody())); break;
+    case KindHyper: m_nodes.setStored(*node, QString(), NodeBody(HyperBody())); break;
     default: break;
     }
 
-    auto *item = new QTreeWidgetItem;
-    item->setText(0, node->Text);
-    item->setIcon(0, TreeIcon(node->Image));
-    item->setData(0, RoleKey, key);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled |
-                   Qt::ItemIsDropEnabled);
     m_quiet = true;
+    QTreeWidgetItem *item = makeItem(*node);
+    item->setData(0, RoleChildrenBuilt, true);
     parentItem->addChild(item);
     m_quiet = false;
-    m_items.insert(key, item);
     LoadPage(key);
 
     parentItem->setExpanded(true);
@@ -850,12 +896,12 @@ void frmMain::mnuNodeDelete_Click()
 {
     const QString key = SelectedKey();
     const TreeNode *node = m_nodes.find(key);
-    if (!node || node->ParentKey.isEmpty())
+    if (!node || node->ParentKey().isEmpty())
         return; // the root stays
     if (MsgBox(this, QStringLiteral("Are you sure you want to delete the selected node and all its subnodes?"),
                MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Deletion confirm")) != MsgAnswer::Yes)
         return;
-    const QString parentKey = node->ParentKey;
+    const QString parentKey = node->ParentKey();
     const QStringList keys = m_nodes.subtree(key);
     for (const QString &k : keys)
         destroyWidgets(k);
@@ -883,10 +929,11 @@ bool frmMain::MoveNode(const QString &key, const QString &targetKey)
         return false;
     case NodeCollection::MoveCheck::Ok: break;
     }
-    QTreeWidgetItem *item = m_items.value(key);
-    QTreeWidgetItem *target = m_items.value(targetKey);
+    QTreeWidgetItem *item = NodeItem(key);
+    QTreeWidgetItem *target = NodeItem(targetKey);
     if (!item || !target || !item->parent())
         return false;
+    buildChildren(target); // before the move, so the node is not made twice
     m_quiet = true;
     item->parent()->removeChild(item);
     target->addChild(item);
@@ -951,14 +998,14 @@ void frmMain::popNodeProperties_Click()
         return;
     const QString former = SelectedKey();
     m_quiet = true;
-    tvNodes->setCurrentItem(m_items.value(itemKey));
+    tvNodes->setCurrentItem(NodeItem(itemKey));
     m_quiet = false;
     switch (GetNodeType(itemKey)) {
     case KindFolder: ShowFolderProperties(itemKey); break;
     default: break; // the other kinds' dialogs come with their pages
     }
     m_quiet = true;
-    tvNodes->setCurrentItem(m_items.value(former));
+    tvNodes->setCurrentItem(NodeItem(former));
     m_quiet = false;
     SetNode();
 }
@@ -974,7 +1021,7 @@ void frmMain::mnuNodeCase_Click()
     const TreeNode *node = m_nodes.find(SelectedKey());
     if (!node)
         return;
-    st.CaseText = node->Text;
+    st.CaseText = node->Text();
     st.CaseSelText = false;
     // The case dialog (frmCase) is shown here modally when it comes with the note page.
     st.Saved = false;
@@ -997,7 +1044,7 @@ void frmMain::popNodeCase_Click()
     case KindHyper: st.PropHyperLabel = item->text(); break;
     default: break;
     }
-    st.CaseText = node->Text;
+    st.CaseText = node->Text();
     st.CaseSelText = false;
     // The case dialog (frmCase) is shown here modally when it comes with the note page.
 }

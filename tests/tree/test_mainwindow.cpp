@@ -50,10 +50,10 @@ struct Window {
     {
         QStringList keys;
         for (int i = 1; i <= main.Nodes().Count(); ++i)
-            keys << main.Nodes().at(i)->Key;
+            keys << main.Nodes().at(i)->Key();
         return keys;
     }
-    QString tag(const QString &key) const { return main.Nodes().find(key)->Tag; }
+    QString tag(const QString &key) const { return main.Nodes().find(key)->Tag(); }
 };
 
 // Runs f on the next modal dialog of type D as soon as it is shown.
@@ -77,7 +77,7 @@ private Q_SLOTS:
     {
         Window w;
         QCOMPARE(w.order(), QStringList({RootKey}));
-        QCOMPARE(w.main.Nodes().find(RootKey)->Text, QString("New Store"));
+        QCOMPARE(w.main.Nodes().find(RootKey)->Text(), QString("New Store"));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
         QVERIFY(programState().Saved);
@@ -94,8 +94,8 @@ private Q_SLOTS:
         Window w;
         const QString folder = w.add(KindFolder);
         QCOMPARE(folder, QString("Folder1"));
-        QCOMPARE(w.main.Nodes().find(folder)->Text, QString("Untitled Folder"));
-        QCOMPARE(w.main.Nodes().find(folder)->Image, QString("Normal"));
+        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Untitled Folder"));
+        QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Normal"));
         QVERIFY(!programState().Saved);
         QVERIFY(w.main.mnuFileSave->isEnabled());
         QVERIFY(w.main.mnuNodeDelete->isEnabled());
@@ -103,9 +103,9 @@ private Q_SLOTS:
 
         const QString note = w.add(KindNote); // under the new folder
         QCOMPARE(note, QString("Note1"));
-        QCOMPARE(w.main.Nodes().find(note)->ParentKey, folder);
-        QCOMPARE(w.main.Nodes().find(note)->Image, QString("NewNote"));
-        QCOMPARE(w.main.Nodes().find(note)->Text, QString("Untitled Note"));
+        QCOMPARE(w.main.Nodes().find(note)->ParentKey(), folder);
+        QCOMPARE(w.main.Nodes().find(note)->Image(), QString("NewNote"));
+        QCOMPARE(w.main.Nodes().find(note)->Text(), QString("Untitled Note"));
         QCOMPARE(w.tag(note), QString("1,3"));
         QTextEdit *page = w.main.txtText.value(1);
         QVERIFY(page);
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(w.tag("Album1"), QString("1,6"));
         QVERIFY(w.main.Albums().contains("Album1"));
         QCOMPARE(w.main.PanelText(2), QString("Album"));
-        QCOMPARE(w.main.Nodes().find("Album1")->Image, QString("NewAlbum"));
+        QCOMPARE(w.main.Nodes().find("Album1")->Image(), QString("NewAlbum"));
 
         // The folder page shows the folder's children.
         w.main.SelectNode(folder);
@@ -184,7 +184,7 @@ private Q_SLOTS:
         w.fake.messages.clear();
         QVERIFY(!w.main.MoveNode(note, "Folder255"));
         QCOMPARE(w.fake.messageTexts(), QStringList({"You cannot add more than 255 node to a subnode."}));
-        QCOMPARE(w.main.Nodes().find(note)->ParentKey, QString(RootKey));
+        QCOMPARE(w.main.Nodes().find(note)->ParentKey(), QString(RootKey));
         QVERIFY(w.main.MoveNode(note, "Folder254"));
         QCOMPARE(w.main.Nodes().depth(note), 255);
     }
@@ -196,14 +196,14 @@ private Q_SLOTS:
         programState().Saved = true;
         QTreeWidgetItem *item = w.main.NodeItem(folder);
         item->setText(0, "Projects");
-        QCOMPARE(w.main.Nodes().find(folder)->Text, QString("Projects"));
+        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Projects"));
         QCOMPARE(w.main.Label2->text(), QString("Projects"));
         QVERIFY(!programState().Saved);
 
         programState().Saved = true;
         item->setText(0, "");
         QCOMPARE(item->text(0), QString("Projects"));
-        QCOMPARE(w.main.Nodes().find(folder)->Text, QString("Projects"));
+        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Projects"));
         QVERIFY(programState().Saved);
         QVERIFY(w.main.tmrRename.isActive());
         QCOMPARE(w.main.tmrRename.interval(), 100);
@@ -370,10 +370,10 @@ private Q_SLOTS:
             d->cmdOK->click();
         });
         w.main.mnuNodeProperties_Click();
-        QCOMPARE(w.main.Nodes().find(folder)->Text, QString("Archive"));
-        QCOMPARE(w.main.Nodes().find(folder)->Image, QString("Locked"));
+        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Archive"));
+        QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Locked"));
         QCOMPARE(w.main.LoadNoteBox(folder)->toPlainText(), QString("old things"));
-        QCOMPARE(w.main.Nodes().find(RootKey)->Text, QString("New Store"));
+        QCOMPARE(w.main.Nodes().find(RootKey)->Text(), QString("New Store"));
         QVERIFY(!programState().Saved);
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QCOMPARE(w.main.lstviwIcon->item(0)->text(), QString("Archive"));
@@ -386,7 +386,7 @@ private Q_SLOTS:
             d->cmdCancel->click();
         });
         w.main.popNodeProperties_Click();
-        QCOMPARE(w.main.Nodes().find(folder)->Text, QString("Archive"));
+        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Archive"));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(programState().Saved);
     }

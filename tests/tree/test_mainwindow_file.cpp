@@ -70,7 +70,7 @@ struct Window {
     {
         QStringList keys;
         for (int i = 1; i <= main.Nodes().Count(); ++i)
-            keys << main.Nodes().at(i)->Key;
+            keys << main.Nodes().at(i)->Key();
         return keys;
     }
     int pageWidgets() const
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(w.main.OpenDocument(first));
         QCOMPARE(w.order(), QStringList({RootKey, "Folder1", "Note1", "List1", "Album1", "Hyper1"}));
         QCOMPARE(w.pageWidgets(), 0); // nothing built until shown
-        QCOMPARE(w.main.Nodes().find("Folder1")->Text, QString("Ψ Folder 中文 😀"));
+        QCOMPARE(w.main.Nodes().find("Folder1")->Text(), QString("Ψ Folder 中文 😀"));
         w.main.SelectNode("Note1");
         auto *page = qobject_cast<QTextEdit *>(w.main.PageWidget("Note1"));
         QVERIFY(page);
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(w.main.tvNodes->topLevelItem(0)->isExpanded());
         QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
-        QCOMPARE(w.main.Nodes().find("Note1")->Text, QString("Shopping"));
+        QCOMPARE(w.main.Nodes().find("Note1")->Text(), QString("Shopping"));
         const QString copy = w.path("copy.cnh");
         w.saveAs(copy);
         QCOMPARE(bytesOf(copy), original);
@@ -261,7 +261,7 @@ private Q_SLOTS:
         w.fake.answers.enqueue(MsgAnswer::No);
         QVERIFY(w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
         QCOMPARE(w.add(&frmMain::mnuNodeNote_Click), QString("Note2"));
-        QCOMPARE(w.main.Nodes().find("Note2")->Tag, QString("2,6"));
+        QCOMPARE(w.main.Nodes().find("Note2")->Tag(), QString("2,6"));
     }
 
     void cancelWhileReadingGivesANewStore()
@@ -390,7 +390,7 @@ private Q_SLOTS:
         SetMemoryFigures(3ull << 20, 100ull << 20); // 3 % free
         QVERIFY(w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
         ClearMemoryFigures();
-        QCOMPARE(w.main.Nodes().find("Album1")->Tag, QString("1,4,low"));
+        QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4,low"));
         QVERIFY(w.main.PanelText("Info").startsWith("Not enough memory"));
         QCOMPARE(w.main.Nodes().Count(), 5);
         w.main.SelectNode("Album1");
@@ -407,7 +407,7 @@ private Q_SLOTS:
         programState().OpenPreview = true;
         QVERIFY(w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
         ClearMemoryFigures();
-        QCOMPARE(w.main.Nodes().find("Album1")->Tag, QString("1,4"));
+        QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4"));
         QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
     }
 

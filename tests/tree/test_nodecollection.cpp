@@ -12,7 +12,7 @@ QStringList order(const NodeCollection &nodes)
 {
     QStringList keys;
     for (int i = 1; i <= nodes.Count(); ++i)
-        keys << nodes.at(i)->Key;
+        keys << nodes.at(i)->Key();
     return keys;
 }
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
     {
         NodeCollection nodes;
         fill(nodes);
-        nodes.find("Folder2")->Text = "C\\with slash";
+        nodes.find("Folder2")->setText("C\\with slash");
         QCOMPARE(nodes.FullPath("List1"), QString("New Store\\A\\C\\with slash\\E"));
         // A name with "\" does not make the node deeper.
         QCOMPARE(nodes.depth("List1"), 3);
@@ -88,12 +88,12 @@ private Q_SLOTS:
         fill(nodes);
         QVERIFY(nodes.move("Folder1", "Hyper1"));
         QCOMPARE(order(nodes), QStringList({"FolderMain", "Hyper1", "Folder1", "Note1", "Folder2", "List1"}));
-        QCOMPARE(nodes.find("Folder1")->ParentKey, QString("Hyper1"));
+        QCOMPARE(nodes.find("Folder1")->ParentKey(), QString("Hyper1"));
         QCOMPARE(nodes.find(RootKey)->Children, QStringList({"Hyper1"}));
         QCOMPARE(nodes.find("Hyper1")->Children, QStringList({"Folder1"}));
         QCOMPARE(nodes.Index("List1"), 6);
         QCOMPARE(nodes.FullPath("List1"), QString("New Store\\D\\A\\C\\E"));
-        QCOMPARE(nodes.find("Note1")->Text, QString("B"));
+        QCOMPARE(nodes.find("Note1")->Text(), QString("B"));
     }
 
     void moveRules()
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(nodes.canMove("Folder2", "Folder1"), C::Nothing); // current parent
         QCOMPARE(nodes.canMove("List1", RootKey), C::Ok);
         QVERIFY(!nodes.move("Folder1", "List1"));
-        QCOMPARE(nodes.find("Folder1")->ParentKey, QString(RootKey));
+        QCOMPARE(nodes.find("Folder1")->ParentKey(), QString(RootKey));
     }
 
     void moveRefusesToGoDeeperThan255()
@@ -128,6 +128,58 @@ private Q_SLOTS:
         QCOMPARE(nodes.canMove("Note2", "Folder254"), NodeCollection::MoveCheck::Ok);
         QVERIFY(nodes.move("Note2", "Folder254"));
         QCOMPARE(nodes.depth("Note2"), 255);
+    }
+
+    void theStoreFollowsTheNodesForWriting()
+    {
+        NodeCollection nodes;
+        fill(nodes);
+        nodes.setStored(*nodes.find("Note1"), "box", NodeBody(NoteBody{}));
+        nodes.find("Note1")->setTag("1,3");
+        QVERIFY(nodes.move("Folder1", "Hyper1"));
+        nodes.removeSubtree("Folder2");
+        nodes.add("Hyper1", "Album1", "F", "NewAlbum");
+        const QList<DocNode> &store = nodes.storeInOrder();
+        QStringList keys, parents;
+        for (const DocNode &entry : store) {
+            keys << entry.key;
+            parents << entry.parentKey;
+        }
+        QCOMPARE(keys, QStringList({"FolderMain", "Hyper1", "Folder1", "Note1", "Album1"}));
+        QCOMPARE(parents, QStringList({"", "FolderMain", "Hyper1", "Folder1", "Hyper1"}));
+        QCOMPARE(store.at(3).noteBox, QString("box"));
+        QCOMPARE(store.at(3).tag, QString("1,3"));
+        QCOMPARE(store.at(3).name, QString("B"));
+        // The nodes still read their own entries afterwards.
+        QCOMPARE(nodes.storedNoteBox(*nodes.find("Note1")), QString("box"));
+        QCOMPARE(nodes.find("Album1")->Text(), QString("F"));
+        QCOMPARE(nodes.FullPath("Note1"), QString("New Store\\D\\A\\B"));
+    }
+
+    void adoptedDocumentNodesKeepTheirContents()
+    {
+        Document document = Document::newStore();
+        DocNode note;
+        note.key = "Note4";
+        note.parentKey = RootKey;
+        note.name = "read";
+        note.icon = "NewNote";
+        note.tag = "4,2";
+        note.noteBox = "kept";
+        document.nodes << note;
+        note.key = "Note5";
+        note.parentKey = "Nowhere";
+        document.nodes << note;
+        NodeCollection nodes;
+        nodes.adoptStore(std::move(document.nodes));
+        QVERIFY(nodes.addStored(0));
+        QVERIFY(nodes.addStored(1));
+        QVERIFY(!nodes.addStored(2)); // unknown parent
+        QVERIFY(!nodes.addStored(1)); // already there
+        QCOMPARE(nodes.Count(), 2);
+        QCOMPARE(nodes.find("Note4")->Tag(), QString("4,2"));
+        QCOMPARE(nodes.storedNoteBox(*nodes.find("Note4")), QString("kept"));
+        QCOMPARE(nodes.storeInOrder().size(), 2);
     }
 
     void albumStoreKeepsCreationOrderAndDropsOrphans()
