@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
-#include "shell/frmMain.h"
+#include "shell/Startup.h"
+#include "shell/frmHelp.h"
+#include "shell/frmSplash.h"
 
 #include <QApplication>
 
@@ -20,9 +22,18 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Cairnholder 1.0"));
     QApplication::setApplicationVersion(QStringLiteral(CAIRN_VERSION));
     cairn::installDefaultPlatform();
+    cairn::InstallHelp();
 
-    cairn::frmMain window;
-    window.resize(800, 600);
-    window.show();
+    // While the start-up moves between the splash, the lock dialog and the
+    // main window no window may end the program by closing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    cairn::frmSplash splash(cairn::CommandLineDocument(QApplication::arguments().mid(1)));
+    QObject::connect(&splash, &cairn::frmSplash::Finished, &app, [](bool goOn) {
+        if (goOn)
+            QApplication::setQuitOnLastWindowClosed(true);
+        else
+            QCoreApplication::exit(0);
+    });
+    splash.Start();
     return app.exec();
 }

@@ -102,6 +102,14 @@ Platform &platform();
 // Installs the Qt-backed services (called once by main and by tests that want them).
 void installDefaultPlatform();
 
+// Help context numbers of windows and controls. F1 opens the help at the
+// context of the control that has the focus, or of its window when the
+// control has none; Help buttons call ShowHelpFor with their window.
+void SetHelpContextId(QWidget *widget, int contextId);
+int HelpContextId(const QWidget *widget); // the widget's own number, 0 when none
+int HelpContextFor(QWidget *widget);      // the number F1 opens for it
+void ShowHelpFor(QWidget *widget);
+
 // Shorthand for the common message box call.
 MsgAnswer MsgBox(QWidget *parent, const QString &text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString &title = QString());

@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QUrl>
+#include <QWidget>
 
 namespace cairn {
 
@@ -118,10 +119,12 @@ public:
     ErrorAnswer report(QWidget *parent, const ErrorDetails &d) override
     {
         const QString text = QStringLiteral("An error occurred in %1 (%2).\n\nError %3: %4\n\n"
-                                            "Retry the step?")
+                                            "Application: %5\n\n"
+                                            "Retry repeats the step, Ignore goes on with the next one, "
+                                            "Abort leaves it.")
                                  .arg(d.procedure, d.module)
                                  .arg(d.number)
-                                 .arg(d.description);
+                                 .arg(d.description, d.appKey);
         QMessageBox box(QMessageBox::Critical, d.product, text,
                         QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Abort, parent);
         switch (box.exec()) {
@@ -138,6 +141,34 @@ public:
 };
 
 } // namespace
+
+void SetHelpContextId(QWidget *widget, int contextId)
+{
+    if (widget)
+        widget->setProperty("helpContextId", contextId);
+}
+
+int HelpContextId(const QWidget *widget)
+{
+    return widget ? widget->property("helpContextId").toInt() : 0;
+}
+
+int HelpContextFor(QWidget *widget)
+{
+    if (!widget)
+        return 0;
+    QWidget *window = widget->window();
+    QWidget *focus = window->focusWidget();
+    if (const int own = HelpContextId(focus ? focus : widget))
+        return own;
+    return HelpContextId(window);
+}
+
+void ShowHelpFor(QWidget *widget)
+{
+    if (platform().help)
+        platform().help->show(widget ? widget->window() : nullptr, HelpContextFor(widget));
+}
 
 void installDefaultPlatform()
 {

@@ -4,6 +4,7 @@
 // options read from the settings and the flags with which dialogs tell each
 // other where to write. One instance, reached through programState().
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -75,8 +76,22 @@ struct ProgramState {
     bool DefaultFontStrikethru = false;
     quint32 DefaultFontColor = 0;
 
+    // --- Window (read from the settings at start-up, written at exit) ---
+    bool WindowPlaced = false; // Left and Top are stored; else the window starts centred
+    int WindowLeft = 0;
+    int WindowTop = 0;
+    int WindowWidth = 800;
+    int WindowHeight = 600;
+    int SplitterWidth = 220; // width of the tree in pixels
+    int ViewMode = 1;        // 1 tree, page and note box; 2 tree and page; 3 page only
+    QString LastFilePath;    // full path of the document open at the last exit
+    QString LastFileName;    // its title
+
     // --- Lock ---
     bool UnlockedThisRun = false; // the lock dialog accepted the password in this run
+    bool Locked = false;          // the application lock is on
+    QByteArray LockSalt;          // salt of the password hash; empty: no password
+    QByteArray LockHash;          // salted, iterated hash of the password
 
     // New and Open start every counter again.
     void resetCounters();

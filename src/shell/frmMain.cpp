@@ -1,6 +1,9 @@
 #include "shell/frmMain.h"
 
 #include "platform/Platform.h"
+#include "shell/Icons.h"
+#include "shell/Layout.h"
+#include "shell/ProgramState.h"
 
 #include <QAction>
 #include <QLabel>
@@ -9,8 +12,9 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QApplication>
 
 namespace cairn {
 
@@ -44,6 +48,13 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     createToolbars();
     createFrame();
     createStatusBar();
+    setMinimumSize(MinWindowPixels, MinWindowPixels);
+    tmrTime = new QTimer(this);
+    tmrTime->setObjectName(QStringLiteral("tmrTime"));
+    tmrTime->setInterval(1000);
+    connect(tmrTime, &QTimer::timeout, this, &frmMain::tmrTime_Timer);
+    // The window previews the keys of its controls (Form_KeyUp).
+    qApp->installEventFilter(this);
     createTree();
 }
 
@@ -159,20 +170,69 @@ void frmMain::createToolbars()
         else
             addButton(tbMain, QString::fromLatin1(entry[0]), QString::fromLatin1(entry[1]));
     }
+    tbMain->setIconSize(QSize(24, 24));
+    tbMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (QAction *button : tbMain->actions()) {
+        if (!button->isSeparator())
+            button->setIcon(ButtonIcon(button->data().toString()));
+    }
     connect(tbMain, &QToolBar::actionTriggered, this, &frmMain::tbMain_ButtonClick);
 
     // The page toolbars live on their pages; they are created here so that
     // ToolTips and SetMenus can reach them before any page exists.
     tbText = new QToolBar(this);
     tbText->setObjectName(QStringLiteral("tbText"));
+    for (const char *key : {"Open", "Properties", "Find", "FindNext", "Save", "Export"})
+        addButton(tbText, QString::fromLatin1(key), QString::fromLatin1(key));
+
     tbList = new QToolBar(this);
     tbList->setObjectName(QStringLiteral("tbList"));
+    for (const char *key : {"New", "Delete", "Sep01", "AddItem", "Find", "FindNext"}) {
+        if (QLatin1String(key) == QLatin1String("Sep01"))
+            tbList->addSeparator()->setData(QStringLiteral("Sep01"));
+        else
+            addButton(tbList, QString::fromLatin1(key), QString::fromLatin1(key));
+    }
+
     tbHyper = new QToolBar(this);
     tbHyper->setObjectName(QStringLiteral("tbHyper"));
+    for (const char *key : {"New", "Delete", "Edit", "", "Find", "FindNext", "", "Export"}) {
+        if (!*key)
+            tbHyper->addSeparator();
+        else
+            addButton(tbHyper, QString::fromLatin1(key), QString::fromLatin1(key));
+    }
+
     tbAlbum = new QToolBar(this);
     tbAlbum->setObjectName(QStringLiteral("tbAlbum"));
-    for (QToolBar *toolbar : {tbText, tbList, tbHyper, tbAlbum})
+    for (const char *key : {"New", "Delete", "DeleteAll", "PreviewMode", "Find", "FindNext", "Export"})
+        addButton(tbAlbum, QString::fromLatin1(key), QString::fromLatin1(key));
+    Button(tbAlbum, QStringLiteral("PreviewMode"))->setCheckable(true);
+    Button(tbAlbum, QStringLiteral("PreviewMode"))->setChecked(true);
+
+    // Pictures of the page toolbars' buttons by key.
+    const QHash<QString, QString> pictures = {
+        {QStringLiteral("tbText.Open"), QStringLiteral("TextOpen")},
+        {QStringLiteral("tbText.Save"), QStringLiteral("TextSave")},
+        {QStringLiteral("tbText.Properties"), QStringLiteral("Properties")},
+        {QStringLiteral("New"), QStringLiteral("Plus")},
+        {QStringLiteral("AddItem"), QStringLiteral("Field")},
+        {QStringLiteral("PreviewMode"), QStringLiteral("Thumb")},
+        {QStringLiteral("Edit"), QStringLiteral("Properties")},
+    };
+    for (QToolBar *toolbar : {tbText, tbList, tbHyper, tbAlbum}) {
+        toolbar->setIconSize(QSize(16, 16));
+        const QList<QAction *> buttons = toolbar->actions();
+        for (QAction *button : buttons) {
+            const QString key = button->data().toString();
+            if (button->isSeparator() || key.isEmpty())
+                continue;
+            const QString picture = pictures.value(
+                toolbar->objectName() + u'.' + key, pictures.value(key, key));
+            button->setIcon(ButtonIcon(picture));
+        }
         toolbar->hide();
+    }
 }
 
 void frmMain::createFrame()
@@ -180,29 +240,37 @@ void frmMain::createFrame()
     imgSplitter = new QSplitter(Qt::Horizontal, this);
     imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
     imgSplitter->setChildrenCollapsible(false);
+    imgSplitter->setHandleWidth(SplitterBarWidth);
 
     tvNodes = new QTreeWidget(imgSplitter);
     tvNodes->setObjectName(QStringLiteral("tvNodes"));
     tvNodes->setHeaderHidden(true);
+    tvNodes->setMinimumWidth(MinTreeWidth);
 
-    auto *column = new QWidget(imgSplitter);
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    Label2 = new QLabel(column);
+    // PositionControls places the header, the page and the note box.
+    m_pageColumn = new QWidget(imgSplitter);
+    m_pageColumn->setObjectName(QStringLiteral("picRight"));
+    m_pageColumn->setMinimumWidth(MinPageWidth);
+    Label2 = new QLabel(m_pageColumn);
     Label2->setObjectName(QStringLiteral("Label2"));
-    picPage = new QStackedWidget(column);
+    Label2->setFrameShape(QFrame::StyledPanel);
+    Label2->setIndent(4);
+    picPage = new QStackedWidget(m_pageColumn);
     picPage->setObjectName(QStringLiteral("picPage"));
-    picContainer = new QWidget(column);
+    picContainer = new QWidget(m_pageColumn);
     picContainer->setObjectName(QStringLiteral("picContainer"));
-    layout->addWidget(Label2);
-    layout->addWidget(picPage, 1);
-    layout->addWidget(picContainer);
+    m_pageColumn->installEventFilter(this);
 
     imgSplitter->addWidget(tvNodes);
-    imgSplitter->addWidget(column);
+    imgSplitter->addWidget(m_pageColumn);
     imgSplitter->setStretchFactor(1, 1);
     setCentralWidget(imgSplitter);
+    connect(imgSplitter, &QSplitter::splitterMoved, this, [this](int pos, int) {
+        if (!m_positioning) {
+            programState().SplitterWidth = pos;
+            PositionControls();
+        }
+    });
 }
 
 void frmMain::createStatusBar()

@@ -4,17 +4,23 @@
 // program call.
 
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QTimer>
 
 #include "tree/AlbumStore.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
+#include <QPointer>
+
+#include <functional>
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class QTimer;
 class QMenu;
 class QPlainTextEdit;
 class QStackedLayout;
@@ -101,6 +107,34 @@ public Q_SLOTS:
     void mnuHelpAbout_Click();
 
     void tbMain_ButtonClick(QAction *button);
+
+public:
+    // --- Shell ---
+    // The load sequence: menu icons, settings, layout, tooltips, the document
+    // named on the command line (or the last one, or a new store), status
+    // bar, root page, menus. `step` shows each step's text on the splash.
+    void Form_Load(const QString &commandLineDocument,
+                   const std::function<void(const QString &)> &step = {});
+    // Writes the window, splitter, view and last-document settings.
+    void SaveSettings();
+    // Keys released while the main window is active; the page keys act only
+    // while the focus is on the page's own list or surface.
+    void Form_KeyUp(int KeyCode, Qt::KeyboardModifiers Shift);
+    bool PageHasKeyFocus() const;
+    // File > Lock is usable only while a password is set.
+    void UpdateLockCommands();
+    // The lock dialog accepted the password: every hidden window shows again.
+    void UnlockWindows();
+    // The tooltip ToolTips gave a button ("" while tooltips are off).
+    static QString ToolTipText(QAction *button);
+    static void SetToolTipText(QAction *button, const QString &text);
+
+    QTimer *tmrTime = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public:
     // --- Menus ---
@@ -234,7 +268,8 @@ private:
 
     // --- Node tree and pages ---
     void createTree();
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Drag and drop and focus of the tree (through a filter object of its own).
+    bool treeEvent(QObject *watched, QEvent *event);
     void addNode(long kind);
     void newStore();
     bool askSaveChanges();
@@ -264,6 +299,15 @@ private:
     QString m_renameOld;       // its name before the empty rename
     int m_dragScrollStep = 0;  // -1 up, 1 down, 0 none
     QString m_dragKey;         // node being dragged
+    // --- Shell ---
+    void MakeMenuIcons();
+    void tmrTime_Timer();
+    void PageInsertKey(); // Insert on a page: its own add command
+    void PageDeleteKey(); // Delete on a page: its own delete command
+    void WriteLockState();
+    QWidget *m_pageColumn = nullptr; // header, page and note box right of the splitter
+    bool m_positioning = false;
+    QList<QPointer<QWidget>> m_hiddenByLock;
 };
 
 } // namespace cairn

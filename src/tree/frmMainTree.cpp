@@ -39,6 +39,19 @@ constexpr int RoleKey = Qt::UserRole;
 constexpr int RoleChildrenBuilt = Qt::UserRole + 1;
 constexpr int DragEdge = 16; // pixels from the tree's edge where a drag scrolls
 
+// Hands the events of the tree to the main window.
+class TreeEvents final : public QObject {
+public:
+    TreeEvents(QObject *parent, std::function<bool(QObject *, QEvent *)> handler)
+        : QObject(parent), m_handler(std::move(handler))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override { return m_handler(watched, event); }
+
+private:
+    std::function<bool(QObject *, QEvent *)> m_handler;
+};
+
 const QString TooDeepText = QStringLiteral("You cannot add more than 255 node to a subnode.");
 
 void enable(QAction *action, bool on)
@@ -96,8 +109,9 @@ void frmMain::createTree()
     tvNodes->setDragDropMode(QAbstractItemView::DragDrop);
     tvNodes->setDropIndicatorShown(false);
     tvNodes->setAutoScroll(false); // the drag scroll timer does it
-    tvNodes->viewport()->installEventFilter(this);
-    tvNodes->installEventFilter(this);
+    auto *events = new TreeEvents(this, [this](QObject *watched, QEvent *event) { return treeEvent(watched, event); });
+    tvNodes->viewport()->installEventFilter(events);
+    tvNodes->installEventFilter(events);
     connect(tvNodes, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
         if (m_quiet || !current)
             return;
@@ -299,7 +313,7 @@ void frmMain::tvNodes_GotFocus()
     st.FindInProgress = false;
 }
 
-bool frmMain::eventFilter(QObject *watched, QEvent *event)
+bool frmMain::treeEvent(QObject *watched, QEvent *event)
 {
     if (watched == tvNodes && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -308,7 +322,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (watched != tvNodes->viewport())
-        return QMainWindow::eventFilter(watched, event);
+        return false;
 
     switch (event->type()) {
     case QEvent::DragEnter: {
@@ -361,7 +375,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return QMainWindow::eventFilter(watched, event);
+    return false;
 }
 
 void frmMain::dragScroll()

@@ -1,1 +1,5 @@
-# Sources of src/wizard
+# Node wizard and tutorial
+target_sources(cairn_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/frmTutorial.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmTutorial.cpp
+)

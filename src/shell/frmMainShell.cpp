@@ -1,0 +1,528 @@
+// The main window's own shell: load sequence, settings, layout, view modes,
+// tooltips, clock, key preview, lock, close question and the windows of the
+// Tools and Help menus.
+#include "shell/frmMain.h"
+
+#include "platform/Platform.h"
+#include "shell/Layout.h"
+#include "shell/LockFile.h"
+#include "shell/ProgramState.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+#include "shell/frmAbout.h"
+#include "shell/frmLock.h"
+#include "shell/frmOptions.h"
+#include "shell/frmPassword.h"
+#include "wizard/frmTutorial.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <exception>
+
+namespace cairn {
+
+namespace {
+
+struct Tip {
+    const char *key;
+    const char *text;
+};
+
+const Tip kMainTips[] = {
+    {"New", "New document"}, {"Open", "Open a document"}, {"Save", "Save the document"},
+    {"Folder", "Add a new folder"}, {"Note", "Add a new note"}, {"List", "Add a new list"},
+    {"Album", "Add a new album"}, {"Hyper", "Add a new hyperlink page"}, {"Wizard", "Node wizard"},
+    {"Delete", "Delete the selected node"}, {"Properties", "Show properties of the selected node"},
+    {"Find", "Find"}, {"FindNext", "Find next"}, {"Export", "Export as a HTML file"},
+    {"Lock", "Lock the application"}, {"Help", "Help"},
+};
+const Tip kTextTips[] = {
+    {"Open", "Open a text file"}, {"Properties", "Show properties window"}, {"Find", "Find"},
+    {"FindNext", "Find next"}, {"Save", "Save current text in a file"},
+    {"Export", "Export current text as a HTML file"},
+};
+const Tip kHyperTips[] = {
+    {"New", "Add a new link(s) (Ins)"}, {"Delete", "Remove the selected link(s) (Del)"},
+    {"Edit", "Modify the properties of the selected link"}, {"Export", "Export links as a HTML file"},
+    {"Find", "Find"}, {"FindNext", "Find next"},
+};
+const Tip kListTips[] = {
+    {"New", "Add a new list entry (Ins)"}, {"Delete", "Remove the selected list entry(ies) (Del)"},
+    {"AddItem", "Modify fields"}, {"Find", "Find"}, {"FindNext", "Find next"},
+};
+const Tip kAlbumTips[] = {
+    {"New", "Add a new image(s) (Ins)"}, {"Delete", "Remove the selected image(s) (Del)"},
+    {"DeleteAll", "Remove all images"}, {"PreviewMode", "Thumbnails or list"},
+    {"Find", "Find"}, {"FindNext", "Find next"}, {"Export", "Export album as a HTML file"},
+};
+// Toolbars of dialogs, touched only when their flag is set and the dialog exists.
+const Tip kFieldsTips[] = {
+    {"AddNew", "Add a new field (Ins)"}, {"Delete", "Remove the selected field (Del)"},
+    {"Property", "Modify the properties of the selected field"}, {"Up", "Move the selected field up"},
+    {"Down", "Move the selected field down"},
+};
+const Tip kFieldPropTips[] = {{"Constraint", "The constraint for the field"}};
+const Tip kConstraintTips[] = {
+    {"New", "Add a new constraint (Ins)"}, {"Delete", "Remove the selected constraint (Del)"},
+    {"Up", "Move the selected constraint up"}, {"Down", "Move the selected constraint down"},
+};
+const Tip kWizardAlbumTips[] = {
+    {"New", "Add a new image(s)"}, {"Delete", "Remove the selected image(s)"},
+    {"Edit", "Modify the properties of the selected image"},
+};
+const Tip kWizardFieldTips[] = {
+    {"AddNew", "Add a new field"}, {"Delete", "Remove the selected field(s)"},
+    {"Property", "Modify the properties of the selected field"}, {"Up", "Move the selected field up"},
+    {"Down", "Move the selected field down"},
+};
+const Tip kWizardHyperTips[] = {
+    {"New", "Add new link(s)"}, {"Delete", "Remove the selected link(s)"},
+    {"Edit", "Modify the properties of the selected link"},
+};
+
+template <size_t N>
+void setTips(QToolBar *toolbar, const Tip (&tips)[N], bool show)
+{
+    if (!toolbar)
+        return;
+    for (const Tip &tip : tips) {
+        if (QAction *button = frmMain::Button(toolbar, QLatin1String(tip.key)))
+            frmMain::SetToolTipText(button, show ? QString::fromLatin1(tip.text) : QString());
+    }
+}
+
+// A loaded dialog by its form name, or nullptr (never created here).
+QWidget *loadedWindow(const char *name)
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    }
+    return nullptr;
+}
+
+QToolBar *dialogToolbar(const char *form, const char *toolbar)
+{
+    QWidget *w = loadedWindow(form);
+    return w ? w->findChild<QToolBar *>(QLatin1String(toolbar)) : nullptr;
+}
+
+// An action's own tooltip falls back to its text when empty; a button whose
+// tooltip was cleared by ToolTips must show none at all.
+class ToolTipGuard : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            if (auto *button = qobject_cast<QToolButton *>(watched)) {
+                QAction *action = button->defaultAction();
+                if (action && action->property("cairnTip").isValid() &&
+                    action->property("cairnTip").toString().isEmpty())
+                    return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// --- Tooltips ---
+
+QString frmMain::ToolTipText(QAction *button)
+{
+    return button ? button->property("cairnTip").toString() : QString();
+}
+
+void frmMain::SetToolTipText(QAction *button, const QString &text)
+{
+    static ToolTipGuard *guard = [] {
+        auto *g = new ToolTipGuard(qApp);
+        qApp->installEventFilter(g);
+        return g;
+    }();
+    Q_UNUSED(guard);
+    button->setProperty("cairnTip", text);
+    button->setToolTip(text);
+}
+
+void frmMain::ToolTips(bool Show, bool Wizard, bool AddItem, bool Constraint, bool AddNew)
+{
+    setTips(tbMain, kMainTips, Show);
+    setTips(tbText, kTextTips, Show);
+    setTips(tbHyper, kHyperTips, Show);
+    setTips(tbList, kListTips, Show);
+    setTips(tbAlbum, kAlbumTips, Show);
+    if (AddItem)
+        setTips(dialogToolbar("frmAddItem", "tbButtons"), kFieldsTips, Show);
+    if (AddNew)
+        setTips(dialogToolbar("frmAddNew", "Toolbar1"), kFieldPropTips, Show);
+    if (Constraint)
+        setTips(dialogToolbar("frmConstraint", "tbButtons"), kConstraintTips, Show);
+    if (Wizard) {
+        setTips(dialogToolbar("frmWizard", "tbAlbum"), kWizardAlbumTips, Show);
+        setTips(dialogToolbar("frmWizard", "tbButtons"), kWizardFieldTips, Show);
+        setTips(dialogToolbar("frmWizard", "tbHyper"), kWizardHyperTips, Show);
+    }
+}
+
+// --- Load sequence ---
+
+void frmMain::MakeMenuIcons()
+{
+    const QList<QPair<const char *, QAction *>> items = {
+        {"New", mnuFileNew}, {"Open", mnuFileOpen}, {"Save", mnuFileSave},
+        {"Folder", mnuNodeFolder}, {"Note", mnuNodeNote}, {"List", mnuNodeList},
+        {"Album", mnuNodeAlbum}, {"Hyper", mnuNodeHyper}, {"Wizard", mnuNodeWizard},
+        {"Delete", mnuNodeDelete}, {"Properties", mnuNodeProperties}, {"Find", mnuToolsFind},
+        {"FindNext", mnuToolsFindnext}, {"Export", mnuFileExport}, {"Lock", mnuFileLock},
+        {"Help", mnuHelpContents},
+    };
+    for (const auto &item : items) {
+        if (QAction *button = Button(tbMain, QLatin1String(item.first)))
+            item.second->setIcon(button->icon());
+    }
+}
+
+void frmMain::Form_Load(const QString &commandLineDocument, const std::function<void(const QString &)> &step)
+{
+    auto show = [&](const char *text) {
+        if (step)
+            step(QLatin1String(text));
+    };
+    ProgramState &st = programState();
+    try {
+        show("Make menu icons...");
+        MakeMenuIcons();
+        show("Get user settings...");
+        GetSettings();
+        show("Positioning controls...");
+        PositionControls();
+        ToolTips(st.ShowTooltip, false, false, false, false);
+        ApplyClock();
+        ApplyAutoSave();
+        UpdateLockCommands();
+
+        const StartupChoice choice = ChooseStartupDocument(commandLineDocument, st);
+        if (choice.kind == StartupChoice::NewStore)
+            mnuFileNew_Click();
+        else
+            OpenDocument(choice.path); // says why and starts a new store when it fails
+
+        SetPanelText(QStringLiteral("Info"), ProductName);
+        SetNode();
+        st.Saved = true;
+        SetMenus();
+        show("Done...");
+    } catch (const std::exception &e) {
+        ErrorDetails details;
+        details.procedure = QStringLiteral("Form_Load()");
+        details.module = QStringLiteral("frmMain");
+        details.description = QString::fromLocal8Bit(e.what());
+        if (platform().errors)
+            platform().errors->report(this, details);
+    }
+}
+
+void frmMain::GetSettings()
+{
+    ProgramState &st = programState();
+    Settings().load(st);
+    st.ViewMode = NormalViewMode(st.ViewMode);
+    for (int mode = 1; mode <= 3; ++mode)
+        mnuViewMode[mode]->setChecked(mode == st.ViewMode);
+
+    const QSize size = ClampWindowSize(QSize(st.WindowWidth, st.WindowHeight), false);
+    resize(size);
+    if (st.WindowPlaced) {
+        move(st.WindowLeft, st.WindowTop);
+    } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+}
+
+void frmMain::SaveSettings()
+{
+    ProgramState &st = programState();
+    const bool normal = !isMaximized() && !isMinimized() && !isFullScreen();
+    const QRect g = normal ? QRect(pos(), size()) : normalGeometry();
+    if (g.isValid()) {
+        st.WindowLeft = g.left();
+        st.WindowTop = g.top();
+        st.WindowWidth = g.width();
+        st.WindowHeight = g.height();
+        st.WindowPlaced = true;
+    }
+    if (!tvNodes->isHidden() && !imgSplitter->sizes().isEmpty())
+        st.SplitterWidth = imgSplitter->sizes().constFirst();
+    Settings().saveAtExit(st);
+}
+
+// --- Layout ---
+
+void frmMain::PositionControls()
+{
+    if (!m_pageColumn || m_positioning)
+        return;
+    m_positioning = true;
+    ProgramState &st = programState();
+    LayoutInput in;
+    in.width = imgSplitter->width();
+    in.height = imgSplitter->height();
+    in.viewMode = st.ViewMode;
+    in.splitter = st.SplitterWidth;
+    in.headerHeight = Label2->sizeHint().height();
+    in.noteBoxHeight = 100;
+    const LayoutResult r = ComputeLayout(in);
+
+    tvNodes->setVisible(r.treeVisible);
+    // The stored width stays as the user left it; a window too small for it
+    // only shows less of it.
+    if (r.treeVisible && in.width >= MinTreeWidth + SplitterBarWidth + MinPageWidth)
+        imgSplitter->setSizes({r.splitter, in.width - r.splitter - SplitterBarWidth});
+    // The column's own width is what the splitter gave it.
+    const int w = m_pageColumn->width();
+    Label2->setGeometry(0, r.header.top(), w, r.header.height());
+    picPage->setGeometry(0, r.page.top(), w, r.page.height());
+    picContainer->setVisible(r.noteBoxVisible);
+    if (r.noteBoxVisible)
+        picContainer->setGeometry(0, r.noteBox.top(), w, r.noteBox.height());
+    m_positioning = false;
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    const QSize wanted = ClampWindowSize(size(), isMinimized());
+    if (wanted != size())
+        resize(wanted);
+    PositionControls();
+}
+
+void frmMain::mnuViewMode_Click(int mode)
+{
+    ProgramState &st = programState();
+    st.ViewMode = NormalViewMode(mode);
+    for (int m = 1; m <= 3; ++m)
+        mnuViewMode[m]->setChecked(m == st.ViewMode);
+    PositionControls();
+}
+
+// --- Clock ---
+
+void frmMain::ApplyClock()
+{
+    if (programState().ShowTime) {
+        tmrTime_Timer();
+        tmrTime->start();
+    } else {
+        tmrTime->stop();
+        SetPanelText(QStringLiteral("Time"), QString());
+    }
+}
+
+void frmMain::tmrTime_Timer()
+{
+    SetPanelText(QStringLiteral("Time"), QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+}
+
+// --- Keys ---
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pageColumn && event->type() == QEvent::Resize) {
+        PositionControls();
+    } else if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(watched);
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Seen once, at the widget that has the focus in this window.
+        if (!key->isAutoRepeat() && w->window() == this &&
+            (w == QApplication::focusWidget() || (!QApplication::focusWidget() && w == this)))
+            Form_KeyUp(key->key(), key->modifiers());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmMain::PageHasKeyFocus() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !picPage->isAncestorOf(focus) || !focus->isVisible())
+        return false;
+    // Typing in a note, an in-place editor or any other text box is not a page command.
+    if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus) ||
+        qobject_cast<QPlainTextEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus))
+        return false;
+    if (auto *combo = qobject_cast<QComboBox *>(focus); combo && combo->isEditable())
+        return false;
+    return true;
+}
+
+void frmMain::Form_KeyUp(int KeyCode, Qt::KeyboardModifiers Shift)
+{
+    if (Shift & (Qt::ControlModifier | Qt::AltModifier))
+        return;
+    if (KeyCode != Qt::Key_Insert && KeyCode != Qt::Key_Delete)
+        return;
+    if (!PageHasKeyFocus())
+        return;
+    if (KeyCode == Qt::Key_Insert)
+        PageInsertKey();
+    else
+        PageDeleteKey();
+}
+
+// --- Lock and password ---
+
+void frmMain::UpdateLockCommands()
+{
+    const bool hasPassword = LockFromState(programState()).hasPassword();
+    mnuFileLock->setEnabled(hasPassword);
+    if (QAction *button = Button(tbMain, QStringLiteral("Lock")))
+        button->setEnabled(hasPassword);
+}
+
+void frmMain::WriteLockState()
+{
+    if (!WriteLockFile(LockFilePath(), LockFromState(programState())))
+        MsgBox(this, QStringLiteral("Cannot write the lock file ") + LockFilePath() + u'.',
+               MsgButtons::Ok, MsgIcon::Warning);
+}
+
+void frmMain::mnuFileLock_Click()
+{
+    ProgramState &st = programState();
+    if (!LockFromState(st).hasPassword())
+        return;
+    st.Locked = true;
+    WriteLockState();
+    m_hiddenByLock.clear();
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (w->isVisible() && !qobject_cast<frmLock *>(w)) {
+            m_hiddenByLock << w;
+            w->hide();
+        }
+    }
+    auto *lock = new frmLock(frmLock::Running, this);
+    lock->setAttribute(Qt::WA_DeleteOnClose);
+    lock->show();
+}
+
+void frmMain::UnlockWindows()
+{
+    for (const QPointer<QWidget> &w : std::as_const(m_hiddenByLock)) {
+        if (w)
+            w->show();
+    }
+    m_hiddenByLock.clear();
+    activateWindow();
+}
+
+void frmMain::mnuToolsPassword_Click()
+{
+    frmPassword dialog(this);
+    dialog.exec();
+    UpdateLockCommands();
+}
+
+void frmMain::mnuToolsOptions_Click()
+{
+    frmOptions dialog(this);
+    dialog.exec();
+}
+
+// --- Help ---
+
+void frmMain::mnuHelpContents_Click()
+{
+    if (platform().help)
+        platform().help->show(this, 0);
+}
+
+void frmMain::mnuHelpBeginner_Click()
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    frmTutorial::Open(this);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMain::mnuHelpSupport_Click()
+{
+    frmSupport dialog(this);
+    dialog.exec();
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+    frmAbout dialog(this);
+    dialog.exec();
+}
+
+// --- Exit ---
+
+void frmMain::mnuFileExit_Click()
+{
+    if (MsgBox(this, QStringLiteral("Are you sure you want to exit?"), MsgButtons::YesNo,
+               MsgIcon::Question) == MsgAnswer::Yes)
+        close();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    ProgramState &st = programState();
+    if (!st.Saved) {
+        const QString title = st.DocumentTitle.isEmpty() ? QStringLiteral("Untitled") : st.DocumentTitle;
+        const MsgAnswer answer = MsgBox(this, QStringLiteral("Do you want to save the changes to ") + title + u'?',
+                                        MsgButtons::YesNoCancel, MsgIcon::Question);
+        if (answer == MsgAnswer::Cancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == MsgAnswer::Yes) {
+            mnuFileSave_Click();
+            if (!st.Saved) {
+                // The save was cancelled or failed: keep the window, but keep
+                // the settings of this session too.
+                SaveSettings();
+                WriteLockState();
+                event->ignore();
+                return;
+            }
+        }
+    }
+    SaveSettings();
+    WriteLockState();
+    tmrTime->stop();
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (w == this)
+            continue;
+        if (auto *lock = qobject_cast<frmLock *>(w))
+            lock->Dismiss();
+        else if (!w->isHidden() || m_hiddenByLock.contains(w) || qobject_cast<frmTutorial *>(w))
+            w->close();
+    }
+    event->accept();
+}
+
+} // namespace cairn

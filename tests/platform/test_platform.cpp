@@ -1,0 +1,113 @@
+// The Qt-backed services: message box titles, the error report's box and
+// answers, shell-open failure codes, help contexts and file filters.
+#include "platform/Platform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace cairn;
+
+namespace {
+
+// Presses `button` on the next message box and hands back its title and text.
+void pressOnNextBox(QMessageBox::StandardButton button, QString *title, QString *text)
+{
+    QTimer::singleShot(20, qApp, [=] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        *title = box->windowTitle();
+        *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+} // namespace
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { installDefaultPlatform(); }
+
+    void messageBoxesWithoutATitleCarryTheProductName()
+    {
+        QString title, text;
+        pressOnNextBox(QMessageBox::No, &title, &text);
+        QCOMPARE(MsgBox(nullptr, QStringLiteral("Go on?"), MsgButtons::YesNo, MsgIcon::Question), MsgAnswer::No);
+        QCOMPARE(title, QStringLiteral("Tamrick Cairnholder"));
+        QCOMPARE(text, QStringLiteral("Go on?"));
+        pressOnNextBox(QMessageBox::Ok, &title, &text);
+        MsgBox(nullptr, QStringLiteral("x"), MsgButtons::Ok, MsgIcon::None, QStringLiteral("Error reading"));
+        QCOMPARE(title, QStringLiteral("Error reading"));
+    }
+
+    void errorReportShowsTheDetailsAndAnswers_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("retry") << int(QMessageBox::Retry) << int(ErrorAnswer::Retry);
+        QTest::newRow("ignore") << int(QMessageBox::Ignore) << int(ErrorAnswer::Next);
+        QTest::newRow("abort") << int(QMessageBox::Abort) << int(ErrorAnswer::Leave);
+    }
+    void errorReportShowsTheDetailsAndAnswers()
+    {
+        QFETCH(int, button);
+        QFETCH(int, answer);
+        ErrorDetails d;
+        d.procedure = QStringLiteral("SetNode()");
+        d.module = QStringLiteral("frmMain");
+        d.number = 91;
+        d.description = QStringLiteral("Object variable not set");
+        QString title, text;
+        pressOnNextBox(QMessageBox::StandardButton(button), &title, &text);
+        QCOMPARE(int(platform().errors->report(nullptr, d)), answer);
+        QCOMPARE(title, QStringLiteral("Tamrick Cairnholder"));
+        for (const char *part : {"SetNode()", "frmMain", "91", "Object variable not set", "Cairnholder 1.0"})
+            QVERIFY2(text.contains(QLatin1String(part)), part);
+    }
+
+    void shellOpenSaysWhyAMissingTargetFails()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(platform().shell->open(nullptr, dir.filePath(QStringLiteral("missing.txt"))), 2);
+        QCOMPARE(platform().shell->open(nullptr, dir.filePath(QStringLiteral("no/such/missing.txt"))), 3);
+    }
+
+    void helpContextOfFocusOrWindow()
+    {
+        QDialog dlg;
+        auto *plain = new QLineEdit(&dlg);
+        auto *own = new QLineEdit(&dlg);
+        SetHelpContextId(&dlg, 60);
+        SetHelpContextId(own, 70);
+        QCOMPARE(HelpContextId(&dlg), 60);
+        QCOMPARE(HelpContextId(plain), 0);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        plain->setFocus();
+        QCOMPARE(HelpContextFor(plain), 60);
+        own->setFocus();
+        QCOMPARE(HelpContextFor(plain), 70); // the focused control's own number wins
+        QWidget none;
+        QCOMPARE(HelpContextFor(&none), 0);
+        QCOMPARE(HelpContextFor(nullptr), 0);
+    }
+
+    void filtersInQtForm()
+    {
+        QCOMPARE(QtFilterFromPairs(QStringLiteral("Cairnholder Files (*.cnh)|*.cnh|All Files (*.*)|*.*")),
+                 QStringLiteral("Cairnholder Files (*.cnh);;All Files (*)"));
+        QCOMPARE(QtFilterFromPairs(QStringLiteral("Pictures|*.bmp;*.jpg")),
+                 QStringLiteral("Pictures (*.bmp *.jpg)"));
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"

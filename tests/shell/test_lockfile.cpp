@@ -1,0 +1,117 @@
+// The lock file: right and wrong password, no password, damaged files.
+#include "shell/LockFile.h"
+#include "shell/ProgramState.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace cairn;
+
+class TestLockFile : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString path(const char *name) { return m_dir.filePath(QLatin1String(name)); }
+    void write(const QString &p, const QByteArray &content)
+    {
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+
+private Q_SLOTS:
+    void liesBesideTheSettings()
+    {
+        QVERIFY(LockFilePath().endsWith(QStringLiteral("/Tamrick/sysch.sys")));
+    }
+
+    void rightAndWrongPassword()
+    {
+        LockData d = MakePassword(QStringLiteral("s3cret é"));
+        d.locked = true;
+        QVERIFY(WriteLockFile(path("a.sys"), d));
+
+        LockData read;
+        QCOMPARE(ReadLockFile(path("a.sys"), &read), LockRead::Ok);
+        QVERIFY(read.locked);
+        QVERIFY(CheckPassword(read, QStringLiteral("s3cret é")));
+        QVERIFY(!CheckPassword(read, QStringLiteral("s3cret")));
+        QVERIFY(!CheckPassword(read, QStringLiteral("S3CRET É")));
+        QVERIFY(!CheckPassword(read, QString()));
+    }
+
+    void neverHoldsThePassword()
+    {
+        LockData d = MakePassword(QStringLiteral("plainword"));
+        QVERIFY(WriteLockFile(path("b.sys"), d));
+        QFile f(path("b.sys"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray content = f.readAll();
+        QVERIFY(!content.contains("plainword"));
+        QVERIFY(!content.contains(QByteArray("plainword").toHex()));
+        // The same password twice gets two different salts and hashes.
+        const LockData other = MakePassword(QStringLiteral("plainword"));
+        QVERIFY(other.salt != d.salt);
+        QVERIFY(other.hash != d.hash);
+    }
+
+    void noPassword()
+    {
+        LockData none = MakePassword(QString());
+        QVERIFY(!none.hasPassword());
+        none.locked = true; // a lock without a password is no lock
+        QVERIFY(WriteLockFile(path("c.sys"), none));
+        LockData read;
+        QCOMPARE(ReadLockFile(path("c.sys"), &read), LockRead::Ok);
+        QVERIFY(!read.locked);
+        QVERIFY(!read.hasPassword());
+        QVERIFY(!CheckPassword(read, QString()));
+
+        QCOMPARE(ReadLockFile(path("missing.sys"), &read), LockRead::Missing);
+        QVERIFY(!read.locked);
+    }
+
+    void damagedFilesMeanNoLock_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray salt(32, 'a'), hash(64, 'b');
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("\x00\xff\x13 random", 10);
+        QTest::newRow("old plain password") << QByteArray("mypassword\nTrue\n");
+        QTest::newRow("no flag") << QByteArray("Cairnholder lock 1\nsalt " + salt + "\nhash " + hash + "\n");
+        QTest::newRow("bad flag") << QByteArray("Cairnholder lock 1\nlocked yes\n");
+        QTest::newRow("short hash") << QByteArray("Cairnholder lock 1\nlocked True\nsalt " + salt + "\nhash abcd\n");
+        QTest::newRow("not hex") << QByteArray("Cairnholder lock 1\nlocked True\nsalt " + salt + "\nhash " +
+                                               QByteArray(64, 'z') + "\n");
+        QTest::newRow("salt only") << QByteArray("Cairnholder lock 1\nlocked False\nsalt " + salt + "\n");
+        QTest::newRow("locked without password") << QByteArray("Cairnholder lock 1\nlocked True\n");
+        QTest::newRow("unknown line") << QByteArray("Cairnholder lock 1\nlocked False\npassword x\n");
+    }
+    void damagedFilesMeanNoLock()
+    {
+        QFETCH(QByteArray, content);
+        write(path("d.sys"), content);
+        LockData read;
+        read.locked = true;
+        QCOMPARE(ReadLockFile(path("d.sys"), &read), LockRead::Damaged);
+        QVERIFY(!read.locked);
+        QVERIFY(!read.hasPassword());
+    }
+
+    void stateRoundTrip()
+    {
+        ProgramState st;
+        LockData d = MakePassword(QStringLiteral("pw"));
+        d.locked = true;
+        LockToState(d, st);
+        QVERIFY(st.Locked);
+        const LockData back = LockFromState(st);
+        QVERIFY(CheckPassword(back, QStringLiteral("pw")));
+        LockToState(MakePassword(QString()), st);
+        QVERIFY(!st.Locked);
+        QVERIFY(st.LockHash.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLockFile)
+#include "test_lockfile.moc"

@@ -1,0 +1,358 @@
+// The main window shell: toolbars and ToolTips, view modes and minimum
+// size, clock, page keys, the close question and File > Exit.
+#include "FakePlatform.h"
+
+#include "shell/Layout.h"
+#include "shell/ProgramState.h"
+#include "shell/Settings.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QSettings>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QTreeWidget>
+
+using namespace cairn;
+using cairn::test::FakePlatform;
+
+namespace {
+
+QStringList keysOf(QToolBar *toolbar)
+{
+    QStringList keys;
+    for (QAction *a : toolbar->actions())
+        keys << (a->isSeparator() && a->data().toString().isEmpty() ? QStringLiteral("|") : a->data().toString());
+    return keys;
+}
+
+// A stand-in for a dialog with a toolbar, as the list and wizard dialogs have.
+QWidget *fakeDialog(const char *form, const char *toolbar, QStringList keys)
+{
+    auto *w = new QWidget;
+    w->setObjectName(QLatin1String(form));
+    auto *tb = new QToolBar(w);
+    tb->setObjectName(QLatin1String(toolbar));
+    for (const QString &key : keys)
+        tb->addAction(key)->setData(key);
+    return w;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        programState() = ProgramState();
+        QFile::remove(Settings::defaultFileName());
+    }
+
+    void pageToolbarsHaveTheirKeysInOrder()
+    {
+        frmMain w;
+        QCOMPARE(keysOf(w.tbText), QStringList({"Open", "Properties", "Find", "FindNext", "Save", "Export"}));
+        QCOMPARE(keysOf(w.tbHyper),
+                 QStringList({"New", "Delete", "Edit", "|", "Find", "FindNext", "|", "Export"}));
+        QCOMPARE(keysOf(w.tbList), QStringList({"New", "Delete", "Sep01", "AddItem", "Find", "FindNext"}));
+        QCOMPARE(keysOf(w.tbAlbum),
+                 QStringList({"New", "Delete", "DeleteAll", "PreviewMode", "Find", "FindNext", "Export"}));
+        QVERIFY(frmMain::Button(w.tbAlbum, "PreviewMode")->isCheckable());
+    }
+
+    void toolTipsOnAndOff()
+    {
+        frmMain w;
+        w.ToolTips(true, false, false, false, false);
+        QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbMain, "Hyper")), QStringLiteral("Add a new hyperlink page"));
+        QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbMain, "Lock")), QStringLiteral("Lock the application"));
+        QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbText, "Save")), QStringLiteral("Save current text in a file"));
+        QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbHyper, "New")), QStringLiteral("Add a new link(s) (Ins)"));
+        QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbList, "Delete")),
+                 QStringLiteral("Remove the selected list entry(ies) (Del)"));
+        QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbList, "AddItem")), QStringLiteral("Modify fields"));
+        QCOMPARE(frmMain::Button(w.tbList, "AddItem")->toolTip(), QStringLiteral("Modify fields"));
+
+        w.ToolTips(false, false, false, false, false);
+        for (QToolBar *tb : {w.tbMain, w.tbText, w.tbHyper, w.tbList, w.tbAlbum}) {
+            for (QAction *a : tb->actions()) {
+                if (!a->isSeparator())
+                    QVERIFY2(frmMain::ToolTipText(a).isEmpty(), qPrintable(tb->objectName() + a->data().toString()));
+            }
+        }
+    }
+
+    void clearedTooltipsShowNothing()
+    {
+        frmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QAction *save = frmMain::Button(w.tbMain, "Save");
+        auto *button = qobject_cast<QToolButton *>(w.tbMain->widgetForAction(save));
+        QVERIFY(button);
+        auto ask = [&](QString *shown) {
+            QToolTip::hideText();
+            QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
+            QHelpEvent e(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(button, &e);
+            *shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        w.ToolTips(true, false, false, false, false);
+        QString shown;
+        ask(&shown);
+        QCOMPARE(shown, QStringLiteral("Save the document"));
+        w.ToolTips(false, false, false, false, false);
+        ask(&shown);
+        QCOMPARE(shown, QString()); // not even the button's caption
+    }
+
+    void dialogsAreTouchedOnlyByTheirFlag()
+    {
+        frmMain w;
+        std::unique_ptr<QWidget> fields(fakeDialog("frmAddItem", "tbButtons", {"AddNew", "Delete", "Property", "Up", "Down"}));
+        std::unique_ptr<QWidget> field(fakeDialog("frmAddNew", "Toolbar1", {"Constraint"}));
+        std::unique_ptr<QWidget> constraint(fakeDialog("frmConstraint", "tbButtons", {"New", "Delete", "Up", "Down"}));
+        auto tip = [](QWidget *dlg, const char *tb, const char *key) {
+            return frmMain::ToolTipText(frmMain::Button(dlg->findChild<QToolBar *>(QLatin1String(tb)), QLatin1String(key)));
+        };
+        const int windows = int(QApplication::topLevelWidgets().size());
+
+        w.ToolTips(true, false, false, false, false);
+        QVERIFY(tip(fields.get(), "tbButtons", "AddNew").isEmpty());
+        QVERIFY(tip(field.get(), "Toolbar1", "Constraint").isEmpty());
+
+        w.ToolTips(true, false, true, false, false);
+        QCOMPARE(tip(fields.get(), "tbButtons", "AddNew"), QStringLiteral("Add a new field (Ins)"));
+        QCOMPARE(tip(fields.get(), "tbButtons", "Down"), QStringLiteral("Move the selected field down"));
+        QVERIFY(tip(field.get(), "Toolbar1", "Constraint").isEmpty());
+        QVERIFY(tip(constraint.get(), "tbButtons", "New").isEmpty());
+
+        w.ToolTips(true, false, false, true, true);
+        QCOMPARE(tip(field.get(), "Toolbar1", "Constraint"), QStringLiteral("The constraint for the field"));
+        QCOMPARE(tip(constraint.get(), "tbButtons", "New"), QStringLiteral("Add a new constraint (Ins)"));
+
+        // Off without the flag leaves the dialog's texts as they were.
+        w.ToolTips(false, false, false, false, false);
+        QCOMPARE(tip(fields.get(), "tbButtons", "AddNew"), QStringLiteral("Add a new field (Ins)"));
+        w.ToolTips(false, false, true, false, false);
+        QVERIFY(tip(fields.get(), "tbButtons", "AddNew").isEmpty());
+
+        // The wizard's toolbars, and no dialog is created by a flag.
+        w.ToolTips(true, true, true, true, true);
+        QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
+        std::unique_ptr<QWidget> wizard(fakeDialog("frmWizard", "tbAlbum", {"New", "Delete", "Edit"}));
+        auto *hyper = new QToolBar(wizard.get());
+        hyper->setObjectName(QStringLiteral("tbHyper"));
+        hyper->addAction(QStringLiteral("New"))->setData(QStringLiteral("New"));
+        w.ToolTips(true, true, false, false, false);
+        QCOMPARE(tip(wizard.get(), "tbAlbum", "Edit"), QStringLiteral("Modify the properties of the selected image"));
+        QCOMPARE(tip(wizard.get(), "tbHyper", "New"), QStringLiteral("Add new link(s)"));
+    }
+
+    void menuItemsCarryTheirButtonsIcons()
+    {
+        frmMain w;
+        QVERIFY(w.mnuFileNew->icon().isNull());
+        w.Form_Load(QString());
+        QVERIFY(!w.mnuFileNew->icon().isNull());
+        QVERIFY(!w.mnuNodeWizard->icon().isNull());
+        QVERIFY(!w.mnuHelpContents->icon().isNull());
+        QVERIFY(w.mnuToolsOptions->icon().isNull()); // no button, no picture
+    }
+
+    void loadStepsAndStatusBar()
+    {
+        FakePlatform fake;
+        frmMain w;
+        QStringList steps;
+        w.Form_Load(QString(), [&](const QString &s) { steps << s; });
+        QCOMPARE(steps, QStringList({"Make menu icons...", "Get user settings...", "Positioning controls...", "Done..."}));
+        QCOMPARE(w.PanelText("Info"), QStringLiteral("Tamrick Cairnholder"));
+        QVERIFY(programState().Saved);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Untitled - Tamrick Cairnholder"));
+        QVERIFY(!w.mnuFileLock->isEnabled()); // no password set
+        QCOMPARE(w.size(), QSize(800, 600));  // first start
+        QVERIFY(fake.messages.isEmpty());
+    }
+
+    void viewModesAndMinimumSize()
+    {
+        frmMain w;
+        w.Form_Load(QString());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.mnuViewMode[1]->isChecked());
+        QVERIFY(w.tvNodes->isVisible());
+        QVERIFY(w.picContainer->isVisible());
+        QCOMPARE(w.tvNodes->width(), 220);
+        QVERIFY(w.picPage->geometry().bottom() < w.picContainer->geometry().top());
+
+        w.mnuViewMode[2]->trigger();
+        QCOMPARE(programState().ViewMode, 2);
+        QVERIFY(w.mnuViewMode[2]->isChecked() && !w.mnuViewMode[1]->isChecked());
+        QVERIFY(w.tvNodes->isVisible());
+        QVERIFY(!w.picContainer->isVisible());
+
+        w.mnuViewMode[3]->trigger();
+        QVERIFY(!w.tvNodes->isVisible());
+        QTRY_COMPARE(w.picPage->width(), w.imgSplitter->width());
+
+        w.mnuViewMode[1]->trigger();
+        QVERIFY(w.tvNodes->isVisible());
+        QTRY_COMPARE(w.tvNodes->width(), 220); // the splitter came back where it was
+
+        w.resize(100, 100);
+        QTest::qWait(20);
+        QVERIFY(w.width() >= MinWindowPixels);
+        QVERIFY(w.height() >= MinWindowPixels);
+    }
+
+    void settingsAreWrittenAtExitAndReadAtLoad()
+    {
+        FakePlatform fake;
+        {
+            frmMain w;
+            w.Form_Load(QString());
+            w.mnuViewMode_Click(2);
+            programState().ShowTutorial = false;
+            w.resize(700, 500);
+            QVERIFY(w.close());
+        }
+        QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
+        QCOMPARE(raw.value("ViewMode").toString(), QStringLiteral("2"));
+        QCOMPARE(raw.value("Tutorial").toString(), QStringLiteral("False"));
+        QCOMPARE(raw.value("Width").toString(), QStringLiteral("700"));
+        programState() = ProgramState();
+        frmMain again;
+        again.Form_Load(QString());
+        QCOMPARE(programState().ViewMode, 2);
+        QVERIFY(again.mnuViewMode[2]->isChecked());
+        QCOMPARE(again.size(), QSize(700, 500));
+        QVERIFY(!programState().ShowTutorial);
+    }
+
+    void closeQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("cancel") << int(MsgAnswer::Cancel) << false << false;
+        QTest::newRow("no") << int(MsgAnswer::No) << true << true;
+        // Save does not succeed here (no document store yet): the window stays
+        // open, but the settings are kept.
+        QTest::newRow("yes, save not done") << int(MsgAnswer::Yes) << false << true;
+    }
+    void closeQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, writes);
+        FakePlatform fake;
+        frmMain w;
+        w.Form_Load(QString());
+        w.show();
+        programState().Saved = false;
+        programState().DocumentTitle = QStringLiteral("trip.cnh");
+        fake.answers.enqueue(MsgAnswer(answer));
+        QCOMPARE(w.close(), closes);
+        QCOMPARE(fake.messageTexts(), QStringList({"Do you want to save the changes to trip.cnh?"}));
+        QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(fake.messages[0].title, QStringLiteral("Tamrick Cairnholder"));
+        QCOMPARE(QFile::exists(Settings::defaultFileName()), writes);
+        QCOMPARE(w.isVisible(), !closes);
+        programState().Saved = true;
+    }
+
+    void newStoreIsCalledUntitledAndSavedDocumentsAreNotAsked()
+    {
+        FakePlatform fake;
+        frmMain w;
+        programState().Saved = false;
+        programState().DocumentTitle.clear();
+        fake.answers.enqueue(MsgAnswer::Cancel);
+        QVERIFY(!w.close());
+        QCOMPARE(fake.messageTexts(), QStringList({"Do you want to save the changes to Untitled?"}));
+        programState().Saved = true;
+        QVERIFY(w.close());
+        QCOMPARE(fake.messages.size(), 1);
+    }
+
+    void exitAsksFirst()
+    {
+        FakePlatform fake;
+        frmMain w;
+        w.show();
+        fake.answers.enqueue(MsgAnswer::No);
+        w.mnuFileExit->trigger();
+        QVERIFY(w.isVisible());
+        QCOMPARE(fake.messageTexts(), QStringList({"Are you sure you want to exit?"}));
+        QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNo);
+        fake.answers.enqueue(MsgAnswer::Yes);
+        w.mnuFileExit_Click();
+        QVERIFY(!w.isVisible());
+    }
+
+    void closingClosesEveryOtherWindow()
+    {
+        frmMain w;
+        w.show();
+        auto *other = new QWidget;
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        other->show();
+        QPointer<QWidget> watch(other);
+        QVERIFY(w.close());
+        QTRY_VERIFY(!watch);
+    }
+
+    void clockFollowsShowTime()
+    {
+        frmMain w;
+        programState().ShowTime = true;
+        w.ApplyClock();
+        QVERIFY(w.tmrTime->isActive());
+        QCOMPARE(w.tmrTime->interval(), 1000);
+        QVERIFY(w.PanelText("Time").contains(u':'));
+        programState().ShowTime = false;
+        w.ApplyClock();
+        QVERIFY(!w.tmrTime->isActive());
+        QVERIFY(w.PanelText("Time").isEmpty());
+    }
+
+    void pageKeysOnlyOnThePagesOwnControls()
+    {
+        frmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *list = new QListWidget;
+        auto *note = new QTextEdit;
+        w.picPage->addWidget(list);
+        w.picPage->addWidget(note);
+        w.picPage->setCurrentWidget(list);
+        list->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        QVERIFY(w.PageHasKeyFocus());
+        w.picPage->setCurrentWidget(note);
+        note->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), note);
+        QVERIFY(!w.PageHasKeyFocus()); // typing in a note
+        w.tvNodes->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), w.tvNodes);
+        QVERIFY(!w.PageHasKeyFocus()); // the tree
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

@@ -1,0 +1,216 @@
+// The beginner's tutorial: steps, picture-button looks and the start-up
+// check box.
+#include "shell/ProgramState.h"
+#include "wizard/frmTutorial.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+using namespace cairn;
+
+using T = frmTutorial;
+
+class TestTutorial : public QObject {
+    Q_OBJECT
+
+    static void stepTo(frmTutorial &t, int step)
+    {
+        while (t.Step() < step)
+            t.imgNextHover_MouseUp();
+    }
+    static int visibleMarkers(const frmTutorial &t)
+    {
+        int n = 0;
+        for (QLabel *m : t.imgMinute)
+            n += m->isHidden() ? 0 : 1;
+        return n;
+    }
+
+private Q_SLOTS:
+    void init() { programState() = ProgramState(); }
+
+    void opensAtStepOneWithItsLooks()
+    {
+        frmTutorial t;
+        QCOMPARE(t.windowTitle(), QStringLiteral("Learn Cairnholder in 5 minutes"));
+        QCOMPARE(t.size(), QSize(482, 431)); // 7230 x 6465 twips
+        QCOMPARE(t.Step(), 1);
+        QVERIFY(!t.imgMinute[0]->isHidden());
+        QCOMPARE(visibleMarkers(t), 1);
+        QCOMPARE(t.LookOf(T::NextButton), int(T::Normal));
+        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
+        QCOMPARE(t.LookOf(T::ExitButton), int(T::Normal));
+        QCOMPARE(t.LookOf(T::FinishButton), -1); // every Finish picture hidden
+        QCOMPARE(t.imgNextNormal->geometry(), QRect(376, 379, 100, 32));
+        QCOMPARE(t.imgFinishNormal->geometry(), t.imgNextNormal->geometry());
+        QCOMPARE(t.chkShow->text(), QStringLiteral("&Show this tutorial at startup"));
+    }
+
+    void previousOnStepOneDoesNothing()
+    {
+        frmTutorial t;
+        t.imgPreNormal_MouseMove();
+        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal)); // no hover on step 1
+        t.imgPreHover_MouseDown();
+        t.imgPreHover_MouseUp();
+        QCOMPARE(t.Step(), 1);
+        QVERIFY(!t.imgMinute[0]->isHidden());
+    }
+
+    void stepsForwardAndBack()
+    {
+        frmTutorial t;
+        for (int step = 2; step <= 5; ++step) {
+            t.imgNextNormal_MouseMove();
+            QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
+            t.imgNextHover_MouseDown();
+            QCOMPARE(t.LookOf(T::NextButton), int(T::Pressed));
+            t.imgNextHover_MouseUp();
+            QCOMPARE(t.LookOf(T::NextButton), int(T::Normal));
+            QCOMPARE(t.Step(), step);
+            QVERIFY(!t.imgMinute[step - 1]->isHidden());
+            QCOMPARE(visibleMarkers(t), 1);
+        }
+        t.imgPreNormal_MouseMove();
+        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Hover));
+        t.imgPreHover_MouseDown();
+        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Pressed));
+        t.imgPreHover_MouseUp();
+        QCOMPARE(t.Step(), 4);
+        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Hover)); // the pointer is still on it
+        while (t.Step() > 1)
+            t.imgPreHover_MouseUp();
+        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal)); // back on step 1
+        QVERIFY(!t.imgMinute[0]->isHidden());
+        QCOMPARE(visibleMarkers(t), 1);
+    }
+
+    void finishTakesNextsPlaceOnTheLastStep()
+    {
+        frmTutorial t;
+        stepTo(t, 6);
+        QCOMPARE(t.Step(), 6);
+        QVERIFY(!t.imgMinute[5]->isHidden());
+        QVERIFY(!t.imgFinishNormal->isHidden());
+        QVERIFY(t.imgNextNormal->isHidden());
+        // Finish lies above Next.
+        QVERIFY(t.imgFinishNormal->parentWidget()->children().indexOf(t.imgFinishNormal) >
+                t.imgNextNormal->parentWidget()->children().indexOf(t.imgNextNormal));
+
+        t.imgNextHover_MouseUp(); // not reachable, and nothing happens
+        QCOMPARE(t.Step(), 6);
+
+        t.imgPreHover_MouseUp();
+        QCOMPARE(t.Step(), 5);
+        QVERIFY(t.imgFinishNormal->isHidden());
+        QVERIFY(!t.imgNextNormal->isHidden());
+    }
+
+    void finishKeepsItsHoverOverTheBackground()
+    {
+        frmTutorial t;
+        stepTo(t, 6);
+        t.imgFinishNormal_MouseMove();
+        QCOMPARE(t.LookOf(T::FinishButton), int(T::Hover));
+        t.Form_MouseMove();
+        QCOMPARE(t.LookOf(T::FinishButton), int(T::Hover));
+        QCOMPARE(t.LookOf(T::ExitButton), int(T::Normal));
+        t.imgPreNormal_MouseMove(); // only Previous resets it on the last step
+        QCOMPARE(t.LookOf(T::FinishButton), int(T::Normal));
+        t.imgFinishNormal_MouseMove();
+        t.imgFinishHover_MouseDown();
+        QCOMPARE(t.LookOf(T::FinishButton), int(T::Pressed));
+    }
+
+    void exitAndFinishClose()
+    {
+        auto *t = new frmTutorial;
+        QPointer<frmTutorial> watch(t);
+        t->show();
+        t->imgExitNormal_MouseMove();
+        QCOMPARE(t->LookOf(T::ExitButton), int(T::Hover));
+        t->imgExitHover_MouseDown();
+        QCOMPARE(t->LookOf(T::ExitButton), int(T::Pressed));
+        t->imgExitHover_MouseUp();
+        QTRY_VERIFY(!watch);
+
+        t = new frmTutorial;
+        watch = t;
+        t->show();
+        stepTo(*t, 6);
+        t->imgFinishHover_MouseUp();
+        QTRY_VERIFY(!watch);
+    }
+
+    void escapeCloses()
+    {
+        auto *t = new frmTutorial;
+        QPointer<frmTutorial> watch(t);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        t->chkShow->setFocus();
+        QTest::keyClick(t->chkShow, Qt::Key_Escape);
+        QTRY_VERIFY(!watch);
+    }
+
+    void checkBoxSwitchesTheOptionAtOnce()
+    {
+        programState().ShowTutorial = false;
+        frmTutorial t;
+        QVERIFY(!t.chkShow->isChecked());
+        t.chkShow->click();
+        QVERIFY(programState().ShowTutorial);
+        t.chkShow->click();
+        QVERIFY(!programState().ShowTutorial);
+        t.imgExitHover_MouseUp(); // closing leaves it as the box set it
+        QVERIFY(!programState().ShowTutorial);
+    }
+
+    void mouseEventsReachTheHandlers()
+    {
+        frmTutorial t;
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        auto move = [](QWidget *w) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        move(t.imgNextNormal);
+        QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
+        // Any button presses, right as well as left; the release comes to the
+        // pressed picture that now lies on top.
+        QTest::mousePress(t.imgNextHover, Qt::RightButton, {}, QPoint(50, 16));
+        QCOMPARE(t.LookOf(T::NextButton), int(T::Pressed));
+        QTest::mouseRelease(t.imgNextClick, Qt::RightButton, {}, QPoint(50, 16));
+        QCOMPARE(t.Step(), 2);
+        move(t.imgExitNormal);
+        QCOMPARE(t.LookOf(T::ExitButton), int(T::Hover));
+        // A text on a page passes the move on to its frame.
+        QLabel *text = t.fraStep[2]->findChild<QLabel *>();
+        QVERIFY(text);
+        move(text);
+        QCOMPARE(t.LookOf(T::ExitButton), int(T::Normal));
+    }
+
+    void helpMenuBringsItForwardWithoutChangingTheStep()
+    {
+        QWidget owner;
+        owner.resize(800, 600);
+        owner.show();
+        frmTutorial *t = frmTutorial::Open(&owner);
+        QCOMPARE(t->parentWidget(), &owner);
+        t->imgNextHover_MouseUp();
+        QCOMPARE(frmTutorial::Open(&owner), t);
+        QCOMPARE(t->Step(), 2);
+        t->close();
+    }
+};
+
+QTEST_MAIN(TestTutorial)
+#include "test_tutorial.moc"
