@@ -151,7 +151,6 @@ void frmMain::createTree()
     lstviwIcon->setMovement(QListView::Static);
     lstviwIcon->setResizeMode(QListView::Adjust);
     lstviwIcon->setWordWrap(true);
-    lstviwIcon->setUniformItemSizes(true);
     lstviwIcon->setGridSize(QSize(96, 72));
     lstviwIcon->setContextMenuPolicy(Qt::CustomContextMenu);
     picPage->addWidget(lstviwIcon);
