@@ -296,7 +296,6 @@ private:
     QStackedLayout *m_noteBoxes = nullptr;
     bool m_quiet = false;      // selection changes made by the program itself
     QString m_renameKey;       // node whose rename is reopened
-    QString m_renameOld;       // its name before the empty rename
     int m_dragScrollStep = 0;  // -1 up, 1 down, 0 none
     QString m_dragKey;         // node being dragged
     // --- Shell ---
