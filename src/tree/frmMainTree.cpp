@@ -46,7 +46,11 @@ public:
         : QObject(parent), m_handler(std::move(handler))
     {
     }
-    bool eventFilter(QObject *watched, QEvent *event) override { return m_handler(watched, event); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Not while the window is being taken apart: it is no main window then.
+        return qobject_cast<frmMain *>(parent()) && m_handler(watched, event);
+    }
 
 private:
     std::function<bool(QObject *, QEvent *)> m_handler;
