@@ -1,12 +1,13 @@
 // Document file benchmark: generates stores of 10,000 and 50,000 nodes (60 %
-// notes of about 5 KB of words, the rest folders, lists of 200 entries,
-// albums of 100 pictures and link pages), then, in a fresh process for each,
+// notes of about 5 KB of words, 36 % folders, 1 % lists of 200 entries, 1 %
+// albums of 100 pictures, 2 % link pages of 20 links; about 34 and 170 MB), then, in a fresh process for each,
 // reads and writes them and reports throughput (MB = 10^6 bytes) and peak
 // memory (VmHWM).
 //
 //   docbench                 both sizes, files in a temporary folder
 //   docbench 20000           one size
 //   docbench --measure FILE  measure one existing file
+//   docbench --generate N FILE  only write a store of N nodes
 
 #include "tree/Document.h"
 #include "tree/NodeModel.h"
@@ -103,8 +104,8 @@ Document generate(int count)
     long pages[6] = {};
     for (int i = 1; i < count; ++i) {
         const int slot = i % 100;
-        long kind = slot < 60 ? KindNote : slot < 94 ? KindFolder
-            : slot < 96 ? KindList : slot < 98 ? KindAlbum : KindHyper;
+        long kind = slot < 60 ? KindNote : slot < 96 ? KindFolder
+            : slot < 97 ? KindList : slot < 98 ? KindAlbum : KindHyper;
         DocNode n;
         const long number = ++pages[kind];
         n.key = KindWord(kind) + QString::number(number);
@@ -120,7 +121,7 @@ Document generate(int count)
             break;
         case KindNote: {
             NoteBody b;
-            b.text = text(r, 4000 + r.below(2000));
+            b.text = text(r, 3800 + r.below(2000));
             b.size = r.below(2) ? 10 : 12.5;
             n.body = b;
             break;
@@ -188,6 +189,15 @@ int measure(const QString &path)
     const qint64 writeFile = timer.nsecsElapsed();
     const qint64 peakAfterSave = peakMemory();
 
+    // Reading again, now that the process has warmed up: best of three.
+    qint64 readFileAgain = readFile;
+    for (int run = 0; run < 3; ++run) {
+        Document again;
+        timer.start();
+        ReadDocumentFile(path, &again, &error);
+        readFileAgain = std::min(readFileAgain, timer.nsecsElapsed());
+    }
+
     // The same steps in memory, best of three.
     QFile file(path);
     file.open(QIODevice::ReadOnly);
@@ -227,7 +237,8 @@ int measure(const QString &path)
     QFile::remove(copy);
 
     std::printf("%lld nodes, %.1f MB\n", qlonglong(d.nodes.size()), double(size) / 1e6);
-    std::printf("  read file (ReadDocumentFile)    %7.0f MB/s\n", mbps(size, readFile));
+    std::printf("  read file (ReadDocumentFile)    %7.0f MB/s first, %.0f MB/s best of four\n",
+                mbps(size, readFile), mbps(size, readFileAgain));
     std::printf("  save file (WriteDocumentFile)   %7.0f MB/s\n", mbps(size, writeFile));
     std::printf("  peak memory after read / save   %7.1f / %.1f MB (%.2f / %.2f x file size; "
                 "%.1f MB before reading)\n",
@@ -249,6 +260,13 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args[0] == "--measure")
         return measure(args[1]);
+    if (args.size() == 3 && args[0] == "--generate") {
+        QString reason;
+        if (WriteDocumentFile(args[2], generate(args[1].toInt()), &reason))
+            return 0;
+        std::fprintf(stderr, "%s\n", qPrintable(reason));
+        return 1;
+    }
 
     QList<int> counts;
     for (const QString &a : args)

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <new>
 
 namespace cairn {
 
@@ -329,6 +331,8 @@ bool damaged(DocumentError *error)
 
 bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error)
 {
+    if (!out)
+        return damaged(error);
     auto source = std::make_shared<QByteArray>(PrepareDocumentBytes(bytes));
     const char *const begin = source->constData();
     Scanner sc(begin, begin + source->size());
@@ -382,39 +386,50 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error)
     return true;
 }
 
+namespace {
+
+// The whole file, in one buffer of the file's size. A file too large for the
+// memory left counts as unreadable.
+bool readWholeFile(QFile &file, QByteArray *bytes)
+{
+    try {
+        const qint64 size = file.size();
+        if (file.isSequential() || size <= 0) {
+            *bytes = file.readAll();
+        } else {
+            if (size > qint64(std::numeric_limits<qsizetype>::max() / 2))
+                return false;
+            bytes->resize(qsizetype(size));
+            qint64 done = 0;
+            while (done < size) {
+                const qint64 n = file.read(bytes->data() + done, size - done);
+                if (n <= 0)
+                    break;
+                done += n;
+            }
+            bytes->truncate(qsizetype(done));
+            // A file that grew while it was read is read to its end.
+            if (!file.atEnd())
+                *bytes += file.readAll();
+        }
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
 bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error)
 {
-    const auto cannotOpen = [&] {
+    QFile file(path);
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly) || !readWholeFile(file, &bytes)) {
         if (error)
             *error = DocumentError{ErrorOpeningTitle, QStringLiteral("Cannot open ") + path};
         return false;
-    };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return cannotOpen();
-    QByteArray bytes;
-    const qint64 size = file.size();
-    if (!file.isSequential() && size > 0) {
-        if (size > qint64(std::numeric_limits<qsizetype>::max() / 2))
-            return cannotOpen();
-        bytes.resize(qsizetype(size));
-        qint64 done = 0;
-        while (done < size) {
-            const qint64 n = file.read(bytes.data() + done, size - done);
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        if (done < size)
-            bytes.truncate(qsizetype(done));
-        // A file that grew while it was read is read to its end.
-        if (!file.atEnd())
-            bytes += file.readAll();
-    } else {
-        bytes = file.readAll();
     }
-    if (file.error() != QFileDevice::NoError)
-        return cannotOpen();
+    file.close();
     return ReadDocument(bytes, out, error);
 }
 
@@ -536,14 +551,15 @@ void writeDocument(Output &o, const Document &document)
     }
 }
 
-// A guess of the written size (exact for raw bodies, one byte per character
-// of text otherwise), so the output seldom has to grow.
+// A guess of the written size, so the output seldom has to grow: the
+// header's tokens and up to three bytes per character of its fields, raw
+// bodies exactly, one byte per character of a body's text.
 qsizetype estimatedSize(const Document &document)
 {
     qsizetype size = 0;
     for (const DocNode &node : document.nodes) {
-        size += 200 + node.key.size() + node.parentKey.size() + node.name.size()
-            + node.icon.size() + node.tag.size() + node.noteBox.size();
+        size += 256 + 3 * (node.key.size() + node.parentKey.size() + node.name.size()
+                           + node.icon.size() + node.tag.size() + node.noteBox.size());
         if (node.body.isRaw()) {
             size += node.body.rawBytes().size();
         } else if (const auto *note = std::get_if<NoteBody>(&node.body.value())) {

@@ -123,40 +123,35 @@ bool Scanner::atBodyEnd() const
     return pos == limit || startsWith(pos, limit, EndBytes, EndSize);
 }
 
+namespace {
+// The first "‡" followed by a word joiner in [p, end), or nullptr.
+const char *findEscapedMark(const char *p, const char *end)
+{
+    while (p < end) {
+        p = static_cast<const char *>(std::memchr(p, 0xE2, size_t(end - p)));
+        if (!p)
+            return nullptr;
+        if (isMark(p, end) && startsWith(p + 3, end, Joiner, 3))
+            return p;
+        ++p;
+    }
+    return nullptr;
+}
+} // namespace
+
 QString decodeText(Span span)
 {
     const char *p = span.p;
     const char *const end = span.p + span.n;
-    // Fast path: no escaped mark at all.
-    const char *mark = nullptr;
-    for (const char *q = p; q < end;) {
-        q = static_cast<const char *>(std::memchr(q, 0xE2, size_t(end - q)));
-        if (!q)
-            break;
-        if (isMark(q, end) && startsWith(q + 3, end, Joiner, 3)) {
-            mark = q;
-            break;
-        }
-        ++q;
-    }
+    const char *mark = findEscapedMark(p, end);
     if (!mark)
         return QString::fromUtf8(p, span.n);
     QByteArray bytes;
     bytes.reserve(span.n);
     while (mark) {
-        bytes.append(p, mark + 3 - p);
+        bytes.append(p, mark + 3 - p); // the mark without its joiner
         p = mark + 6;
-        mark = nullptr;
-        for (const char *q = p; q < end;) {
-            q = static_cast<const char *>(std::memchr(q, 0xE2, size_t(end - q)));
-            if (!q)
-                break;
-            if (isMark(q, end) && startsWith(q + 3, end, Joiner, 3)) {
-                mark = q;
-                break;
-            }
-            ++q;
-        }
+        mark = findEscapedMark(p, end);
     }
     bytes.append(p, end - p);
     return QString::fromUtf8(bytes);
@@ -224,58 +219,6 @@ QByteArray FormatNumber(double value, const char *fallback)
     return text;
 }
 
-bool IsValidUtf8(const char *data, qsizetype size)
-{
-    const auto *s = reinterpret_cast<const unsigned char *>(data);
-    const auto *const end = s + size;
-    while (s < end) {
-        // Plain ASCII sixteen bytes at a time.
-        while (end - s >= 16) {
-            quint64 a, b;
-            std::memcpy(&a, s, 8);
-            std::memcpy(&b, s + 8, 8);
-            if ((a | b) & 0x8080808080808080ull)
-                break;
-            s += 16;
-        }
-        if (s >= end)
-            break;
-        const unsigned c = *s;
-        if (c < 0x80) {
-            ++s;
-            continue;
-        }
-        qsizetype extra;
-        unsigned low = 0x80, high = 0xBF; // range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            if (c == 0xE0)
-                low = 0xA0;
-            else if (c == 0xED)
-                high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            if (c == 0xF0)
-                low = 0x90;
-            else if (c == 0xF4)
-                high = 0x8F;
-        } else {
-            return false;
-        }
-        if (end - s <= extra)
-            return false;
-        if (s[1] < low || s[1] > high)
-            return false;
-        for (qsizetype i = 2; i <= extra; ++i)
-            if ((s[i] & 0xC0) != 0x80)
-                return false;
-        s += extra + 1;
-    }
-    return true;
-}
-
 namespace {
 // Code points of the bytes 0x80 to 0x9F in Windows-1252.
 constexpr char16_t Cp1252High[32] = {
@@ -323,7 +266,9 @@ QByteArray PrepareDocumentBytes(const QByteArray &bytes)
     if (bom)
         view = view.sliced(3);
     QByteArray text;
-    if (!IsValidUtf8(view.data(), view.size()))
+    // Qt's check is strict: no overlong forms, surrogates or values past
+    // U+10FFFF, so a valid file decodes and encodes back byte for byte.
+    if (!view.isValidUtf8())
         text = Windows1252ToUtf8(view);
     else if (bom || !const_cast<QByteArray &>(bytes).data_ptr().isMutable())
         text = view.toByteArray(); // a copy the document can keep

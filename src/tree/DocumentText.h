@@ -74,9 +74,6 @@ bool parseCount(Span span, int *out);
 // for a value that would not read back (negative, not finite, too long).
 QByteArray FormatNumber(double value, const char *fallback);
 
-// True for well-formed UTF-8 (no overlong forms, surrogates or values past
-// U+10FFFF).
-bool IsValidUtf8(const char *data, qsizetype size);
 // Windows-1252 bytes as UTF-8; the five unassigned bytes become the C1
 // controls of the same number.
 QByteArray Windows1252ToUtf8(QByteArrayView bytes);

@@ -143,7 +143,9 @@ inline Document smallPages()
     d.nodes.append(node("Note3", "FolderMain", "Only breaks", "NewNote", "3,4", "\n",
                         note("\n\n")));
     // Spaces that must stay what they are: no-break, tab, leading and trailing.
-    d.nodes.append(node("Note4", "FolderMain", " padded ", "NewNote", "4,5", "",
+    // Control characters and noncharacters are text like any other.
+    const QString odd = QString("nul ") + QChar(0) + QString::fromUtf8(" \uFFFE\uFFFF \U0010FFFF \u0007");
+    d.nodes.append(node("Note4", "FolderMain", " padded ", "NewNote", "4,5", odd,
                         note(QString::fromUtf8("  a\u00A0b\tc\u202Fd  "))));
     ListBody noColumns;
     noColumns.entries = {{"one"}, {"two"}, {""}};

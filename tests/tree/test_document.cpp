@@ -285,6 +285,12 @@ private Q_SLOTS:
         QTest::newRow("half a package after the last")
             << example + example.left(example.indexOf('\n') + 1);
         QTest::newRow("truncated example") << example.chopped(40);
+        // Malformed UTF-8 makes the whole file Windows-1252, where the UTF-8
+        // tokens are no tokens.
+        for (const char *bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                                "\xE2\x80"})
+            QTest::newRow(qPrintable("malformed UTF-8 " + QByteArray(bad).toHex()))
+                << QByteArray(example).replace("Books", QByteArray("Books") + bad);
     }
     void damagedFilesAreRefused()
     {
@@ -323,6 +329,14 @@ private Q_SLOTS:
             QVERIFY(d.nodes[i].body.isRaw());
         QCOMPARE(d.nodes[1].body.rawBytes(),
                  QByteArrayView(noteFields() + "\nMilk\nBread"));
+        // A raw body of no stated kind decodes as whatever it is asked for.
+        const NodeBody unknown = NodeBody::raw(std::make_shared<QByteArray>(file),
+                                               file.indexOf("Arial"),
+                                               d.nodes[1].body.rawBytes().size());
+        QCOMPARE(unknown.rawKind(), 0);
+        QCOMPARE(unknown.note(), d.nodes[1].body.note());
+        QCOMPARE(unknown.list(), ListBody());
+        QCOMPARE(unknown.hyper(), HyperBody());
         // Asking for another kind gives an empty value.
         QCOMPARE(d.nodes[1].body.list(), ListBody());
         QCOMPARE(d.nodes[2].body.note(), NoteBody());
@@ -393,8 +407,11 @@ private Q_SLOTS:
     {
         const Document d = Document::newStore();
         QCOMPARE(d.nodes.size(), 1);
-        QCOMPARE(WriteDocument(d), fixtures::readData("example.cnh").left(rootPackage().size()));
-        QCOMPARE(rootPackage(), WriteDocument(d));
+        // The same first package as the worked example.
+        const QByteArray bytes = WriteDocument(d);
+        QCOMPARE(bytes, rootPackage());
+        QVERIFY(fixtures::readData("example.cnh").startsWith(bytes));
+        QCOMPARE(difference(read(bytes), d), QString());
         const DocCounters c = d.counters();
         QCOMPARE(c.lngFolderCounter, 0);
         QCOMPARE(c.lngSNoteCounter, 1);
@@ -435,6 +452,29 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), WriteDocument(fixtures::nonLatin()));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.cnh"});
+    }
+
+    void largeFilesAreWrittenWhole()
+    {
+        // Bodies large and small, raw and decoded, through the file buffer.
+        Document d = fixtures::smallPages();
+        d.nodes.append(fixtures::node("Note9", "FolderMain", "big", "NewNote", "9,20", "",
+                                      fixtures::note(QString(3 << 20, u'b'))));
+        for (int i = 10; i < 3000; ++i)
+            d.nodes.append(fixtures::node("Note" + QString::number(i), "FolderMain", "n",
+                                          "NewNote", QString::number(i) + ",1", "",
+                                          fixtures::note(QString(500, u'n'))));
+        const QByteArray bytes = WriteDocument(d);
+        const Document raw = read(bytes);
+        QTemporaryDir dir;
+        QString reason;
+        for (const Document &doc : {d, raw}) {
+            const QString path = dir.filePath("big.cnh");
+            QVERIFY(WriteDocumentFile(path, doc, &reason));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll() == bytes);
+        }
     }
 
     void filesThatCannotBeOpened()
