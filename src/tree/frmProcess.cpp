@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,11 +52,30 @@ void frmProcess::enableMain(bool on)
 {
     if (!m_main)
         return;
+    if (!on) {
+        // A disabled menu bar still lets its shortcuts through, so every
+        // command is switched off one by one; their states are noted first,
+        // before disabling the menu bar greys its menus too.
+        QList<QAction *> pending = m_main->menuBar()->actions();
+        if (m_main->tbMain)
+            pending += m_main->tbMain->actions();
+        while (!pending.isEmpty()) {
+            QAction *action = pending.takeFirst();
+            if (QMenu *menu = action->menu())
+                pending += menu->actions();
+            m_commands.append({action, action->isEnabled()});
+        }
+    }
     m_main->menuBar()->setEnabled(on);
     if (m_main->tbMain)
         m_main->tbMain->setEnabled(on);
     if (m_main->tvNodes)
         m_main->tvNodes->setEnabled(on);
+    for (const auto &command : std::as_const(m_commands))
+        if (command.first)
+            command.first->setEnabled(on && command.second);
+    if (on)
+        m_commands.clear();
 }
 
 } // namespace cairn

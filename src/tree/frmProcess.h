@@ -4,8 +4,10 @@
 // the main window's menus, main toolbar and tree are disabled.
 
 #include <QDialog>
+#include <QList>
 #include <QPointer>
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -33,6 +35,8 @@ protected:
 private:
     void enableMain(bool on);
     QPointer<frmMain> m_main;
+    // Menu and toolbar commands switched off while shown, with their state.
+    QList<QPair<QPointer<QAction>, bool>> m_commands;
 };
 
 } // namespace cairn

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -171,6 +173,11 @@ private Q_SLOTS:
         QVERIFY(!original.isEmpty());
         QVERIFY(w.main.OpenDocument(example));
         QCOMPARE(w.main.windowTitle(), QString("example.cnh - Tamrick Cairnholder"));
+        // Every command has its own state back after the progress window.
+        QVERIFY(w.main.mnuFile->menuAction()->isEnabled());
+        QVERIFY(w.main.mnuFileNew->isEnabled());
+        QVERIFY(!w.main.mnuFileSave->isEnabled());
+        QVERIFY(!w.main.mnuInsert->menuAction()->isEnabled()); // note commands, on a folder
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(w.main.tvNodes->topLevelItem(0)->isExpanded());
         QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
@@ -275,7 +282,8 @@ private Q_SLOTS:
                     QCOMPARE(process->windowTitle(), QString("Please wait..."));
                     QVERIFY(process->txtInfo->text().startsWith("Reading example.cnh..."));
                     disabledWhileShown = !w.main.menuBar()->isEnabled() && !w.main.tvNodes->isEnabled() &&
-                                         !w.main.tbMain->isEnabled();
+                                         !w.main.tbMain->isEnabled() && !w.main.mnuFileNew->isEnabled() &&
+                                         !w.main.mnuNodeNote->isEnabled();
                     process->cmdCancel->click();
                 }
             }
@@ -287,6 +295,9 @@ private Q_SLOTS:
         QVERIFY(programState().Saved);
         QVERIFY(w.main.menuBar()->isEnabled());
         QVERIFY(w.main.tvNodes->isEnabled());
+        QVERIFY(w.main.mnuFileNew->isEnabled());
+        QVERIFY(w.main.mnuNodeNote->isEnabled());
+        QVERIFY(!w.main.mnuFileSave->isEnabled());
     }
 
     void aDamagedFileGivesAnErrorAndANewStore()
