@@ -55,6 +55,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     connect(tmrTime, &QTimer::timeout, this, &frmMain::tmrTime_Timer);
     // The window previews the keys of its controls (Form_KeyUp).
     qApp->installEventFilter(this);
+    createTree();
 }
 
 frmMain::~frmMain() = default;

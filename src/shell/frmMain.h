@@ -6,6 +6,11 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QTimer>
+
+#include "tree/AlbumStore.h"
+#include "tree/NodeCollection.h"
+#include "tree/NodeModel.h"
 #include <QPointer>
 
 #include <functional>
@@ -13,8 +18,14 @@
 class QAction;
 class QCloseEvent;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QTimer;
 class QMenu;
+class QPlainTextEdit;
+class QStackedLayout;
+class QTextEdit;
+class QTreeWidgetItem;
 class QSplitter;
 class QStackedWidget;
 class QToolBar;
@@ -22,6 +33,9 @@ class QTreeWidget;
 class QWidget;
 
 namespace cairn {
+
+class MinTimer;
+class frmProcess;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -181,6 +195,69 @@ public:
     QStackedWidget *picPage = nullptr; // the page area
     QWidget *picContainer = nullptr;   // the note-box area under the page
 
+    // --- Node tree and pages ---
+    // Page element arrays: note pages, list pages, albums in list mode and
+    // hyperlink pages by page index, note boxes by note-box index, album
+    // thumbnails by their own counter. Element 0 is a template never shown;
+    // the others are created when their page is first shown or needed.
+    QHash<int, QTextEdit *> txtText;
+    QHash<int, QPlainTextEdit *> txtNote;
+    QHash<int, QTreeWidget *> lvList;
+    QHash<int, QTreeWidget *> lvAlbum;
+    QHash<int, QTreeWidget *> lvLinks;
+    QHash<int, QWidget *> tnAlbum;
+    QListWidget *lstviwIcon = nullptr; // the folder page: one item per child
+    QListWidget *lstAlbumTitles = nullptr; // an album in thumbnail mode, as titles for now
+    QMenu *popNode = nullptr;
+    QAction *popNodeFind = nullptr;
+    QAction *popNodeNext = nullptr;
+    QAction *popNodeCase = nullptr;
+    QAction *popNodeProperties = nullptr;
+    MinTimer *minTimer = nullptr; // auto-save
+    QTimer tmrRename;             // reopens an in-place rename left empty (100 ms)
+    QTimer tmrDragScroll;         // scrolls the tree during a drag near its edge (200 ms)
+
+    // The nodes of the open document, mirrored by the items of tvNodes.
+    NodeCollection &Nodes() { return m_nodes; }
+    const NodeCollection &Nodes() const { return m_nodes; }
+    AlbumStore &Albums() { return m_albums; }
+    // The tree item of a node. Items are made when their parent is first
+    // expanded or an item below it is asked for, so a large document does not
+    // build one per node; this makes the items down to the node.
+    QTreeWidgetItem *NodeItem(const QString &key);
+    // The key of the node selected in the tree (empty when none).
+    QString SelectedKey() const;
+    // Selects a node in the tree, as a click does.
+    void SelectNode(const QString &key);
+    // The tag reading of the selected node when tag is empty (tag receives it).
+    int GetTagValue(int which, QString &tag) const;
+
+    // Releases every page widget and note box but element 0, clears the
+    // tree and starts the counters again.
+    void UnloadControls();
+    // Creates the page widget and note box of a node when they do not exist.
+    void LoadPage(const QString &key);
+    QPlainTextEdit *LoadNoteBox(const QString &key);
+    // The page widget of a node, or nullptr while it has none.
+    QWidget *PageWidget(const QString &key) const;
+    // Drops the album pictures of albums no longer in the tree.
+    void RemoveOrphanThumbs();
+    // The document as it stands: what the widgets hold, and for nodes
+    // whose widgets were never created, what was read.
+    Document CollectDocument() const;
+    // Writes the document to path; on failure asks the error report
+    // whether to try again. True when it was written.
+    bool SaveDocumentTo(const QString &path);
+    // Moves a subtree under targetKey as its last child (what a drop does).
+    // Refuses with the 255-level message when it would get too deep.
+    bool MoveNode(const QString &key, const QString &targetKey);
+    // Folder properties of one node.
+    void ShowFolderProperties(const QString &key);
+
+    void tvNodes_GotFocus();
+    void popNodeCase_Click();
+    void popNodeProperties_Click();
+
 private:
     void createMenus();
     void createToolbars();
@@ -189,6 +266,38 @@ private:
 
     QHash<QString, QLabel *> m_panels; // "Info", "2", "Level", "Time"
 
+    // --- Node tree and pages ---
+    void createTree();
+    // Drag and drop and focus of the tree (through a filter object of its own).
+    bool treeEvent(QObject *watched, QEvent *event);
+    void addNode(long kind);
+    void newStore();
+    bool askSaveChanges();
+    // Rebuilds the tree from a read document; false on Cancel or when the
+    // albums must be read again as lists (*lowMemory).
+    bool buildNodes(Document &document, frmProcess *process, bool albumsAsLists, bool *lowMemory);
+    void showDocument(const QString &info);
+    void setCaption();
+    void destroyWidgets(const QString &key);
+    void fillFolderPage(const QString &key);
+    void showAlbumPage(const QString &key, const NodeTag &tag);
+    void treeItemChanged(QTreeWidgetItem *item, int column);
+    QTreeWidgetItem *makeItem(const TreeNode &node);
+    void buildChildren(QTreeWidgetItem *item);
+    void dragScroll();
+    void autoSaveTimer();
+    void collectNode(const TreeNode &node, DocNode &out) const;
+    QString nodeKeyOfListItem(QListWidgetItem *item) const;
+    QString folderPageKey() const;
+
+    NodeCollection m_nodes;
+    AlbumStore m_albums;
+    QHash<QString, QTreeWidgetItem *> m_items;
+    QStackedLayout *m_noteBoxes = nullptr;
+    bool m_quiet = false;      // selection changes made by the program itself
+    QString m_renameKey;       // node whose rename is reopened
+    int m_dragScrollStep = 0;  // -1 up, 1 down, 0 none
+    QString m_dragKey;         // node being dragged
     // --- Shell ---
     void MakeMenuIcons();
     void tmrTime_Timer();

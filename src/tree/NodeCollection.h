@@ -1,0 +1,123 @@
+#pragma once
+// The nodes of the open document, window-free: every node with its key,
+// name, tag and icon, its parent and children, and what was read for it
+// (note box text and page body) until its widgets take over. The main
+// window's tree mirrors it.
+//
+// Nodes are kept in the order they were added (index 1 is the root, every
+// node comes after its parent); a moved subtree is removed and added anew
+// at the end. A node is found by its key in constant time.
+//
+// A node's fields live in its entry of the store, a list of document nodes:
+// a document that was read becomes the store as it is, so opening copies no
+// text and saving writes the store in place.
+
+#include "tree/Document.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace cairn {
+
+class NodeCollection;
+
+class TreeNode {
+public:
+    const QString &Key() const { return entry().key; }
+    const QString &Text() const { return entry().name; }
+    void setText(const QString &text) { entry().name = text; }
+    const QString &Tag() const { return entry().tag; }
+    void setTag(const QString &tag) { entry().tag = tag; }
+    // The icon; a node is shown with the same icon when it is selected.
+    const QString &Image() const { return entry().icon; }
+    const QString &SelectedImage() const { return entry().icon; }
+    void setImage(const QString &image) { entry().icon = image; }
+    const QString &ParentKey() const { return entry().parentKey; } // empty for the root
+    long kind() const;
+
+    QStringList Children; // keys, in the order shown under the node
+
+private:
+    friend class NodeCollection;
+    DocNode &entry() const;
+    NodeCollection *m_owner = nullptr;
+    int m_stored = -1;
+};
+
+class NodeCollection {
+public:
+    NodeCollection();
+    ~NodeCollection();
+    NodeCollection(const NodeCollection &) = delete;
+    NodeCollection &operator=(const NodeCollection &) = delete;
+
+    int Count() const { return int(m_nodes.size()); }
+    void clear();
+
+    // Adds a node as the last child of parentKey (empty for the root, which
+    // must come first). Returns nullptr when the key is taken, the parent
+    // is unknown, or a second root is given.
+    TreeNode *add(const QString &parentKey, const QString &key, const QString &text,
+                  const QString &image);
+
+    // Takes the nodes of a read document as the store; addStored(i) then
+    // adds node i of it with the same checks as add().
+    void adoptStore(QList<DocNode> &&nodes);
+    DocNode &storeAt(int index) { return m_store[index]; }
+    TreeNode *addStored(int index);
+
+    // What was read or created for a node until the widgets take over.
+    const QString &storedNoteBox(const TreeNode &node) const { return node.entry().noteBox; }
+    const NodeBody &storedBody(const TreeNode &node) const { return node.entry().body; }
+    void setStored(TreeNode &node, const QString &noteBox, NodeBody body);
+    // Puts the store in the nodes' order (entry i - 1 for node i) and drops
+    // what removed nodes left behind: the document to write, in place.
+    QList<DocNode> &storeInOrder();
+
+    TreeNode *find(const QString &key);
+    const TreeNode *find(const QString &key) const;
+    bool contains(const QString &key) const { return m_index.contains(key); }
+
+    // 1-based index in added order; 0 when the key is unknown.
+    int Index(const QString &key) const;
+    // The node at a 1-based index, or nullptr.
+    const TreeNode *at(int index) const;
+    TreeNode *at(int index);
+    const TreeNode *root() const { return m_nodes.empty() ? nullptr : m_nodes.front().get(); }
+
+    // Names from the root down, joined by "\".
+    QString FullPath(const QString &key) const;
+    // Levels below the root (the root is 0), counted through the parents.
+    int depth(const QString &key) const;
+    // Levels below the node to its deepest descendant (0 for a leaf).
+    int subtreeHeight(const QString &key) const;
+    // True when key is ancestor itself or lies below it.
+    bool isInSubtree(const QString &key, const QString &ancestor) const;
+    // The node and everything below it, parents before children (pre-order).
+    QStringList subtree(const QString &key) const;
+
+    // Removes a node and its subtree (not the root). Returns the removed keys.
+    QStringList removeSubtree(const QString &key);
+
+    // The move rules of a drag and drop.
+    enum class MoveCheck { Ok, Nothing, TooDeep };
+    MoveCheck canMove(const QString &key, const QString &targetKey) const;
+    // Moves the subtree under targetKey as its last child; its nodes leave
+    // their places in the added order and are added again at the end.
+    bool move(const QString &key, const QString &targetKey);
+
+private:
+    friend class TreeNode;
+    TreeNode *insert(int stored);
+    void reindexFrom(size_t from);
+
+    std::vector<std::unique_ptr<TreeNode>> m_nodes;
+    QHash<QString, size_t> m_index; // key -> position in m_nodes
+    QList<DocNode> m_store;
+};
+
+} // namespace cairn

@@ -1,0 +1,32 @@
+#pragma once
+// Filling page widgets from a node's contents and reading them back, so that
+// what was read is written again unchanged.
+
+#include "tree/Document.h"
+
+class QPlainTextEdit;
+class QTextDocument;
+class QTextEdit;
+class QTreeWidget;
+
+namespace cairn {
+
+// The text of a rich-text or plain-text box with LF line breaks, every
+// character kept (non-breaking spaces included).
+QString PlainTextOf(const QTextDocument *document);
+
+void FillNotePage(QTextEdit *page, const NoteBody &body);
+NoteBody NoteFromPage(const QTextEdit *page);
+
+// Column widths: the document keeps twips, the screen shows 15 twips a pixel.
+void FillListPage(QTreeWidget *page, const ListBody &body);
+ListBody ListFromPage(const QTreeWidget *page);
+
+void FillLinkPage(QTreeWidget *page, const HyperBody &body);
+HyperBody LinksFromPage(const QTreeWidget *page);
+
+// An album in list mode: rows with key "LI" + n, text the title, tag the path.
+// counter is lngImageCounter.
+void FillAlbumList(QTreeWidget *page, const AlbumBody &body, long *counter);
+
+} // namespace cairn

@@ -1,0 +1,93 @@
+#include "tree/frmFolderPro.h"
+
+#include "platform/Platform.h"
+#include "shell/ProgramState.h"
+#include "shell/frmMain.h"
+#include "tree/NodeModel.h"
+#include "tree/PageContents.h"
+#include "tree/TreeIcons.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
+
+namespace cairn {
+
+frmFolderPro::frmFolderPro(frmMain *main, const QString &key) : QDialog(main), m_main(main), m_key(key)
+{
+    setObjectName(QStringLiteral("frmFolderPro"));
+    setWindowTitle(QStringLiteral("Folder Properties"));
+
+    txtLabel = new QLineEdit(this);
+    txtLabel->setObjectName(QStringLiteral("txtLabel"));
+    cboIcon = new QComboBox(this);
+    cboIcon->setObjectName(QStringLiteral("cboIcon"));
+    cboIcon->setIconSize(QSize(32, 32));
+    for (const QString &name : IconNames())
+        cboIcon->addItem(LargeNodeIcon(name), name, name);
+    txtNote = new QPlainTextEdit(this);
+    txtNote->setObjectName(QStringLiteral("txtNote"));
+
+    auto *form = new QFormLayout;
+    auto *label = new QLabel(QStringLiteral("&Label"), this);
+    label->setBuddy(txtLabel);
+    form->addRow(label, txtLabel);
+    auto *iconLabel = new QLabel(QStringLiteral("&Icon"), this);
+    iconLabel->setBuddy(cboIcon);
+    form->addRow(iconLabel, cboIcon);
+    auto *noteLabel = new QLabel(QStringLiteral("&Note"), this);
+    noteLabel->setBuddy(txtNote);
+    form->addRow(noteLabel, txtNote);
+
+    auto *buttons = new QDialogButtonBox(this);
+    cmdOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(cmdOK, &QPushButton::clicked, this, &frmFolderPro::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    if (const TreeNode *node = m_main->Nodes().find(m_key)) {
+        txtLabel->setText(node->Text());
+        cboIcon->setCurrentIndex(cboIcon->findData(node->Image()));
+        if (QPlainTextEdit *box = m_main->LoadNoteBox(m_key))
+            txtNote->setPlainText(PlainTextOf(box->document()));
+    }
+}
+
+void frmFolderPro::cmdOK_Click()
+{
+    if (txtLabel->text().isEmpty()) {
+        MsgBox(this, QStringLiteral("Please enter a name for the selected Folder."), MsgButtons::Ok,
+               MsgIcon::Information, QStringLiteral("No name"));
+        txtLabel->setFocus();
+        return;
+    }
+    TreeNode *node = m_main->Nodes().find(m_key);
+    QTreeWidgetItem *item = m_main->NodeItem(m_key);
+    if (node && item) {
+        const QString icon = cboIcon->currentIndex() >= 0 ? cboIcon->currentData().toString() : node->Image();
+        node->setImage(icon);
+        item->setIcon(0, TreeIcon(icon));
+        item->setText(0, txtLabel->text());
+        if (QPlainTextEdit *box = m_main->LoadNoteBox(m_key)) {
+            if (PlainTextOf(box->document()) != PlainTextOf(txtNote->document()))
+                box->setPlainText(PlainTextOf(txtNote->document()));
+        }
+        programState().Saved = false;
+    }
+    accept();
+}
+
+} // namespace cairn

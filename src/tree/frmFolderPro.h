@@ -1,0 +1,35 @@
+#pragma once
+// "Folder Properties": the name, icon and note box of one folder node.
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace cairn {
+
+class frmMain;
+
+class frmFolderPro : public QDialog {
+    Q_OBJECT
+
+public:
+    // Works on the node with this key, chosen by the opener.
+    frmFolderPro(frmMain *main, const QString &key);
+
+    QLineEdit *txtLabel = nullptr;
+    QComboBox *cboIcon = nullptr;
+    QPlainTextEdit *txtNote = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdCancel = nullptr;
+
+    void cmdOK_Click();
+
+private:
+    frmMain *m_main;
+    QString m_key;
+};
+
+} // namespace cairn

@@ -1,0 +1,406 @@
+// The document commands of the main window: New, Open, Save, Save As,
+// auto-save, and the reader that rebuilds the tree from a document file.
+#include "shell/frmMain.h"
+
+#include "album/mdlMemory.h"
+#include "platform/Platform.h"
+#include "shell/ProgramState.h"
+#include "tree/MinTimer.h"
+#include "tree/NodeModel.h"
+#include "tree/PageContents.h"
+#include "tree/frmProcess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace cairn {
+
+namespace {
+
+const QString DocumentFilter =
+    QStringLiteral("Cairnholder Files (*.cnh)|*.cnh|All Files (*.*)|*.*");
+const QString UntitledTitle = QStringLiteral("Untitled");
+const QString LowMemoryInfo =
+    QStringLiteral("Not enough memory: every album was opened as a list.");
+
+constexpr int RoleKey = Qt::UserRole;
+constexpr int YieldEvery = 256;       // nodes between looks at the event queue
+constexpr qint64 ProgressEveryMs = 50; // the progress text changes at most this often
+constexpr int MemoryCheckEvery = 64;  // albums between looks at the free memory
+
+bool hasPictures(const NodeBody &body)
+{
+    if (body.isRaw())
+        return !body.rawBytes().trimmed().isEmpty();
+    return !body.album().pictures.isEmpty();
+}
+
+template <typename W>
+W *ownedBy(const QHash<int, W *> &array, int index, const QString &key)
+{
+    W *widget = array.value(index);
+    return widget && index != 0 && widget->property("nodeKey").toString() == key ? widget : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Reading
+
+bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsLists, bool *lowMemory)
+{
+    auto &st = programState();
+    const DocCounters counters = document.counters();
+    st.resetCounters();
+    st.lngFolderCounter = counters.lngFolderCounter;
+    st.lngNoteCounter = counters.lngNoteCounter;
+    st.lngListCounter = counters.lngListCounter;
+    st.lngAlbCounter = counters.lngAlbCounter;
+    st.lngHyperCounter = counters.lngHyperCounter;
+    st.lngSNoteCounter = counters.lngSNoteCounter;
+
+    const int count = int(document.nodes.size());
+    const QString title = st.DocumentTitle;
+    if (process)
+        process->pbProcess->setRange(0, count);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 shownAt = -ProgressEveryMs;
+    int albumsSeen = 0;
+
+    auto giveUp = [&] {
+        m_nodes.clear();
+        m_albums.clear();
+        m_quiet = false;
+        return false;
+    };
+
+    m_nodes.adoptStore(std::move(document.nodes));
+    QHash<QString, QString> icons;
+    m_quiet = true;
+    for (int i = 0; i < count; ++i) {
+        if (process && i % YieldEvery == 0) {
+            if (clock.elapsed() - shownAt >= ProgressEveryMs) {
+                process->txtInfo->setText(QStringLiteral("Reading ") + title + QStringLiteral("...\nNode ") +
+                                          QString::number(i + 1) + QStringLiteral(" of ") + QString::number(count));
+                process->pbProcess->setValue(i);
+                shownAt = clock.elapsed();
+            }
+            QCoreApplication::processEvents();
+            if (st.ProcessCancel)
+                return giveUp();
+        }
+        DocNode &source = m_nodes.storeAt(i);
+        if (source.kind() == KindAlbum) {
+            NodeTag parsed;
+            NodeTag::parse(source.tag, &parsed);
+            if (!parsed.low && albumsAsLists) {
+                parsed.low = true;
+                source.tag = parsed.toString();
+            } else if (!parsed.low && !st.OpenPreview && hasPictures(source.body)) {
+                // Thumbnails stay loaded: watch the free memory while albums come in.
+                if (albumsSeen++ % MemoryCheckEvery == 0 && FreeMemoryPercent() < 5) {
+                    *lowMemory = true;
+                    return giveUp();
+                }
+            }
+        }
+        // The parent's own key string and one string per icon name are
+        // shared by every node, so the copies the reader made can go.
+        if (!source.parentKey.isEmpty()) {
+            if (const TreeNode *parent = m_nodes.find(source.parentKey))
+                source.parentKey = parent->Key();
+        }
+        auto icon = icons.constFind(source.icon);
+        if (icon == icons.cend())
+            icon = icons.insert(source.icon, source.icon);
+        source.icon = *icon;
+        if (!m_nodes.addStored(i))
+            return giveUp(); // the reader has checked keys and parents; never expected
+    }
+    // Only the root and its children get items now; the rest when shown.
+    const TreeNode *root = m_nodes.root();
+    if (root) {
+        QTreeWidgetItem *rootItem = makeItem(*root);
+        buildChildren(rootItem);
+        tvNodes->addTopLevelItem(rootItem);
+        rootItem->setExpanded(true);
+    }
+    m_quiet = false;
+    return root != nullptr;
+}
+
+void frmMain::setCaption()
+{
+    const QString title = programState().DocumentTitle.isEmpty() ? UntitledTitle : programState().DocumentTitle;
+    setWindowTitle(title + QStringLiteral(" - ") + ProductName);
+}
+
+// The end of New and Open: caption, the root expanded and selected, the
+// document marked saved and the root's page shown.
+void frmMain::showDocument(const QString &info)
+{
+    auto &st = programState();
+    setCaption();
+    if (QTreeWidgetItem *root = tvNodes->topLevelItem(0)) {
+        m_quiet = true;
+        root->setExpanded(true);
+        tvNodes->setCurrentItem(root);
+        m_quiet = false;
+    }
+    st.Saved = true;
+    st.lngNodeKind = KindFolder;
+    st.ListViewFlag = false;
+    SetPanelText(QStringLiteral("Info"), info);
+    tvNodes_GotFocus();
+}
+
+void frmMain::newStore()
+{
+    auto &st = programState();
+    UnloadControls();
+    st.DocumentPath.clear();
+    st.DocumentTitle = UntitledTitle;
+    Document document = Document::newStore();
+    bool lowMemory = false;
+    buildNodes(document, nullptr, false, &lowMemory);
+    showDocument(ProductName);
+}
+
+bool frmMain::OpenDocument(const QString &path)
+{
+    auto &st = programState();
+    const QFileInfo info(path);
+    const QString title = info.fileName();
+    Document document;
+    DocumentError error;
+    bool read = false;
+    bool albumsAsLists = false;
+
+    for (;;) {
+        st.ProcessCancel = false;
+        auto process = std::make_unique<frmProcess>(this);
+        process->txtInfo->setText(QStringLiteral("Reading ") + title + QStringLiteral("..."));
+        process->show();
+        QCoreApplication::processEvents();
+        UnloadControls();
+        if (!read) {
+            if (!ReadDocumentFile(path, &document, &error)) {
+                process.reset();
+                MsgBox(this, error.text, MsgButtons::Ok, MsgIcon::Critical, error.title);
+                st.Saved = true; // the old document is gone; New must not ask
+                newStore();
+                return false;
+            }
+            read = true;
+        }
+        const QString oldTitle = st.DocumentTitle;
+        st.DocumentTitle = title;
+        bool lowMemory = false;
+        if (buildNodes(document, process.get(), albumsAsLists, &lowMemory))
+            break;
+        st.DocumentTitle = oldTitle;
+        process.reset();
+        if (lowMemory && !albumsAsLists) {
+            albumsAsLists = true; // read again with every album as a list
+            read = false;
+            continue;
+        }
+        st.Saved = true;
+        newStore();
+        return false;
+    }
+    st.DocumentPath = info.absoluteFilePath();
+    st.DocumentTitle = title;
+    showDocument(albumsAsLists ? LowMemoryInfo : ProductName);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+bool frmMain::askSaveChanges()
+{
+    auto &st = programState();
+    if (st.Saved)
+        return true;
+    const QString title = st.DocumentTitle.isEmpty() ? UntitledTitle : st.DocumentTitle;
+    switch (MsgBox(this, QStringLiteral("Do you want to save the changes to ") + title + u'?',
+                   MsgButtons::YesNoCancel, MsgIcon::Question)) {
+    case MsgAnswer::Yes:
+        mnuFileSave_Click();
+        return st.Saved; // a cancelled or failed save stops too
+    case MsgAnswer::No: return true;
+    default: return false;
+    }
+}
+
+void frmMain::mnuFileNew_Click()
+{
+    if (!askSaveChanges())
+        return;
+    newStore();
+}
+
+void frmMain::mnuFileOpen_Click()
+{
+    if (!askSaveChanges())
+        return;
+    const QString &current = programState().DocumentPath;
+    const QString path = platform().files->openFile(
+        this, QStringLiteral("Open"), DocumentFilter,
+        current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath());
+    if (path.isEmpty())
+        return;
+    OpenDocument(path);
+}
+
+void frmMain::mnuFileSave_Click()
+{
+    const QString path = programState().DocumentPath;
+    if (path.isEmpty()) {
+        mnuFileSaveAs_Click();
+        return;
+    }
+    SaveDocumentTo(path);
+}
+
+void frmMain::mnuFileSaveAs_Click()
+{
+    auto &st = programState();
+    const QString start = st.DocumentPath.isEmpty()
+                              ? QDir::home().filePath((st.DocumentTitle.isEmpty() ? UntitledTitle : st.DocumentTitle) +
+                                                      QStringLiteral(".cnh"))
+                              : st.DocumentPath;
+    QString path = platform().files->saveFile(this, QStringLiteral("Save As"), DocumentFilter, start, true);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".cnh");
+        // The dialog asked about the name as typed; ask about the one written.
+        if (QFileInfo::exists(path) &&
+            MsgBox(this, QDir::toNativeSeparators(path) + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                   MsgButtons::YesNo, MsgIcon::Warning, QStringLiteral("Save As")) != MsgAnswer::Yes)
+            return;
+    }
+    if (!SaveDocumentTo(path))
+        return;
+    st.DocumentPath = QFileInfo(path).absoluteFilePath();
+    st.DocumentTitle = QFileInfo(path).fileName();
+    setCaption();
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+// Puts into out what the node's widgets hold, where it has them.
+void frmMain::collectNode(const TreeNode &node, DocNode &out) const
+{
+    NodeTag tag;
+    NodeTag::parse(node.Tag(), &tag);
+    if (const QPlainTextEdit *box = ownedBy(txtNote, tag.noteBox, node.Key()))
+        out.noteBox = PlainTextOf(box->document());
+    switch (node.kind()) {
+    case KindNote:
+        if (const QTextEdit *page = ownedBy(txtText, tag.page, node.Key()))
+            out.body = NodeBody(NoteFromPage(page));
+        break;
+    case KindList:
+        if (const QTreeWidget *page = ownedBy(lvList, tag.page, node.Key()))
+            out.body = NodeBody(ListFromPage(page));
+        break;
+    case KindHyper:
+        if (const QTreeWidget *page = ownedBy(lvLinks, tag.page, node.Key()))
+            out.body = NodeBody(LinksFromPage(page));
+        break;
+    case KindAlbum:
+        if (m_albums.contains(node.Key()))
+            out.body = NodeBody(m_albums.body(node.Key()));
+        break;
+    default:
+        break;
+    }
+}
+
+Document frmMain::CollectDocument() const
+{
+    Document document;
+    document.nodes.reserve(m_nodes.Count());
+    for (int i = 1; i <= m_nodes.Count(); ++i) {
+        const TreeNode *node = m_nodes.at(i);
+        DocNode out;
+        out.key = node->Key();
+        out.parentKey = node->ParentKey();
+        out.name = node->Text();
+        out.icon = node->Image();
+        out.tag = node->Tag();
+        out.noteBox = m_nodes.storedNoteBox(*node);
+        out.body = m_nodes.storedBody(*node);
+        collectNode(*node, out);
+        document.nodes.append(std::move(out));
+    }
+    return document;
+}
+
+bool frmMain::SaveDocumentTo(const QString &path)
+{
+    auto &st = programState();
+    for (;;) {
+        // The store becomes the document in place; pages with widgets put
+        // their contents in it first.
+        QList<DocNode> &store = m_nodes.storeInOrder();
+        for (int i = 1; i <= m_nodes.Count(); ++i)
+            collectNode(*m_nodes.at(i), store[i - 1]);
+        Document document;
+        document.nodes.swap(store);
+        QString reason;
+        const bool written = WriteDocumentFile(path, document, &reason);
+        store.swap(document.nodes);
+        if (written) {
+            st.Saved = true;
+            SetMenus();
+            return true;
+        }
+        ErrorDetails details;
+        details.procedure = QStringLiteral("SaveFile()");
+        details.module = QStringLiteral("frmMain");
+        details.number = 75; // path or file access error
+        details.description = QStringLiteral("Cannot save ") + QDir::toNativeSeparators(path) +
+                              QStringLiteral(": ") + reason;
+        const ErrorAnswer answer = platform().errors->report(this, details);
+        st.ErrAction = long(answer);
+        if (answer != ErrorAnswer::Retry) {
+            SetMenus();
+            return false;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Auto-save
+
+void frmMain::ApplyAutoSave()
+{
+    const auto &st = programState();
+    minTimer->setInterval(st.AutoSaveInterval);
+    minTimer->setEnable(st.AutoSave);
+}
+
+void frmMain::autoSaveTimer()
+{
+    const auto &st = programState();
+    if (!st.AutoSave || st.DocumentPath.isEmpty())
+        return;
+    SaveDocumentTo(st.DocumentPath);
+}
+
+} // namespace cairn

@@ -1,0 +1,81 @@
+#include "tree/frmProcess.h"
+
+#include "shell/ProgramState.h"
+#include "shell/frmMain.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace cairn {
+
+frmProcess::frmProcess(frmMain *main) : QDialog(main), m_main(main)
+{
+    setObjectName(QStringLiteral("frmProcess"));
+    setWindowTitle(QStringLiteral("Please wait..."));
+    setWindowModality(Qt::NonModal);
+    auto *layout = new QVBoxLayout(this);
+    txtInfo = new QLabel(this);
+    txtInfo->setObjectName(QStringLiteral("txtInfo"));
+    txtInfo->setMinimumWidth(320);
+    pbProcess = new QProgressBar(this);
+    pbProcess->setObjectName(QStringLiteral("pbProcess"));
+    pbProcess->setTextVisible(false);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    layout->addWidget(txtInfo);
+    layout->addWidget(pbProcess);
+    layout->addWidget(cmdCancel, 0, Qt::AlignRight);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmProcess::cmdCancel_Click);
+    enableMain(false);
+}
+
+frmProcess::~frmProcess() { enableMain(true); }
+
+void frmProcess::cmdCancel_Click() { programState().ProcessCancel = true; }
+
+void frmProcess::closeEvent(QCloseEvent *event)
+{
+    // Closing the window is a Cancel; the operation unloads it.
+    programState().ProcessCancel = true;
+    event->ignore();
+}
+
+void frmProcess::enableMain(bool on)
+{
+    if (!m_main)
+        return;
+    if (!on) {
+        // A disabled menu bar still lets its shortcuts through, so every
+        // command is switched off one by one; their states are noted first,
+        // before disabling the menu bar greys its menus too.
+        QList<QAction *> pending = m_main->menuBar()->actions();
+        if (m_main->tbMain)
+            pending += m_main->tbMain->actions();
+        while (!pending.isEmpty()) {
+            QAction *action = pending.takeFirst();
+            if (QMenu *menu = action->menu())
+                pending += menu->actions();
+            m_commands.append({action, action->isEnabled()});
+        }
+    }
+    m_main->menuBar()->setEnabled(on);
+    if (m_main->tbMain)
+        m_main->tbMain->setEnabled(on);
+    if (m_main->tvNodes)
+        m_main->tvNodes->setEnabled(on);
+    for (const auto &command : std::as_const(m_commands))
+        if (command.first)
+            command.first->setEnabled(on && command.second);
+    if (on)
+        m_commands.clear();
+}
+
+} // namespace cairn

@@ -1,0 +1,449 @@
+// The document commands of the main window: save, open, Save As, New with
+// the save question, the reader's progress window and its failures, auto-save.
+#include "FakePlatform.h"
+#include "album/mdlMemory.h"
+#include "shell/ProgramState.h"
+#include "shell/frmMain.h"
+#include "tree/Document.h"
+#include "tree/MinTimer.h"
+#include "tree/NodeModel.h"
+#include "tree/frmProcess.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace cairn;
+using cairn::test::FakePlatform;
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+struct Window {
+    FakePlatform fake;
+    frmMain main;
+    QTemporaryDir dir;
+    Window()
+    {
+        programState() = ProgramState();
+        main.mnuFileNew_Click();
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString add(void (frmMain::*command)())
+    {
+        (main.*command)();
+        main.tvNodes->closePersistentEditor(main.tvNodes->currentItem());
+        return main.SelectedKey();
+    }
+    void saveAs(const QString &file)
+    {
+        fake.savePaths.enqueue(file);
+        main.mnuFileSaveAs_Click();
+    }
+    QStringList order() const
+    {
+        QStringList keys;
+        for (int i = 1; i <= main.Nodes().Count(); ++i)
+            keys << main.Nodes().at(i)->Key();
+        return keys;
+    }
+    int pageWidgets() const
+    {
+        return int(main.txtText.size() + main.lvList.size() + main.lvLinks.size() + main.lvAlbum.size()) - 4;
+    }
+};
+
+// A document with a node of every kind, each with contents.
+void buildEveryKind(Window &w)
+{
+    const QString folder = w.add(&frmMain::mnuNodeFolder_Click);
+    w.main.NodeItem(folder)->setText(0, "Ψ Folder 中文 😀");
+    w.main.LoadNoteBox(folder)->setPlainText("first line\nsecond line");
+    const QString note = w.add(&frmMain::mnuNodeNote_Click);
+    auto *page = qobject_cast<QTextEdit *>(w.main.PageWidget(note));
+    page->setPlainText(QString("Milk\nBread\u00a0and butter\n"));
+    w.main.SelectNode(folder);
+    const QString list = w.add(&frmMain::mnuNodeList_Click);
+    auto *lv = qobject_cast<QTreeWidget *>(w.main.PageWidget(list));
+    lv->setColumnCount(2);
+    lv->setProperty("fieldCount", 2);
+    lv->headerItem()->setText(0, "Title");
+    lv->headerItem()->setData(0, Qt::UserRole, QString("Text,,0,0,0\u00b6"));
+    lv->headerItem()->setData(0, Qt::UserRole + 1, 1440);
+    lv->headerItem()->setText(1, "Read");
+    lv->headerItem()->setData(1, Qt::UserRole, QString("Yes / No,,0,1,0\u00b6"));
+    lv->headerItem()->setData(1, Qt::UserRole + 1, 1005);
+    lv->header()->resizeSection(0, 96);
+    lv->header()->resizeSection(1, 67);
+    lv->addTopLevelItem(new QTreeWidgetItem({"Dune", "Yes"}));
+    w.main.SelectNode(RootKey);
+    const QString album = w.add(&frmMain::mnuNodeAlbum_Click);
+    w.main.Albums().album(album).pictures = {{"/home/ann/sea.jpg", "sea"}, {"/home/ann/sky.png", "sky"}};
+    w.main.SelectNode(RootKey);
+    const QString hyper = w.add(&frmMain::mnuNodeHyper_Click);
+    auto *links = qobject_cast<QTreeWidget *>(w.main.PageWidget(hyper));
+    auto *row = new QTreeWidgetItem({"Example"});
+    row->setData(0, Qt::UserRole, QString("http://example.org"));
+    row->setData(0, Qt::UserRole + 1, QString("WWW"));
+    links->addTopLevelItem(row);
+}
+
+} // namespace
+
+class TestMainWindowFile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { ClearMemoryFigures(); }
+
+    void everyKindSurvivesSaveAndOpen()
+    {
+        Window w;
+        buildEveryKind(w);
+        const QString first = w.path("every.cnh");
+        w.saveAs(first);
+        QVERIFY(programState().Saved);
+        QCOMPARE(w.main.windowTitle(), QString("every.cnh - Tamrick Cairnholder"));
+        const QByteArray written = bytesOf(first);
+        QVERIFY(written.contains("Dune"));
+        QVERIFY(written.contains("/home/ann/sky.png"));
+
+        // Read back: the same nodes, and the pages hold what was saved.
+        QVERIFY(w.main.OpenDocument(first));
+        QCOMPARE(w.order(), QStringList({RootKey, "Folder1", "Note1", "List1", "Album1", "Hyper1"}));
+        QCOMPARE(w.pageWidgets(), 0); // nothing built until shown
+        QCOMPARE(w.main.Nodes().find("Folder1")->Text(), QString("Ψ Folder 中文 😀"));
+        w.main.SelectNode("Note1");
+        auto *page = qobject_cast<QTextEdit *>(w.main.PageWidget("Note1"));
+        QVERIFY(page);
+        QCOMPARE(w.main.picPage->currentWidget(), page);
+        QCOMPARE(page->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'),
+                 QString("Milk\nBread\u00a0and butter\n"));
+        QCOMPARE(page->document()->defaultFont().family(), QString("Arial"));
+        w.main.SelectNode("List1");
+        auto *lv = qobject_cast<QTreeWidget *>(w.main.PageWidget("List1"));
+        QCOMPARE(lv->headerItem()->text(1), QString("Read"));
+        QCOMPARE(lv->topLevelItem(0)->text(1), QString("Yes"));
+        QCOMPARE(w.main.LoadNoteBox("Folder1")->toPlainText(), QString("first line\nsecond line"));
+        QVERIFY(programState().Saved); // showing pages is no change
+
+        // Saving again, pages built or not, gives the same bytes.
+        const QString second = w.path("again.cnh");
+        w.saveAs(second);
+        QCOMPARE(bytesOf(second), written);
+        w.main.SelectNode("Album1");
+        w.main.SelectNode("Hyper1");
+        w.saveAs(first);
+        QCOMPARE(bytesOf(first), written);
+    }
+
+    void theExampleFileIsWrittenBackByteForByte()
+    {
+        Window w;
+        const QString example = QStringLiteral(CAIRN_TEST_DATA "/example.cnh");
+        const QByteArray original = bytesOf(example);
+        QVERIFY(!original.isEmpty());
+        QVERIFY(w.main.OpenDocument(example));
+        QCOMPARE(w.main.windowTitle(), QString("example.cnh - Tamrick Cairnholder"));
+        // Every command has its own state back after the progress window.
+        QVERIFY(w.main.mnuFile->menuAction()->isEnabled());
+        QVERIFY(w.main.mnuFileNew->isEnabled());
+        QVERIFY(!w.main.mnuFileSave->isEnabled());
+        QVERIFY(!w.main.mnuInsert->menuAction()->isEnabled()); // note commands, on a folder
+        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
+        QVERIFY(w.main.tvNodes->topLevelItem(0)->isExpanded());
+        QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
+        QCOMPARE(w.main.Nodes().find("Note1")->Text(), QString("Shopping"));
+        const QString copy = w.path("copy.cnh");
+        w.saveAs(copy);
+        QCOMPARE(bytesOf(copy), original);
+        // Every page shown, then saved again: still the same.
+        for (const char *key : {"Note1", "List1", "Album1", "Hyper1"})
+            w.main.SelectNode(key);
+        QCOMPARE(w.main.LoadNoteBox("Note1")->toPlainText(), QString("Buy on Friday"));
+        w.saveAs(copy);
+        QCOMPARE(bytesOf(copy), original);
+        QCOMPARE(bytesOf(example), original);
+    }
+
+    void saveAsAddsTheExtensionAndAsksBeforeReplacing()
+    {
+        Window w;
+        w.add(&frmMain::mnuNodeNote_Click);
+        w.saveAs(w.path("plain"));
+        QVERIFY(QFile::exists(w.path("plain.cnh")));
+        QCOMPARE(programState().DocumentTitle, QString("plain.cnh"));
+        const QByteArray before = bytesOf(w.path("plain.cnh"));
+
+        w.add(&frmMain::mnuNodeNote_Click);
+        w.fake.answers.enqueue(MsgAnswer::No);
+        w.saveAs(w.path("plain"));
+        QVERIFY(w.fake.messages.last().text.endsWith("already exists.\nDo you want to replace it?"));
+        QCOMPARE(bytesOf(w.path("plain.cnh")), before);
+        QVERIFY(!programState().Saved);
+
+        // A cancelled dialog leaves the document unsaved.
+        w.main.mnuFileSaveAs_Click();
+        QVERIFY(!programState().Saved);
+        // Save writes to the document's own path without asking.
+        w.main.mnuFileSave_Click();
+        QVERIFY(programState().Saved);
+        QVERIFY(bytesOf(w.path("plain.cnh")) != before);
+        QCOMPARE(w.fake.dialogTitles, QStringList({"Save As", "Save As", "Save As"}));
+    }
+
+    void theSaveQuestionGuardsNewAndOpen()
+    {
+        Window w;
+        w.add(&frmMain::mnuNodeNote_Click);
+        // Cancel keeps the document.
+        w.fake.answers.enqueue(MsgAnswer::Cancel);
+        w.main.mnuFileNew_Click();
+        QCOMPARE(w.main.Nodes().Count(), 2);
+        QCOMPARE(w.fake.messages.last().text, QString("Do you want to save the changes to Untitled?"));
+        QCOMPARE(w.fake.messages.last().buttons, MsgButtons::YesNoCancel);
+        // Yes with a cancelled Save As stops as well.
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        w.main.mnuFileOpen_Click();
+        QCOMPARE(w.main.Nodes().Count(), 2);
+        QVERIFY(w.fake.dialogTitles == QStringList({"Save As"}));
+        // Yes with a path saves, then opens.
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        w.fake.savePaths.enqueue(w.path("kept.cnh"));
+        w.fake.openPaths.enqueue(QStringLiteral(CAIRN_TEST_DATA "/example.cnh"));
+        w.main.mnuFileOpen_Click();
+        QVERIFY(QFile::exists(w.path("kept.cnh")));
+        QCOMPARE(w.main.Nodes().Count(), 5);
+        QVERIFY(programState().Saved);
+        // No discards the change.
+        w.add(&frmMain::mnuNodeFolder_Click);
+        w.fake.answers.enqueue(MsgAnswer::No);
+        w.main.mnuFileNew_Click();
+        QCOMPARE(w.main.Nodes().Count(), 1);
+        QVERIFY(programState().Saved);
+        QVERIFY(programState().DocumentPath.isEmpty());
+        QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
+        // A saved document is not asked about.
+        const int asked = int(w.fake.messages.size());
+        w.main.mnuFileNew_Click();
+        QCOMPARE(int(w.fake.messages.size()), asked);
+    }
+
+    void newAndOpenStartTheCountersAgain()
+    {
+        Window w;
+        w.add(&frmMain::mnuNodeNote_Click);
+        w.add(&frmMain::mnuNodeNote_Click);
+        w.fake.answers.enqueue(MsgAnswer::No);
+        w.main.mnuFileNew_Click();
+        QCOMPARE(w.add(&frmMain::mnuNodeNote_Click), QString("Note1"));
+        w.fake.answers.enqueue(MsgAnswer::No);
+        QVERIFY(w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
+        QCOMPARE(w.add(&frmMain::mnuNodeNote_Click), QString("Note2"));
+        QCOMPARE(w.main.Nodes().find("Note2")->Tag(), QString("2,6"));
+    }
+
+    void cancelWhileReadingGivesANewStore()
+    {
+        Window w;
+        bool disabledWhileShown = false;
+        QTimer::singleShot(0, [&] {
+            const auto windows = QApplication::topLevelWidgets();
+            for (QWidget *widget : windows) {
+                if (auto *process = qobject_cast<frmProcess *>(widget); process && process->isVisible()) {
+                    QCOMPARE(process->windowTitle(), QString("Please wait..."));
+                    QVERIFY(process->txtInfo->text().startsWith("Reading example.cnh..."));
+                    disabledWhileShown = !w.main.menuBar()->isEnabled() && !w.main.tvNodes->isEnabled() &&
+                                         !w.main.tbMain->isEnabled() && !w.main.mnuFileNew->isEnabled() &&
+                                         !w.main.mnuNodeNote->isEnabled();
+                    process->cmdCancel->click();
+                }
+            }
+        });
+        QVERIFY(!w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
+        QVERIFY(disabledWhileShown);
+        QCOMPARE(w.order(), QStringList({RootKey}));
+        QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
+        QVERIFY(programState().Saved);
+        QVERIFY(w.main.menuBar()->isEnabled());
+        QVERIFY(w.main.tvNodes->isEnabled());
+        QVERIFY(w.main.mnuFileNew->isEnabled());
+        QVERIFY(w.main.mnuNodeNote->isEnabled());
+        QVERIFY(!w.main.mnuFileSave->isEnabled());
+    }
+
+    void aDamagedFileGivesAnErrorAndANewStore()
+    {
+        Window w;
+        const QString damaged = w.path("damaged.cnh");
+        QByteArray bytes = bytesOf(CAIRN_TEST_DATA "/example.cnh");
+        bytes.chop(30);
+        writeBytes(damaged, bytes);
+        w.add(&frmMain::mnuNodeNote_Click);
+        w.fake.answers.enqueue(MsgAnswer::No);
+        w.fake.openPaths.enqueue(damaged);
+        w.main.mnuFileOpen_Click();
+        QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
+        QCOMPARE(w.fake.messages.last().text, QString("The file is damaged or is not a Cairnholder file."));
+        QCOMPARE(w.order(), QStringList({RootKey}));
+        QVERIFY(programState().Saved);
+        QVERIFY(programState().DocumentPath.isEmpty());
+        QCOMPARE(bytesOf(damaged), bytes);
+
+        const QString missing = w.path("missing.cnh");
+        QVERIFY(!w.main.OpenDocument(missing));
+        QCOMPARE(w.fake.messages.last().title, QString("Error in opening"));
+        QCOMPARE(w.fake.messages.last().text, "Cannot open " + missing);
+        QCOMPARE(w.order(), QStringList({RootKey}));
+    }
+
+    void aFailingSaveKeepsWhatWasThere()
+    {
+        Window w;
+        w.add(&frmMain::mnuNodeNote_Click);
+        // No such folder: the error report hears why, the document stays unsaved.
+        const QString nowhere = w.path("no/such/folder/doc.cnh");
+        w.saveAs(nowhere);
+        QCOMPARE(w.fake.errorReports.size(), 1);
+        QCOMPARE(w.fake.errorReports.at(0).procedure, QString("SaveFile()"));
+        QVERIFY(w.fake.errorReports.at(0).description.contains("doc.cnh"));
+        QVERIFY(!programState().Saved);
+        QVERIFY(programState().DocumentPath.isEmpty());
+        QVERIFY(!QFile::exists(nowhere));
+
+        // A folder in the way of the file: it stays as it was; Retry tries again.
+        const QString blocked = w.path("blocked.cnh");
+        QVERIFY(QDir().mkpath(blocked + "/inside"));
+        w.fake.errorAnswers.enqueue(ErrorAnswer::Retry);
+        w.saveAs(blocked);
+        QCOMPARE(w.fake.errorReports.size(), 3);
+        QVERIFY(QFileInfo(blocked + "/inside").isDir());
+        QVERIFY(!programState().Saved);
+
+        // An existing document whose save fails keeps its old bytes.
+        const QString good = w.path("good.cnh");
+        w.saveAs(good);
+        QVERIFY(programState().Saved);
+        const QByteArray old = bytesOf(good);
+        w.add(&frmMain::mnuNodeFolder_Click);
+        QVERIFY(QFile::remove(good));
+        QVERIFY(QDir().mkdir(good)); // the path became a folder
+        w.main.mnuFileSave_Click();
+        QVERIFY(!programState().Saved);
+        QVERIFY(QDir().rmdir(good));
+        writeBytes(good, old);
+        w.main.mnuFileSave_Click();
+        QVERIFY(programState().Saved);
+        QVERIFY(bytesOf(good) != old);
+    }
+
+    void deletedAndMovedNodesChangeTheFileAsShown()
+    {
+        Window w;
+        QVERIFY(w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
+        // Move the note under the album: it goes to the end of the file order.
+        QVERIFY(w.main.MoveNode("Note1", "Album1"));
+        QVERIFY(!programState().Saved);
+        const QString moved = w.path("moved.cnh");
+        w.saveAs(moved);
+        Document document;
+        DocumentError error;
+        QVERIFY(ReadDocumentFile(moved, &document, &error));
+        QStringList keys;
+        for (const DocNode &node : document.nodes)
+            keys << node.key;
+        QCOMPARE(keys, QStringList({RootKey, "List1", "Album1", "Hyper1", "Note1"}));
+        QCOMPARE(document.nodes.last().parentKey, QString("Album1"));
+        QCOMPARE(document.nodes.last().body.note().text, QString("Milk\nBread"));
+        QCOMPARE(document.nodes.last().noteBox, QString("Buy on Friday"));
+        QCOMPARE(document.nodes.last().tag, QString("1,2"));
+
+        w.main.SelectNode("Album1");
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        w.main.mnuNodeDelete_Click();
+        w.main.mnuFileSave_Click();
+        QVERIFY(ReadDocumentFile(moved, &document, &error));
+        QCOMPARE(document.nodes.size(), 3);
+        QVERIFY(!bytesOf(moved).contains("Milk"));
+    }
+
+    void lowMemoryOpensEveryAlbumAsAList()
+    {
+        Window w;
+        SetMemoryFigures(3ull << 20, 100ull << 20); // 3 % free
+        QVERIFY(w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
+        ClearMemoryFigures();
+        QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4,low"));
+        QVERIFY(w.main.PanelText("Info").startsWith("Not enough memory"));
+        QCOMPARE(w.main.Nodes().Count(), 5);
+        w.main.SelectNode("Album1");
+        QVERIFY(w.main.lvAlbum.value(1));
+        QCOMPARE(w.main.lvAlbum.value(1)->topLevelItem(0)->text(0), QString("sea.jpg"));
+        const QString copy = w.path("low.cnh");
+        w.saveAs(copy);
+        QByteArray expected = bytesOf(CAIRN_TEST_DATA "/example.cnh");
+        expected.replace("1,4\xe2\x80\xa1", "1,4,low\xe2\x80\xa1");
+        QCOMPARE(bytesOf(copy), expected);
+
+        // With every album opened as a list anyway, the memory does not matter.
+        SetMemoryFigures(3ull << 20, 100ull << 20);
+        programState().OpenPreview = true;
+        QVERIFY(w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
+        ClearMemoryFigures();
+        QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4"));
+        QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
+    }
+
+    void autoSaveWritesADocumentThatHasAPath()
+    {
+        Window w;
+        programState().AutoSave = true;
+        programState().AutoSaveInterval = 7;
+        w.main.ApplyAutoSave();
+        QVERIFY(w.main.minTimer->Enable());
+        QCOMPARE(w.main.minTimer->Interval(), 7);
+        w.add(&frmMain::mnuNodeNote_Click);
+        Q_EMIT w.main.minTimer->Timer(); // no path yet: nothing, no question
+        QVERIFY(!programState().Saved);
+        QVERIFY(w.fake.messages.isEmpty());
+        w.saveAs(w.path("auto.cnh"));
+        w.add(&frmMain::mnuNodeList_Click);
+        Q_EMIT w.main.minTimer->Timer();
+        QVERIFY(programState().Saved);
+        QVERIFY(bytesOf(w.path("auto.cnh")).contains("List1"));
+        programState().AutoSave = false;
+        w.main.ApplyAutoSave();
+        QVERIFY(!w.main.minTimer->Enable());
+    }
+};
+
+QTEST_MAIN(TestMainWindowFile)
+#include "test_mainwindow_file.moc"

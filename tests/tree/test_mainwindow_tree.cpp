@@ -1,0 +1,425 @@
+// The node tree of the main window: new nodes, rename, delete, move,
+// properties, page switching and the enabling of menus.
+#include "FakePlatform.h"
+#include "shell/ProgramState.h"
+#include "shell/frmMain.h"
+#include "tree/NodeModel.h"
+#include "tree/frmFolderPro.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace cairn;
+using cairn::test::FakePlatform;
+
+namespace {
+
+struct Window {
+    FakePlatform fake;
+    frmMain main;
+    Window()
+    {
+        programState() = ProgramState();
+        main.mnuFileNew_Click();
+    }
+    // Adds a node of a kind under the selected node and ends the rename.
+    QString add(long kind)
+    {
+        switch (kind) {
+        case KindFolder: main.mnuNodeFolder_Click(); break;
+        case KindNote: main.mnuNodeNote_Click(); break;
+        case KindList: main.mnuNodeList_Click(); break;
+        case KindAlbum: main.mnuNodeAlbum_Click(); break;
+        case KindHyper: main.mnuNodeHyper_Click(); break;
+        }
+        main.tvNodes->closePersistentEditor(main.tvNodes->currentItem());
+        return main.SelectedKey();
+    }
+    QStringList order() const
+    {
+        QStringList keys;
+        for (int i = 1; i <= main.Nodes().Count(); ++i)
+            keys << main.Nodes().at(i)->Key();
+        return keys;
+    }
+    QString tag(const QString &key) const { return main.Nodes().find(key)->Tag(); }
+};
+
+// Runs f on the next modal dialog of type D as soon as it is shown.
+template <typename D, typename F>
+void onDialog(F f)
+{
+    QTimer::singleShot(0, [f] {
+        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        f(dialog);
+    });
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newStoreIsOneSavedRoot()
+    {
+        Window w;
+        QCOMPARE(w.order(), QStringList({RootKey}));
+        QCOMPARE(w.main.Nodes().find(RootKey)->Text(), QString("New Store"));
+        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
+        QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
+        QVERIFY(programState().Saved);
+        QVERIFY(!w.main.mnuFileSave->isEnabled());
+        QVERIFY(!w.main.mnuNodeDelete->isEnabled()); // the root cannot be deleted
+        QCOMPARE(w.main.picPage->currentWidget(), w.main.lstviwIcon);
+        QCOMPARE(w.main.PanelText(2), QString("Folder"));
+        QCOMPARE(w.main.PanelText("Level"), QString("Level: 0"));
+        QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
+    }
+
+    void newNodesGetKeysNamesIconsAndPages()
+    {
+        Window w;
+        const QString folder = w.add(KindFolder);
+        QCOMPARE(folder, QString("Folder1"));
+        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Untitled Folder"));
+        QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Normal"));
+        QVERIFY(!programState().Saved);
+        QVERIFY(w.main.mnuFileSave->isEnabled());
+        QVERIFY(w.main.mnuNodeDelete->isEnabled());
+        QCOMPARE(w.main.PanelText("Level"), QString("Level: 1"));
+
+        const QString note = w.add(KindNote); // under the new folder
+        QCOMPARE(note, QString("Note1"));
+        QCOMPARE(w.main.Nodes().find(note)->ParentKey(), folder);
+        QCOMPARE(w.main.Nodes().find(note)->Image(), QString("NewNote"));
+        QCOMPARE(w.main.Nodes().find(note)->Text(), QString("Untitled Note"));
+        QCOMPARE(w.tag(note), QString("1,3"));
+        QTextEdit *page = w.main.txtText.value(1);
+        QVERIFY(page);
+        QCOMPARE(w.main.picPage->currentWidget(), page);
+        QCOMPARE(w.main.PanelText(2), QString("Note"));
+        QVERIFY(w.main.txtNote.value(3));
+        QCOMPARE(w.main.Label2->text(), QString("Untitled Note"));
+
+        w.main.SelectNode(folder);
+        QCOMPARE(w.add(KindList), QString("List1"));
+        QVERIFY(w.main.lvList.value(1));
+        QCOMPARE(w.main.PanelText(2), QString("List"));
+        w.main.SelectNode(folder);
+        QCOMPARE(w.add(KindHyper), QString("Hyper1"));
+        QVERIFY(w.main.lvLinks.value(1));
+        QCOMPARE(w.main.PanelText(2), QString("Hyperlink"));
+        w.main.SelectNode(folder);
+        QCOMPARE(w.add(KindAlbum), QString("Album1"));
+        QCOMPARE(w.tag("Album1"), QString("1,6"));
+        QVERIFY(w.main.Albums().contains("Album1"));
+        QCOMPARE(w.main.PanelText(2), QString("Album"));
+        QCOMPARE(w.main.Nodes().find("Album1")->Image(), QString("NewAlbum"));
+
+        // The folder page shows the folder's children.
+        w.main.SelectNode(folder);
+        QCOMPARE(w.main.lstviwIcon->count(), 4);
+        QCOMPARE(w.main.lstviwIcon->item(0)->text(), QString("Untitled Note"));
+    }
+
+    void newNoteTakesTheDefaultFontAndAlbumTheListOption()
+    {
+        Window w;
+        programState().DefaultFontName = "Courier New";
+        programState().DefaultFontSize = 12.5;
+        programState().DefaultFontBold = true;
+        programState().OpenPreview = true;
+        const QString note = w.add(KindNote);
+        const QTextEdit *page = qobject_cast<QTextEdit *>(w.main.PageWidget(note));
+        QVERIFY(page);
+        QCOMPARE(page->document()->defaultFont().family(), QString("Courier New"));
+        QCOMPARE(page->document()->defaultFont().pointSizeF(), 12.5);
+        QVERIFY(page->document()->defaultFont().bold());
+        w.main.SelectNode(RootKey);
+        const QString album = w.add(KindAlbum);
+        QVERIFY(w.tag(album).endsWith(",low"));
+        QVERIFY(w.main.lvAlbum.value(1));
+    }
+
+    void takenKeysAndElementsRaiseTheCounter()
+    {
+        Window w;
+        w.add(KindNote);
+        w.main.SelectNode(RootKey);
+        programState().lngNoteCounter = 0; // as if a counter had fallen behind
+        programState().lngSNoteCounter = 0;
+        const QString second = w.add(KindNote);
+        QCOMPARE(second, QString("Note2"));
+        QCOMPARE(w.tag(second), QString("2,3"));
+    }
+
+    void theRootKeepsItsPlaceAndNoNodeGoesDeeperThan255()
+    {
+        Window w;
+        for (int i = 0; i < 255; ++i)
+            w.add(KindFolder);
+        QCOMPARE(w.main.Nodes().depth(w.main.SelectedKey()), 255);
+        const int count = w.main.Nodes().Count();
+        w.fake.messages.clear();
+        w.main.mnuNodeNote_Click();
+        QCOMPARE(w.main.Nodes().Count(), count);
+        QCOMPARE(w.fake.messageTexts(), QStringList({"You cannot add more than 255 node to a subnode."}));
+
+        // A drop that would go past 255 levels is refused with the same words.
+        w.main.SelectNode(RootKey);
+        const QString note = w.add(KindNote);
+        w.fake.messages.clear();
+        QVERIFY(!w.main.MoveNode(note, "Folder255"));
+        QCOMPARE(w.fake.messageTexts(), QStringList({"You cannot add more than 255 node to a subnode."}));
+        QCOMPARE(w.main.Nodes().find(note)->ParentKey(), QString(RootKey));
+        QVERIFY(w.main.MoveNode(note, "Folder254"));
+        QCOMPARE(w.main.Nodes().depth(note), 255);
+    }
+
+    void renameTakesANameAndRefusesAnEmptyOne()
+    {
+        Window w;
+        const QString folder = w.add(KindFolder);
+        programState().Saved = true;
+        QTreeWidgetItem *item = w.main.NodeItem(folder);
+        item->setText(0, "Projects");
+        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Projects"));
+        QCOMPARE(w.main.Label2->text(), QString("Projects"));
+        QVERIFY(!programState().Saved);
+
+        programState().Saved = true;
+        item->setText(0, "");
+        QCOMPARE(item->text(0), QString("Projects"));
+        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Projects"));
+        QVERIFY(programState().Saved);
+        QVERIFY(w.main.tmrRename.isActive());
+        QCOMPARE(w.main.tmrRename.interval(), 100);
+        QTRY_VERIFY(w.main.tvNodes->findChild<QLineEdit *>());
+    }
+
+    void deleteRemovesTheSubtreeWithEveryWidget()
+    {
+        Window w;
+        const QString folder = w.add(KindFolder);
+        const QString note = w.add(KindNote);
+        w.main.SelectNode(folder);
+        const QString album = w.add(KindAlbum);
+        w.main.SelectNode(folder);
+        const QString list = w.add(KindList);
+        w.main.SelectNode(RootKey);
+        const QString other = w.add(KindNote);
+        QPointer<QWidget> notePage = w.main.PageWidget(note);
+        QPointer<QWidget> listPage = w.main.PageWidget(list);
+        QPointer<QWidget> folderBox = w.main.LoadNoteBox(folder);
+        QPointer<QWidget> noteBox = w.main.LoadNoteBox(note);
+        QVERIFY(notePage && listPage && folderBox && noteBox);
+
+        // The root cannot be deleted; No keeps everything.
+        w.main.SelectNode(RootKey);
+        w.main.mnuNodeDelete_Click();
+        QCOMPARE(w.main.Nodes().Count(), 6);
+        w.main.SelectNode(folder);
+        w.fake.answers.enqueue(MsgAnswer::No);
+        w.main.mnuNodeDelete_Click();
+        QCOMPARE(w.main.Nodes().Count(), 6);
+        QCOMPARE(w.fake.messages.last().title, QString("Deletion confirm"));
+        QCOMPARE(w.fake.messages.last().text,
+                 QString("Are you sure you want to delete the selected node and all its subnodes?"));
+
+        programState().Saved = true;
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        w.main.mnuNodeDelete_Click();
+        QCOMPARE(w.order(), QStringList({RootKey, other}));
+        QVERIFY(!notePage && !listPage && !folderBox && !noteBox);
+        QVERIFY(!w.main.NodeItem(note));
+        QVERIFY(!w.main.Albums().contains(album));
+        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
+        QCOMPARE(w.main.tvNodes->topLevelItem(0)->childCount(), 1);
+        QVERIFY(!programState().Saved);
+        QCOMPARE(w.main.picPage->currentWidget(), w.main.lstviwIcon);
+        QCOMPARE(w.main.lstviwIcon->count(), 1);
+        // Only the surviving note's widgets and the templates remain.
+        QCOMPARE(w.main.txtText.size(), 2);
+        QCOMPARE(w.main.lvList.size(), 1);
+        QCOMPARE(w.main.txtNote.size(), 3); // template, root, the other note
+    }
+
+    void moveKeepsContentsAndAppendsTheSubtree()
+    {
+        Window w;
+        const QString a = w.add(KindFolder);
+        const QString note = w.add(KindNote);
+        qobject_cast<QTextEdit *>(w.main.PageWidget(note))->setPlainText("kept text");
+        w.main.LoadNoteBox(note)->setPlainText("kept box");
+        w.main.SelectNode(RootKey);
+        const QString b = w.add(KindFolder);
+        QCOMPARE(w.order(), QStringList({RootKey, a, note, b}));
+
+        // Nothing happens for the root, the node itself, a descendant or the current parent.
+        QVERIFY(!w.main.MoveNode(RootKey, b));
+        QVERIFY(!w.main.MoveNode(a, a));
+        QVERIFY(!w.main.MoveNode(a, note));
+        QVERIFY(!w.main.MoveNode(note, a));
+        QVERIFY(w.fake.messages.isEmpty());
+
+        programState().Saved = true;
+        QVERIFY(w.main.MoveNode(a, b));
+        QCOMPARE(w.order(), QStringList({RootKey, b, a, note}));
+        QVERIFY(!programState().Saved);
+        QCOMPARE(w.main.NodeItem(a)->parent(), w.main.NodeItem(b));
+        QCOMPARE(w.main.NodeItem(note)->parent(), w.main.NodeItem(a));
+        QCOMPARE(w.main.NodeItem(note)->text(0), QString("Untitled Note"));
+        QCOMPARE(w.main.Nodes().FullPath(note), QString("New Store\\Untitled Folder\\Untitled Folder\\Untitled Note"));
+        QCOMPARE(qobject_cast<QTextEdit *>(w.main.PageWidget(note))->toPlainText(), QString("kept text"));
+        QCOMPARE(w.main.LoadNoteBox(note)->toPlainText(), QString("kept box"));
+        QCOMPARE(w.main.SelectedKey(), a);
+        QCOMPARE(w.main.PanelText("Level"), QString("Level: 2"));
+    }
+
+    void editsClearSaved()
+    {
+        Window w;
+        const QString note = w.add(KindNote);
+        programState().Saved = true;
+        w.main.SetMenus();
+        QVERIFY(!w.main.mnuFileSave->isEnabled());
+        qobject_cast<QTextEdit *>(w.main.PageWidget(note))->insertPlainText("x");
+        QVERIFY(!programState().Saved);
+        QVERIFY(w.main.mnuFileSave->isEnabled());
+        programState().Saved = true;
+        w.main.LoadNoteBox(note)->insertPlainText("y");
+        QVERIFY(!programState().Saved);
+        // Only showing pages changes nothing.
+        programState().Saved = true;
+        w.main.SelectNode(RootKey);
+        w.main.SelectNode(note);
+        QVERIFY(programState().Saved);
+    }
+
+    void menusFollowTheKindAndTheFindPositions()
+    {
+        Window w;
+        const QString note = w.add(KindNote);
+        QVERIFY(w.main.mnuToolsCase->isEnabled());
+        QVERIFY(w.main.mnuFileExport->isEnabled());
+        QVERIFY(w.main.mnuInsert->menuAction()->isEnabled());
+        QVERIFY(!w.main.mnuToolsFindnext->isEnabled());
+        programState().NoteFindPos = 4;
+        w.main.SetMenus();
+        QVERIFY(w.main.mnuToolsFindnext->isEnabled());
+        // Showing a note page starts its find again.
+        w.main.SetNode();
+        QCOMPARE(programState().NoteFindPos, 0L);
+        QVERIFY(!w.main.mnuToolsFindnext->isEnabled());
+
+        w.main.SelectNode(RootKey);
+        QVERIFY(!w.main.mnuToolsCase->isEnabled());
+        QVERIFY(!w.main.mnuFileExport->isEnabled());
+        QVERIFY(w.main.mnuToolsFind->isEnabled());
+        QVERIFY(!w.main.popNodeNext->isEnabled());
+        programState().ItemsFindIndex = 1;
+        programState().NodeFindPos = 2;
+        w.main.SetMenus();
+        QVERIFY(w.main.popNodeNext->isEnabled());
+        QVERIFY(w.main.mnuToolsFindnext->isEnabled());
+        QVERIFY(w.main.mnuNodeFindNext->isEnabled());
+        Q_UNUSED(note);
+    }
+
+    void folderPropertiesWriteNameIconAndNote()
+    {
+        Window w;
+        const QString folder = w.add(KindFolder);
+        w.main.SelectNode(RootKey);
+        programState().Saved = true;
+
+        // Chosen in the folder page: the dialog works on that item's node.
+        QListWidget *icons = w.main.lstviwIcon;
+        QCOMPARE(icons->count(), 1);
+        icons->setCurrentRow(0);
+        Q_EMIT icons->itemClicked(icons->item(0));
+        QVERIFY(programState().ListViewFlag);
+        QCOMPARE(programState().lngNodeKind, long(KindFolder));
+
+        onDialog<frmFolderPro>([&](frmFolderPro *d) {
+            QCOMPARE(d->windowTitle(), QString("Folder Properties"));
+            QCOMPARE(d->txtLabel->text(), QString("Untitled Folder"));
+            QCOMPARE(d->cboIcon->count(), 53);
+            QCOMPARE(d->cboIcon->currentText(), QString("Normal"));
+            d->txtLabel->clear();
+            d->cmdOK->click(); // refused: stays open
+            QCOMPARE(w.fake.messages.last().text, QString("Please enter a name for the selected Folder."));
+            QCOMPARE(w.fake.messages.last().title, QString("No name"));
+            QVERIFY(d->isVisible());
+            d->txtLabel->setText("Archive");
+            d->cboIcon->setCurrentIndex(d->cboIcon->findText("Locked"));
+            d->txtNote->setPlainText("old things");
+            d->cmdOK->click();
+        });
+        w.main.mnuNodeProperties_Click();
+        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Archive"));
+        QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Locked"));
+        QCOMPARE(w.main.LoadNoteBox(folder)->toPlainText(), QString("old things"));
+        QCOMPARE(w.main.Nodes().find(RootKey)->Text(), QString("New Store"));
+        QVERIFY(!programState().Saved);
+        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
+        QCOMPARE(w.main.lstviwIcon->item(0)->text(), QString("Archive"));
+
+        // The pop-up variant, cancelled, changes nothing and keeps the selection.
+        programState().Saved = true;
+        w.main.lstviwIcon->setCurrentRow(0);
+        onDialog<frmFolderPro>([](frmFolderPro *d) {
+            d->txtLabel->setText("Other");
+            d->cmdCancel->click();
+        });
+        w.main.popNodeProperties_Click();
+        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Archive"));
+        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
+        QVERIFY(programState().Saved);
+    }
+
+    void caseCommandsPrepareTheCaseText()
+    {
+        Window w;
+        w.add(KindNote);
+        w.main.SelectNode(RootKey);
+        programState().PropFolderLabel = "stale";
+        w.main.lstviwIcon->setCurrentRow(0);
+        w.main.popNodeCase_Click();
+        QCOMPARE(programState().PropNoteLabel, QString("Untitled Note"));
+        QCOMPARE(programState().CaseText, QString("Untitled Note"));
+        programState().Saved = true;
+        w.main.mnuNodeCase_Click();
+        QVERIFY(programState().PropNoteLabel.isEmpty());
+        QVERIFY(programState().PropFolderLabel.isEmpty());
+        QCOMPARE(programState().CaseText, QString("New Store"));
+        QVERIFY(!programState().Saved);
+    }
+
+    void doubleClickInTheFolderPageOpensTheNode()
+    {
+        Window w;
+        const QString list = w.add(KindList);
+        w.main.SelectNode(RootKey);
+        QListWidgetItem *item = w.main.lstviwIcon->item(0);
+        Q_EMIT w.main.lstviwIcon->itemDoubleClicked(item);
+        QCOMPARE(w.main.SelectedKey(), list);
+        QCOMPARE(w.main.picPage->currentWidget(), w.main.PageWidget(list));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow_tree.moc"

@@ -1,0 +1,203 @@
+#include "tree/AlbumStore.h"
+#include "tree/NodeCollection.h"
+#include "tree/NodeModel.h"
+
+#include <QTest>
+
+using namespace cairn;
+
+namespace {
+
+QStringList order(const NodeCollection &nodes)
+{
+    QStringList keys;
+    for (int i = 1; i <= nodes.Count(); ++i)
+        keys << nodes.at(i)->Key();
+    return keys;
+}
+
+// FolderMain
+//   Folder1
+//     Note1
+//     Folder2
+//       List1
+//   Hyper1
+void fill(NodeCollection &nodes)
+{
+    nodes.add({}, RootKey, NewStoreName, "Normal");
+    nodes.add(RootKey, "Folder1", "A", "Normal");
+    nodes.add("Folder1", "Note1", "B", "NewNote");
+    nodes.add("Folder1", "Folder2", "C", "Normal");
+    nodes.add(RootKey, "Hyper1", "D", "NewHyper");
+    nodes.add("Folder2", "List1", "E", "NewList");
+}
+
+} // namespace
+
+class TestNodeCollection : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addKeepsOrderAndRefusesBadNodes()
+    {
+        NodeCollection nodes;
+        QVERIFY(!nodes.add("FolderMain", "Note1", "x", "NewNote")); // no root yet
+        fill(nodes);
+        QCOMPARE(order(nodes), QStringList({"FolderMain", "Folder1", "Note1", "Folder2", "Hyper1", "List1"}));
+        QCOMPARE(nodes.Index(RootKey), 1);
+        QCOMPARE(nodes.Index("List1"), 6);
+        QCOMPARE(nodes.Index("Nope"), 0);
+        QVERIFY(!nodes.add(RootKey, "Note1", "dup", "NewNote"));
+        QVERIFY(!nodes.add("Missing", "Note9", "orphan", "NewNote"));
+        QVERIFY(!nodes.add({}, "Folder9", "second root", "Normal"));
+        QCOMPARE(nodes.find("Folder1")->Children, QStringList({"Note1", "Folder2"}));
+    }
+
+    void pathsAndDepthComeFromParents()
+    {
+        NodeCollection nodes;
+        fill(nodes);
+        nodes.find("Folder2")->setText("C\\with slash");
+        QCOMPARE(nodes.FullPath("List1"), QString("New Store\\A\\C\\with slash\\E"));
+        // A name with "\" does not make the node deeper.
+        QCOMPARE(nodes.depth("List1"), 3);
+        QCOMPARE(nodes.depth(RootKey), 0);
+        QCOMPARE(nodes.subtreeHeight("Folder1"), 2);
+        QCOMPARE(nodes.subtreeHeight("List1"), 0);
+        QCOMPARE(nodes.subtree("Folder1"), QStringList({"Folder1", "Note1", "Folder2", "List1"}));
+    }
+
+    void removeSubtreeTakesEveryDescendant()
+    {
+        NodeCollection nodes;
+        fill(nodes);
+        QVERIFY(nodes.removeSubtree(RootKey).isEmpty());
+        const QStringList gone = nodes.removeSubtree("Folder1");
+        QCOMPARE(gone.size(), 4);
+        QCOMPARE(order(nodes), QStringList({"FolderMain", "Hyper1"}));
+        QVERIFY(!nodes.find("List1"));
+        QCOMPARE(nodes.Index("Hyper1"), 2);
+        QCOMPARE(nodes.find(RootKey)->Children, QStringList({"Hyper1"}));
+        // The keys can be used again.
+        QVERIFY(nodes.add(RootKey, "List1", "again", "NewList"));
+    }
+
+    void moveAppendsTheSubtreeAtTheEnd()
+    {
+        NodeCollection nodes;
+        fill(nodes);
+        QVERIFY(nodes.move("Folder1", "Hyper1"));
+        QCOMPARE(order(nodes), QStringList({"FolderMain", "Hyper1", "Folder1", "Note1", "Folder2", "List1"}));
+        QCOMPARE(nodes.find("Folder1")->ParentKey(), QString("Hyper1"));
+        QCOMPARE(nodes.find(RootKey)->Children, QStringList({"Hyper1"}));
+        QCOMPARE(nodes.find("Hyper1")->Children, QStringList({"Folder1"}));
+        QCOMPARE(nodes.Index("List1"), 6);
+        QCOMPARE(nodes.FullPath("List1"), QString("New Store\\D\\A\\C\\E"));
+        QCOMPARE(nodes.find("Note1")->Text(), QString("B"));
+    }
+
+    void moveRules()
+    {
+        NodeCollection nodes;
+        fill(nodes);
+        using C = NodeCollection::MoveCheck;
+        QCOMPARE(nodes.canMove(RootKey, "Hyper1"), C::Nothing);
+        QCOMPARE(nodes.canMove("Folder1", "Folder1"), C::Nothing);
+        QCOMPARE(nodes.canMove("Folder1", "List1"), C::Nothing);   // own descendant
+        QCOMPARE(nodes.canMove("Folder2", "Folder1"), C::Nothing); // current parent
+        QCOMPARE(nodes.canMove("List1", RootKey), C::Ok);
+        QVERIFY(!nodes.move("Folder1", "List1"));
+        QCOMPARE(nodes.find("Folder1")->ParentKey(), QString(RootKey));
+    }
+
+    void moveRefusesToGoDeeperThan255()
+    {
+        NodeCollection nodes;
+        nodes.add({}, RootKey, NewStoreName, "Normal");
+        QString parent = RootKey;
+        for (int i = 1; i <= 254; ++i) {
+            const QString key = "Folder" + QString::number(i);
+            nodes.add(parent, key, "f", "Normal");
+            parent = key;
+        }
+        nodes.add(RootKey, "Note1", "n", "NewNote");
+        nodes.add("Note1", "Note2", "n", "NewNote");
+        QCOMPARE(nodes.depth("Folder254"), 254);
+        // Note1 alone would land at 255: allowed; with its child at 256: refused.
+        QCOMPARE(nodes.canMove("Note1", "Folder254"), NodeCollection::MoveCheck::TooDeep);
+        QCOMPARE(nodes.canMove("Note2", "Folder254"), NodeCollection::MoveCheck::Ok);
+        QVERIFY(nodes.move("Note2", "Folder254"));
+        QCOMPARE(nodes.depth("Note2"), 255);
+    }
+
+    void theStoreFollowsTheNodesForWriting()
+    {
+        NodeCollection nodes;
+        fill(nodes);
+        nodes.setStored(*nodes.find("Note1"), "box", NodeBody(NoteBody{}));
+        nodes.find("Note1")->setTag("1,3");
+        QVERIFY(nodes.move("Folder1", "Hyper1"));
+        nodes.removeSubtree("Folder2");
+        nodes.add("Hyper1", "Album1", "F", "NewAlbum");
+        const QList<DocNode> &store = nodes.storeInOrder();
+        QStringList keys, parents;
+        for (const DocNode &entry : store) {
+            keys << entry.key;
+            parents << entry.parentKey;
+        }
+        QCOMPARE(keys, QStringList({"FolderMain", "Hyper1", "Folder1", "Note1", "Album1"}));
+        QCOMPARE(parents, QStringList({"", "FolderMain", "Hyper1", "Folder1", "Hyper1"}));
+        QCOMPARE(store.at(3).noteBox, QString("box"));
+        QCOMPARE(store.at(3).tag, QString("1,3"));
+        QCOMPARE(store.at(3).name, QString("B"));
+        // The nodes still read their own entries afterwards.
+        QCOMPARE(nodes.storedNoteBox(*nodes.find("Note1")), QString("box"));
+        QCOMPARE(nodes.find("Album1")->Text(), QString("F"));
+        QCOMPARE(nodes.FullPath("Note1"), QString("New Store\\D\\A\\B"));
+    }
+
+    void adoptedDocumentNodesKeepTheirContents()
+    {
+        Document document = Document::newStore();
+        DocNode note;
+        note.key = "Note4";
+        note.parentKey = RootKey;
+        note.name = "read";
+        note.icon = "NewNote";
+        note.tag = "4,2";
+        note.noteBox = "kept";
+        document.nodes << note;
+        note.key = "Note5";
+        note.parentKey = "Nowhere";
+        document.nodes << note;
+        NodeCollection nodes;
+        nodes.adoptStore(std::move(document.nodes));
+        QVERIFY(nodes.addStored(0));
+        QVERIFY(nodes.addStored(1));
+        QVERIFY(!nodes.addStored(2)); // unknown parent
+        QVERIFY(!nodes.addStored(1)); // already there
+        QCOMPARE(nodes.Count(), 2);
+        QCOMPARE(nodes.find("Note4")->Tag(), QString("4,2"));
+        QCOMPARE(nodes.storedNoteBox(*nodes.find("Note4")), QString("kept"));
+        QCOMPARE(nodes.storeInOrder().size(), 2);
+    }
+
+    void albumStoreKeepsCreationOrderAndDropsOrphans()
+    {
+        AlbumStore albums;
+        albums.setBody("Album2", AlbumBody{{{"/a.jpg", "a"}, {"/b.jpg", "b"}}}, false);
+        albums.setBody("Album1", AlbumBody{{{"/c.jpg", "c"}}}, true);
+        QCOMPARE(albums.keys(), QStringList({"Album2", "Album1"}));
+        QCOMPARE(albums.CountThumbs("Album2"), 2);
+        QCOMPARE(albums.CountThumbs("Album1"), 0); // list mode has rows, not thumbnails
+        QVERIFY(!albums.hasSelection("Album2"));
+        albums.album("Album2").selected.insert(1);
+        QVERIFY(albums.hasSelection("Album2"));
+        QCOMPARE(albums.body("Album2").pictures.at(1).title, QString("b"));
+        albums.removeOrphans({"Album1"});
+        QCOMPARE(albums.keys(), QStringList({"Album1"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNodeCollection)
+#include "test_nodecollection.moc"
