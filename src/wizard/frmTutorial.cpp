@@ -543,7 +543,8 @@ int frmTutorial::LookOf(ButtonId button) const
         {imgExitNormal, imgExitHover, imgExitClick},
         {imgFinishNormal, imgFinishHover, imgFinishClick},
     };
-    for (int look = 0; look < 3; ++look) {
+    // The picture on top is the look shown.
+    for (int look = Pressed; look >= Normal; --look) {
         if (!pictures[button][look]->isHidden())
             return look;
     }
@@ -560,6 +561,14 @@ void frmTutorial::setLook(ButtonId button, int look)
         {imgExitNormal, imgExitHover, imgExitClick},
         {imgFinishNormal, imgFinishHover, imgFinishClick},
     };
+    if (look == Pressed) {
+        // The pressed picture is laid over the others without hiding them:
+        // the picture that took the press keeps the pointer, and the release
+        // has to reach it.
+        pictures[button][Pressed]->show();
+        pictures[button][Pressed]->raise();
+        return;
+    }
     for (int l = 0; l < 3; ++l)
         pictures[button][l]->setVisible(l == look);
 }
@@ -691,20 +700,33 @@ bool frmTutorial::eventFilter(QObject *watched, QEvent *event)
         return watched != this && watched != chkShow;
     }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-        // Any mouse button.
-        if (watched == imgNextHover) { imgNextHover_MouseDown(); return true; }
-        if (watched == imgPreHover) { imgPreHover_MouseDown(); return true; }
-        if (watched == imgExitHover) { imgExitHover_MouseDown(); return true; }
-        if (watched == imgFinishHover) { imgFinishHover_MouseDown(); return true; }
+        // Any mouse button. A press that comes before the pointer's move has
+        // shown the hover picture lands on the normal one and counts the same.
+        if (watched == imgNextHover || watched == imgNextNormal) { imgNextHover_MouseDown(); return true; }
+        if (watched == imgPreHover || watched == imgPreNormal) { imgPreHover_MouseDown(); return true; }
+        if (watched == imgExitHover || watched == imgExitNormal) { imgExitHover_MouseDown(); return true; }
+        if (watched == imgFinishHover || watched == imgFinishNormal) { imgFinishHover_MouseDown(); return true; }
         return false;
     }
     if (type == QEvent::MouseButtonRelease) {
         // The release belongs to the picture pressed, even though its pressed
         // picture now lies on top of it.
-        if (watched == imgNextHover || watched == imgNextClick) { imgNextHover_MouseUp(); return true; }
-        if (watched == imgPreHover || watched == imgPreClick) { imgPreHover_MouseUp(); return true; }
-        if (watched == imgExitHover || watched == imgExitClick) { imgExitHover_MouseUp(); return true; }
-        if (watched == imgFinishHover || watched == imgFinishClick) { imgFinishHover_MouseUp(); return true; }
+        if (watched == imgNextHover || watched == imgNextClick || watched == imgNextNormal) {
+            imgNextHover_MouseUp();
+            return true;
+        }
+        if (watched == imgPreHover || watched == imgPreClick || watched == imgPreNormal) {
+            imgPreHover_MouseUp();
+            return true;
+        }
+        if (watched == imgExitHover || watched == imgExitClick || watched == imgExitNormal) {
+            imgExitHover_MouseUp();
+            return true;
+        }
+        if (watched == imgFinishHover || watched == imgFinishClick || watched == imgFinishNormal) {
+            imgFinishHover_MouseUp();
+            return true;
+        }
         return false;
     }
     return QWidget::eventFilter(watched, event);

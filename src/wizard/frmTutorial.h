@@ -30,8 +30,8 @@ public:
 
     enum Look { Normal, Hover, Pressed };
     enum ButtonId { NextButton, PreviousButton, ExitButton, FinishButton };
-    // Which look a button has: the one picture that is visible, or -1 when
-    // none is (Finish at first).
+    // Which look a button shows: its topmost visible picture, or -1 when
+    // none is visible (Finish at first).
     int LookOf(ButtonId button) const;
 
     QLabel *imgHeader = nullptr;

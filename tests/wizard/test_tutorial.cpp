@@ -171,6 +171,21 @@ private Q_SLOTS:
         QVERIFY(!programState().ShowTutorial);
     }
 
+    void aClickThroughTheWindowCloses()
+    {
+        // Through the window, as the pointer's events arrive: a move onto the
+        // button, a press and a release at the same place.
+        auto *t = new frmTutorial;
+        QPointer<frmTutorial> watch(t);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        const QPoint at = t->imgExitNormal->geometry().center();
+        QTest::mouseMove(t->windowHandle(), at);
+        QTest::mousePress(t->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(t->windowHandle(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(!watch);
+    }
+
     void mouseEventsReachTheHandlers()
     {
         frmTutorial t;
