@@ -222,13 +222,15 @@ void frmMain::Form_Load(const QString &commandLineDocument, const std::function<
         ApplyAutoSave();
         UpdateLockCommands();
 
+        // The panel is filled before the document is read, so that what the
+        // reader has to say there (albums opened as lists) stays in view.
+        SetPanelText(QStringLiteral("Info"), ProductName);
         const StartupChoice choice = ChooseStartupDocument(commandLineDocument, st);
         if (choice.kind == StartupChoice::NewStore)
             mnuFileNew_Click();
         else
             OpenDocument(choice.path); // says why and starts a new store when it fails
 
-        SetPanelText(QStringLiteral("Info"), ProductName);
         SetNode();
         st.Saved = true;
         SetMenus();
