@@ -192,12 +192,16 @@ bool frmMain::OpenDocument(const QString &path)
         process->txtInfo->setText(QStringLiteral("Reading ") + title + QStringLiteral("..."));
         process->show();
         QCoreApplication::processEvents();
+        // From here the old document is taken apart: nothing may write it
+        // any more (the auto-save, or a save asked for when the window is
+        // closed while reading, would write a half-built store over it).
+        st.Saved = true;
+        st.DocumentPath.clear();
         UnloadControls();
         if (!read) {
             if (!ReadDocumentFile(path, &document, &error)) {
                 process.reset();
                 MsgBox(this, error.text, MsgButtons::Ok, MsgIcon::Critical, error.title);
-                st.Saved = true; // the old document is gone; New must not ask
                 newStore();
                 return false;
             }
@@ -215,7 +219,6 @@ bool frmMain::OpenDocument(const QString &path)
             read = false;
             continue;
         }
-        st.Saved = true;
         newStore();
         return false;
     }

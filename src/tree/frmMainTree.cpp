@@ -603,6 +603,9 @@ QString frmMain::folderPageKey() const
 void frmMain::fillFolderPage(const QString &key)
 {
     const TreeNode *node = m_nodes.find(key);
+    // The items the user may have clicked are gone with the old contents,
+    // so the properties commands no longer act on one of them.
+    programState().ListViewFlag = false;
     lstviwIcon->clear();
     if (!node)
         return;
@@ -990,7 +993,9 @@ void frmMain::mnuNodeProperties_Click()
     st.PropHyperNote.clear();
     // While an item of the folder page was chosen, the dialog works on its node.
     QString key = st.ListViewFlag ? folderPageKey() : QString();
-    if (key.isEmpty())
+    if (!key.isEmpty())
+        st.lngNodeKind = GetNodeType(key); // the dialog of the item shown selected, not of one clicked before
+    else
         key = SelectedKey();
     if (!m_nodes.contains(key))
         return;

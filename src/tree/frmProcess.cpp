@@ -41,6 +41,8 @@ frmProcess::~frmProcess() { enableMain(true); }
 
 void frmProcess::cmdCancel_Click() { programState().ProcessCancel = true; }
 
+void frmProcess::reject() { cmdCancel_Click(); }
+
 void frmProcess::closeEvent(QCloseEvent *event)
 {
     // Closing the window is a Cancel; the operation unloads it.

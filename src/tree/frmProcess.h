@@ -29,6 +29,9 @@ public:
 
     void cmdCancel_Click();
 
+    // Escape is Cancel too; the window stays until the operation unloads it.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

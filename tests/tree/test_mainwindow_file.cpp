@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
+
 using namespace cairn;
 using cairn::test::FakePlatform;
 
@@ -298,6 +300,74 @@ private Q_SLOTS:
         QVERIFY(w.main.mnuFileNew->isEnabled());
         QVERIFY(w.main.mnuNodeNote->isEnabled());
         QVERIFY(!w.main.mnuFileSave->isEnabled());
+    }
+
+    void nothingWritesWhileADocumentIsRead()
+    {
+        // While the reader runs, the old document is already taken apart:
+        // neither the auto-save nor closing the window may write it.
+        Window w;
+        programState().AutoSave = true;
+        w.main.ApplyAutoSave();
+        w.add(&frmMain::mnuNodeNote_Click);
+        const QString old = w.path("old.cnh");
+        w.saveAs(old);
+        const QByteArray before = bytesOf(old);
+        w.add(&frmMain::mnuNodeFolder_Click); // unsaved, and given up by opening
+        const int asked = int(w.fake.messages.size());
+
+        bool autoSaved = false;
+        std::function<void()> duringRead = [&] {
+            auto *process = w.main.findChild<frmProcess *>();
+            if (!process || !process->txtInfo->text().contains("Node ")) {
+                QTimer::singleShot(0, duringRead);
+                return;
+            }
+            Q_EMIT w.main.minTimer->Timer();
+            autoSaved = true;
+        };
+        const QString example = w.path("example.cnh");
+        QVERIFY(QFile::copy(CAIRN_TEST_DATA "/example.cnh", example));
+        const QByteArray exampleBytes = bytesOf(example);
+        QTimer::singleShot(0, duringRead);
+        QVERIFY(w.main.OpenDocument(example));
+        QVERIFY(autoSaved);
+        QCOMPARE(bytesOf(old), before);
+        QCOMPARE(w.main.Nodes().Count(), 5);
+
+        // Closing the window while reading asks nothing and writes nothing.
+        w.add(&frmMain::mnuNodeFolder_Click);
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        w.fake.savePaths.enqueue(w.path("partial.cnh"));
+        std::function<void()> closeDuringRead = [&] {
+            auto *process = w.main.findChild<frmProcess *>();
+            if (!process || !process->txtInfo->text().contains("Node ")) {
+                QTimer::singleShot(0, closeDuringRead);
+                return;
+            }
+            w.main.close();
+        };
+        QTimer::singleShot(0, closeDuringRead);
+        w.main.OpenDocument(old);
+        QCOMPARE(int(w.fake.messages.size()), asked);
+        QVERIFY(!QFile::exists(w.path("partial.cnh")));
+        QCOMPARE(bytesOf(old), before);
+        QCOMPARE(bytesOf(example), exampleBytes);
+    }
+
+    void escapeInTheProgressWindowIsCancel()
+    {
+        Window w;
+        bool stillShown = false;
+        QTimer::singleShot(0, [&] {
+            auto *process = w.main.findChild<frmProcess *>();
+            QVERIFY(process);
+            QTest::keyClick(process, Qt::Key_Escape);
+            stillShown = process->isVisible();
+        });
+        QVERIFY(!w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
+        QVERIFY(stillShown); // the reader unloads it, not the key
+        QCOMPARE(w.order(), QStringList({RootKey}));
     }
 
     void aDamagedFileGivesAnErrorAndANewStore()

@@ -391,6 +391,56 @@ private Q_SLOTS:
         QVERIFY(programState().Saved);
     }
 
+    void propertiesWorkOnTheNodeTheUserChose()
+    {
+        Window w;
+        const QString a = w.add(KindFolder);
+        const QString inner = w.add(KindFolder);
+        w.main.SelectNode(RootKey);
+        const QString b = w.add(KindFolder);
+        w.main.SelectNode(RootKey);
+        const QString note = w.add(KindNote);
+
+        // A click on a note in the folder page, then the keyboard moves to a
+        // folder there: Properties must not open the folder dialog for a kind
+        // it was not chosen for, nor any dialog on a node of another kind.
+        w.main.SelectNode(RootKey);
+        QListWidget *icons = w.main.lstviwIcon;
+        QCOMPARE(icons->count(), 3);
+        icons->setCurrentRow(2);
+        Q_EMIT icons->itemClicked(icons->item(2));
+        QCOMPARE(programState().lngNodeKind, long(KindNote));
+        icons->setCurrentRow(1); // the keyboard: no click
+        QStringList shownFor;
+        onDialog<frmFolderPro>([&](frmFolderPro *d) {
+            shownFor << d->txtLabel->text();
+            d->cmdCancel->click();
+        });
+        w.main.NodeItem(b)->setText(0, "B");
+        w.main.mnuNodeProperties_Click();
+        QCOMPARE(shownFor, QStringList({"B"})); // the item shown selected, with its own dialog
+
+        // After the folder page is filled again, no item is chosen any more:
+        // the command works on the tree's node, whatever the page shows.
+        w.main.SelectNode(a);
+        icons->setCurrentRow(0);
+        Q_EMIT icons->itemClicked(icons->item(0)); // the inner folder
+        QVERIFY(programState().ListViewFlag);
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        w.main.mnuNodeDelete_Click(); // deletes the tree's node, a, with inner
+        QVERIFY(!w.main.Nodes().contains(inner));
+        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
+        icons->setCurrentRow(0); // the first item of the new page, never clicked
+        shownFor.clear();
+        onDialog<frmFolderPro>([&](frmFolderPro *d) {
+            shownFor << d->txtLabel->text();
+            d->cmdCancel->click();
+        });
+        w.main.mnuNodeProperties_Click();
+        QCOMPARE(shownFor, QStringList({"New Store"}));
+        Q_UNUSED(note);
+    }
+
     void caseCommandsPrepareTheCaseText()
     {
         Window w;
