@@ -691,6 +691,10 @@ bool frmTutorial::eventFilter(QObject *watched, QEvent *event)
         else if (watched == imgPreNormal) imgPreNormal_MouseMove();
         else if (watched == imgExitNormal) imgExitNormal_MouseMove();
         else if (watched == imgFinishNormal) imgFinishNormal_MouseMove();
+        else if (watched == imgNextHover || watched == imgNextClick || watched == imgPreHover ||
+                 watched == imgPreClick || watched == imgExitHover || watched == imgExitClick ||
+                 watched == imgFinishHover || watched == imgFinishClick)
+            return true; // a button keeps its look while the pointer is on it
         else if (watched == this || watched == imgHeader || watched == imgLeft || watched == chkShow ||
                  std::find(std::begin(imgMinute), std::end(imgMinute), watched) != std::end(imgMinute) ||
                  std::find(std::begin(fraStep) + 1, std::end(fraStep), watched) != std::end(fraStep))
@@ -700,31 +704,50 @@ bool frmTutorial::eventFilter(QObject *watched, QEvent *event)
         return watched != this && watched != chkShow;
     }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-        // Any mouse button. A press that comes before the pointer's move has
-        // shown the hover picture lands on the normal one and counts the same.
-        if (watched == imgNextHover || watched == imgNextNormal) { imgNextHover_MouseDown(); return true; }
-        if (watched == imgPreHover || watched == imgPreNormal) { imgPreHover_MouseDown(); return true; }
-        if (watched == imgExitHover || watched == imgExitNormal) { imgExitHover_MouseDown(); return true; }
-        if (watched == imgFinishHover || watched == imgFinishNormal) { imgFinishHover_MouseDown(); return true; }
+        // Any mouse button. A press that comes without a move first lands on
+        // the normal picture: the move it implies is handled first, and the
+        // press counts only when that has shown the hover picture (Previous
+        // shows none on the first step, so a press there does nothing).
+        if (watched == imgNextNormal) imgNextNormal_MouseMove();
+        else if (watched == imgPreNormal) imgPreNormal_MouseMove();
+        else if (watched == imgExitNormal) imgExitNormal_MouseMove();
+        else if (watched == imgFinishNormal) imgFinishNormal_MouseMove();
+        if (watched == imgNextHover || watched == imgNextNormal) {
+            if (!imgNextHover->isHidden()) imgNextHover_MouseDown();
+            return true;
+        }
+        if (watched == imgPreHover || watched == imgPreNormal) {
+            if (!imgPreHover->isHidden()) imgPreHover_MouseDown();
+            return true;
+        }
+        if (watched == imgExitHover || watched == imgExitNormal) {
+            if (!imgExitHover->isHidden()) imgExitHover_MouseDown();
+            return true;
+        }
+        if (watched == imgFinishHover || watched == imgFinishNormal) {
+            if (!imgFinishHover->isHidden()) imgFinishHover_MouseDown();
+            return true;
+        }
         return false;
     }
     if (type == QEvent::MouseButtonRelease) {
         // The release belongs to the picture pressed, even though its pressed
-        // picture now lies on top of it.
+        // picture now lies on top of it; a press that did not count (no
+        // pressed picture shown) is not followed by an action either.
         if (watched == imgNextHover || watched == imgNextClick || watched == imgNextNormal) {
-            imgNextHover_MouseUp();
+            if (!imgNextClick->isHidden()) imgNextHover_MouseUp();
             return true;
         }
         if (watched == imgPreHover || watched == imgPreClick || watched == imgPreNormal) {
-            imgPreHover_MouseUp();
+            if (!imgPreClick->isHidden()) imgPreHover_MouseUp();
             return true;
         }
         if (watched == imgExitHover || watched == imgExitClick || watched == imgExitNormal) {
-            imgExitHover_MouseUp();
+            if (!imgExitClick->isHidden()) imgExitHover_MouseUp();
             return true;
         }
         if (watched == imgFinishHover || watched == imgFinishClick || watched == imgFinishNormal) {
-            imgFinishHover_MouseUp();
+            if (!imgFinishClick->isHidden()) imgFinishHover_MouseUp();
             return true;
         }
         return false;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 using namespace cairn;
 
@@ -184,6 +185,41 @@ private Q_SLOTS:
         QTest::mousePress(t->windowHandle(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(t->windowHandle(), Qt::LeftButton, {}, at);
         QTRY_VERIFY(!watch);
+    }
+
+    void realPointerKeepsTheHoverAndStepOneIgnoresPrevious()
+    {
+        // Events as a real pointer sends them, through the window.
+        frmTutorial t;
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QWindow *win = t.windowHandle();
+        const QPoint next = t.imgNextNormal->geometry().center();
+        QTest::mouseMove(win, next);
+        QTest::mouseMove(win, next + QPoint(3, 1)); // now over the hover picture
+        QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
+        QTest::mouseMove(win, next + QPoint(5, 2));
+        QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
+
+        // Step 1: Previous takes no hover look, and a press on it does nothing.
+        const QPoint previous = t.imgPreNormal->geometry().center();
+        QTest::mouseMove(win, previous);
+        QTest::mouseMove(win, previous + QPoint(2, 0));
+        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
+        QTest::mousePress(win, Qt::LeftButton, {}, previous + QPoint(2, 0));
+        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, previous + QPoint(2, 0));
+        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
+        QCOMPARE(t.Step(), 1);
+
+        // A full click on Next through the window steps on.
+        QTest::mouseMove(win, next);
+        QTest::mouseMove(win, next + QPoint(1, 1));
+        QTest::mousePress(win, Qt::LeftButton, {}, next + QPoint(1, 1));
+        QCOMPARE(t.LookOf(T::NextButton), int(T::Pressed));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, next + QPoint(1, 1));
+        QCOMPARE(t.Step(), 2);
+        QCOMPARE(t.LookOf(T::NextButton), int(T::Normal));
     }
 
     void mouseEventsReachTheHandlers()
