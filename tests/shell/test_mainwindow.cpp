@@ -3,6 +3,7 @@
 #include "FakePlatform.h"
 
 #include "shell/Layout.h"
+#include "shell/LockFile.h"
 #include "shell/ProgramState.h"
 #include "shell/Settings.h"
 #include "shell/frmMain.h"
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -59,6 +61,7 @@ private Q_SLOTS:
     {
         programState() = ProgramState();
         QFile::remove(Settings::defaultFileName());
+        QFile::remove(LockFilePath());
     }
 
     void pageToolbarsHaveTheirKeysInOrder()
@@ -272,8 +275,29 @@ private Q_SLOTS:
         QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNoCancel);
         QCOMPARE(fake.messages[0].title, QStringLiteral("Tamrick Cairnholder"));
         QCOMPARE(QFile::exists(Settings::defaultFileName()), writes);
+        QCOMPARE(QFile::exists(LockFilePath()), writes);
         QCOMPARE(w.isVisible(), !closes);
         programState().Saved = true;
+    }
+
+    void closeQuestionYesSavesThenWritesTheSettings()
+    {
+        FakePlatform fake;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.cnh"));
+        frmMain w;
+        w.Form_Load(QString());
+        w.show();
+        programState().Saved = false;
+        fake.answers.enqueue(MsgAnswer::Yes);
+        fake.savePaths.enqueue(path); // a new store is saved under a name first
+        QVERIFY(w.close());
+        QCOMPARE(fake.messageTexts(), QStringList({"Do you want to save the changes to Untitled?"}));
+        QVERIFY(QFile::exists(path));
+        QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
+        QCOMPARE(raw.value("LastFilePath").toString(), path);
+        QCOMPARE(raw.value("LastFileName").toString(), QStringLiteral("kept.cnh"));
+        QVERIFY(QFile::exists(LockFilePath()));
     }
 
     void newStoreIsCalledUntitledAndSavedDocumentsAreNotAsked()
