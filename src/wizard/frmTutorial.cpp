@@ -105,16 +105,25 @@ QPixmap minuteMarker(int index, QSize size)
         const QString label = index == 0 ? QStringLiteral("1 Minute") : QStringLiteral("%1 Minutes").arg(index + 1);
         p.drawText(QRectF(0, face.bottom() + 4, size.width(), 24), Qt::AlignCenter, label);
     } else {
-        // A raised thumb.
+        // A thumbs-up: the fist seen from the side, its fingers curled to
+        // the right, the thumb standing up at its left edge, a sleeve below.
         const QPointF c = face.center();
-        p.setPen(QPen(QColor(150, 100, 40), 2));
-        p.setBrush(QColor(250, 205, 150));
-        QPainterPath thumb;
-        thumb.addRoundedRect(QRectF(c.x() - 10, c.y() - d / 2.0 + 4, 18, d / 2.0 + 6), 9, 9);
-        p.drawPath(thumb);
-        p.drawRoundedRect(QRectF(c.x() - 24, c.y() + 2, 48, d / 2.0 - 6), 8, 8);
+        const double u = d / 86.0; // drawn for an 86 pixel face, scaled
+        auto r = [&](double x, double y, double w, double h) {
+            return QRectF(c.x() + x * u, c.y() + y * u, w * u, h * u);
+        };
+        const QPen outline(QColor(150, 100, 40), 2);
+        const QColor skin(250, 205, 150);
+        p.setPen(outline);
         p.setBrush(QColor(60, 110, 190));
-        p.drawRect(QRectF(c.x() - 36, c.y() + 4, 12, d / 2.0 - 10));
+        p.drawRoundedRect(r(-40, 2, 16, 38), 3, 3); // sleeve
+        p.setBrush(skin);
+        p.drawRoundedRect(r(-16, -40, 17, 50), 8, 8); // thumb
+        p.drawRoundedRect(r(-26, -4, 40, 44), 9, 9);   // back of the hand
+        for (int i = 0; i < 4; ++i)                    // the curled fingers
+            p.drawRoundedRect(r(4, -4 + i * 11, 22, 11), 5, 5);
+        p.setPen(QPen(QColor(190, 140, 90), 1.5));
+        p.drawArc(r(-12, -36, 9, 8), 0, 180 * 16); // thumbnail
         p.setPen(kInk);
         p.drawText(QRectF(0, face.bottom() + 4, size.width(), 24), Qt::AlignCenter, QStringLiteral("Finished!"));
     }
