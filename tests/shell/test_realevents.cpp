@@ -17,6 +17,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -233,6 +236,59 @@ private Q_SLOTS:
         QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
         QCOMPARE(raw.value("ShowTime").toString(), QStringLiteral("False"));
         QCOMPARE(raw.value("ShowTooltip").toString(), QStringLiteral("False"));
+    }
+
+    void everyMnemonicOfADialogIsItsOwn()
+    {
+        frmMain main;
+        frmOptions options(&main);
+        frmPassword password;
+        frmLock lock(frmLock::Running);
+        frmHelp help;
+        frmTutorial tutorial;
+        for (QWidget *dlg : std::initializer_list<QWidget *>{&options, &password, &lock, &help, &tutorial}) {
+            QStringList seen;
+            QList<QWidget *> parts;
+            for (QAbstractButton *b : dlg->findChildren<QAbstractButton *>())
+                parts << b;
+            for (QLabel *l : dlg->findChildren<QLabel *>())
+                parts << l;
+            for (QWidget *part : parts) {
+                const auto *b = qobject_cast<QAbstractButton *>(part);
+                const QString text = b ? b->text() : static_cast<QLabel *>(part)->text();
+                const qsizetype amp = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+                if (amp < 0)
+                    continue;
+                const QString letter = text.mid(amp + 1, 1).toLower();
+                QVERIFY2(!seen.contains(letter), qPrintable(dlg->objectName() + u' ' + text));
+                seen << letter;
+            }
+        }
+        // The menu bar and each of its menus.
+        QList<QList<QAction *>> menus = {main.menuBar()->actions()};
+        for (QAction *a : main.menuBar()->actions())
+            menus << a->menu()->actions();
+        for (const QList<QAction *> &items : menus) {
+            QStringList seen;
+            for (QAction *a : items) {
+                const qsizetype amp = a->text().indexOf(u'&');
+                if (amp < 0)
+                    continue;
+                const QString letter = a->text().mid(amp + 1, 1).toLower();
+                QVERIFY2(!seen.contains(letter), qPrintable(a->text()));
+                seen << letter;
+            }
+        }
+
+        // Alt and the letter switch the box itself.
+        options.show();
+        options.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&options));
+        const bool before = options.chkShowTooltip->isChecked();
+        QTest::keyClick(&options, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(options.chkShowTooltip->isChecked(), !before); // a mnemonic clicks after a moment
+        QTest::keyClick(&options, Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(options.chkOpenPreview->isChecked());
     }
 
     void exitFromTheFileMenu()
