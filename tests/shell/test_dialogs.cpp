@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
@@ -276,6 +277,9 @@ private Q_SLOTS:
         frmHelp *help = frmHelp::Open(90);
         QVERIFY(help && help->isVisible());
         QVERIFY(help->txtTopic->toPlainText().contains(QStringLiteral("Adding a link")));
+        // Opened over the screen's middle, not in its corner.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY((help->geometry().center() - screen.center()).manhattanLength() < 8);
         QCOMPARE(frmHelp::Open(999), help); // one window
         QVERIFY(help->txtTopic->toPlainText().contains(QStringLiteral("Cairnholder Help")));
         help->close();
