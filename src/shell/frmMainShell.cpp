@@ -255,7 +255,17 @@ void frmMain::GetSettings()
 
     const QSize size = ClampWindowSize(QSize(st.WindowWidth, st.WindowHeight), false);
     resize(size);
+    // A stored place whose top edge is on no screen (a screen since
+    // unplugged, or a damaged value) would leave the window out of reach:
+    // centre it instead.
+    bool onScreen = false;
     if (st.WindowPlaced) {
+        const QRect topEdge(st.WindowLeft, st.WindowTop, size.width(), 24);
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        for (const QScreen *screen : screens)
+            onScreen = onScreen || screen->availableGeometry().intersects(topEdge);
+    }
+    if (onScreen) {
         move(st.WindowLeft, st.WindowTop);
     } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -245,6 +246,29 @@ private Q_SLOTS:
         QVERIFY(again.mnuViewMode[2]->isChecked());
         QCOMPARE(again.size(), QSize(700, 500));
         QVERIFY(!programState().ShowTutorial);
+    }
+
+    void aStoredPlaceOffEveryScreenIsCentred()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            Settings s;
+            s.setNumber(QStringLiteral("Left"), screen.right() + 5000);
+            s.setNumber(QStringLiteral("Top"), 40);
+            s.setNumber(QStringLiteral("Width"), 500);
+            s.setNumber(QStringLiteral("Height"), 400);
+        }
+        frmMain w;
+        w.GetSettings();
+        QCOMPARE(w.size(), QSize(500, 400));
+        QVERIFY(screen.contains(w.pos()));
+        QVERIFY((QRect(w.pos(), w.size()).center() - screen.center()).manhattanLength() < 4);
+
+        // A place on the screen is kept.
+        Settings().setNumber(QStringLiteral("Left"), screen.left() + 30);
+        frmMain again;
+        again.GetSettings();
+        QCOMPARE(again.pos(), QPoint(screen.left() + 30, 40));
     }
 
     void closeQuestion_data()
