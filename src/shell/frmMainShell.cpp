@@ -430,10 +430,13 @@ void frmMain::mnuFileLock_Click()
     m_hiddenByLock.clear();
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows) {
-        if (w->isVisible() && !qobject_cast<frmLock *>(w)) {
+        if (!w->isVisible() || qobject_cast<frmLock *>(w))
+            continue;
+        // Tooltips and pop-ups go for good; windows come back on unlock.
+        const Qt::WindowType type = w->windowType();
+        if (type != Qt::ToolTip && type != Qt::Popup)
             m_hiddenByLock << w;
-            w->hide();
-        }
+        w->hide();
     }
     auto *lock = new frmLock(frmLock::Running, this);
     lock->setAttribute(Qt::WA_DeleteOnClose);

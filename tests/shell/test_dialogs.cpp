@@ -27,6 +27,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 
 using namespace cairn;
 using cairn::test::FakePlatform;
@@ -146,6 +147,27 @@ private Q_SLOTS:
         QVERIFY(other.isVisible());
         QVERIFY(!programState().Locked);
         QTRY_VERIFY(!shownLock());
+    }
+
+    void unlockingBringsBackWindowsNotTooltips()
+    {
+        FakePlatform fake;
+        setPassword(QStringLiteral("pw"));
+        frmMain w;
+        w.Form_Load(QString());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Ctrl+L while a button's tooltip is up.
+        QToolTip::showText(w.mapToGlobal(QPoint(20, 20)), QStringLiteral("Lock the application"), &w);
+        QTRY_VERIFY(QToolTip::isVisible());
+        w.mnuFileLock_Click();
+        QVERIFY(!QToolTip::isVisible());
+        frmLock *lock = shownLock();
+        QVERIFY(lock);
+        lock->txtPassword->setText(QStringLiteral("pw"));
+        lock->cmdOK->click();
+        QVERIFY(w.isVisible());
+        QVERIFY(!QToolTip::isVisible());
     }
 
     void lockCancelClosesTheMainWindowTheNormalWay()
