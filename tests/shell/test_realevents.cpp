@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -289,6 +291,28 @@ private Q_SLOTS:
         QTRY_COMPARE(options.chkShowTooltip->isChecked(), !before); // a mnemonic clicks after a moment
         QTest::keyClick(&options, Qt::Key_M, Qt::AltModifier);
         QTRY_VERIFY(options.chkOpenPreview->isChecked());
+    }
+
+    void helpWindowFollowsLinksBackAndClose()
+    {
+        InstallHelp();
+        QPointer<frmHelp> help = frmHelp::Open(0);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QTextBrowser *view = help->txtTopic;
+        // Click the "Adding a link" entry of the contents.
+        const QString text = view->toPlainText();
+        const int at = int(text.indexOf(QStringLiteral("Adding a link")));
+        QVERIFY(at >= 0);
+        QTextCursor cursor(view->document());
+        cursor.setPosition(at + 3);
+        const QPoint point = view->cursorRect(cursor).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+        QTRY_VERIFY(view->source().toString().endsWith(QStringLiteral("topic90.html")));
+        QVERIFY(help->cmdBack->isEnabled());
+        QTest::mouseClick(help->cmdBack, Qt::LeftButton);
+        QTRY_VERIFY(view->source().toString().endsWith(QStringLiteral("index.html")));
+        QTest::mouseClick(help->cmdClose, Qt::LeftButton);
+        QTRY_VERIFY(!help);
     }
 
     void exitFromTheFileMenu()
