@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -694,6 +695,12 @@ bool frmTutorial::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (type == QEvent::MouseMove) {
+        // While a button is held the picture that took the press gets every
+        // move; it keeps the look the press gave it until the release.
+        if (static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton &&
+            (watched == imgNextNormal || watched == imgPreNormal || watched == imgExitNormal ||
+             watched == imgFinishNormal))
+            return true;
         // Handled where it lands; it must not go on to the window, whose own
         // handler would undo the look just set.
         if (watched == imgNextNormal) imgNextNormal_MouseMove();

@@ -261,6 +261,31 @@ private Q_SLOTS:
         QCOMPARE(t.LookOf(T::NextButton), int(T::Normal));
     }
 
+    void aTapWithoutAMoveFirstStillClicks()
+    {
+        // A press that comes with no move before it (a touch screen's tap),
+        // and a move while the button is held.
+        auto *t = new frmTutorial;
+        QPointer<frmTutorial> watch(t);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QWindow *win = t->windowHandle();
+        const QPoint next = t->imgNextNormal->geometry().center();
+        QTest::mousePress(win, Qt::LeftButton, {}, next);
+        QCOMPARE(t->LookOf(T::NextButton), int(T::Pressed));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, next);
+        QCOMPARE(t->Step(), 2);
+
+        const QPoint exit = t->imgExitNormal->geometry().center();
+        QTest::mousePress(win, Qt::LeftButton, {}, exit);
+        QMouseEvent held(QEvent::MouseMove, QPointF(12, 12), t->imgExitNormal->mapToGlobal(QPointF(12, 12)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t->imgExitNormal, &held);
+        QCOMPARE(t->LookOf(T::ExitButton), int(T::Pressed));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, exit);
+        QTRY_VERIFY(!watch);
+    }
+
     void mouseEventsReachTheHandlers()
     {
         frmTutorial t;
