@@ -102,14 +102,25 @@ class QtShell final : public ShellService {
 public:
     int open(QWidget *, const QString &target) override
     {
-        const bool isAddress = target.contains(QStringLiteral("://")) ||
-                               target.startsWith(QStringLiteral("mailto:"));
+        bool isAddress = target.contains(QStringLiteral("://")) ||
+                         target.startsWith(QStringLiteral("mailto:"));
+        QString address = target;
         if (!isAddress) {
             const QFileInfo info(target);
-            if (!info.exists())
-                return info.dir().exists() ? 2 : 3;
+            if (!info.exists()) {
+                // A web address is kept as typed, often without its scheme;
+                // like the desktop's own shell, take "www." and "ftp." names
+                // for what they say.
+                if (target.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
+                    address = QStringLiteral("http://") + target;
+                else if (target.startsWith(QStringLiteral("ftp."), Qt::CaseInsensitive))
+                    address = QStringLiteral("ftp://") + target;
+                else
+                    return info.dir().exists() ? 2 : 3;
+                isAddress = true;
+            }
         }
-        const QUrl url = isAddress ? QUrl(target) : QUrl::fromLocalFile(target);
+        const QUrl url = isAddress ? QUrl(address) : QUrl::fromLocalFile(target);
         return QDesktopServices::openUrl(url) ? ShellOpenSucceeded : 31;
     }
 };

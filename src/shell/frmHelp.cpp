@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -100,8 +101,18 @@ frmHelp *frmHelp::Open(int contextId)
         g_help->close();
         g_help = nullptr;
     }
-    if (!g_help)
+    if (!g_help) {
         g_help = new frmHelp(owner);
+        // Over the window it was asked from, or in the middle of the screen.
+        QWidget *over = owner ? owner : QApplication::activeWindow();
+        QRect area = over ? over->frameGeometry() : QRect();
+        if (area.isEmpty()) {
+            if (QScreen *screen = QGuiApplication::primaryScreen())
+                area = screen->availableGeometry();
+        }
+        if (!area.isEmpty())
+            g_help->move(area.center() - g_help->rect().center());
+    }
     g_help->ShowTopic(contextId);
     g_help->show();
     g_help->raise();

@@ -255,7 +255,17 @@ void frmMain::GetSettings()
 
     const QSize size = ClampWindowSize(QSize(st.WindowWidth, st.WindowHeight), false);
     resize(size);
+    // A stored place whose top edge is on no screen (a screen since
+    // unplugged, or a damaged value) would leave the window out of reach:
+    // centre it instead.
+    bool onScreen = false;
     if (st.WindowPlaced) {
+        const QRect topEdge(st.WindowLeft, st.WindowTop, size.width(), 24);
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        for (const QScreen *screen : screens)
+            onScreen = onScreen || screen->availableGeometry().intersects(topEdge);
+    }
+    if (onScreen) {
         move(st.WindowLeft, st.WindowTop);
     } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -420,10 +430,13 @@ void frmMain::mnuFileLock_Click()
     m_hiddenByLock.clear();
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows) {
-        if (w->isVisible() && !qobject_cast<frmLock *>(w)) {
+        if (!w->isVisible() || qobject_cast<frmLock *>(w))
+            continue;
+        // Tooltips and pop-ups go for good; windows come back on unlock.
+        const Qt::WindowType type = w->windowType();
+        if (type != Qt::ToolTip && type != Qt::Popup)
             m_hiddenByLock << w;
-            w->hide();
-        }
+        w->hide();
     }
     auto *lock = new frmLock(frmLock::Running, this);
     lock->setAttribute(Qt::WA_DeleteOnClose);

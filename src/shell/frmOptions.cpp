@@ -36,9 +36,9 @@ frmOptions::frmOptions(frmMain *main) : QDialog(main), m_main(main)
     autoRow->addStretch();
     g->addLayout(autoRow);
     chkOpenLastFile = new QCheckBox(QStringLiteral("Open the &last document at start-up"), general);
-    chkShowTooltip = new QCheckBox(QStringLiteral("Show toolbar &tooltips"), general);
+    chkShowTooltip = new QCheckBox(QStringLiteral("&Show toolbar tooltips"), general);
     chkShowTime = new QCheckBox(QStringLiteral("Show the &time in the status bar"), general);
-    chkOpenPreview = new QCheckBox(QStringLiteral("Open every album in &list mode"), general);
+    chkOpenPreview = new QCheckBox(QStringLiteral("Open every album in list &mode"), general);
     for (QCheckBox *box : {chkOpenLastFile, chkShowTooltip, chkShowTime, chkOpenPreview})
         g->addWidget(box);
     layout->addWidget(general);

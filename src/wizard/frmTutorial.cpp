@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -105,16 +106,25 @@ QPixmap minuteMarker(int index, QSize size)
         const QString label = index == 0 ? QStringLiteral("1 Minute") : QStringLiteral("%1 Minutes").arg(index + 1);
         p.drawText(QRectF(0, face.bottom() + 4, size.width(), 24), Qt::AlignCenter, label);
     } else {
-        // A raised thumb.
+        // A thumbs-up: the fist seen from the side, its fingers curled to
+        // the right, the thumb standing up at its left edge, a sleeve below.
         const QPointF c = face.center();
-        p.setPen(QPen(QColor(150, 100, 40), 2));
-        p.setBrush(QColor(250, 205, 150));
-        QPainterPath thumb;
-        thumb.addRoundedRect(QRectF(c.x() - 10, c.y() - d / 2.0 + 4, 18, d / 2.0 + 6), 9, 9);
-        p.drawPath(thumb);
-        p.drawRoundedRect(QRectF(c.x() - 24, c.y() + 2, 48, d / 2.0 - 6), 8, 8);
+        const double u = d / 86.0; // drawn for an 86 pixel face, scaled
+        auto r = [&](double x, double y, double w, double h) {
+            return QRectF(c.x() + x * u, c.y() + y * u, w * u, h * u);
+        };
+        const QPen outline(QColor(150, 100, 40), 2);
+        const QColor skin(250, 205, 150);
+        p.setPen(outline);
         p.setBrush(QColor(60, 110, 190));
-        p.drawRect(QRectF(c.x() - 36, c.y() + 4, 12, d / 2.0 - 10));
+        p.drawRoundedRect(r(-40, 2, 16, 38), 3, 3); // sleeve
+        p.setBrush(skin);
+        p.drawRoundedRect(r(-16, -40, 17, 50), 8, 8); // thumb
+        p.drawRoundedRect(r(-26, -4, 40, 44), 9, 9);   // back of the hand
+        for (int i = 0; i < 4; ++i)                    // the curled fingers
+            p.drawRoundedRect(r(4, -4 + i * 11, 22, 11), 5, 5);
+        p.setPen(QPen(QColor(190, 140, 90), 1.5));
+        p.drawArc(r(-12, -36, 9, 8), 0, 180 * 16); // thumbnail
         p.setPen(kInk);
         p.drawText(QRectF(0, face.bottom() + 4, size.width(), 24), Qt::AlignCenter, QStringLiteral("Finished!"));
     }
@@ -685,12 +695,22 @@ bool frmTutorial::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (type == QEvent::MouseMove) {
+        // While a button is held the picture that took the press gets every
+        // move; it keeps the look the press gave it until the release.
+        if (static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton &&
+            (watched == imgNextNormal || watched == imgPreNormal || watched == imgExitNormal ||
+             watched == imgFinishNormal))
+            return true;
         // Handled where it lands; it must not go on to the window, whose own
         // handler would undo the look just set.
         if (watched == imgNextNormal) imgNextNormal_MouseMove();
         else if (watched == imgPreNormal) imgPreNormal_MouseMove();
         else if (watched == imgExitNormal) imgExitNormal_MouseMove();
         else if (watched == imgFinishNormal) imgFinishNormal_MouseMove();
+        else if (watched == imgNextHover || watched == imgNextClick || watched == imgPreHover ||
+                 watched == imgPreClick || watched == imgExitHover || watched == imgExitClick ||
+                 watched == imgFinishHover || watched == imgFinishClick)
+            return true; // a button keeps its look while the pointer is on it
         else if (watched == this || watched == imgHeader || watched == imgLeft || watched == chkShow ||
                  std::find(std::begin(imgMinute), std::end(imgMinute), watched) != std::end(imgMinute) ||
                  std::find(std::begin(fraStep) + 1, std::end(fraStep), watched) != std::end(fraStep))
@@ -700,31 +720,50 @@ bool frmTutorial::eventFilter(QObject *watched, QEvent *event)
         return watched != this && watched != chkShow;
     }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-        // Any mouse button. A press that comes before the pointer's move has
-        // shown the hover picture lands on the normal one and counts the same.
-        if (watched == imgNextHover || watched == imgNextNormal) { imgNextHover_MouseDown(); return true; }
-        if (watched == imgPreHover || watched == imgPreNormal) { imgPreHover_MouseDown(); return true; }
-        if (watched == imgExitHover || watched == imgExitNormal) { imgExitHover_MouseDown(); return true; }
-        if (watched == imgFinishHover || watched == imgFinishNormal) { imgFinishHover_MouseDown(); return true; }
+        // Any mouse button. A press that comes without a move first lands on
+        // the normal picture: the move it implies is handled first, and the
+        // press counts only when that has shown the hover picture (Previous
+        // shows none on the first step, so a press there does nothing).
+        if (watched == imgNextNormal) imgNextNormal_MouseMove();
+        else if (watched == imgPreNormal) imgPreNormal_MouseMove();
+        else if (watched == imgExitNormal) imgExitNormal_MouseMove();
+        else if (watched == imgFinishNormal) imgFinishNormal_MouseMove();
+        if (watched == imgNextHover || watched == imgNextNormal) {
+            if (!imgNextHover->isHidden()) imgNextHover_MouseDown();
+            return true;
+        }
+        if (watched == imgPreHover || watched == imgPreNormal) {
+            if (!imgPreHover->isHidden()) imgPreHover_MouseDown();
+            return true;
+        }
+        if (watched == imgExitHover || watched == imgExitNormal) {
+            if (!imgExitHover->isHidden()) imgExitHover_MouseDown();
+            return true;
+        }
+        if (watched == imgFinishHover || watched == imgFinishNormal) {
+            if (!imgFinishHover->isHidden()) imgFinishHover_MouseDown();
+            return true;
+        }
         return false;
     }
     if (type == QEvent::MouseButtonRelease) {
         // The release belongs to the picture pressed, even though its pressed
-        // picture now lies on top of it.
+        // picture now lies on top of it; a press that did not count (no
+        // pressed picture shown) is not followed by an action either.
         if (watched == imgNextHover || watched == imgNextClick || watched == imgNextNormal) {
-            imgNextHover_MouseUp();
+            if (!imgNextClick->isHidden()) imgNextHover_MouseUp();
             return true;
         }
         if (watched == imgPreHover || watched == imgPreClick || watched == imgPreNormal) {
-            imgPreHover_MouseUp();
+            if (!imgPreClick->isHidden()) imgPreHover_MouseUp();
             return true;
         }
         if (watched == imgExitHover || watched == imgExitClick || watched == imgExitNormal) {
-            imgExitHover_MouseUp();
+            if (!imgExitClick->isHidden()) imgExitHover_MouseUp();
             return true;
         }
         if (watched == imgFinishHover || watched == imgFinishClick || watched == imgFinishNormal) {
-            imgFinishHover_MouseUp();
+            if (!imgFinishClick->isHidden()) imgFinishHover_MouseUp();
             return true;
         }
         return false;

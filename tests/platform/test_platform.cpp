@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QUrl>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -14,6 +16,15 @@
 using namespace cairn;
 
 namespace {
+
+// Stands in for the desktop's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void take(const QUrl &url) { urls << url; }
+};
 
 // Presses `button` on the next message box and hands back its title and text.
 void pressOnNextBox(QMessageBox::StandardButton button, QString *title, QString *text)
@@ -78,6 +89,21 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QCOMPARE(platform().shell->open(nullptr, dir.filePath(QStringLiteral("missing.txt"))), 2);
         QCOMPARE(platform().shell->open(nullptr, dir.filePath(QStringLiteral("no/such/missing.txt"))), 3);
+    }
+
+    void shellOpenTakesAWebAddressWithoutItsScheme()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "take");
+        QDesktopServices::setUrlHandler(QStringLiteral("ftp"), &catcher, "take");
+        QCOMPARE(platform().shell->open(nullptr, QStringLiteral("www.example.com/page")), ShellOpenSucceeded);
+        QCOMPARE(platform().shell->open(nullptr, QStringLiteral("ftp.example.com")), ShellOpenSucceeded);
+        QCOMPARE(platform().shell->open(nullptr, QStringLiteral("http://example.org")), ShellOpenSucceeded);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("ftp"));
+        QCOMPARE(catcher.urls, QList<QUrl>({QUrl(QStringLiteral("http://www.example.com/page")),
+                                            QUrl(QStringLiteral("ftp://ftp.example.com")),
+                                            QUrl(QStringLiteral("http://example.org"))}));
     }
 
     void helpContextOfFocusOrWindow()

@@ -20,12 +20,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 
 using namespace cairn;
 using cairn::test::FakePlatform;
@@ -145,6 +147,27 @@ private Q_SLOTS:
         QVERIFY(other.isVisible());
         QVERIFY(!programState().Locked);
         QTRY_VERIFY(!shownLock());
+    }
+
+    void unlockingBringsBackWindowsNotTooltips()
+    {
+        FakePlatform fake;
+        setPassword(QStringLiteral("pw"));
+        frmMain w;
+        w.Form_Load(QString());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Ctrl+L while a button's tooltip is up.
+        QToolTip::showText(w.mapToGlobal(QPoint(20, 20)), QStringLiteral("Lock the application"), &w);
+        QTRY_VERIFY(QToolTip::isVisible());
+        w.mnuFileLock_Click();
+        QVERIFY(!QToolTip::isVisible());
+        frmLock *lock = shownLock();
+        QVERIFY(lock);
+        lock->txtPassword->setText(QStringLiteral("pw"));
+        lock->cmdOK->click();
+        QVERIFY(w.isVisible());
+        QVERIFY(!QToolTip::isVisible());
     }
 
     void lockCancelClosesTheMainWindowTheNormalWay()
@@ -276,6 +299,9 @@ private Q_SLOTS:
         frmHelp *help = frmHelp::Open(90);
         QVERIFY(help && help->isVisible());
         QVERIFY(help->txtTopic->toPlainText().contains(QStringLiteral("Adding a link")));
+        // Opened over the screen's middle, not in its corner.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY((help->geometry().center() - screen.center()).manhattanLength() < 8);
         QCOMPARE(frmHelp::Open(999), help); // one window
         QVERIFY(help->txtTopic->toPlainText().contains(QStringLiteral("Cairnholder Help")));
         help->close();

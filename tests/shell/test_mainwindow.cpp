@@ -3,6 +3,7 @@
 #include "FakePlatform.h"
 
 #include "shell/Layout.h"
+#include "shell/LockFile.h"
 #include "shell/ProgramState.h"
 #include "shell/Settings.h"
 #include "shell/frmMain.h"
@@ -12,9 +13,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -59,6 +63,95 @@ private Q_SLOTS:
     {
         programState() = ProgramState();
         QFile::remove(Settings::defaultFileName());
+        QFile::remove(LockFilePath());
+    }
+
+    void menusCaptionsAndShortcuts()
+    {
+        frmMain w;
+        QStringList titles;
+        for (QAction *a : w.menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, QStringList({"&File", "&Edit", "&Insert", "&Auto", "&View", "&Tools", "&Help"}));
+        const struct {
+            QAction *item;
+            const char *caption;
+            QKeySequence keys;
+        } items[] = {
+            {w.mnuFileNew, "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+            {w.mnuFileOpen, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+            {w.mnuFileSave, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {w.mnuFileSaveAs, "Save &As...", {}},
+            {w.mnuFileExport, "&HTML Export...", {}},
+            {w.mnuFileLock, "&Lock", QKeySequence(Qt::CTRL | Qt::Key_L)},
+            {w.mnuFileExit, "E&xit", {}},
+            {w.mnuNodeFind, "&Find A Node...", QKeySequence(Qt::Key_F11)},
+            {w.mnuNodeFindNext, "Find &Next Node", QKeySequence(Qt::CTRL | Qt::Key_F11)},
+            {w.mnuNodeCase, "Change &Case Of A Node...", QKeySequence(Qt::Key_F8)},
+            {w.mnuNodeRename, "&Rename", QKeySequence(Qt::Key_F2)},
+            {w.mnuNodeDelete, "&Delete Node", {}},
+            {w.mnuNodeProperties, "&Properties...", {}},
+            {w.mnuNodeFolder, "New &Folder", {}},
+            {w.mnuNodeNote, "New &Note", {}},
+            {w.mnuNodeList, "New &List", {}},
+            {w.mnuNodeAlbum, "New &Album", {}},
+            {w.mnuNodeHyper, "New &Hyperlink", {}},
+            {w.mnuNodeWizard, "Node &Wizard...", {}},
+            {w.mnuViewMode[1], "Tree, Page and &Note Box", {}},
+            {w.mnuViewMode[2], "Tree and &Page", {}},
+            {w.mnuViewMode[3], "Page &Only", {}},
+            {w.mnuToolsFind, "&Find...", QKeySequence(Qt::Key_F3)},
+            {w.mnuToolsFindnext, "Find &Next", QKeySequence(Qt::CTRL | Qt::Key_F3)},
+            {w.mnuToolsCase, "Change &Case...", QKeySequence(Qt::Key_F9)},
+            {w.mnuToolsPassword, "Set &Password...", QKeySequence(Qt::CTRL | Qt::Key_P)},
+            {w.mnuToolsOptions, "&Options...", {}},
+            {w.mnuHelpContents, "&Contents", QKeySequence(Qt::Key_F1)},
+            {w.mnuHelpBeginner, "&Beginner's Tutorial", {}},
+            {w.mnuHelpSupport, "&Support", {}},
+            {w.mnuHelpAbout, "&About Tamrick Cairnholder", {}},
+        };
+        for (const auto &i : items) {
+            QCOMPARE(i.item->text(), QLatin1String(i.caption));
+            QCOMPARE(i.item->shortcut(), i.keys);
+        }
+        QVERIFY(!w.mnuToolsFindnext->isEnabled()); // disabled when the window opens
+        QVERIFY(w.mnuInsert->actions().isEmpty());
+    }
+
+    void mainToolbarTipsEveryButton()
+    {
+        frmMain w;
+        w.ToolTips(true, false, false, false, false);
+        const QList<QPair<const char *, const char *>> tips = {
+            {"New", "New document"}, {"Open", "Open a document"}, {"Save", "Save the document"},
+            {"Folder", "Add a new folder"}, {"Note", "Add a new note"}, {"List", "Add a new list"},
+            {"Album", "Add a new album"}, {"Hyper", "Add a new hyperlink page"}, {"Wizard", "Node wizard"},
+            {"Delete", "Delete the selected node"}, {"Properties", "Show properties of the selected node"},
+            {"Find", "Find"}, {"FindNext", "Find next"}, {"Export", "Export as a HTML file"},
+            {"Lock", "Lock the application"}, {"Help", "Help"},
+        };
+        QStringList keys;
+        for (QAction *a : w.tbMain->actions()) {
+            if (!a->isSeparator())
+                keys << a->data().toString();
+        }
+        QCOMPARE(keys.size(), tips.size());
+        for (const auto &tip : tips)
+            QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbMain, QLatin1String(tip.first))), QLatin1String(tip.second));
+        const QList<QPair<const char *, const char *>> text = {
+            {"Open", "Open a text file"}, {"Properties", "Show properties window"}, {"Find", "Find"},
+            {"FindNext", "Find next"}, {"Save", "Save current text in a file"},
+            {"Export", "Export current text as a HTML file"},
+        };
+        for (const auto &tip : text)
+            QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbText, QLatin1String(tip.first))), QLatin1String(tip.second));
+        const QList<QPair<const char *, const char *>> hyper = {
+            {"New", "Add a new link(s) (Ins)"}, {"Delete", "Remove the selected link(s) (Del)"},
+            {"Edit", "Modify the properties of the selected link"}, {"Export", "Export links as a HTML file"},
+            {"Find", "Find"}, {"FindNext", "Find next"},
+        };
+        for (const auto &tip : hyper)
+            QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbHyper, QLatin1String(tip.first))), QLatin1String(tip.second));
     }
 
     void pageToolbarsHaveTheirKeysInOrder()
@@ -244,6 +337,29 @@ private Q_SLOTS:
         QVERIFY(!programState().ShowTutorial);
     }
 
+    void aStoredPlaceOffEveryScreenIsCentred()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            Settings s;
+            s.setNumber(QStringLiteral("Left"), screen.right() + 5000);
+            s.setNumber(QStringLiteral("Top"), 40);
+            s.setNumber(QStringLiteral("Width"), 500);
+            s.setNumber(QStringLiteral("Height"), 400);
+        }
+        frmMain w;
+        w.GetSettings();
+        QCOMPARE(w.size(), QSize(500, 400));
+        QVERIFY(screen.contains(w.pos()));
+        QVERIFY((QRect(w.pos(), w.size()).center() - screen.center()).manhattanLength() < 4);
+
+        // A place on the screen is kept.
+        Settings().setNumber(QStringLiteral("Left"), screen.left() + 30);
+        frmMain again;
+        again.GetSettings();
+        QCOMPARE(again.pos(), QPoint(screen.left() + 30, 40));
+    }
+
     void closeQuestion_data()
     {
         QTest::addColumn<int>("answer");
@@ -272,8 +388,29 @@ private Q_SLOTS:
         QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNoCancel);
         QCOMPARE(fake.messages[0].title, QStringLiteral("Tamrick Cairnholder"));
         QCOMPARE(QFile::exists(Settings::defaultFileName()), writes);
+        QCOMPARE(QFile::exists(LockFilePath()), writes);
         QCOMPARE(w.isVisible(), !closes);
         programState().Saved = true;
+    }
+
+    void closeQuestionYesSavesThenWritesTheSettings()
+    {
+        FakePlatform fake;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.cnh"));
+        frmMain w;
+        w.Form_Load(QString());
+        w.show();
+        programState().Saved = false;
+        fake.answers.enqueue(MsgAnswer::Yes);
+        fake.savePaths.enqueue(path); // a new store is saved under a name first
+        QVERIFY(w.close());
+        QCOMPARE(fake.messageTexts(), QStringList({"Do you want to save the changes to Untitled?"}));
+        QVERIFY(QFile::exists(path));
+        QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
+        QCOMPARE(raw.value("LastFilePath").toString(), path);
+        QCOMPARE(raw.value("LastFileName").toString(), QStringLiteral("kept.cnh"));
+        QVERIFY(QFile::exists(LockFilePath()));
     }
 
     void newStoreIsCalledUntitledAndSavedDocumentsAreNotAsked()

@@ -148,6 +148,25 @@ private Q_SLOTS:
         QCOMPARE(again.DefaultFontSize, 10.5);
     }
 
+    void namesWithCommasQuotesAndNonAsciiComeBackWhole()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("c.ini"));
+        ProgramState st;
+        st.DocumentPath = QStringLiteral("/home/u/Trips, 2024 \"best\"/Ærø; notes.cnh");
+        st.DocumentTitle = QStringLiteral("Ærø; notes.cnh");
+        st.DefaultFontName = QStringLiteral("Noto Sans, Bold");
+        {
+            Settings s(path);
+            s.saveAtExit(st);
+            s.saveOptions(st);
+        }
+        ProgramState again;
+        Settings(path).load(again);
+        QCOMPARE(again.LastFilePath, st.DocumentPath);
+        QCOMPARE(again.LastFileName, st.DocumentTitle);
+        QCOMPARE(again.DefaultFontName, st.DefaultFontName);
+    }
+
     void newStoreForgetsTheLastDocument()
     {
         const QString path = m_dir.filePath(QStringLiteral("n.ini"));

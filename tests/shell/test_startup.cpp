@@ -9,6 +9,7 @@
 #include "shell/frmLock.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
+#include "tree/Document.h"
 #include "wizard/frmTutorial.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -147,6 +149,60 @@ private Q_SLOTS:
         QVERIFY(main && main->isVisible());
         QVERIFY(programState().Saved);
         QCOMPARE(main->PanelText("Info"), QStringLiteral("Tamrick Cairnholder"));
+        QCOMPARE(fake.messageTexts(), QStringList({"Cannot open /no/such/place/doc.cnh"}));
+        QCOMPARE(fake.messages[0].title, QStringLiteral("Error in opening"));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Untitled - Tamrick Cairnholder"));
+    }
+
+    void commandLineDocumentIsOpened()
+    {
+        FakePlatform fake;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("My Trips.cnh"));
+        QString reason;
+        QVERIFY(WriteDocumentFile(path, Document::newStore(), &reason));
+        // Given quoted, as a desktop passes a path with blanks.
+        frmSplash splash(CommandLineDocument({QLatin1Char('"') + path + QLatin1Char('"')}));
+        splash.Timer1_Timer();
+        frmMain *main = splash.MainWindow();
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(main->windowTitle(), QStringLiteral("My Trips.cnh - Tamrick Cairnholder"));
+        QCOMPARE(programState().DocumentPath, path);
+        QVERIFY(programState().Saved);
+        QVERIFY(fake.messages.isEmpty());
+    }
+
+    void lastDocumentIsOpenedOnlyWhenAsked()
+    {
+        FakePlatform fake;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("last.cnh"));
+        QString reason;
+        QVERIFY(WriteDocumentFile(path, Document::newStore(), &reason));
+        {
+            Settings s;
+            s.setBoolean(QStringLiteral("Tutorial"), false);
+            s.setText(QStringLiteral("LastFilePath"), path);
+            s.setText(QStringLiteral("LastFileName"), QStringLiteral("last.cnh"));
+        }
+        {
+            frmSplash splash{QString()};
+            splash.Timer1_Timer();
+            QCOMPARE(splash.MainWindow()->windowTitle(), QStringLiteral("Untitled - Tamrick Cairnholder"));
+            closeAll();
+        }
+        // (A new store at exit forgets the last document: store it again.)
+        {
+            Settings s;
+            s.setBoolean(QStringLiteral("OpenLastFile"), true);
+            s.setText(QStringLiteral("LastFilePath"), path);
+            s.setText(QStringLiteral("LastFileName"), QStringLiteral("last.cnh"));
+        }
+        programState() = ProgramState();
+        frmSplash splash{QString()};
+        splash.Timer1_Timer();
+        QCOMPARE(splash.MainWindow()->windowTitle(), QStringLiteral("last.cnh - Tamrick Cairnholder"));
+        QVERIFY(fake.messages.isEmpty());
     }
 
     void lockedStartAsksUntilTheRightPassword()

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 using namespace cairn;
 
@@ -49,6 +50,45 @@ private Q_SLOTS:
         QCOMPARE(t.imgNextNormal->geometry(), QRect(376, 379, 100, 32));
         QCOMPARE(t.imgFinishNormal->geometry(), t.imgNextNormal->geometry());
         QCOMPARE(t.chkShow->text(), QStringLiteral("&Show this tutorial at startup"));
+    }
+
+    void pagesCarryTheirTextsAsWritten()
+    {
+        frmTutorial t;
+        auto page = [&t](int n) {
+            QStringList texts;
+            for (QLabel *l : t.fraStep[n]->findChildren<QLabel *>())
+                texts << l->text();
+            return texts;
+        };
+        const QList<QPair<int, QString>> expected = {
+            {1, "Using Cairnholder you can organize your images, notes, links and build lists of your "
+                "information.  There is no limitation in using Cairnholder. You can store all kinds of "
+                "information in it. The icons below represent each kind of information. Each icon is called a Node:"},
+            {1, "Album will be used for storing your images ."},
+            {2, "These nodes are subnodes of Untitled Folder"},
+            {2, "This tree is capable of dragging and dropping nodes to any other nodes in any level. There is no "
+                "limittation in number of nodes you can create in Cairnholder."},
+            {3, "Each kind of node has its own toolbar that will be displayed on the right panel when you click on "
+                "that node in tree. Here you see all  toobars:"},
+            {3, "Hyperlink toolbar"},
+            {4, "In Album, you click this button to insert images :"},
+            {4, "and after making fields, you add items to list by clicking this:"},
+            {5, "You can also use Node Wizard to insert a node. Node Wizard helps you step by step in creating "
+                "nodes and inserting appropriate items in them. You will find Node Wizard in Insert menu."},
+            {6, "There is also a section on help called \"Hands on Cairnholder\" that teaches you Cairnholder completely."},
+            {6, "Always remember to send us your question and/or suggestions to the followig email address:"},
+            {6, "We will be glad to help you."},
+        };
+        for (const auto &e : expected)
+            QVERIFY2(page(e.first).contains(e.second), qPrintable(QString::number(e.first) + u' ' + e.second));
+        // Step 5's lock sentence starts as written and goes on about the button.
+        bool lock = false;
+        for (const QString &text : page(5))
+            lock = lock || text.startsWith(QStringLiteral(
+                "You may want to lock Cairnholder in order to protect your most valuable data. First set a "
+                "password by clicking Ctrl+P."));
+        QVERIFY(lock);
     }
 
     void previousOnStepOneDoesNothing()
@@ -183,6 +223,66 @@ private Q_SLOTS:
         QTest::mouseMove(t->windowHandle(), at);
         QTest::mousePress(t->windowHandle(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(t->windowHandle(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(!watch);
+    }
+
+    void realPointerKeepsTheHoverAndStepOneIgnoresPrevious()
+    {
+        // Events as a real pointer sends them, through the window.
+        frmTutorial t;
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QWindow *win = t.windowHandle();
+        const QPoint next = t.imgNextNormal->geometry().center();
+        QTest::mouseMove(win, next);
+        QTest::mouseMove(win, next + QPoint(3, 1)); // now over the hover picture
+        QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
+        QTest::mouseMove(win, next + QPoint(5, 2));
+        QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
+
+        // Step 1: Previous takes no hover look, and a press on it does nothing.
+        const QPoint previous = t.imgPreNormal->geometry().center();
+        QTest::mouseMove(win, previous);
+        QTest::mouseMove(win, previous + QPoint(2, 0));
+        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
+        QTest::mousePress(win, Qt::LeftButton, {}, previous + QPoint(2, 0));
+        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, previous + QPoint(2, 0));
+        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
+        QCOMPARE(t.Step(), 1);
+
+        // A full click on Next through the window steps on.
+        QTest::mouseMove(win, next);
+        QTest::mouseMove(win, next + QPoint(1, 1));
+        QTest::mousePress(win, Qt::LeftButton, {}, next + QPoint(1, 1));
+        QCOMPARE(t.LookOf(T::NextButton), int(T::Pressed));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, next + QPoint(1, 1));
+        QCOMPARE(t.Step(), 2);
+        QCOMPARE(t.LookOf(T::NextButton), int(T::Normal));
+    }
+
+    void aTapWithoutAMoveFirstStillClicks()
+    {
+        // A press that comes with no move before it (a touch screen's tap),
+        // and a move while the button is held.
+        auto *t = new frmTutorial;
+        QPointer<frmTutorial> watch(t);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QWindow *win = t->windowHandle();
+        const QPoint next = t->imgNextNormal->geometry().center();
+        QTest::mousePress(win, Qt::LeftButton, {}, next);
+        QCOMPARE(t->LookOf(T::NextButton), int(T::Pressed));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, next);
+        QCOMPARE(t->Step(), 2);
+
+        const QPoint exit = t->imgExitNormal->geometry().center();
+        QTest::mousePress(win, Qt::LeftButton, {}, exit);
+        QMouseEvent held(QEvent::MouseMove, QPointF(12, 12), t->imgExitNormal->mapToGlobal(QPointF(12, 12)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t->imgExitNormal, &held);
+        QCOMPARE(t->LookOf(T::ExitButton), int(T::Pressed));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, exit);
         QTRY_VERIFY(!watch);
     }
 

@@ -1,0 +1,108 @@
+#!/bin/sh
+# As a user would, on a virtual X display: sets a password with Ctrl+P, locks
+# with Ctrl+L, unlocks with a wrong and then the right password, locks again
+# and cancels the lock dialog with Esc, which must end the program. Then the
+# next start asks for the password before any main window shows. A
+# screenshot of each step is left in the output folder.
+# Usage: xvfb_lock.sh <program> <output folder>
+set -eu
+program=$1
+out=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out" "$work/config/Tamrick"
+printf '[General]\nTutorial=False\n' > "$work/config/Tamrick/Cairnholder 1.0.ini"
+unset QT_QPA_PLATFORM
+export XDG_CONFIG_HOME="$work/config"
+
+xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+    program=$1 out=$2
+    wait_for() {
+        i=0
+        while [ $i -lt 100 ]; do
+            wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$wid" ] && return 0
+            sleep 0.1
+            i=$((i + 1))
+        done
+        echo "no window \"$1\"" >&2
+        return 1
+    }
+    gone() {
+        i=0
+        while [ $i -lt 50 ]; do
+            kill -0 "$1" 2>/dev/null || return 0
+            sleep 0.1
+            i=$((i + 1))
+        done
+        echo "the program is still running with no window" >&2
+        kill "$1" 2>/dev/null || true
+        return 1
+    }
+    focus() { xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true; sleep 0.2; }
+
+    "$program" &
+    pid=$!
+    wait_for "^Untitled - Tamrick Cairnholder\$"; main=$wid
+    sleep 0.5
+    focus "$main"
+    xdotool key ctrl+p
+    wait_for "^Set Password\$"
+    focus "$wid"
+    xdotool type --delay 30 "pw1"
+    xdotool key Tab
+    xdotool type --delay 30 "pw1"
+    xdotool key Return
+    sleep 0.5
+    focus "$main"
+    xdotool key ctrl+l
+    wait_for "^Tamrick Cairnholder\$"; lock=$wid
+    sleep 0.3
+    import -window root "$out/step-1-locked.png"
+    if xdotool search --onlyvisible --name "^Untitled - Tamrick Cairnholder\$" >/dev/null 2>&1; then
+        echo "the main window stays visible while locked" >&2; exit 1
+    fi
+    focus "$lock"
+    xdotool type --delay 30 "pw2"
+    xdotool key Return
+    sleep 0.5
+    import -window root "$out/step-2-wrong-password.png"
+    xdotool key Return
+    sleep 0.3
+    focus "$lock"
+    xdotool type --delay 30 "pw1"
+    xdotool key Return
+    wait_for "^Untitled - Tamrick Cairnholder\$"
+    sleep 0.3
+    import -window root "$out/step-3-unlocked.png"
+    focus "$main"
+    xdotool key ctrl+l
+    wait_for "^Tamrick Cairnholder\$"
+    focus "$wid"
+    xdotool key Escape
+    gone "$pid"
+
+    # Locked at exit: the next start asks first.
+    "$program" &
+    pid=$!
+    wait_for "^Tamrick Cairnholder\$"; lock=$wid
+    sleep 0.3
+    import -window root "$out/step-4-start-locked.png"
+    if xdotool search --onlyvisible --name "^Untitled - Tamrick Cairnholder\$" >/dev/null 2>&1; then
+        echo "the main window shows before the password" >&2; exit 1
+    fi
+    focus "$lock"
+    xdotool type --delay 30 "pw1"
+    xdotool key Return
+    wait_for "^Untitled - Tamrick Cairnholder\$"; main=$wid
+    sleep 0.3
+    import -window root "$out/step-5-start-unlocked.png"
+    focus "$main"
+    xdotool key alt+f
+    sleep 0.3
+    xdotool key x
+    wait_for "^Tamrick Cairnholder\$"
+    focus "$wid"
+    xdotool key Return
+    gone "$pid"
+    echo "lock checked; screenshots in $out"
+' sh "$program" "$out"
