@@ -1,0 +1,148 @@
+#include "BenchStore.h"
+
+#include "tree/NodeModel.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cstring>
+
+namespace cairn::bench {
+
+namespace {
+
+qint64 statusFigure(const char *name)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(qsizetype(strlen(name))).trimmed().split(' ').value(0).toLongLong()
+                * 1024;
+    }
+    return -1;
+}
+
+struct Random {
+    quint64 state = 88172645463325252ull;
+    quint64 next()
+    {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    }
+    int below(int n) { return int(next() % quint64(n)); }
+};
+
+const QStringList &words()
+{
+    static const QStringList list = [] {
+        QStringList w = QString(
+            "the of and to in is was that for it with as his on be at by had this not are but "
+            "from or have an they which one you were her all she there would their we him been "
+            "has when who will more no if out so said what up its about into than them can only "
+            "other new some could time these two may then do first any my now such like our over "
+            "man me even most made after also did many before must through back years where much "
+            "your way well down should because each just those people how too little state good "
+            "very make world still own see men work long get here between both life being under "
+            "never day same another know while last might us great old year off come since against "
+            "garden letter morning river window market station evening kitchen mountain harbour")
+                              .split(' ');
+        // A few words from further afield, as real notes have.
+        w << QString::fromUtf8("café") << QString::fromUtf8("naïve") << QString::fromUtf8("—")
+          << QString::fromUtf8("Καλημέρα") << QString::fromUtf8("übermorgen")
+          << QString::fromUtf8("“quoted”");
+        return w;
+    }();
+    return list;
+}
+
+QString text(Random &r, int bytes)
+{
+    QString t;
+    t.reserve(bytes + 16);
+    int line = 0;
+    while (t.size() < bytes) {
+        const QString &w = words()[r.below(int(words().size()))];
+        t += w;
+        line += int(w.size()) + 1;
+        if (line > 72) {
+            t += u'\n';
+            line = 0;
+        } else {
+            t += u' ';
+        }
+    }
+    return t;
+}
+
+} // namespace
+
+qint64 peakMemory() { return statusFigure("VmHWM:"); }
+qint64 currentMemory() { return statusFigure("VmRSS:"); }
+
+Document GenerateStore(int count)
+{
+    Random r;
+    Document d = Document::newStore();
+    QStringList folders = {RootKey};
+    long box = 1;
+    long pages[6] = {};
+    for (int i = 1; i < count; ++i) {
+        const int slot = i % 100;
+        long kind = slot < 60 ? KindNote : slot < 96 ? KindFolder
+            : slot < 97 ? KindList : slot < 98 ? KindAlbum : KindHyper;
+        DocNode n;
+        const long number = ++pages[kind];
+        n.key = KindWord(kind) + QString::number(number);
+        n.parentKey = folders[r.below(int(folders.size()))];
+        n.name = text(r, 12 + r.below(20)).simplified();
+        n.icon = NewNodeIcon(kind);
+        n.tag = QString::number(kind == KindFolder ? 0 : number) + u',' + QString::number(++box);
+        if (r.below(4) == 0)
+            n.noteBox = text(r, 40 + r.below(200));
+        switch (kind) {
+        case KindFolder:
+            folders << n.key;
+            break;
+        case KindNote: {
+            NoteBody b;
+            b.text = text(r, 3800 + r.below(2000));
+            b.size = r.below(2) ? 10 : 12.5;
+            n.body = b;
+            break;
+        }
+        case KindList: {
+            ListBody b;
+            b.columns = {{"Title", QString::fromUtf8("Text,,0,0,0\u00B6"), 2000},
+                         {"Read", QString::fromUtf8("Yes / No,,0,1,0\u00B6"), 1000}};
+            for (int e = 0; e < 200; ++e)
+                b.entries.append({text(r, 10).trimmed(), r.below(2) ? "Yes" : "No"});
+            n.body = b;
+            break;
+        }
+        case KindAlbum: {
+            AlbumBody b;
+            for (int p = 0; p < 100; ++p)
+                b.pictures.append({"/home/ann/Pictures/holiday/img" + QString::number(p) + ".jpg",
+                                   "img" + QString::number(p) + ".jpg"});
+            n.body = b;
+            break;
+        }
+        default: {
+            HyperBody b;
+            for (int l = 0; l < 20; ++l)
+                b.links.append({text(r, 16).trimmed(),
+                                "http://example.org/page" + QString::number(l), "WWW"});
+            n.body = b;
+            break;
+        }
+        }
+        d.nodes.append(std::move(n));
+    }
+    return d;
+}
+
+} // namespace cairn::bench

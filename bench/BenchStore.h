@@ -1,0 +1,18 @@
+#pragma once
+// What the benchmarks share: a generated store of a given size and the
+// process's memory figures.
+
+#include "tree/Document.h"
+
+namespace cairn::bench {
+
+// A store of `count` nodes: 60 % notes of about 5 KB of words, 36 % folders,
+// 1 % lists of 200 entries, 1 % albums of 100 pictures, 2 % link pages of 20
+// links (about 3.6 KB a node on the average). The same count gives the same store.
+Document GenerateStore(int count);
+
+// Peak and current resident memory of this process, in bytes (-1 when unknown).
+qint64 peakMemory();
+qint64 currentMemory();
+
+} // namespace cairn::bench
