@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 using namespace cairn;
 using namespace cairn::bench;
