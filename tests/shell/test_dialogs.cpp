@@ -1,5 +1,6 @@
 // Lock and password, options, help and the about box.
 #include "FakePlatform.h"
+#include "ShellFixture.h"
 
 #include "platform/Platform.h"
 #include "shell/LockFile.h"
@@ -31,6 +32,8 @@
 
 using namespace cairn;
 using cairn::test::FakePlatform;
+using cairn::test::ShownLock;
+using cairn::test::StartAfresh;
 
 namespace {
 
@@ -41,15 +44,6 @@ void setPassword(const QString &password, bool locked = false)
     LockToState(d, programState());
 }
 
-frmLock *shownLock()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *lock = qobject_cast<frmLock *>(w); lock && lock->isVisible())
-            return lock;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestDialogs : public QObject {
@@ -58,9 +52,7 @@ class TestDialogs : public QObject {
 private Q_SLOTS:
     void init()
     {
-        programState() = ProgramState();
-        QFile::remove(Settings::defaultFileName());
-        QFile::remove(LockFilePath());
+        StartAfresh();
     }
 
     // --- Password ---
@@ -128,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(programState().Locked);
         QVERIFY(!w.isVisible());
         QVERIFY(!other.isVisible());
-        frmLock *lock = shownLock();
+        frmLock *lock = ShownLock();
         QVERIFY(lock);
         QVERIFY(!lock->isModal()); // does not block
         LockData onDisk;
@@ -146,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(w.isVisible());
         QVERIFY(other.isVisible());
         QVERIFY(!programState().Locked);
-        QTRY_VERIFY(!shownLock());
+        QTRY_VERIFY(!ShownLock());
     }
 
     void unlockingBringsBackWindowsNotTooltips()
@@ -162,7 +154,7 @@ private Q_SLOTS:
         QTRY_VERIFY(QToolTip::isVisible());
         w.mnuFileLock_Click();
         QVERIFY(!QToolTip::isVisible());
-        frmLock *lock = shownLock();
+        frmLock *lock = ShownLock();
         QVERIFY(lock);
         lock->txtPassword->setText(QStringLiteral("pw"));
         lock->cmdOK->click();
@@ -178,7 +170,7 @@ private Q_SLOTS:
         w.Form_Load(QString());
         w.show();
         w.mnuFileLock_Click();
-        frmLock *lock = shownLock();
+        frmLock *lock = ShownLock();
         QVERIFY(lock);
         programState().Saved = false;
         fake.answers.enqueue(MsgAnswer::Cancel); // the save question: stay
@@ -189,7 +181,7 @@ private Q_SLOTS:
 
         fake.answers.enqueue(MsgAnswer::No);
         lock->close(); // the close box means Cancel
-        QTRY_VERIFY(!shownLock());
+        QTRY_VERIFY(!ShownLock());
         LockData onDisk;
         ReadLockFile(LockFilePath(), &onDisk);
         QVERIFY(onDisk.locked); // the next start asks for the password

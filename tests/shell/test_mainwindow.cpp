@@ -1,6 +1,7 @@
 // The main window shell: toolbars and ToolTips, view modes and minimum
 // size, clock, page keys, the close question and File > Exit.
 #include "FakePlatform.h"
+#include "ShellFixture.h"
 
 #include "shell/Layout.h"
 #include "shell/LockFile.h"
@@ -30,6 +31,7 @@
 
 using namespace cairn;
 using cairn::test::FakePlatform;
+using cairn::test::StartAfresh;
 
 namespace {
 
@@ -61,9 +63,7 @@ class TestMainWindow : public QObject {
 private Q_SLOTS:
     void init()
     {
-        programState() = ProgramState();
-        QFile::remove(Settings::defaultFileName());
-        QFile::remove(LockFilePath());
+        StartAfresh();
     }
 
     void menusCaptionsAndShortcuts()

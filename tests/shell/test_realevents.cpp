@@ -2,6 +2,7 @@
 // the windows, menus opened from the keyboard, modal dialogs answered from a
 // timer, so that what reaches the handlers is what a person would send.
 #include "FakePlatform.h"
+#include "ShellFixture.h"
 
 #include "shell/LockFile.h"
 #include "shell/ProgramState.h"
@@ -38,6 +39,8 @@
 
 using namespace cairn;
 using cairn::test::FakePlatform;
+using cairn::test::ShownLock;
+using cairn::test::StartAfresh;
 
 namespace {
 
@@ -68,15 +71,6 @@ void showActive(QWidget *w)
     QVERIFY(QTest::qWaitForWindowActive(w));
 }
 
-frmLock *shownLock()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *lock = qobject_cast<frmLock *>(w); lock && lock->isVisible())
-            return lock;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestRealEvents : public QObject {
@@ -85,9 +79,7 @@ class TestRealEvents : public QObject {
 private Q_SLOTS:
     void init()
     {
-        programState() = ProgramState();
-        QFile::remove(Settings::defaultFileName());
-        QFile::remove(LockFilePath());
+        StartAfresh();
     }
     void cleanup()
     {
@@ -119,7 +111,7 @@ private Q_SLOTS:
         // Ctrl+L hides the window and shows the lock dialog.
         showActive(&w); // this platform gives no window the focus back after a modal one
         QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
-        frmLock *lock = shownLock();
+        frmLock *lock = ShownLock();
         QVERIFY(lock);
         QVERIFY(!w.isVisible());
         QTest::keyClicks(lock->txtPassword, QStringLiteral("wrong"));
@@ -130,17 +122,17 @@ private Q_SLOTS:
         QTest::keyClicks(lock->txtPassword, QStringLiteral("s3cret"));
         QTest::keyClick(lock->txtPassword, Qt::Key_Return);
         QVERIFY(w.isVisible());
-        QTRY_VERIFY(!shownLock());
+        QTRY_VERIFY(!ShownLock());
         showActive(&w);
 
         // The toolbar's Lock button, clicked with the mouse.
         QAction *button = frmMain::Button(w.tbMain, QStringLiteral("Lock"));
         QTest::mouseClick(w.tbMain->widgetForAction(button), Qt::LeftButton);
-        lock = shownLock();
+        lock = ShownLock();
         QVERIFY(lock);
         // Esc means Cancel: the main window closes the normal way.
         QTest::keyClick(lock->txtPassword, Qt::Key_Escape);
-        QTRY_VERIFY(!shownLock());
+        QTRY_VERIFY(!ShownLock());
         LockData onDisk;
         QCOMPARE(ReadLockFile(LockFilePath(), &onDisk), LockRead::Ok);
         QVERIFY(onDisk.locked);

@@ -1,6 +1,7 @@
 // The start-up: the document it opens, the splash's steps, the tutorial over
 // the main window, and the lock check at start.
 #include "FakePlatform.h"
+#include "ShellFixture.h"
 
 #include "shell/LockFile.h"
 #include "shell/ProgramState.h"
@@ -23,6 +24,7 @@
 
 using namespace cairn;
 using cairn::test::FakePlatform;
+using cairn::test::StartAfresh;
 
 namespace {
 
@@ -66,9 +68,7 @@ class TestStartup : public QObject {
 private Q_SLOTS:
     void init()
     {
-        programState() = ProgramState();
-        QFile::remove(Settings::defaultFileName());
-        QFile::remove(LockFilePath());
+        StartAfresh();
     }
     void cleanup() { closeAll(); }
 
