@@ -40,7 +40,7 @@ enum class Motif {
     PagePlus, Funnel, BigPadlock, Blank,
 };
 
-struct IconSpec {
+struct IconLook {
     const char *name;
     Base base;
     QRgb body;    // colour of the folder or page
@@ -54,7 +54,7 @@ constexpr QRgb Paper = 0xffffffff;
 constexpr QRgb Grey = 0xffc4c8cc;
 
 // Node icons, in the order of IconNames(), then the new-page icons.
-const IconSpec NodeSpecs[] = {
+const IconLook NodeLooks[] = {
     {"BareFoot", Base::Folder, Manila, Motif::Foot, 0xff6b4226, false},
     {"Bit", Base::Folder, Manila, Motif::Bits, 0xff3fe872, false},
     {"BluePeel", Base::Peeled, 0xff3d7fe0, Motif::None, 0, false},
@@ -114,7 +114,7 @@ const IconSpec NodeSpecs[] = {
     {"NewHyper", Base::None, 0, Motif::Globe, 0xff3d8fe0, false},
 };
 
-const IconSpec CommandSpecs[] = {
+const IconLook CommandLooks[] = {
     {"New", Base::Page, Paper, Motif::None, 0, true},
     {"Open", Base::OpenFolder, Manila, Motif::None, 0, false},
     {"Save", Base::None, 0, Motif::Floppy, 0xff2c5aa0, false},
@@ -142,8 +142,8 @@ const IconSpec CommandSpecs[] = {
     {"Constraint", Base::None, 0, Motif::Funnel, 0xff3f88d0, false},
 };
 
-const IconSpec NeutralNode = {"", Base::Folder, Grey, Motif::None, 0, false};
-const IconSpec NeutralCommand = {"", Base::None, 0, Motif::Blank, Grey, false};
+const IconLook NeutralNode = {"", Base::Folder, Grey, Motif::None, 0, false};
+const IconLook NeutralCommand = {"", Base::None, 0, Motif::Blank, Grey, false};
 
 // ---------------------------------------------------------------------------
 // Shapes
@@ -394,13 +394,13 @@ QPainterPath folderFront(Base base)
     }
 }
 
-void drawMotif(Canvas &c, const IconSpec &spec, bool inside);
+void drawMotif(Canvas &c, const IconLook &look, bool inside);
 
-void drawFolder(Canvas &c, const IconSpec &spec)
+void drawFolder(Canvas &c, const IconLook &look)
 {
-    const QColor body = QColor::fromRgba(spec.body);
+    const QColor body = QColor::fromRgba(look.body);
     const QColor edge = edgeOf(body);
-    if (spec.base == Base::Ghost) {
+    if (look.base == Base::Ghost) {
         QColor faint = body;
         faint.setAlpha(60);
         QPen dashed = c.pen(body.darker(140), 1.0);
@@ -411,34 +411,34 @@ void drawFolder(Canvas &c, const IconSpec &spec)
         c.p.drawPath(folderFront(Base::Folder));
         return;
     }
-    c.fill(folderBack(spec.base == Base::Melted ? 24 : 28), body.darker(118), edge);
-    drawMotif(c, spec, true);
+    c.fill(folderBack(look.base == Base::Melted ? 24 : 28), body.darker(118), edge);
+    drawMotif(c, look, true);
     QLinearGradient shade(0, 12, 0, 28);
     shade.setColorAt(0, body.lighter(118));
     shade.setColorAt(1, body);
-    c.fill(folderFront(spec.base), shade, edge);
-    if (spec.base == Base::Peeled)
+    c.fill(folderFront(look.base), shade, edge);
+    if (look.base == Base::Peeled)
         c.fill(polygon({{17, 12}, {30, 25}, {17, 25}}), body.lighter(160), edge);
 }
 
-void drawBase(Canvas &c, const IconSpec &spec)
+void drawBase(Canvas &c, const IconLook &look)
 {
-    switch (spec.base) {
+    switch (look.base) {
     case Base::None:
         break;
     case Base::Tilted:
         c.around({17, 19}, 24, 0.8, [&] {
             c.p.translate(-16, -16);
-            drawFolder(c, spec);
+            drawFolder(c, look);
         });
         break;
     case Base::Page:
-        c.fill(polygon({{6, 2}, {20, 2}, {26, 8}, {26, 30}, {6, 30}}), QColor(spec.body),
+        c.fill(polygon({{6, 2}, {20, 2}, {26, 8}, {26, 30}, {6, 30}}), QColor(look.body),
                QColor(0xff6a7480));
         c.fill(polygon({{20, 2}, {20, 8}, {26, 8}}), QColor(0xffd0d8e0), QColor(0xff6a7480));
         break;
     default:
-        drawFolder(c, spec);
+        drawFolder(c, look);
         break;
     }
 }
@@ -469,14 +469,14 @@ void drawMagnifier(Canvas &c, QColor ink, qreal cx, qreal cy, qreal s)
     c.stroke(line({{cx - 3.5 * s, cy - 1.5 * s}, {cx - 1.5 * s, cy - 3.8 * s}}), Qt::white, 1.4 * s);
 }
 
-void drawMotif(Canvas &c, const IconSpec &spec, bool inside)
+void drawMotif(Canvas &c, const IconLook &look, bool inside)
 {
-    const QColor ink = QColor::fromRgba(spec.ink);
+    const QColor ink = QColor::fromRgba(look.ink);
     const QColor dark = edgeOf(ink);
     QPainter &p = c.p;
     if (inside) {
         // Only messy papers sit between the back and the front of a folder.
-        if (spec.motif == Motif::Papers) {
+        if (look.motif == Motif::Papers) {
             const QColor rule(0xff9aa6b4);
             for (const auto &[x, angle] : {std::pair<qreal, qreal>{9, -18}, {17, 6}, {24, 26}}) {
                 c.around({x, 9}, angle, 1.0, [&] {
@@ -489,7 +489,7 @@ void drawMotif(Canvas &c, const IconSpec &spec, bool inside)
         }
         return;
     }
-    switch (spec.motif) {
+    switch (look.motif) {
     case Motif::None:
         break;
     case Motif::Papers: {
@@ -899,7 +899,7 @@ void drawMotif(Canvas &c, const IconSpec &spec, bool inside)
     case Motif::Plus: {
         QPainterPath bar = roundRect(-12, -3.6, 24, 7.2, 1.5);
         bar = bar.united(roundRect(-3.6, -12, 7.2, 24, 1.5));
-        c.around({16, 16}, spec.motif == Motif::Cross ? 45 : 0, 1.0,
+        c.around({16, 16}, look.motif == Motif::Cross ? 45 : 0, 1.0,
                  [&] { c.solid(bar.simplified(), ink, 1.2); });
         break;
     }
@@ -978,11 +978,11 @@ void drawMotif(Canvas &c, const IconSpec &spec, bool inside)
         c.solid(roundRect(4, 4, 24, 24, 4), ink, 1.2);
         break;
     }
-    if (spec.fresh)
+    if (look.fresh)
         c.fill(star(25.5, 6.5, 6.5, 1.9), QColor(0xffffd23f), QColor(0xffb07000), 1.0);
 }
 
-QImage render(const IconSpec &spec, int size)
+QImage render(const IconLook &look, int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -992,32 +992,32 @@ QImage render(const IconSpec &spec, int size)
     painter.translate(0.5, 0.5);
     painter.scale(size / Grid, size / Grid);
     Canvas canvas(painter, Grid / size);
-    drawBase(canvas, spec);
-    drawMotif(canvas, spec, false);
+    drawBase(canvas, look);
+    drawMotif(canvas, look, false);
     return image;
 }
 
 template <std::size_t N>
-const IconSpec &lookUp(const IconSpec (&table)[N], const QString &name, const IconSpec &neutral)
+const IconLook &lookUp(const IconLook (&table)[N], const QString &name, const IconLook &neutral)
 {
-    for (const IconSpec &spec : table) {
-        if (name == QLatin1String(spec.name))
-            return spec;
+    for (const IconLook &look : table) {
+        if (name == QLatin1String(look.name))
+            return look;
     }
     return neutral;
 }
 
-QImage cached(char table, const IconSpec &spec, int size)
+QImage cached(char table, const IconLook &look, int size)
 {
     static QMutex mutex;
     static QHash<QString, QImage> pictures;
     size = qMax(size, 1);
-    const QString key = QString::number(size) + QLatin1Char(table) + QLatin1String(spec.name);
+    const QString key = QString::number(size) + QLatin1Char(table) + QLatin1String(look.name);
     QMutexLocker lock(&mutex);
     auto found = pictures.constFind(key);
     if (found != pictures.constEnd())
         return *found;
-    QImage image = render(spec, size);
+    QImage image = render(look, size);
     pictures.insert(key, image);
     return image;
 }
@@ -1026,12 +1026,12 @@ QImage cached(char table, const IconSpec &spec, int size)
 
 QImage NodeIconImage(const QString &name, int size)
 {
-    return cached('n', lookUp(NodeSpecs, name, NeutralNode), size);
+    return cached('n', lookUp(NodeLooks, name, NeutralNode), size);
 }
 
 QImage CommandIconImage(const QString &key, int size)
 {
-    return cached('c', lookUp(CommandSpecs, key, NeutralCommand), size);
+    return cached('c', lookUp(CommandLooks, key, NeutralCommand), size);
 }
 
 } // namespace cairn
