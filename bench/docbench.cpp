@@ -10,7 +10,6 @@
 
 #include "BenchStore.h"
 #include "tree/Document.h"
-#include "tree/NodeModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,7 +24,6 @@ using namespace cairn;
 using namespace cairn::bench;
 
 namespace {
-
 
 double mbps(qint64 bytes, qint64 nanoseconds)
 {
@@ -92,14 +90,8 @@ int measure(const QString &path)
     // Every body decoded, then written from values.
     timer.start();
     Document decoded = d;
-    for (DocNode &n : decoded.nodes) {
-        switch (n.kind()) {
-        case KindNote: n.body = n.body.note(); break;
-        case KindList: n.body = n.body.list(); break;
-        case KindAlbum: n.body = n.body.album(); break;
-        case KindHyper: n.body = n.body.hyper(); break;
-        }
-    }
+    for (DocNode &n : decoded.nodes)
+        n.body = n.body.decoded(n.kind());
     const qint64 decode = timer.nsecsElapsed();
     timer.start();
     const QByteArray fromValues = WriteDocument(decoded);

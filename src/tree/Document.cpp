@@ -8,7 +8,6 @@
 #include <QSet>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <new>
 
@@ -185,12 +184,20 @@ bool checkBody(Scanner &sc, long kind)
     }
 }
 
+// A body's value of the given kind: a raw body of that kind (or of none
+// stated) decoded, a value of that kind copied, anything else empty.
 template <class Body, bool (*Parse)(Scanner &, Body *)>
-Body decodeRaw(const QByteArray &source, qsizetype offset, qsizetype length)
+Body decodeAs(const NodeBody &b, long kind)
 {
+    if (!b.isRaw()) {
+        const auto *v = std::get_if<Body>(&b.value());
+        return v ? *v : Body();
+    }
     Body body;
-    const char *begin = source.constData() + offset;
-    Scanner sc(begin, begin + length);
+    if (b.rawKind() != 0 && b.rawKind() != kind)
+        return body;
+    const QByteArrayView bytes = b.rawBytes();
+    Scanner sc(bytes.data(), bytes.data() + bytes.size());
     if (!Parse(sc, &body) || sc.pos != sc.limit)
         return Body();
     return body;
@@ -226,46 +233,33 @@ QByteArrayView NodeBody::rawBytes() const
 
 NoteBody NodeBody::note() const
 {
-    if (m_source)
-        return (m_rawKind == 0 || m_rawKind == KindNote)
-            ? decodeRaw<NoteBody, parseNote<NoteBody>>(*m_source, m_offset, m_length)
-            : NoteBody();
-    if (const auto *v = std::get_if<NoteBody>(&m_value))
-        return *v;
-    return NoteBody();
+    return decodeAs<NoteBody, parseNote<NoteBody>>(*this, KindNote);
 }
 
 ListBody NodeBody::list() const
 {
-    if (m_source)
-        return (m_rawKind == 0 || m_rawKind == KindList)
-            ? decodeRaw<ListBody, parseList<ListBody>>(*m_source, m_offset, m_length)
-            : ListBody();
-    if (const auto *v = std::get_if<ListBody>(&m_value))
-        return *v;
-    return ListBody();
+    return decodeAs<ListBody, parseList<ListBody>>(*this, KindList);
 }
 
 AlbumBody NodeBody::album() const
 {
-    if (m_source)
-        return (m_rawKind == 0 || m_rawKind == KindAlbum)
-            ? decodeRaw<AlbumBody, parseAlbum<AlbumBody>>(*m_source, m_offset, m_length)
-            : AlbumBody();
-    if (const auto *v = std::get_if<AlbumBody>(&m_value))
-        return *v;
-    return AlbumBody();
+    return decodeAs<AlbumBody, parseAlbum<AlbumBody>>(*this, KindAlbum);
 }
 
 HyperBody NodeBody::hyper() const
 {
-    if (m_source)
-        return (m_rawKind == 0 || m_rawKind == KindHyper)
-            ? decodeRaw<HyperBody, parseHyper<HyperBody>>(*m_source, m_offset, m_length)
-            : HyperBody();
-    if (const auto *v = std::get_if<HyperBody>(&m_value))
-        return *v;
-    return HyperBody();
+    return decodeAs<HyperBody, parseHyper<HyperBody>>(*this, KindHyper);
+}
+
+NodeBody NodeBody::decoded(long kind) const
+{
+    switch (kind) {
+    case KindNote: return note();
+    case KindList: return list();
+    case KindAlbum: return album();
+    case KindHyper: return hyper();
+    default: return {};
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -509,24 +503,13 @@ void writeBody(Output &o, const NodeBody &body, long kind)
         o.raw(body.rawBytes());
         return;
     }
-    const NodeBody::Value &v = body.value();
+    // A value of another kind than the node's gives that kind's empty body.
     switch (kind) {
-    case KindNote:
-        writeNote(o, std::holds_alternative<NoteBody>(v) ? std::get<NoteBody>(v) : NoteBody());
-        break;
-    case KindList:
-        writeList(o, std::holds_alternative<ListBody>(v) ? std::get<ListBody>(v) : ListBody());
-        break;
-    case KindAlbum:
-        writeAlbum(o, std::holds_alternative<AlbumBody>(v) ? std::get<AlbumBody>(v)
-                                                            : AlbumBody());
-        break;
-    case KindHyper:
-        writeHyper(o, std::holds_alternative<HyperBody>(v) ? std::get<HyperBody>(v)
-                                                            : HyperBody());
-        break;
-    default:
-        break;
+    case KindNote: writeNote(o, body.note()); break;
+    case KindList: writeList(o, body.list()); break;
+    case KindAlbum: writeAlbum(o, body.album()); break;
+    case KindHyper: writeHyper(o, body.hyper()); break;
+    default: break;
     }
 }
 

@@ -108,6 +108,8 @@ public:
     ListBody list() const;
     AlbumBody album() const;
     HyperBody hyper() const;
+    // The body as a value of the given node kind (see note()).
+    NodeBody decoded(long kind) const;
 
     const Value &value() const { return m_value; }
 

@@ -4,25 +4,11 @@
 // Whatever the reader accepts must decode, write, read back and write the same.
 
 #include "tree/Document.h"
-#include "tree/NodeModel.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 using namespace cairn;
-
-namespace {
-bool sameBodies(const DocNode &a, const DocNode &b)
-{
-    switch (a.kind()) {
-    case KindNote: return a.body.note() == b.body.note();
-    case KindList: return a.body.list() == b.body.list();
-    case KindAlbum: return a.body.album() == b.body.album();
-    case KindHyper: return a.body.hyper() == b.body.hyper();
-    default: return true;
-    }
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -42,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const DocNode &a = document.nodes[i], &b = again.nodes[i];
         if (a.key != b.key || a.parentKey != b.parentKey || a.name != b.name
             || a.icon != b.icon || a.tag != b.tag || a.noteBox != b.noteBox
-            || !sameBodies(a, b))
+            || !(a.body.decoded(a.kind()).value() == b.body.decoded(a.kind()).value()))
             std::abort();
     }
     if (WriteDocument(again) != written)
