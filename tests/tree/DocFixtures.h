@@ -39,28 +39,6 @@ inline NoteBody note(const QString &text)
     return b;
 }
 
-inline QString bodyDifference(const DocNode &a, const DocNode &b)
-{
-    switch (a.kind()) {
-    case KindNote: {
-        const NoteBody x = a.body.note(), y = b.body.note();
-        if (x == y)
-            return {};
-        return QString("note %1: [%2 %3 %4] vs [%5 %6 %7]")
-            .arg(a.key, x.fontName, QString::number(x.size), x.text, y.fontName,
-                 QString::number(y.size), y.text);
-    }
-    case KindList:
-        return a.body.list() == b.body.list() ? QString() : "list " + a.key;
-    case KindAlbum:
-        return a.body.album() == b.body.album() ? QString() : "album " + a.key;
-    case KindHyper:
-        return a.body.hyper() == b.body.hyper() ? QString() : "links " + a.key;
-    default:
-        return {};
-    }
-}
-
 // Empty when both documents hold the same nodes and contents.
 inline QString difference(const Document &a, const Document &b)
 {
@@ -72,20 +50,31 @@ inline QString difference(const Document &a, const Document &b)
         const QStringList hy = {y.key, y.parentKey, y.name, y.icon, y.tag, y.noteBox};
         if (hx != hy)
             return "header " + hx.join('|') + " vs " + hy.join('|');
-        const QString body = bodyDifference(x, y);
-        if (!body.isEmpty())
-            return body;
+        if (!(x.body.decoded(x.kind()).value() == y.body.decoded(x.kind()).value()))
+            return "body of " + x.key;
     }
     return {};
 }
 
+// The file's bytes; empty when it cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 inline QByteArray readData(const QString &name)
 {
-    QFile file(QStringLiteral(CAIRN_TEST_DATA "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray bytes = fileBytes(QStringLiteral(CAIRN_TEST_DATA "/") + name);
+    if (bytes.isEmpty())
         qFatal("missing test data %s", qPrintable(name));
-    return file.readAll();
+    return bytes;
 }
+
+// The file's tokens.
+inline const QByteArray Splitter("\xE2\x80\xA1information splitter\xE2\x80\xA1");
+inline const QByteArray Related("\xE2\x80\xA1information related to the node\xE2\x80\xA1");
+inline const QByteArray End("\xE2\x80\xA1" "end of package\xE2\x80\xA1");
 
 // The worked example of the format description (data/example.cnh).
 inline Document example()

@@ -31,14 +31,9 @@ struct Random {
 QList<qsizetype> boundaries(const QByteArray &bytes)
 {
     QList<qsizetype> cuts;
-    for (const char *tokenText : {"\xE2\x80\xA1information splitter\xE2\x80\xA1",
-                                  "\xE2\x80\xA1information related to the node\xE2\x80\xA1",
-                                  "\xE2\x80\xA1" "end of package\xE2\x80\xA1\n"}) {
-        const QByteArray token(tokenText);
-        for (qsizetype at = bytes.indexOf(token); at >= 0; at = bytes.indexOf(token, at + 1)) {
+    for (const QByteArray &token : {fixtures::Splitter, fixtures::Related, fixtures::End + '\n'})
+        for (qsizetype at = bytes.indexOf(token); at >= 0; at = bytes.indexOf(token, at + 1))
             cuts << at << at + 1 << at + 3 << at + token.size() - 1 << at + token.size();
-        }
-    }
     return cuts;
 }
 

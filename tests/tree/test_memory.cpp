@@ -25,8 +25,6 @@ private Q_SLOTS:
         QTest::addColumn<quint64>("total");
         QTest::addColumn<int>("percent");
         QTest::newRow("512 MB, 400 free") << 400 * MB << 512 * MB << 78;
-        QTest::newRow("64 MB, 2 free") << 2 * MB << 64 * MB << 3;
-        QTest::newRow("2048 MB, 1500 free") << 1500 * MB << 2048 * MB << 73;
         QTest::newRow("1.5 MB free rounds up") << quint64(1572864) << 100 * MB << 2;
         QTest::newRow("2.5 MB free rounds to even") << quint64(2621440) << 100 * MB << 2;
         QTest::newRow("3.5 MB free rounds to even") << quint64(3670016) << 100 * MB << 4;

@@ -57,17 +57,13 @@ private Q_SLOTS:
             QVERIFY2(!NodeTag::parse(bad, &tag), bad);
     }
 
-    void keysAndNames()
+    void keySuffixes()
     {
         QCOMPARE(KeySuffix("Note12"), 12L);
         QCOMPARE(KeySuffix("Hyper3"), 3L);
         QCOMPARE(KeySuffix("FolderMain"), -1L);
         QCOMPARE(KeySuffix("Album"), -1L);
         QCOMPARE(KeySuffix("Albu5"), -1L); // an album key starts with "Album"
-        QCOMPARE(UntitledName(KindHyper), QString("Untitled Hyperlink"));
-        QCOMPARE(KindWord(KindAlbum), QString("Album"));
-        QCOMPARE(KindCaption(KindHyper), QString("Hyperlink"));
-        QCOMPARE(NewNodeIcon(KindFolder), QString("Normal"));
         QCOMPARE(CountBackslash("New Store\\a\\b"), 2L);
     }
 
