@@ -160,12 +160,34 @@ QPainterPath disc(qreal cx, qreal cy, qreal r)
     return ellipse(cx, cy, r, r);
 }
 
-QPainterPath polygon(std::initializer_list<QPointF> points)
+// An open path through the points, and the same path closed.
+QPainterPath polyline(const QPolygonF &points)
 {
     QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(points)));
+    path.addPolygon(points);
+    return path;
+}
+
+QPainterPath closed(const QPolygonF &points)
+{
+    QPainterPath path = polyline(points);
     path.closeSubpath();
     return path;
+}
+
+QPainterPath polygon(std::initializer_list<QPointF> points)
+{
+    return closed(QList<QPointF>(points));
+}
+
+// The open path through point(0), ..., point(steps).
+template <typename Point>
+QPainterPath traced(int steps, Point point)
+{
+    QPolygonF points;
+    for (int i = 0; i <= steps; ++i)
+        points << point(i);
+    return polyline(points);
 }
 
 QPainterPath roundRect(qreal x, qreal y, qreal w, qreal h, qreal r)
@@ -177,16 +199,7 @@ QPainterPath roundRect(qreal x, qreal y, qreal w, qreal h, qreal r)
 
 QPainterPath line(std::initializer_list<QPointF> points)
 {
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF &point : points) {
-        if (first)
-            path.moveTo(point);
-        else
-            path.lineTo(point);
-        first = false;
-    }
-    return path;
+    return polyline(QList<QPointF>(points));
 }
 
 // A star with `points` tips of radius outer and notches of radius inner.
@@ -198,10 +211,7 @@ QPainterPath star(qreal cx, qreal cy, qreal outer, qreal inner, int points = 4)
         const qreal r = (i % 2) ? inner : outer;
         polygon << QPointF(cx + r * qCos(angle), cy + r * qSin(angle));
     }
-    QPainterPath path;
-    path.addPolygon(polygon);
-    path.closeSubpath();
-    return path;
+    return closed(polygon);
 }
 
 // An arrow whose tip is at `tip`, pointing at angle degrees clockwise from
@@ -266,6 +276,13 @@ QPainterPath teardrop(qreal x, qreal top, qreal r)
     return path;
 }
 
+// A plus around (0, 0): arms reaching `arm` out, `half` thick on each side.
+QPainterPath plusSign(qreal arm, qreal half, qreal r)
+{
+    const QPainterPath across = roundRect(-arm, -half, 2 * arm, 2 * half, r);
+    return across.united(roundRect(-half, -arm, 2 * half, 2 * arm, r)).simplified();
+}
+
 QPainterPath heart(qreal cx, qreal cy, qreal s)
 {
     QPainterPath path;
@@ -289,9 +306,7 @@ QPainterPath gear(qreal cx, qreal cy, qreal outer, qreal inner, int teeth)
             polygon << QPointF(cx + radius * qCos(a + offset * step * 2),
                                cy + radius * qSin(a + offset * step * 2));
     }
-    QPainterPath path;
-    path.addPolygon(polygon);
-    path.closeSubpath();
+    QPainterPath path = closed(polygon);
     path.addEllipse(QPointF(cx, cy), inner * 0.42, inner * 0.42);
     path.setFillRule(Qt::OddEvenFill);
     return path;
@@ -454,11 +469,6 @@ void drawPadlock(Canvas &c, QColor ink, qreal cx, qreal cy, qreal s)
     c.solid(roundRect(cx - 5.5 * s, cy - 0.5 * s, 11 * s, 9 * s, 1.5 * s), ink);
     c.fill(disc(cx, cy + 3 * s, 1.3 * s), QColor(0xff3a2a00));
     c.fill(roundRect(cx - 0.6 * s, cy + 3 * s, 1.2 * s, 3.2 * s, 0.4 * s), QColor(0xff3a2a00));
-}
-
-QPainterPath picturePath()
-{
-    return roundRect(3, 6, 26, 20, 1);
 }
 
 void drawMagnifier(Canvas &c, QColor ink, qreal cx, qreal cy, qreal s)
@@ -653,16 +663,11 @@ void drawMotif(Canvas &c, const IconLook &look, bool inside)
         c.solid(arrow({20, 1.5}, 0, 21, 7), ink);
         break;
     case Motif::Infinity: {
-        QPainterPath loop;
-        for (int i = 0; i <= 64; ++i) {
+        const QPainterPath loop = traced(64, [](int i) {
             const qreal t = 2 * M_PI * i / 64;
             const qreal d = 1 + qSin(t) * qSin(t);
-            const QPointF point(16 + 11 * qCos(t) / d, 20 + 11 * qSin(t) * qCos(t) / d);
-            if (i == 0)
-                loop.moveTo(point);
-            else
-                loop.lineTo(point);
-        }
+            return QPointF(16 + 11 * qCos(t) / d, 20 + 11 * qSin(t) * qCos(t) / d);
+        });
         c.rimmed(loop, ink, 2.6);
         break;
     }
@@ -688,17 +693,11 @@ void drawMotif(Canvas &c, const IconLook &look, bool inside)
         drawPadlock(c, ink, 16, 15.5, 1.5);
         break;
     case Motif::Koru: {
-        QPainterPath spiral;
-        const qreal turns = 3.2 * M_PI;
-        for (int i = 0; i <= 48; ++i) {
-            const qreal a = turns * i / 48;
+        QPainterPath spiral = traced(48, [](int i) {
+            const qreal a = 3.2 * M_PI * i / 48;
             const qreal r = 1.0 + 0.7 * a;
-            const QPointF point(17 + r * qCos(a), 19.5 + r * qSin(a));
-            if (i == 0)
-                spiral.moveTo(point);
-            else
-                spiral.lineTo(point);
-        }
+            return QPointF(17 + r * qCos(a), 19.5 + r * qSin(a));
+        });
         spiral.cubicTo(7, 24, 9, 28, 13, 28);
         c.stroke(spiral, QColor(0xff1a1a1a), 3.2);
         c.stroke(spiral, ink, 1.6);
@@ -862,7 +861,7 @@ void drawMotif(Canvas &c, const IconLook &look, bool inside)
         c.stroke(line({{14.5, 10}, {14.5, 26}}), ink, 1.0);
         break;
     case Motif::Picture:
-        c.fill(picturePath(), Qt::white, QColor(0xff6a7480));
+        c.fill(roundRect(3, 6, 26, 20, 1), Qt::white, QColor(0xff6a7480));
         p.save();
         p.setClipRect(QRectF(5.5, 8.5, 21, 15));
         c.fill(QPainterPath(roundRect(5.5, 8.5, 21, 15, 0)), QColor(0xff8ccbf0));
@@ -896,19 +895,13 @@ void drawMotif(Canvas &c, const IconLook &look, bool inside)
         c.fill(star(27, 21, 2.8, 0.8), QColor(0xffffd23f), QColor(0xffc07800), 0.6);
         break;
     case Motif::Cross:
-    case Motif::Plus: {
-        QPainterPath bar = roundRect(-12, -3.6, 24, 7.2, 1.5);
-        bar = bar.united(roundRect(-3.6, -12, 7.2, 24, 1.5));
+    case Motif::Plus:
         c.around({16, 16}, look.motif == Motif::Cross ? 45 : 0, 1.0,
-                 [&] { c.solid(bar.simplified(), ink, 1.2); });
+                 [&] { c.solid(plusSign(12, 3.6, 1.5), ink, 1.2); });
         break;
-    }
-    case Motif::PagePlus: {
-        QPainterPath bar = roundRect(-6, -2, 12, 4, 1);
-        bar = bar.united(roundRect(-2, -6, 4, 12, 1));
-        c.around({23, 24}, 0, 1.0, [&] { c.solid(bar.simplified(), ink, 1.0); });
+    case Motif::PagePlus:
+        c.around({23, 24}, 0, 1.0, [&] { c.solid(plusSign(6, 2, 1), ink, 1.0); });
         break;
-    }
     case Motif::Form:
         c.fill(QPainterPath(roundRect(3, 5, 26, 23, 1)), Qt::white, QColor(0xff4a5868));
         c.fill(QPainterPath(roundRect(3, 5, 26, 5, 1)), ink, QColor(0xff4a5868));
