@@ -268,24 +268,27 @@ QByteArray PrepareDocumentBytes(const QByteArray &bytes)
     QByteArray text;
     // Qt's check is strict: no overlong forms, surrogates or values past
     // U+10FFFF, so a valid file decodes and encodes back byte for byte.
-    if (!view.isValidUtf8())
+    if (!view.isValidUtf8()) {
         text = Windows1252ToUtf8(view);
-    else if (bom || !const_cast<QByteArray &>(bytes).data_ptr().isMutable())
-        text = view.toByteArray(); // a copy the document can keep
-    else
-        text = bytes;
-
-    const char *cr = static_cast<const char *>(std::memchr(text.constData(), '\r',
-                                                           size_t(text.size())));
-    if (!cr)
-        return text;
-    // CR LF and a lone CR become LF.
-    QByteArray out(text.size(), Qt::Uninitialized);
-    const char *p = text.constData();
-    const char *const end = p + text.size();
-    char *o = out.data();
+        view = text;
+    }
+    const char *p = view.data();
+    const char *const end = p + view.size();
+    const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(end - p)));
+    if (!cr) {
+        if (!text.isNull())
+            return text;
+        if (bom || !const_cast<QByteArray &>(bytes).data_ptr().isMutable())
+            return view.toByteArray(); // a copy the document can keep
+        return bytes;
+    }
+    // CR LF and a lone CR become LF, in the converted bytes themselves or
+    // in the one copy.
+    if (text.isNull())
+        text = QByteArray(view.size(), Qt::Uninitialized);
+    char *o = text.data();
     while (cr) {
-        std::memcpy(o, p, size_t(cr - p));
+        std::memmove(o, p, size_t(cr - p));
         o += cr - p;
         *o++ = '\n';
         p = cr + 1;
@@ -293,10 +296,10 @@ QByteArray PrepareDocumentBytes(const QByteArray &bytes)
             ++p;
         cr = static_cast<const char *>(std::memchr(p, '\r', size_t(end - p)));
     }
-    std::memcpy(o, p, size_t(end - p));
+    std::memmove(o, p, size_t(end - p));
     o += end - p;
-    out.truncate(o - out.constData());
-    return out;
+    text.truncate(o - text.constData());
+    return text;
 }
 
 void Output::put(const char *data, qsizetype size)
