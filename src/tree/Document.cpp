@@ -280,31 +280,16 @@ Document Document::newStore()
 DocCounters Document::counters() const
 {
     DocCounters c;
+    long *const byKind[] = {nullptr, &c.lngFolderCounter, &c.lngNoteCounter,
+                            &c.lngListCounter, &c.lngAlbCounter, &c.lngHyperCounter};
     for (const DocNode &node : nodes) {
         NodeTag tag;
         if (!NodeTag::parse(node.tag, &tag))
             tag = NodeTag{TagValue(2, node.tag), TagValue(1, node.tag), false};
         c.lngSNoteCounter = std::max(c.lngSNoteCounter, long(tag.noteBox));
-        const long highest = std::max(KeySuffix(node.key), long(tag.page));
-        switch (node.kind()) {
-        case KindFolder:
-            c.lngFolderCounter = std::max(c.lngFolderCounter, highest);
-            break;
-        case KindNote:
-            c.lngNoteCounter = std::max(c.lngNoteCounter, highest);
-            break;
-        case KindList:
-            c.lngListCounter = std::max(c.lngListCounter, highest);
-            break;
-        case KindAlbum:
-            c.lngAlbCounter = std::max(c.lngAlbCounter, highest);
-            break;
-        case KindHyper:
-            c.lngHyperCounter = std::max(c.lngHyperCounter, highest);
-            break;
-        default:
-            break;
-        }
+        const long kind = node.kind();
+        if (kind >= KindFolder && kind <= KindHyper)
+            *byKind[kind] = std::max({*byKind[kind], KeySuffix(node.key), long(tag.page)});
     }
     return c;
 }
