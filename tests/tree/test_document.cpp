@@ -266,8 +266,7 @@ private Q_SLOTS:
         // Old files may carry a decimal comma or a fractional width.
         const QByteArray bytes =
             rootPackage() + notePackage("Note1", "FolderMain", noteFields("8,25", "16777215"))
-            + package({"List1", "FolderMain", "l", "NewList", "1,3", ""},
-                      "1" + S + "0" + S + "\nA" + S + "d" + S + "1093.6" + S + "\n", false);
+            + listPackage("1" + S + "0" + S + "\nA" + S + "d" + S + "1093.6" + S + "\n");
         const Document d = read(bytes);
         QCOMPARE(d.nodes.size(), 3);
         QCOMPARE(d.nodes[1].body.note().size, 8.25);

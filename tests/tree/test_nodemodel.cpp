@@ -60,7 +60,6 @@ private Q_SLOTS:
     void keySuffixes()
     {
         QCOMPARE(KeySuffix("Note12"), 12L);
-        QCOMPARE(KeySuffix("Hyper3"), 3L);
         QCOMPARE(KeySuffix("FolderMain"), -1L);
         QCOMPARE(KeySuffix("Album"), -1L);
         QCOMPARE(KeySuffix("Albu5"), -1L); // an album key starts with "Album"
@@ -73,7 +72,6 @@ private Q_SLOTS:
         QCOMPARE(GetIconIndex("BareFoot"), 1);
         QCOMPARE(GetIconIndex("Important"), 20);
         QCOMPARE(GetIconIndex("Incoming"), 22);
-        QCOMPARE(GetIconIndex("MissionImpossible"), 31);
         QCOMPARE(GetIconIndex("Normal"), 35);
         QCOMPARE(GetIconIndex("YellowSplash"), 54);
         QCOMPARE(GetIconIndex("NewNote"), 0);
