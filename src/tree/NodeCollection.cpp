@@ -28,6 +28,13 @@ void NodeCollection::adoptStore(QList<DocNode> &&nodes)
     m_store = std::move(nodes);
 }
 
+QList<DocNode> NodeCollection::takeStore()
+{
+    QList<DocNode> store = std::move(m_store);
+    clear();
+    return store;
+}
+
 void NodeCollection::setStored(TreeNode &node, const QString &noteBox, NodeBody body)
 {
     DocNode &entry = node.entry();
@@ -60,7 +67,7 @@ QList<DocNode> &NodeCollection::storeInOrder()
 
 TreeNode *NodeCollection::insert(int stored)
 {
-    const DocNode &entry = m_store[stored];
+    DocNode &entry = m_store[stored];
     TreeNode *parent = nullptr;
     if (entry.key.isEmpty() || m_index.contains(entry.key))
         return nullptr;
@@ -71,6 +78,7 @@ TreeNode *NodeCollection::insert(int stored)
         parent = find(entry.parentKey);
         if (!parent)
             return nullptr;
+        entry.parentKey = parent->Key();
     }
     auto node = std::make_unique<TreeNode>();
     node->m_owner = this;
