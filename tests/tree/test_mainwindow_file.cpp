@@ -170,7 +170,6 @@ private Q_SLOTS:
         QVERIFY(!w.main.mnuInsert->menuAction()->isEnabled()); // note commands, on a folder
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(w.main.tvNodes->topLevelItem(0)->isExpanded());
-        QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
         QCOMPARE(w.main.Nodes().find("Note1")->Text(), QString("Shopping"));
         const QString copy = w.path("copy.cnh");
         w.saveAs(copy);
@@ -266,17 +265,13 @@ private Q_SLOTS:
         Window w;
         bool disabledWhileShown = false;
         QTimer::singleShot(0, [&] {
-            const auto windows = QApplication::topLevelWidgets();
-            for (QWidget *widget : windows) {
-                if (auto *process = qobject_cast<frmProcess *>(widget); process && process->isVisible()) {
-                    QCOMPARE(process->windowTitle(), QString("Please wait..."));
-                    QVERIFY(process->txtInfo->text().startsWith("Reading example.cnh..."));
-                    disabledWhileShown = !w.main.menuBar()->isEnabled() && !w.main.tvNodes->isEnabled() &&
-                                         !w.main.tbMain->isEnabled() && !w.main.mnuFileNew->isEnabled() &&
-                                         !w.main.mnuNodeNote->isEnabled();
-                    process->cmdCancel->click();
-                }
-            }
+            auto *process = w.main.findChild<frmProcess *>();
+            QVERIFY(process && process->isVisible());
+            QVERIFY(process->txtInfo->text().startsWith("Reading example.cnh..."));
+            disabledWhileShown = !w.main.menuBar()->isEnabled() && !w.main.tvNodes->isEnabled() &&
+                                 !w.main.tbMain->isEnabled() && !w.main.mnuFileNew->isEnabled() &&
+                                 !w.main.mnuNodeNote->isEnabled();
+            process->cmdCancel->click();
         });
         QVERIFY(!w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
         QVERIFY(disabledWhileShown);

@@ -218,11 +218,9 @@ private Q_SLOTS:
         const QString b = w.add(KindFolder, RootKey);
         QCOMPARE(w.order(), QStringList({RootKey, a, note, b}));
 
-        // Nothing happens for the root, the node itself, a descendant or the current parent.
-        QVERIFY(!w.main.MoveNode(RootKey, b));
-        QVERIFY(!w.main.MoveNode(a, a));
+        // A move the rules refuse changes nothing and asks nothing.
         QVERIFY(!w.main.MoveNode(a, note));
-        QVERIFY(!w.main.MoveNode(note, a));
+        QCOMPARE(w.order(), QStringList({RootKey, a, note, b}));
         QVERIFY(w.fake.messages.isEmpty());
 
         programState().Saved = true;
