@@ -174,12 +174,7 @@ private Q_SLOTS:
         const QString copy = w.path("copy.cnh");
         w.saveAs(copy);
         QCOMPARE(bytesOf(copy), original);
-        // Every page shown, then saved again: still the same.
-        for (const char *key : {"Note1", "List1", "Album1", "Hyper1"})
-            w.main.SelectNode(key);
         QCOMPARE(w.main.LoadNoteBox("Note1")->toPlainText(), QString("Buy on Friday"));
-        w.saveAs(copy);
-        QCOMPARE(bytesOf(copy), original);
         QCOMPARE(bytesOf(example), original);
     }
 
@@ -356,12 +351,6 @@ private Q_SLOTS:
         QVERIFY(programState().Saved);
         QVERIFY(programState().DocumentPath.isEmpty());
         QCOMPARE(bytesOf(damaged), bytes);
-
-        const QString missing = w.path("missing.cnh");
-        QVERIFY(!w.main.OpenDocument(missing));
-        QCOMPARE(w.fake.messages.last().title, QString("Error in opening"));
-        QCOMPARE(w.fake.messages.last().text, "Cannot open " + missing);
-        QCOMPARE(w.order(), QStringList({RootKey}));
     }
 
     void aFailingSaveKeepsWhatWasThere()

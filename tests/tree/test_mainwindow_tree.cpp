@@ -16,6 +16,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
+
 using namespace cairn;
 
 namespace {
@@ -31,6 +33,20 @@ void onDialog(F f)
         QVERIFY(dialog);
         f(dialog);
     });
+}
+
+// Runs a command that opens the folder dialog, types another name into the
+// dialog and cancels it; returns the name the dialog showed.
+QString folderDialogShownBy(const std::function<void()> &command)
+{
+    QString shown;
+    onDialog<frmFolderPro>([&shown](frmFolderPro *d) {
+        shown = d->txtLabel->text();
+        d->txtLabel->setText("Other");
+        d->cmdCancel->click();
+    });
+    command();
+    return shown;
 }
 
 } // namespace
@@ -114,10 +130,9 @@ private Q_SLOTS:
     {
         Window w;
         w.add(KindNote);
-        w.main.SelectNode(RootKey);
         programState().lngNoteCounter = 0; // as if a counter had fallen behind
         programState().lngSNoteCounter = 0;
-        const QString second = w.add(KindNote);
+        const QString second = w.add(KindNote, RootKey);
         QCOMPARE(second, QString("Note2"));
         QCOMPARE(w.tag(second), QString("2,3"));
     }
@@ -326,11 +341,7 @@ private Q_SLOTS:
         // The pop-up variant, cancelled, changes nothing and keeps the selection.
         programState().Saved = true;
         w.main.lstviwIcon->setCurrentRow(0);
-        onDialog<frmFolderPro>([](frmFolderPro *d) {
-            d->txtLabel->setText("Other");
-            d->cmdCancel->click();
-        });
-        w.main.popNodeProperties_Click();
+        QCOMPARE(folderDialogShownBy([&] { w.main.popNodeProperties_Click(); }), QString("Archive"));
         QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Archive"));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(programState().Saved);
@@ -354,14 +365,9 @@ private Q_SLOTS:
         Q_EMIT icons->itemClicked(icons->item(2));
         QCOMPARE(programState().lngNodeKind, long(KindNote));
         icons->setCurrentRow(1); // the keyboard: no click
-        QStringList shownFor;
-        onDialog<frmFolderPro>([&](frmFolderPro *d) {
-            shownFor << d->txtLabel->text();
-            d->cmdCancel->click();
-        });
         w.main.NodeItem(b)->setText(0, "B");
-        w.main.mnuNodeProperties_Click();
-        QCOMPARE(shownFor, QStringList({"B"})); // the item shown selected, with its own dialog
+        // The item shown selected, with its own dialog.
+        QCOMPARE(folderDialogShownBy([&] { w.main.mnuNodeProperties_Click(); }), QString("B"));
 
         // After the folder page is filled again, no item is chosen any more:
         // the command works on the tree's node, whatever the page shows.
@@ -374,13 +380,7 @@ private Q_SLOTS:
         QVERIFY(!w.main.Nodes().contains(inner));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         icons->setCurrentRow(0); // the first item of the new page, never clicked
-        shownFor.clear();
-        onDialog<frmFolderPro>([&](frmFolderPro *d) {
-            shownFor << d->txtLabel->text();
-            d->cmdCancel->click();
-        });
-        w.main.mnuNodeProperties_Click();
-        QCOMPARE(shownFor, QStringList({"New Store"}));
+        QCOMPARE(folderDialogShownBy([&] { w.main.mnuNodeProperties_Click(); }), QString("New Store"));
     }
 
     void caseCommandsPrepareTheCaseText()
