@@ -2,14 +2,10 @@
 // the save question, the reader's progress window and its failures, auto-save.
 #include "MainWindowFixture.h"
 #include "album/mdlMemory.h"
-#include "shell/ProgramState.h"
-#include "shell/frmMain.h"
 #include "tree/Document.h"
 #include "tree/MinTimer.h"
-#include "tree/NodeModel.h"
 #include "tree/frmProcess.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -25,7 +21,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <functional>
 
@@ -55,10 +50,6 @@ struct Window : cairn::test::MainWindow {
     {
         fake.savePaths.enqueue(file);
         main.mnuFileSaveAs_Click();
-    }
-    int pageWidgets() const
-    {
-        return int(main.txtText.size() + main.lvList.size() + main.lvLinks.size() + main.lvAlbum.size()) - 4;
     }
 };
 
@@ -129,7 +120,8 @@ private Q_SLOTS:
         // Read back: the same nodes, and the pages hold what was saved.
         QVERIFY(w.main.OpenDocument(first));
         QCOMPARE(w.order(), QStringList({RootKey, "Folder1", "Note1", "List1", "Album1", "Hyper1"}));
-        QCOMPARE(w.pageWidgets(), 0); // nothing built until shown
+        // Nothing built until shown: each page array holds its template only.
+        QCOMPARE(w.main.txtText.size() + w.main.lvList.size() + w.main.lvLinks.size() + w.main.lvAlbum.size(), 4);
         QCOMPARE(w.main.Nodes().find("Folder1")->Text(), QString("Ψ Folder 中文 😀"));
         w.main.SelectNode("Note1");
         auto *page = qobject_cast<QTextEdit *>(w.main.PageWidget("Note1"));

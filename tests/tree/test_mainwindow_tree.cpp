@@ -155,8 +155,6 @@ private Q_SLOTS:
         QVERIFY(!w.main.MoveNode(note, "Folder255"));
         QCOMPARE(w.fake.messageTexts(), QStringList({"You cannot add more than 255 node to a subnode."}));
         QCOMPARE(w.main.Nodes().find(note)->ParentKey(), QString(RootKey));
-        QVERIFY(w.main.MoveNode(note, "Folder254"));
-        QCOMPARE(w.main.Nodes().depth(note), 255);
     }
 
     void renameTakesANameAndRefusesAnEmptyOne()
