@@ -280,6 +280,8 @@ private:
     void fillFolderPage(const QString &key);
     void showAlbumPage(const QString &key, const NodeTag &tag);
     void treeItemChanged(QTreeWidgetItem *item, int column);
+    // The document has unsaved changes: Save becomes available.
+    void markChanged();
     QTreeWidgetItem *makeItem(const TreeNode &node);
     void buildChildren(QTreeWidgetItem *item);
     void dragScroll();

@@ -26,6 +26,8 @@ void NodeCollection::adoptStore(QList<DocNode> &&nodes)
 {
     clear();
     m_store = std::move(nodes);
+    m_nodes.reserve(size_t(m_store.size()));
+    m_index.reserve(m_store.size());
 }
 
 QList<DocNode> NodeCollection::takeStore()

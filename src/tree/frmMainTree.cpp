@@ -94,6 +94,14 @@ NodeTag tagOf(const TreeNode &node)
     return tag;
 }
 
+// The labels with which a folder-page item names itself to a dialog.
+void clearPropLabels(ProgramState &st)
+{
+    for (QString *label : {&st.PropFolderLabel, &st.PropNoteLabel, &st.PropListLabel, &st.PropAlbumLabel,
+                           &st.PropHyperLabel})
+        label->clear();
+}
+
 template <typename W>
 void unloadArray(QHash<int, W *> &array)
 {
@@ -424,10 +432,7 @@ QPlainTextEdit *frmMain::LoadNoteBox(const QString &key)
     box->setPlainText(m_nodes.storedNoteBox(*node));
     m_noteBoxes->addWidget(box);
     txtNote.insert(tag.noteBox, box);
-    connect(box, &QPlainTextEdit::textChanged, this, [this] {
-        programState().Saved = false;
-        SetMenus();
-    });
+    connect(box, &QPlainTextEdit::textChanged, this, &frmMain::markChanged);
     return box;
 }
 
@@ -468,10 +473,7 @@ void frmMain::LoadPage(const QString &key)
         page->setAcceptRichText(false);
         FillNotePage(page, m_nodes.storedBody(*node).note());
         place(txtText, QStringLiteral("txtText"), page);
-        connect(page, &QTextEdit::textChanged, this, [this] {
-            programState().Saved = false;
-            SetMenus();
-        });
+        connect(page, &QTextEdit::textChanged, this, &frmMain::markChanged);
         break;
     }
     case KindList: {
@@ -659,25 +661,16 @@ void frmMain::SetNode()
             fillFolderPage(key);
             picPage->setCurrentWidget(lstviwIcon);
             break;
-        case KindNote:
-            if (QTextEdit *page = OwnedPage(txtText, tag.page, key))
-                picPage->setCurrentWidget(page);
-            st.NoteFindPos = 0;
-            break;
-        case KindList:
-            if (QTreeWidget *page = OwnedPage(lvList, tag.page, key))
-                picPage->setCurrentWidget(page);
-            break;
         case KindAlbum:
             showAlbumPage(key, tag);
             break;
-        case KindHyper:
-            if (QTreeWidget *page = OwnedPage(lvLinks, tag.page, key))
+        default:
+            if (QWidget *page = PageWidget(key))
                 picPage->setCurrentWidget(page);
             break;
-        default:
-            break;
         }
+        if (kind == KindNote)
+            st.NoteFindPos = 0;
         if (QPlainTextEdit *box = OwnedPage(txtNote, tag.noteBox, key))
             m_noteBoxes->setCurrentWidget(box);
 
@@ -788,9 +781,14 @@ void frmMain::treeItemChanged(QTreeWidgetItem *item, int column)
         return;
     }
     node->setText(text);
-    programState().Saved = false;
     if (key == SelectedKey())
         Label2->setText(text);
+    markChanged();
+}
+
+void frmMain::markChanged()
+{
+    programState().Saved = false;
     SetMenus();
 }
 
@@ -971,16 +969,9 @@ void frmMain::ShowFolderProperties(const QString &key)
 void frmMain::mnuNodeProperties_Click()
 {
     auto &st = programState();
-    st.PropFolderLabel.clear();
-    st.PropNoteLabel.clear();
-    st.PropListLabel.clear();
-    st.PropAlbumLabel.clear();
-    st.PropHyperLabel.clear();
-    st.PropFolderNote.clear();
-    st.PropNoteNote.clear();
-    st.PropListNote.clear();
-    st.PropAlbumNote.clear();
-    st.PropHyperNote.clear();
+    clearPropLabels(st);
+    for (QString *note : {&st.PropFolderNote, &st.PropNoteNote, &st.PropListNote, &st.PropAlbumNote, &st.PropHyperNote})
+        note->clear();
     // While an item of the folder page was chosen, the dialog works on its node.
     QString key = st.ListViewFlag ? folderPageKey() : QString();
     if (!key.isEmpty())
@@ -1025,19 +1016,14 @@ void frmMain::popNodeProperties_Click()
 void frmMain::mnuNodeCase_Click()
 {
     auto &st = programState();
-    st.PropFolderLabel.clear();
-    st.PropNoteLabel.clear();
-    st.PropListLabel.clear();
-    st.PropAlbumLabel.clear();
-    st.PropHyperLabel.clear();
+    clearPropLabels(st);
     const TreeNode *node = m_nodes.find(SelectedKey());
     if (!node)
         return;
     st.CaseText = node->Text();
     st.CaseSelText = false;
     // The case dialog (frmCase) is shown here modally when it comes with the note page.
-    st.Saved = false;
-    SetMenus();
+    markChanged();
 }
 
 void frmMain::popNodeCase_Click()
