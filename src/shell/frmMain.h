@@ -242,9 +242,6 @@ public:
     QWidget *PageWidget(const QString &key) const;
     // Drops the album pictures of albums no longer in the tree.
     void RemoveOrphanThumbs();
-    // The document as it stands: what the widgets hold, and for nodes
-    // whose widgets were never created, what was read.
-    Document CollectDocument() const;
     // Writes the document to path; on failure asks the error report
     // whether to try again. True when it was written.
     bool SaveDocumentTo(const QString &path);
@@ -274,7 +271,8 @@ private:
     void newStore();
     bool askSaveChanges();
     // Rebuilds the tree from a read document; false on Cancel or when the
-    // albums must be read again as lists (*lowMemory).
+    // albums must be built again as lists (*lowMemory), the document then
+    // holding its nodes again.
     bool buildNodes(Document &document, frmProcess *process, bool albumsAsLists, bool *lowMemory);
     void showDocument(const QString &info);
     void setCaption();
@@ -282,6 +280,8 @@ private:
     void fillFolderPage(const QString &key);
     void showAlbumPage(const QString &key, const NodeTag &tag);
     void treeItemChanged(QTreeWidgetItem *item, int column);
+    // The document has unsaved changes: Save becomes available.
+    void markChanged();
     QTreeWidgetItem *makeItem(const TreeNode &node);
     void buildChildren(QTreeWidgetItem *item);
     void dragScroll();

@@ -26,6 +26,15 @@ void NodeCollection::adoptStore(QList<DocNode> &&nodes)
 {
     clear();
     m_store = std::move(nodes);
+    m_nodes.reserve(size_t(m_store.size()));
+    m_index.reserve(m_store.size());
+}
+
+QList<DocNode> NodeCollection::takeStore()
+{
+    QList<DocNode> store = std::move(m_store);
+    clear();
+    return store;
 }
 
 void NodeCollection::setStored(TreeNode &node, const QString &noteBox, NodeBody body)
@@ -60,7 +69,7 @@ QList<DocNode> &NodeCollection::storeInOrder()
 
 TreeNode *NodeCollection::insert(int stored)
 {
-    const DocNode &entry = m_store[stored];
+    DocNode &entry = m_store[stored];
     TreeNode *parent = nullptr;
     if (entry.key.isEmpty() || m_index.contains(entry.key))
         return nullptr;
@@ -71,6 +80,7 @@ TreeNode *NodeCollection::insert(int stored)
         parent = find(entry.parentKey);
         if (!parent)
             return nullptr;
+        entry.parentKey = parent->Key();
     }
     auto node = std::make_unique<TreeNode>();
     node->m_owner = this;

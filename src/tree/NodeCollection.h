@@ -60,7 +60,8 @@ public:
 
     // Adds a node as the last child of parentKey (empty for the root, which
     // must come first). Returns nullptr when the key is taken, the parent
-    // is unknown, or a second root is given.
+    // is unknown, or a second root is given. The node keeps the parent's own
+    // key string, so a large document holds each key once.
     TreeNode *add(const QString &parentKey, const QString &key, const QString &text,
                   const QString &image);
 
@@ -69,6 +70,9 @@ public:
     void adoptStore(QList<DocNode> &&nodes);
     DocNode &storeAt(int index) { return m_store[index]; }
     TreeNode *addStored(int index);
+    // Gives the store back (the nodes go), so that a read that stopped
+    // half-way can be started again without reading the file again.
+    QList<DocNode> takeStore();
 
     // What was read or created for a node until the widgets take over.
     const QString &storedNoteBox(const TreeNode &node) const { return node.entry().noteBox; }

@@ -4,12 +4,27 @@
 
 #include "tree/Document.h"
 
+#include <QHash>
+#include <QVariant>
+
 class QPlainTextEdit;
 class QTextDocument;
 class QTextEdit;
 class QTreeWidget;
 
 namespace cairn {
+
+// Each page widget and note box names the key of its node in this property.
+inline const char *const PageOwnerProperty = "nodeKey";
+
+// The widget at index of a page array when it belongs to the node key;
+// element 0, the template, belongs to none.
+template <typename W>
+W *OwnedPage(const QHash<int, W *> &array, int index, const QString &key)
+{
+    W *widget = array.value(index);
+    return widget && index != 0 && widget->property(PageOwnerProperty).toString() == key ? widget : nullptr;
+}
 
 // The text of a rich-text or plain-text box with LF line breaks, every
 // character kept (non-breaking spaces included).

@@ -44,13 +44,6 @@ bool hasPictures(const NodeBody &body)
     return !body.album().pictures.isEmpty();
 }
 
-template <typename W>
-W *ownedBy(const QHash<int, W *> &array, int index, const QString &key)
-{
-    W *widget = array.value(index);
-    return widget && index != 0 && widget->property("nodeKey").toString() == key ? widget : nullptr;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -78,7 +71,7 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
     int albumsSeen = 0;
 
     auto giveUp = [&] {
-        m_nodes.clear();
+        document.nodes = m_nodes.takeStore();
         m_albums.clear();
         m_quiet = false;
         return false;
@@ -114,12 +107,8 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
                 }
             }
         }
-        // The parent's own key string and one string per icon name are
-        // shared by every node, so the copies the reader made can go.
-        if (!source.parentKey.isEmpty()) {
-            if (const TreeNode *parent = m_nodes.find(source.parentKey))
-                source.parentKey = parent->Key();
-        }
+        // One string per icon name is shared by every node (as the parent's
+        // key is), so the copies the reader made can go.
         auto icon = icons.constFind(source.icon);
         if (icon == icons.cend())
             icon = icons.insert(source.icon, source.icon);
@@ -183,7 +172,6 @@ bool frmMain::OpenDocument(const QString &path)
     const QString title = info.fileName();
     Document document;
     DocumentError error;
-    bool read = false;
     bool albumsAsLists = false;
 
     for (;;) {
@@ -198,14 +186,12 @@ bool frmMain::OpenDocument(const QString &path)
         st.Saved = true;
         st.DocumentPath.clear();
         UnloadControls();
-        if (!read) {
-            if (!ReadDocumentFile(path, &document, &error)) {
-                process.reset();
-                MsgBox(this, error.text, MsgButtons::Ok, MsgIcon::Critical, error.title);
-                newStore();
-                return false;
-            }
-            read = true;
+        // Read once: a read that stopped gives its nodes back to the document.
+        if (!albumsAsLists && !ReadDocumentFile(path, &document, &error)) {
+            process.reset();
+            MsgBox(this, error.text, MsgButtons::Ok, MsgIcon::Critical, error.title);
+            newStore();
+            return false;
         }
         const QString oldTitle = st.DocumentTitle;
         st.DocumentTitle = title;
@@ -215,8 +201,7 @@ bool frmMain::OpenDocument(const QString &path)
         st.DocumentTitle = oldTitle;
         process.reset();
         if (lowMemory && !albumsAsLists) {
-            albumsAsLists = true; // read again with every album as a list
-            read = false;
+            albumsAsLists = true; // build again with every album as a list
             continue;
         }
         newStore();
@@ -310,19 +295,19 @@ void frmMain::collectNode(const TreeNode &node, DocNode &out) const
 {
     NodeTag tag;
     NodeTag::parse(node.Tag(), &tag);
-    if (const QPlainTextEdit *box = ownedBy(txtNote, tag.noteBox, node.Key()))
+    if (const QPlainTextEdit *box = OwnedPage(txtNote, tag.noteBox, node.Key()))
         out.noteBox = PlainTextOf(box->document());
     switch (node.kind()) {
     case KindNote:
-        if (const QTextEdit *page = ownedBy(txtText, tag.page, node.Key()))
+        if (const QTextEdit *page = OwnedPage(txtText, tag.page, node.Key()))
             out.body = NodeBody(NoteFromPage(page));
         break;
     case KindList:
-        if (const QTreeWidget *page = ownedBy(lvList, tag.page, node.Key()))
+        if (const QTreeWidget *page = OwnedPage(lvList, tag.page, node.Key()))
             out.body = NodeBody(ListFromPage(page));
         break;
     case KindHyper:
-        if (const QTreeWidget *page = ownedBy(lvLinks, tag.page, node.Key()))
+        if (const QTreeWidget *page = OwnedPage(lvLinks, tag.page, node.Key()))
             out.body = NodeBody(LinksFromPage(page));
         break;
     case KindAlbum:
@@ -332,26 +317,6 @@ void frmMain::collectNode(const TreeNode &node, DocNode &out) const
     default:
         break;
     }
-}
-
-Document frmMain::CollectDocument() const
-{
-    Document document;
-    document.nodes.reserve(m_nodes.Count());
-    for (int i = 1; i <= m_nodes.Count(); ++i) {
-        const TreeNode *node = m_nodes.at(i);
-        DocNode out;
-        out.key = node->Key();
-        out.parentKey = node->ParentKey();
-        out.name = node->Text();
-        out.icon = node->Image();
-        out.tag = node->Tag();
-        out.noteBox = m_nodes.storedNoteBox(*node);
-        out.body = m_nodes.storedBody(*node);
-        collectNode(*node, out);
-        document.nodes.append(std::move(out));
-    }
-    return document;
 }
 
 bool frmMain::SaveDocumentTo(const QString &path)

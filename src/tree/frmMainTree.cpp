@@ -34,7 +34,6 @@ namespace cairn {
 
 namespace {
 
-const char *const OwnerProperty = "nodeKey";
 constexpr int RoleKey = Qt::UserRole;
 constexpr int RoleChildrenBuilt = Qt::UserRole + 1;
 constexpr int DragEdge = 16; // pixels from the tree's edge where a drag scrolls
@@ -66,14 +65,26 @@ void enable(QAction *action, bool on)
 
 QString ownerOf(const QObject *widget)
 {
-    return widget ? widget->property(OwnerProperty).toString() : QString();
+    return widget ? widget->property(PageOwnerProperty).toString() : QString();
 }
 
+// The next index the counter gives that no element of the array holds.
 template <typename W>
-W *owned(const QHash<int, W *> &array, int index, const QString &key)
+int nextFreeIndex(const QHash<int, W *> &array, long &counter)
 {
-    W *widget = array.value(index);
-    return widget && index != 0 && ownerOf(widget) == key ? widget : nullptr;
+    do {
+        ++counter;
+    } while (array.contains(int(counter)));
+    return int(counter);
+}
+
+// A list-like page: rows without a tree, several rows selectable.
+QTreeWidget *newRowsPage()
+{
+    auto *page = new QTreeWidget;
+    page->setRootIsDecorated(false);
+    page->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    return page;
 }
 
 NodeTag tagOf(const TreeNode &node)
@@ -81,6 +92,14 @@ NodeTag tagOf(const TreeNode &node)
     NodeTag tag;
     NodeTag::parse(node.Tag(), &tag);
     return tag;
+}
+
+// The labels with which a folder-page item names itself to a dialog.
+void clearPropLabels(ProgramState &st)
+{
+    for (QString *label : {&st.PropFolderLabel, &st.PropNoteLabel, &st.PropListLabel, &st.PropAlbumLabel,
+                           &st.PropHyperLabel})
+        label->clear();
 }
 
 template <typename W>
@@ -400,27 +419,20 @@ QPlainTextEdit *frmMain::LoadNoteBox(const QString &key)
     if (!node)
         return nullptr;
     NodeTag tag = tagOf(*node);
-    if (QPlainTextEdit *box = owned(txtNote, tag.noteBox, key))
+    if (QPlainTextEdit *box = OwnedPage(txtNote, tag.noteBox, key))
         return box;
-    auto &st = programState();
     if (tag.noteBox <= 0 || txtNote.contains(tag.noteBox)) {
         // The index is taken (a file that repeats it): give the node its own.
-        do {
-            ++st.lngSNoteCounter;
-        } while (txtNote.contains(int(st.lngSNoteCounter)));
-        tag.noteBox = int(st.lngSNoteCounter);
+        tag.noteBox = nextFreeIndex(txtNote, programState().lngSNoteCounter);
         node->setTag(tag.toString());
     }
     auto *box = new QPlainTextEdit;
     box->setObjectName(QStringLiteral("txtNote") + QString::number(tag.noteBox));
-    box->setProperty(OwnerProperty, key);
+    box->setProperty(PageOwnerProperty, key);
     box->setPlainText(m_nodes.storedNoteBox(*node));
     m_noteBoxes->addWidget(box);
     txtNote.insert(tag.noteBox, box);
-    connect(box, &QPlainTextEdit::textChanged, this, [this] {
-        programState().Saved = false;
-        SetMenus();
-    });
+    connect(box, &QPlainTextEdit::textChanged, this, &frmMain::markChanged);
     return box;
 }
 
@@ -434,79 +446,61 @@ void frmMain::LoadPage(const QString &key)
     NodeTag tag = tagOf(*node);
     auto &st = programState();
 
-    // A page index of 0 or one another node holds gets the next free index.
-    auto claim = [&](auto &array, long &counter) {
-        if (tag.page > 0 && !array.contains(tag.page))
-            return;
-        do {
-            ++counter;
-        } while (array.contains(int(counter)));
-        tag.page = int(counter);
-        node->setTag(tag.toString());
+    // True when the node has no page in the array yet; a page index of 0 or
+    // one another node holds then gets the next free index.
+    auto needsPage = [&](const auto &array, long &counter) {
+        if (OwnedPage(array, tag.page, key))
+            return false;
+        if (tag.page <= 0 || array.contains(tag.page)) {
+            tag.page = nextFreeIndex(array, counter);
+            node->setTag(tag.toString());
+        }
+        return true;
     };
-    auto markChanged = [this] {
-        programState().Saved = false;
-        SetMenus();
+    // Names the new page after its array and index, and files it there.
+    auto place = [&](auto &array, const QString &name, auto *page) {
+        page->setObjectName(name + QString::number(tag.page));
+        page->setProperty(PageOwnerProperty, key);
+        picPage->addWidget(page);
+        array.insert(tag.page, page);
     };
 
     switch (kind) {
     case KindNote: {
-        if (owned(txtText, tag.page, key))
+        if (!needsPage(txtText, st.lngNoteCounter))
             return;
-        claim(txtText, st.lngNoteCounter);
         auto *page = new QTextEdit;
-        page->setObjectName(QStringLiteral("txtText") + QString::number(tag.page));
-        page->setProperty(OwnerProperty, key);
         page->setAcceptRichText(false);
         FillNotePage(page, m_nodes.storedBody(*node).note());
-        picPage->addWidget(page);
-        txtText.insert(tag.page, page);
-        connect(page, &QTextEdit::textChanged, this, markChanged);
+        place(txtText, QStringLiteral("txtText"), page);
+        connect(page, &QTextEdit::textChanged, this, &frmMain::markChanged);
         break;
     }
     case KindList: {
-        if (owned(lvList, tag.page, key))
+        if (!needsPage(lvList, st.lngListCounter))
             return;
-        claim(lvList, st.lngListCounter);
-        auto *page = new QTreeWidget;
-        page->setObjectName(QStringLiteral("lvList") + QString::number(tag.page));
-        page->setProperty(OwnerProperty, key);
-        page->setRootIsDecorated(false);
+        QTreeWidget *page = newRowsPage();
         page->setUniformRowHeights(true);
-        page->setSelectionMode(QAbstractItemView::ExtendedSelection);
         FillListPage(page, m_nodes.storedBody(*node).list());
-        picPage->addWidget(page);
-        lvList.insert(tag.page, page);
+        place(lvList, QStringLiteral("lvList"), page);
         break;
     }
     case KindHyper: {
-        if (owned(lvLinks, tag.page, key))
+        if (!needsPage(lvLinks, st.lngHyperCounter))
             return;
-        claim(lvLinks, st.lngHyperCounter);
-        auto *page = new QTreeWidget;
-        page->setObjectName(QStringLiteral("lvLinks") + QString::number(tag.page));
-        page->setProperty(OwnerProperty, key);
-        page->setRootIsDecorated(false);
-        page->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        QTreeWidget *page = newRowsPage();
         FillLinkPage(page, m_nodes.storedBody(*node).hyper());
-        picPage->addWidget(page);
-        lvLinks.insert(tag.page, page);
+        place(lvLinks, QStringLiteral("lvLinks"), page);
         break;
     }
     case KindAlbum: {
         if (!m_albums.contains(key))
             m_albums.setBody(key, m_nodes.storedBody(*node).album(), tag.low);
-        if (!tag.low || owned(lvAlbum, tag.page, key))
+        if (!tag.low || !needsPage(lvAlbum, st.lngAlbCounter))
             return;
-        claim(lvAlbum, st.lngAlbCounter);
-        auto *page = new QTreeWidget;
-        page->setObjectName(QStringLiteral("lvAlbum") + QString::number(tag.page));
-        page->setProperty(OwnerProperty, key);
-        page->setRootIsDecorated(false);
-        page->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        QTreeWidget *page = newRowsPage();
         FillAlbumList(page, m_albums.body(key), &st.lngImageCounter);
-        picPage->addWidget(page);
-        lvAlbum.insert(tag.page, page);
+        place(lvAlbum, QStringLiteral("lvAlbum"), page);
         break;
     }
     default:
@@ -521,10 +515,10 @@ QWidget *frmMain::PageWidget(const QString &key) const
         return nullptr;
     const NodeTag tag = tagOf(*node);
     switch (node->kind()) {
-    case KindNote: return owned(txtText, tag.page, key);
-    case KindList: return owned(lvList, tag.page, key);
-    case KindHyper: return owned(lvLinks, tag.page, key);
-    case KindAlbum: return tag.low ? owned(lvAlbum, tag.page, key) : nullptr;
+    case KindNote: return OwnedPage(txtText, tag.page, key);
+    case KindList: return OwnedPage(lvList, tag.page, key);
+    case KindHyper: return OwnedPage(lvLinks, tag.page, key);
+    case KindAlbum: return tag.low ? OwnedPage(lvAlbum, tag.page, key) : nullptr;
     default: return nullptr;
     }
 }
@@ -536,7 +530,7 @@ void frmMain::destroyWidgets(const QString &key)
         return;
     const NodeTag tag = tagOf(*node);
     auto drop = [&](auto &array, int index) {
-        if (auto *widget = owned(array, index, key)) {
+        if (auto *widget = OwnedPage(array, index, key)) {
             array.remove(index);
             delete widget;
         }
@@ -551,7 +545,7 @@ void frmMain::destroyWidgets(const QString &key)
     }
     if (ownerOf(lstAlbumTitles) == key) {
         lstAlbumTitles->clear();
-        lstAlbumTitles->setProperty(OwnerProperty, QString());
+        lstAlbumTitles->setProperty(PageOwnerProperty, QString());
     }
 }
 
@@ -576,7 +570,7 @@ void frmMain::UnloadControls()
     unloadArray(tnAlbum);
     lstviwIcon->clear();
     lstAlbumTitles->clear();
-    lstAlbumTitles->setProperty(OwnerProperty, QString());
+    lstAlbumTitles->setProperty(PageOwnerProperty, QString());
     tvNodes->clear();
     m_items.clear();
     m_nodes.clear();
@@ -624,7 +618,7 @@ void frmMain::fillFolderPage(const QString &key)
 void frmMain::showAlbumPage(const QString &key, const NodeTag &tag)
 {
     if (tag.low) {
-        if (QTreeWidget *page = owned(lvAlbum, tag.page, key))
+        if (QTreeWidget *page = OwnedPage(lvAlbum, tag.page, key))
             picPage->setCurrentWidget(page);
         // The preview beside the list comes with the album page.
         return;
@@ -633,7 +627,7 @@ void frmMain::showAlbumPage(const QString &key, const NodeTag &tag)
     const AlbumEntry *album = m_albums.find(key);
     lstAlbumTitles->blockSignals(true);
     lstAlbumTitles->clear();
-    lstAlbumTitles->setProperty(OwnerProperty, key);
+    lstAlbumTitles->setProperty(PageOwnerProperty, key);
     if (album) {
         for (int i = 0; i < album->pictures.size(); ++i) {
             auto *item = new QListWidgetItem(album->pictures.at(i).title, lstAlbumTitles);
@@ -667,26 +661,17 @@ void frmMain::SetNode()
             fillFolderPage(key);
             picPage->setCurrentWidget(lstviwIcon);
             break;
-        case KindNote:
-            if (QTextEdit *page = owned(txtText, tag.page, key))
-                picPage->setCurrentWidget(page);
-            st.NoteFindPos = 0;
-            break;
-        case KindList:
-            if (QTreeWidget *page = owned(lvList, tag.page, key))
-                picPage->setCurrentWidget(page);
-            break;
         case KindAlbum:
             showAlbumPage(key, tag);
             break;
-        case KindHyper:
-            if (QTreeWidget *page = owned(lvLinks, tag.page, key))
+        default:
+            if (QWidget *page = PageWidget(key))
                 picPage->setCurrentWidget(page);
             break;
-        default:
-            break;
         }
-        if (QPlainTextEdit *box = owned(txtNote, tag.noteBox, key))
+        if (kind == KindNote)
+            st.NoteFindPos = 0;
+        if (QPlainTextEdit *box = OwnedPage(txtNote, tag.noteBox, key))
             m_noteBoxes->setCurrentWidget(box);
 
         Label2->setText(node->Text());
@@ -796,9 +781,14 @@ void frmMain::treeItemChanged(QTreeWidgetItem *item, int column)
         return;
     }
     node->setText(text);
-    programState().Saved = false;
     if (key == SelectedKey())
         Label2->setText(text);
+    markChanged();
+}
+
+void frmMain::markChanged()
+{
+    programState().Saved = false;
     SetMenus();
 }
 
@@ -850,14 +840,12 @@ void frmMain::addNode(long kind)
         ++*counter;
         key = KindWord(kind) + QString::number(*counter);
     } while (m_nodes.contains(key) || taken(int(*counter)));
-    do {
-        ++st.lngSNoteCounter;
-    } while (txtNote.contains(int(st.lngSNoteCounter)));
+    const int noteBox = nextFreeIndex(txtNote, st.lngSNoteCounter);
     buildChildren(parentItem); // before the node joins, so it gets one item
 
     NodeTag tag;
     tag.page = int(*counter);
-    tag.noteBox = int(st.lngSNoteCounter);
+    tag.noteBox = noteBox;
     tag.low = kind == KindAlbum && st.OpenPreview;
 
     TreeNode *node = m_nodes.add(parentKey, key, UntitledName(kind), NewNodeIcon(kind));
@@ -981,16 +969,9 @@ void frmMain::ShowFolderProperties(const QString &key)
 void frmMain::mnuNodeProperties_Click()
 {
     auto &st = programState();
-    st.PropFolderLabel.clear();
-    st.PropNoteLabel.clear();
-    st.PropListLabel.clear();
-    st.PropAlbumLabel.clear();
-    st.PropHyperLabel.clear();
-    st.PropFolderNote.clear();
-    st.PropNoteNote.clear();
-    st.PropListNote.clear();
-    st.PropAlbumNote.clear();
-    st.PropHyperNote.clear();
+    clearPropLabels(st);
+    for (QString *note : {&st.PropFolderNote, &st.PropNoteNote, &st.PropListNote, &st.PropAlbumNote, &st.PropHyperNote})
+        note->clear();
     // While an item of the folder page was chosen, the dialog works on its node.
     QString key = st.ListViewFlag ? folderPageKey() : QString();
     if (!key.isEmpty())
@@ -1035,19 +1016,14 @@ void frmMain::popNodeProperties_Click()
 void frmMain::mnuNodeCase_Click()
 {
     auto &st = programState();
-    st.PropFolderLabel.clear();
-    st.PropNoteLabel.clear();
-    st.PropListLabel.clear();
-    st.PropAlbumLabel.clear();
-    st.PropHyperLabel.clear();
+    clearPropLabels(st);
     const TreeNode *node = m_nodes.find(SelectedKey());
     if (!node)
         return;
     st.CaseText = node->Text();
     st.CaseSelText = false;
     // The case dialog (frmCase) is shown here modally when it comes with the note page.
-    st.Saved = false;
-    SetMenus();
+    markChanged();
 }
 
 void frmMain::popNodeCase_Click()

@@ -46,7 +46,7 @@ void frmProcess::reject() { cmdCancel_Click(); }
 void frmProcess::closeEvent(QCloseEvent *event)
 {
     // Closing the window is a Cancel; the operation unloads it.
-    programState().ProcessCancel = true;
+    cmdCancel_Click();
     event->ignore();
 }
 

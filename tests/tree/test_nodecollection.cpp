@@ -1,3 +1,4 @@
+#include "DocFixtures.h"
 #include "tree/AlbumStore.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
@@ -159,17 +160,8 @@ private Q_SLOTS:
     void adoptedDocumentNodesKeepTheirContents()
     {
         Document document = Document::newStore();
-        DocNode note;
-        note.key = "Note4";
-        note.parentKey = RootKey;
-        note.name = "read";
-        note.icon = "NewNote";
-        note.tag = "4,2";
-        note.noteBox = "kept";
-        document.nodes << note;
-        note.key = "Note5";
-        note.parentKey = "Nowhere";
-        document.nodes << note;
+        document.nodes << fixtures::node("Note4", RootKey, "read", "NewNote", "4,2", "kept")
+                       << fixtures::node("Note5", "Nowhere", "read", "NewNote", "4,2", "kept");
         NodeCollection nodes;
         nodes.adoptStore(std::move(document.nodes));
         QVERIFY(nodes.addStored(0));

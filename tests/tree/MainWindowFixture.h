@@ -1,0 +1,50 @@
+#pragma once
+// What the main window's tree and file tests share: a window on a new store,
+// with message boxes and file dialogs scripted, and nodes added as the user
+// adds them.
+
+#include "FakePlatform.h"
+#include "shell/ProgramState.h"
+#include "shell/frmMain.h"
+#include "tree/NodeModel.h"
+
+#include <QTreeWidget>
+
+namespace cairn::test {
+
+struct MainWindow {
+    FakePlatform fake;
+    frmMain main;
+    MainWindow()
+    {
+        programState() = ProgramState();
+        main.mnuFileNew_Click();
+    }
+    // Adds a node of a kind under parent (the selected node when empty)
+    // with the menu command, and ends the rename it starts.
+    QString add(long kind, const QString &parent = QString())
+    {
+        if (!parent.isEmpty())
+            main.SelectNode(parent);
+        switch (kind) {
+        case KindFolder: main.mnuNodeFolder_Click(); break;
+        case KindNote: main.mnuNodeNote_Click(); break;
+        case KindList: main.mnuNodeList_Click(); break;
+        case KindAlbum: main.mnuNodeAlbum_Click(); break;
+        case KindHyper: main.mnuNodeHyper_Click(); break;
+        }
+        main.tvNodes->closePersistentEditor(main.tvNodes->currentItem());
+        return main.SelectedKey();
+    }
+    // The keys in the order of the node collection (the order written).
+    QStringList order() const
+    {
+        QStringList keys;
+        for (int i = 1; i <= main.Nodes().Count(); ++i)
+            keys << main.Nodes().at(i)->Key();
+        return keys;
+    }
+    QString tag(const QString &key) const { return main.Nodes().find(key)->Tag(); }
+};
+
+} // namespace cairn::test
