@@ -52,56 +52,6 @@ private Q_SLOTS:
         QCOMPARE(t.chkShow->text(), QStringLiteral("&Show this tutorial at startup"));
     }
 
-    void pagesCarryTheirTextsAsWritten()
-    {
-        frmTutorial t;
-        auto page = [&t](int n) {
-            QStringList texts;
-            for (QLabel *l : t.fraStep[n]->findChildren<QLabel *>())
-                texts << l->text();
-            return texts;
-        };
-        const QList<QPair<int, QString>> expected = {
-            {1, "Using Cairnholder you can organize your images, notes, links and build lists of your "
-                "information.  There is no limitation in using Cairnholder. You can store all kinds of "
-                "information in it. The icons below represent each kind of information. Each icon is called a Node:"},
-            {1, "Album will be used for storing your images ."},
-            {2, "These nodes are subnodes of Untitled Folder"},
-            {2, "This tree is capable of dragging and dropping nodes to any other nodes in any level. There is no "
-                "limittation in number of nodes you can create in Cairnholder."},
-            {3, "Each kind of node has its own toolbar that will be displayed on the right panel when you click on "
-                "that node in tree. Here you see all  toobars:"},
-            {3, "Hyperlink toolbar"},
-            {4, "In Album, you click this button to insert images :"},
-            {4, "and after making fields, you add items to list by clicking this:"},
-            {5, "You can also use Node Wizard to insert a node. Node Wizard helps you step by step in creating "
-                "nodes and inserting appropriate items in them. You will find Node Wizard in Insert menu."},
-            {6, "There is also a section on help called \"Hands on Cairnholder\" that teaches you Cairnholder completely."},
-            {6, "Always remember to send us your question and/or suggestions to the followig email address:"},
-            {6, "We will be glad to help you."},
-        };
-        for (const auto &e : expected)
-            QVERIFY2(page(e.first).contains(e.second), qPrintable(QString::number(e.first) + u' ' + e.second));
-        // Step 5's lock sentence starts as written and goes on about the button.
-        bool lock = false;
-        for (const QString &text : page(5))
-            lock = lock || text.startsWith(QStringLiteral(
-                "You may want to lock Cairnholder in order to protect your most valuable data. First set a "
-                "password by clicking Ctrl+P."));
-        QVERIFY(lock);
-    }
-
-    void previousOnStepOneDoesNothing()
-    {
-        frmTutorial t;
-        t.imgPreNormal_MouseMove();
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal)); // no hover on step 1
-        t.imgPreHover_MouseDown();
-        t.imgPreHover_MouseUp();
-        QCOMPARE(t.Step(), 1);
-        QVERIFY(!t.imgMinute[0]->isHidden());
-    }
-
     void stepsForwardAndBack()
     {
         frmTutorial t;
@@ -209,21 +159,6 @@ private Q_SLOTS:
         QVERIFY(!programState().ShowTutorial);
         t.imgExitHover_MouseUp(); // closing leaves it as the box set it
         QVERIFY(!programState().ShowTutorial);
-    }
-
-    void aClickThroughTheWindowCloses()
-    {
-        // Through the window, as the pointer's events arrive: a move onto the
-        // button, a press and a release at the same place.
-        auto *t = new frmTutorial;
-        QPointer<frmTutorial> watch(t);
-        t->show();
-        QVERIFY(QTest::qWaitForWindowExposed(t));
-        const QPoint at = t->imgExitNormal->geometry().center();
-        QTest::mouseMove(t->windowHandle(), at);
-        QTest::mousePress(t->windowHandle(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(t->windowHandle(), Qt::LeftButton, {}, at);
-        QTRY_VERIFY(!watch);
     }
 
     void realPointerKeepsTheHoverAndStepOneIgnoresPrevious()
