@@ -32,19 +32,10 @@
 
 using namespace cairn;
 using cairn::test::FakePlatform;
+using cairn::test::LoadedMain;
+using cairn::test::PasswordLock;
 using cairn::test::ShownLock;
 using cairn::test::StartAfresh;
-
-namespace {
-
-void setPassword(const QString &password, bool locked = false)
-{
-    LockData d = MakePassword(password);
-    d.locked = locked;
-    LockToState(d, programState());
-}
-
-} // namespace
 
 class TestDialogs : public QObject {
     Q_OBJECT
@@ -60,8 +51,7 @@ private Q_SLOTS:
     void firstPasswordEnablesTheLock()
     {
         FakePlatform fake;
-        frmMain w;
-        w.Form_Load(QString());
+        LoadedMain w;
         QVERIFY(!w.mnuFileLock->isEnabled());
         frmPassword dlg(&w);
         QVERIFY(dlg.txtOld->isHidden()); // nothing to confirm yet
@@ -87,7 +77,7 @@ private Q_SLOTS:
     void changingNeedsTheOldPasswordAndEmptyRemovesIt()
     {
         FakePlatform fake;
-        setPassword(QStringLiteral("old"), true);
+        LockToState(PasswordLock(QStringLiteral("old"), true), programState());
         frmPassword dlg;
         QVERIFY(!dlg.txtOld->isHidden());
         dlg.txtOld->setText(QStringLiteral("wrong"));
@@ -110,9 +100,8 @@ private Q_SLOTS:
     void lockHidesEverythingUntilTheRightPassword()
     {
         FakePlatform fake;
-        setPassword(QStringLiteral("pw"));
-        frmMain w;
-        w.Form_Load(QString());
+        LockToState(PasswordLock(QStringLiteral("pw")), programState());
+        LoadedMain w;
         w.show();
         QWidget other;
         other.show();
@@ -144,9 +133,8 @@ private Q_SLOTS:
     void unlockingBringsBackWindowsNotTooltips()
     {
         FakePlatform fake;
-        setPassword(QStringLiteral("pw"));
-        frmMain w;
-        w.Form_Load(QString());
+        LockToState(PasswordLock(QStringLiteral("pw")), programState());
+        LoadedMain w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // Ctrl+L while a button's tooltip is up.
@@ -165,9 +153,8 @@ private Q_SLOTS:
     void lockCancelClosesTheMainWindowTheNormalWay()
     {
         FakePlatform fake;
-        setPassword(QStringLiteral("pw"));
-        frmMain w;
-        w.Form_Load(QString());
+        LockToState(PasswordLock(QStringLiteral("pw")), programState());
+        LoadedMain w;
         w.show();
         w.mnuFileLock_Click();
         frmLock *lock = ShownLock();
@@ -193,8 +180,7 @@ private Q_SLOTS:
     void optionsOkWritesAndApplies()
     {
         FakePlatform fake;
-        frmMain w;
-        w.Form_Load(QString());
+        LoadedMain w;
         QVERIFY(w.tmrTime->isActive());
         QVERIFY(!frmMain::ToolTipText(frmMain::Button(w.tbMain, "New")).isEmpty());
         frmOptions dlg(&w);

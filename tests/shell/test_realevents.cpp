@@ -38,7 +38,9 @@
 #include <functional>
 
 using namespace cairn;
+using cairn::test::CloseAll;
 using cairn::test::FakePlatform;
+using cairn::test::LoadedMain;
 using cairn::test::ShownLock;
 using cairn::test::StartAfresh;
 
@@ -64,6 +66,22 @@ void whenModal(std::function<void(T *)> act, bool *done)
     timer->start();
 }
 
+// The first text whose mnemonic letter an earlier text already has, or "".
+QString repeatedMnemonic(const QStringList &texts)
+{
+    QStringList seen;
+    for (const QString &text : texts) {
+        const qsizetype amp = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (amp < 0)
+            continue;
+        const QString letter = text.mid(amp + 1, 1).toLower();
+        if (seen.contains(letter))
+            return text;
+        seen << letter;
+    }
+    return QString();
+}
+
 void showActive(QWidget *w)
 {
     w->show();
@@ -81,19 +99,12 @@ private Q_SLOTS:
     {
         StartAfresh();
     }
-    void cleanup()
-    {
-        programState().Saved = true;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->close();
-        QApplication::processEvents();
-    }
+    void cleanup() { CloseAll(); }
 
     void setPasswordLockAndUnlockFromTheKeyboard()
     {
         FakePlatform fake;
-        frmMain w;
-        w.Form_Load(QString());
+        LoadedMain w;
         showActive(&w);
         QVERIFY(!w.mnuFileLock->isEnabled());
 
@@ -141,8 +152,7 @@ private Q_SLOTS:
 
     void viewModesFromTheMenuBar()
     {
-        frmMain w;
-        w.Form_Load(QString());
+        LoadedMain w;
         showActive(&w);
         QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
         QTRY_VERIFY(w.mnuView->isVisible());
@@ -163,8 +173,7 @@ private Q_SLOTS:
     {
         FakePlatform fake;
         InstallHelpKey();
-        frmMain w;
-        w.Form_Load(QString());
+        LoadedMain w;
         showActive(&w);
         w.tvNodes->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
@@ -209,8 +218,7 @@ private Q_SLOTS:
     void optionsClickedThroughApplyAtOnce()
     {
         FakePlatform fake;
-        frmMain w;
-        w.Form_Load(QString());
+        LoadedMain w;
         showActive(&w);
         QVERIFY(w.tmrTime->isActive());
         bool done = false;
@@ -241,37 +249,22 @@ private Q_SLOTS:
         frmHelp help;
         frmTutorial tutorial;
         for (QWidget *dlg : std::initializer_list<QWidget *>{&options, &password, &lock, &help, &tutorial}) {
-            QStringList seen;
-            QList<QWidget *> parts;
+            QStringList texts;
             for (QAbstractButton *b : dlg->findChildren<QAbstractButton *>())
-                parts << b;
+                texts << b->text();
             for (QLabel *l : dlg->findChildren<QLabel *>())
-                parts << l;
-            for (QWidget *part : parts) {
-                const auto *b = qobject_cast<QAbstractButton *>(part);
-                const QString text = b ? b->text() : static_cast<QLabel *>(part)->text();
-                const qsizetype amp = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
-                if (amp < 0)
-                    continue;
-                const QString letter = text.mid(amp + 1, 1).toLower();
-                QVERIFY2(!seen.contains(letter), qPrintable(dlg->objectName() + u' ' + text));
-                seen << letter;
-            }
+                texts << l->text();
+            QVERIFY2(repeatedMnemonic(texts).isEmpty(), qPrintable(dlg->objectName() + u' ' + repeatedMnemonic(texts)));
         }
         // The menu bar and each of its menus.
         QList<QList<QAction *>> menus = {main.menuBar()->actions()};
         for (QAction *a : main.menuBar()->actions())
             menus << a->menu()->actions();
         for (const QList<QAction *> &items : menus) {
-            QStringList seen;
-            for (QAction *a : items) {
-                const qsizetype amp = a->text().indexOf(u'&');
-                if (amp < 0)
-                    continue;
-                const QString letter = a->text().mid(amp + 1, 1).toLower();
-                QVERIFY2(!seen.contains(letter), qPrintable(a->text()));
-                seen << letter;
-            }
+            QStringList texts;
+            for (QAction *a : items)
+                texts << a->text();
+            QVERIFY2(repeatedMnemonic(texts).isEmpty(), qPrintable(repeatedMnemonic(texts)));
         }
 
         // Alt and the letter switch the box itself.

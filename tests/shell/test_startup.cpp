@@ -23,7 +23,9 @@
 #include <QTimer>
 
 using namespace cairn;
+using cairn::test::CloseAll;
 using cairn::test::FakePlatform;
+using cairn::test::PasswordLock;
 using cairn::test::StartAfresh;
 
 namespace {
@@ -52,14 +54,6 @@ void answerLock(QStringList passwords, bool cancelAtEnd)
     timer->start();
 }
 
-void closeAll()
-{
-    programState().Saved = true;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        w->close();
-    QApplication::processEvents();
-}
-
 } // namespace
 
 class TestStartup : public QObject {
@@ -70,7 +64,7 @@ private Q_SLOTS:
     {
         StartAfresh();
     }
-    void cleanup() { closeAll(); }
+    void cleanup() { CloseAll(); }
 
     void commandLineQuotesRemoved()
     {
@@ -189,7 +183,7 @@ private Q_SLOTS:
             frmSplash splash{QString()};
             splash.Timer1_Timer();
             QCOMPARE(splash.MainWindow()->windowTitle(), QStringLiteral("Untitled - Tamrick Cairnholder"));
-            closeAll();
+            CloseAll();
         }
         // (A new store at exit forgets the last document: store it again.)
         {
@@ -208,9 +202,7 @@ private Q_SLOTS:
     void lockedStartAsksUntilTheRightPassword()
     {
         FakePlatform fake;
-        LockData d = MakePassword(QStringLiteral("open sesame"));
-        d.locked = true;
-        QVERIFY(WriteLockFile(LockFilePath(), d));
+        QVERIFY(WriteLockFile(LockFilePath(), PasswordLock(QStringLiteral("open sesame"), true)));
         frmSplash splash{QString()};
         QSignalSpy finished(&splash, &frmSplash::Finished);
         answerLock({QStringLiteral("open"), QStringLiteral("open sesame")}, false);
@@ -225,9 +217,7 @@ private Q_SLOTS:
     void lockedStartCancelledEndsTheProgram()
     {
         FakePlatform fake;
-        LockData d = MakePassword(QStringLiteral("pw"));
-        d.locked = true;
-        QVERIFY(WriteLockFile(LockFilePath(), d));
+        QVERIFY(WriteLockFile(LockFilePath(), PasswordLock(QStringLiteral("pw"), true)));
         frmSplash splash{QString()};
         QSignalSpy finished(&splash, &frmSplash::Finished);
         answerLock({}, true);
