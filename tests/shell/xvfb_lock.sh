@@ -39,6 +39,14 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
         return 1
     }
     focus() { xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true; sleep 0.2; }
+    shot() { sleep 0.3; import -window root "$out/$1.png"; }
+    # Types a line into the window and presses Return.
+    enter() { focus "$1"; xdotool type --delay 30 "$2"; xdotool key Return; }
+    main_hidden() {
+        if xdotool search --onlyvisible --name "^Untitled - Tamrick Cairnholder\$" >/dev/null 2>&1; then
+            echo "$1" >&2; exit 1
+        fi
+    }
 
     "$program" &
     pid=$!
@@ -56,24 +64,16 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     focus "$main"
     xdotool key ctrl+l
     wait_for "^Tamrick Cairnholder\$"; lock=$wid
-    sleep 0.3
-    import -window root "$out/step-1-locked.png"
-    if xdotool search --onlyvisible --name "^Untitled - Tamrick Cairnholder\$" >/dev/null 2>&1; then
-        echo "the main window stays visible while locked" >&2; exit 1
-    fi
-    focus "$lock"
-    xdotool type --delay 30 "pw2"
-    xdotool key Return
-    sleep 0.5
-    import -window root "$out/step-2-wrong-password.png"
+    shot step-1-locked
+    main_hidden "the main window stays visible while locked"
+    enter "$lock" "pw2"
+    sleep 0.2
+    shot step-2-wrong-password
     xdotool key Return
     sleep 0.3
-    focus "$lock"
-    xdotool type --delay 30 "pw1"
-    xdotool key Return
+    enter "$lock" "pw1"
     wait_for "^Untitled - Tamrick Cairnholder\$"
-    sleep 0.3
-    import -window root "$out/step-3-unlocked.png"
+    shot step-3-unlocked
     focus "$main"
     xdotool key ctrl+l
     wait_for "^Tamrick Cairnholder\$"
@@ -85,17 +85,11 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     "$program" &
     pid=$!
     wait_for "^Tamrick Cairnholder\$"; lock=$wid
-    sleep 0.3
-    import -window root "$out/step-4-start-locked.png"
-    if xdotool search --onlyvisible --name "^Untitled - Tamrick Cairnholder\$" >/dev/null 2>&1; then
-        echo "the main window shows before the password" >&2; exit 1
-    fi
-    focus "$lock"
-    xdotool type --delay 30 "pw1"
-    xdotool key Return
+    shot step-4-start-locked
+    main_hidden "the main window shows before the password"
+    enter "$lock" "pw1"
     wait_for "^Untitled - Tamrick Cairnholder\$"; main=$wid
-    sleep 0.3
-    import -window root "$out/step-5-start-unlocked.png"
+    shot step-5-start-unlocked
     focus "$main"
     xdotool key alt+f
     sleep 0.3
