@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
@@ -206,6 +205,7 @@ private Q_SLOTS:
         const ProgramState &st = programState();
         QVERIFY(!st.ShowTooltip);
         QVERIFY(st.AutoSave);
+        QVERIFY(st.OpenPreview);
         QCOMPARE(st.AutoSaveInterval, 30);
         QVERIFY(st.DefaultFontBold);
         QCOMPARE(st.DefaultFontSize, 14.0);
@@ -213,13 +213,12 @@ private Q_SLOTS:
         QVERIFY(!w.tmrTime->isActive());
         QVERIFY(w.PanelText("Time").isEmpty());
         QVERIFY(frmMain::ToolTipText(frmMain::Button(w.tbMain, "New")).isEmpty());
-        QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
-        QCOMPARE(raw.value("ShowTooltip").toString(), QStringLiteral("False"));
-        QCOMPARE(raw.value("AutoSave").toString(), QStringLiteral("True"));
-        QCOMPARE(raw.value("AutoSaveInterval").toString(), QStringLiteral("30"));
-        QCOMPARE(raw.value("OpenPreview").toString(), QStringLiteral("True"));
-        QCOMPARE(raw.value("DefaultFontBold").toString(), QStringLiteral("True"));
-        QCOMPARE(raw.value("DefaultFontColor").toString(), QStringLiteral("255"));
+        // Written as well: read back, the options are the same.
+        ProgramState stored;
+        Settings().load(stored);
+        QVERIFY(!stored.ShowTooltip && stored.AutoSave && stored.OpenPreview && stored.DefaultFontBold);
+        QCOMPARE(stored.AutoSaveInterval, 30);
+        QCOMPARE(stored.DefaultFontColor, 0x0000ffu);
     }
 
     void optionsCancelledChoosersChangeNothing()

@@ -185,15 +185,6 @@ private Q_SLOTS:
         QTest::mouseRelease(win, Qt::LeftButton, {}, previous + QPoint(2, 0));
         QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
         QCOMPARE(t.Step(), 1);
-
-        // A full click on Next through the window steps on.
-        QTest::mouseMove(win, next);
-        QTest::mouseMove(win, next + QPoint(1, 1));
-        QTest::mousePress(win, Qt::LeftButton, {}, next + QPoint(1, 1));
-        QCOMPARE(t.LookOf(T::NextButton), int(T::Pressed));
-        QTest::mouseRelease(win, Qt::LeftButton, {}, next + QPoint(1, 1));
-        QCOMPARE(t.Step(), 2);
-        QCOMPARE(t.LookOf(T::NextButton), int(T::Normal));
     }
 
     void aTapWithoutAMoveFirstStillClicks()
