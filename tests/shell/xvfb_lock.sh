@@ -1,17 +1,17 @@
 #!/bin/sh
-# As a user would, on a virtual X display: sets a password with Ctrl+P, locks
-# with Ctrl+L, unlocks with a wrong and then the right password, locks again
-# and cancels the lock dialog with Esc, which must end the program. Then the
-# next start asks for the password before any main window shows. A
-# screenshot of each step is left in the output folder.
+# As a user would, on a virtual X display: a first start shows a new store
+# with the tutorial over it, closed with Esc. Then sets a password with
+# Ctrl+P, locks with Ctrl+L, unlocks with a wrong and then the right
+# password, locks again and cancels the lock dialog with Esc, which must end
+# the program. The next start asks for the password before any main window
+# shows. A screenshot of each step is left in the output folder.
 # Usage: xvfb_lock.sh <program> <output folder>
 set -eu
 program=$1
 out=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config/Tamrick"
-printf '[General]\nTutorial=False\n' > "$work/config/Tamrick/Cairnholder 1.0.ini"
+mkdir -p "$out"
 unset QT_QPA_PLATFORM
 export XDG_CONFIG_HOME="$work/config"
 
@@ -51,7 +51,11 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     "$program" &
     pid=$!
     wait_for "^Untitled - Tamrick Cairnholder\$"; main=$wid
-    sleep 0.5
+    wait_for "^Learn Cairnholder in 5 minutes\$"
+    shot step-0-first-start
+    focus "$wid"
+    xdotool key Escape
+    sleep 0.3
     focus "$main"
     xdotool key ctrl+p
     wait_for "^Set Password\$"
@@ -81,7 +85,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     xdotool key Escape
     gone "$pid"
 
-    # Locked at exit: the next start asks first.
+    # Locked at exit: the next start asks first (and without the tutorial).
+    sed -i "s/^Tutorial=.*/Tutorial=False/" "$XDG_CONFIG_HOME/Tamrick/Cairnholder 1.0.ini"
     "$program" &
     pid=$!
     wait_for "^Tamrick Cairnholder\$"; lock=$wid
