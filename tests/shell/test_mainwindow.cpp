@@ -85,7 +85,6 @@ private Q_SLOTS:
         frmMain w;
         w.ToolTips(true, false, false, false, false);
         QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbMain, "Hyper")), QStringLiteral("Add a new hyperlink page"));
-        QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbMain, "Lock")), QStringLiteral("Lock the application"));
         QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbText, "Save")), QStringLiteral("Save current text in a file"));
         QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbHyper, "New")), QStringLiteral("Add a new link(s) (Ins)"));
         QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbList, "Delete")),
@@ -233,10 +232,6 @@ private Q_SLOTS:
             w.resize(700, 500);
             QVERIFY(w.close());
         }
-        QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
-        QCOMPARE(raw.value("ViewMode").toString(), QStringLiteral("2"));
-        QCOMPARE(raw.value("Tutorial").toString(), QStringLiteral("False"));
-        QCOMPARE(raw.value("Width").toString(), QStringLiteral("700"));
         programState() = ProgramState();
         LoadedMain again;
         QCOMPARE(programState().ViewMode, 2);

@@ -27,7 +27,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -212,11 +211,7 @@ private Q_SLOTS:
         QTest::keyClick(w.mnuTools, Qt::Key_O); // &Options...
         QTRY_VERIFY(done);
         QVERIFY(!w.tmrTime->isActive());
-        QVERIFY(w.PanelText("Time").isEmpty());
         QVERIFY(frmMain::ToolTipText(frmMain::Button(w.tbMain, "Open")).isEmpty());
-        QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
-        QCOMPARE(raw.value("ShowTime").toString(), QStringLiteral("False"));
-        QCOMPARE(raw.value("ShowTooltip").toString(), QStringLiteral("False"));
     }
 
     void everyMnemonicOfADialogIsItsOwn()

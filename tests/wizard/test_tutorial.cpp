@@ -24,6 +24,13 @@ class TestTutorial : public QObject {
         while (t.Step() < step)
             t.imgNextHover_MouseUp();
     }
+    // A pointer move onto `w`, with `held` buttons down.
+    static void moveOver(QWidget *w, Qt::MouseButtons held = Qt::NoButton)
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
     static int visibleMarkers(const frmTutorial &t)
     {
         int n = 0;
@@ -117,20 +124,10 @@ private Q_SLOTS:
         QCOMPARE(t.LookOf(T::FinishButton), int(T::Pressed));
     }
 
-    void exitAndFinishClose()
+    void finishCloses()
     {
         auto *t = new frmTutorial;
         QPointer<frmTutorial> watch(t);
-        t->show();
-        t->imgExitNormal_MouseMove();
-        QCOMPARE(t->LookOf(T::ExitButton), int(T::Hover));
-        t->imgExitHover_MouseDown();
-        QCOMPARE(t->LookOf(T::ExitButton), int(T::Pressed));
-        t->imgExitHover_MouseUp();
-        QTRY_VERIFY(!watch);
-
-        t = new frmTutorial;
-        watch = t;
         t->show();
         stepTo(*t, 6);
         t->imgFinishHover_MouseUp();
@@ -204,9 +201,7 @@ private Q_SLOTS:
 
         const QPoint exit = t->imgExitNormal->geometry().center();
         QTest::mousePress(win, Qt::LeftButton, {}, exit);
-        QMouseEvent held(QEvent::MouseMove, QPointF(12, 12), t->imgExitNormal->mapToGlobal(QPointF(12, 12)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(t->imgExitNormal, &held);
+        moveOver(t->imgExitNormal, Qt::LeftButton);
         QCOMPARE(t->LookOf(T::ExitButton), int(T::Pressed));
         QTest::mouseRelease(win, Qt::LeftButton, {}, exit);
         QTRY_VERIFY(!watch);
@@ -217,12 +212,7 @@ private Q_SLOTS:
         frmTutorial t;
         t.show();
         QVERIFY(QTest::qWaitForWindowExposed(&t));
-        auto move = [](QWidget *w) {
-            QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                          Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(w, &e);
-        };
-        move(t.imgNextNormal);
+        moveOver(t.imgNextNormal);
         QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
         // Any button presses, right as well as left; the release comes to the
         // pressed picture that now lies on top.
@@ -230,12 +220,12 @@ private Q_SLOTS:
         QCOMPARE(t.LookOf(T::NextButton), int(T::Pressed));
         QTest::mouseRelease(t.imgNextClick, Qt::RightButton, {}, QPoint(50, 16));
         QCOMPARE(t.Step(), 2);
-        move(t.imgExitNormal);
+        moveOver(t.imgExitNormal);
         QCOMPARE(t.LookOf(T::ExitButton), int(T::Hover));
         // A text on a page passes the move on to its frame.
         QLabel *text = t.fraStep[2]->findChild<QLabel *>();
         QVERIFY(text);
-        move(text);
+        moveOver(text);
         QCOMPARE(t.LookOf(T::ExitButton), int(T::Normal));
     }
 
