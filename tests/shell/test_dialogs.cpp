@@ -14,7 +14,6 @@
 #include "shell/frmPassword.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
@@ -26,7 +25,6 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolTip>
 
 using namespace cairn;

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -270,8 +269,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("writes");
         QTest::newRow("cancel") << int(MsgAnswer::Cancel) << false << false;
         QTest::newRow("no") << int(MsgAnswer::No) << true << true;
-        // Save does not succeed here (no document store yet): the window stays
-        // open, but the settings are kept.
+        // Yes with the save dialog cancelled: the window stays open, but the
+        // settings are kept.
         QTest::newRow("yes, save not done") << int(MsgAnswer::Yes) << false << true;
     }
     void closeQuestion()
