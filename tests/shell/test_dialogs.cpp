@@ -100,9 +100,14 @@ private Q_SLOTS:
         LockToState(PasswordLock(QStringLiteral("pw")), programState());
         LoadedMain w;
         w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         QWidget other;
         other.show();
+        // Ctrl+L while a button's tooltip is up.
+        QToolTip::showText(w.mapToGlobal(QPoint(20, 20)), QStringLiteral("Lock the application"), &w);
+        QTRY_VERIFY(QToolTip::isVisible());
         w.mnuFileLock->trigger();
+        QVERIFY(!QToolTip::isVisible());
         QVERIFY(programState().Locked);
         QVERIFY(!w.isVisible());
         QVERIFY(!other.isVisible());
@@ -123,28 +128,9 @@ private Q_SLOTS:
         lock->cmdOK->click();
         QVERIFY(w.isVisible());
         QVERIFY(other.isVisible());
+        QVERIFY(!QToolTip::isVisible()); // windows come back, the tooltip does not
         QVERIFY(!programState().Locked);
         QTRY_VERIFY(!ShownLock());
-    }
-
-    void unlockingBringsBackWindowsNotTooltips()
-    {
-        FakePlatform fake;
-        LockToState(PasswordLock(QStringLiteral("pw")), programState());
-        LoadedMain w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        // Ctrl+L while a button's tooltip is up.
-        QToolTip::showText(w.mapToGlobal(QPoint(20, 20)), QStringLiteral("Lock the application"), &w);
-        QTRY_VERIFY(QToolTip::isVisible());
-        w.mnuFileLock_Click();
-        QVERIFY(!QToolTip::isVisible());
-        frmLock *lock = ShownLock();
-        QVERIFY(lock);
-        lock->txtPassword->setText(QStringLiteral("pw"));
-        lock->cmdOK->click();
-        QVERIFY(w.isVisible());
-        QVERIFY(!QToolTip::isVisible());
     }
 
     void lockCancelClosesTheMainWindowTheNormalWay()
