@@ -40,6 +40,23 @@ const Settings::Entry kEntries[] = {
     {"LastFileName", K::Text, ""},
 };
 
+// The options dialog's yes/no settings: read at start, written on its OK.
+struct OptionFlag {
+    const char *name;
+    bool ProgramState::*field;
+};
+const OptionFlag kOptionFlags[] = {
+    {"ShowTooltip", &ProgramState::ShowTooltip},
+    {"OpenLastFile", &ProgramState::OpenLastFile},
+    {"AutoSave", &ProgramState::AutoSave},
+    {"ShowTime", &ProgramState::ShowTime},
+    {"OpenPreview", &ProgramState::OpenPreview},
+    {"DefaultFontBold", &ProgramState::DefaultFontBold},
+    {"DefaultFontItalic", &ProgramState::DefaultFontItalic},
+    {"DefaultFontUnderline", &ProgramState::DefaultFontUnderline},
+    {"DefaultFontStrikethru", &ProgramState::DefaultFontStrikethru},
+};
+
 const QString kOrganisation = QStringLiteral("Tamrick");
 const QString kApplication = QStringLiteral("Cairnholder 1.0");
 
@@ -177,18 +194,11 @@ void Settings::load(ProgramState &s) const
 {
     s.ShowTutorial = boolean(QStringLiteral("Tutorial"));
     s.PicPreview = boolean(QStringLiteral("PicPreview"));
-    s.ShowTooltip = boolean(QStringLiteral("ShowTooltip"));
-    s.OpenLastFile = boolean(QStringLiteral("OpenLastFile"));
-    s.AutoSave = boolean(QStringLiteral("AutoSave"));
+    for (const OptionFlag &f : kOptionFlags)
+        s.*f.field = boolean(QLatin1String(f.name));
     s.AutoSaveInterval = int(number(QStringLiteral("AutoSaveInterval")));
-    s.ShowTime = boolean(QStringLiteral("ShowTime"));
-    s.OpenPreview = boolean(QStringLiteral("OpenPreview"));
     s.DefaultFontName = text(QStringLiteral("DefaultFontName"));
     s.DefaultFontSize = number(QStringLiteral("DefaultFontSize"));
-    s.DefaultFontBold = boolean(QStringLiteral("DefaultFontBold"));
-    s.DefaultFontItalic = boolean(QStringLiteral("DefaultFontItalic"));
-    s.DefaultFontUnderline = boolean(QStringLiteral("DefaultFontUnderline"));
-    s.DefaultFontStrikethru = boolean(QStringLiteral("DefaultFontStrikethru"));
     s.DefaultFontColor = quint32(number(QStringLiteral("DefaultFontColor")));
     s.WindowPlaced = isStored(QStringLiteral("Left")) && isStored(QStringLiteral("Top"));
     s.WindowLeft = int(number(QStringLiteral("Left")));
@@ -203,18 +213,11 @@ void Settings::load(ProgramState &s) const
 
 void Settings::saveOptions(const ProgramState &s)
 {
-    setBoolean(QStringLiteral("AutoSave"), s.AutoSave);
+    for (const OptionFlag &f : kOptionFlags)
+        setBoolean(QLatin1String(f.name), s.*f.field);
     setNumber(QStringLiteral("AutoSaveInterval"), s.AutoSaveInterval);
-    setBoolean(QStringLiteral("OpenLastFile"), s.OpenLastFile);
-    setBoolean(QStringLiteral("ShowTooltip"), s.ShowTooltip);
-    setBoolean(QStringLiteral("ShowTime"), s.ShowTime);
-    setBoolean(QStringLiteral("OpenPreview"), s.OpenPreview);
     setText(QStringLiteral("DefaultFontName"), s.DefaultFontName);
     setNumber(QStringLiteral("DefaultFontSize"), s.DefaultFontSize);
-    setBoolean(QStringLiteral("DefaultFontBold"), s.DefaultFontBold);
-    setBoolean(QStringLiteral("DefaultFontItalic"), s.DefaultFontItalic);
-    setBoolean(QStringLiteral("DefaultFontUnderline"), s.DefaultFontUnderline);
-    setBoolean(QStringLiteral("DefaultFontStrikethru"), s.DefaultFontStrikethru);
     setNumber(QStringLiteral("DefaultFontColor"), s.DefaultFontColor);
     sync();
 }

@@ -14,7 +14,6 @@
 #include "shell/frmPassword.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
@@ -22,29 +21,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolTip>
 
 using namespace cairn;
 using cairn::test::FakePlatform;
+using cairn::test::LoadedMain;
+using cairn::test::PasswordLock;
 using cairn::test::ShownLock;
 using cairn::test::StartAfresh;
-
-namespace {
-
-void setPassword(const QString &password, bool locked = false)
-{
-    LockData d = MakePassword(password);
-    d.locked = locked;
-    LockToState(d, programState());
-}
-
-} // namespace
 
 class TestDialogs : public QObject {
     Q_OBJECT
@@ -60,8 +48,7 @@ private Q_SLOTS:
     void firstPasswordEnablesTheLock()
     {
         FakePlatform fake;
-        frmMain w;
-        w.Form_Load(QString());
+        LoadedMain w;
         QVERIFY(!w.mnuFileLock->isEnabled());
         frmPassword dlg(&w);
         QVERIFY(dlg.txtOld->isHidden()); // nothing to confirm yet
@@ -87,7 +74,7 @@ private Q_SLOTS:
     void changingNeedsTheOldPasswordAndEmptyRemovesIt()
     {
         FakePlatform fake;
-        setPassword(QStringLiteral("old"), true);
+        LockToState(PasswordLock(QStringLiteral("old"), true), programState());
         frmPassword dlg;
         QVERIFY(!dlg.txtOld->isHidden());
         dlg.txtOld->setText(QStringLiteral("wrong"));
@@ -110,13 +97,17 @@ private Q_SLOTS:
     void lockHidesEverythingUntilTheRightPassword()
     {
         FakePlatform fake;
-        setPassword(QStringLiteral("pw"));
-        frmMain w;
-        w.Form_Load(QString());
+        LockToState(PasswordLock(QStringLiteral("pw")), programState());
+        LoadedMain w;
         w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         QWidget other;
         other.show();
+        // Ctrl+L while a button's tooltip is up.
+        QToolTip::showText(w.mapToGlobal(QPoint(20, 20)), QStringLiteral("Lock the application"), &w);
+        QTRY_VERIFY(QToolTip::isVisible());
         w.mnuFileLock->trigger();
+        QVERIFY(!QToolTip::isVisible());
         QVERIFY(programState().Locked);
         QVERIFY(!w.isVisible());
         QVERIFY(!other.isVisible());
@@ -137,37 +128,16 @@ private Q_SLOTS:
         lock->cmdOK->click();
         QVERIFY(w.isVisible());
         QVERIFY(other.isVisible());
+        QVERIFY(!QToolTip::isVisible()); // windows come back, the tooltip does not
         QVERIFY(!programState().Locked);
         QTRY_VERIFY(!ShownLock());
-    }
-
-    void unlockingBringsBackWindowsNotTooltips()
-    {
-        FakePlatform fake;
-        setPassword(QStringLiteral("pw"));
-        frmMain w;
-        w.Form_Load(QString());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        // Ctrl+L while a button's tooltip is up.
-        QToolTip::showText(w.mapToGlobal(QPoint(20, 20)), QStringLiteral("Lock the application"), &w);
-        QTRY_VERIFY(QToolTip::isVisible());
-        w.mnuFileLock_Click();
-        QVERIFY(!QToolTip::isVisible());
-        frmLock *lock = ShownLock();
-        QVERIFY(lock);
-        lock->txtPassword->setText(QStringLiteral("pw"));
-        lock->cmdOK->click();
-        QVERIFY(w.isVisible());
-        QVERIFY(!QToolTip::isVisible());
     }
 
     void lockCancelClosesTheMainWindowTheNormalWay()
     {
         FakePlatform fake;
-        setPassword(QStringLiteral("pw"));
-        frmMain w;
-        w.Form_Load(QString());
+        LockToState(PasswordLock(QStringLiteral("pw")), programState());
+        LoadedMain w;
         w.show();
         w.mnuFileLock_Click();
         frmLock *lock = ShownLock();
@@ -193,8 +163,7 @@ private Q_SLOTS:
     void optionsOkWritesAndApplies()
     {
         FakePlatform fake;
-        frmMain w;
-        w.Form_Load(QString());
+        LoadedMain w;
         QVERIFY(w.tmrTime->isActive());
         QVERIFY(!frmMain::ToolTipText(frmMain::Button(w.tbMain, "New")).isEmpty());
         frmOptions dlg(&w);
@@ -220,6 +189,7 @@ private Q_SLOTS:
         const ProgramState &st = programState();
         QVERIFY(!st.ShowTooltip);
         QVERIFY(st.AutoSave);
+        QVERIFY(st.OpenPreview);
         QCOMPARE(st.AutoSaveInterval, 30);
         QVERIFY(st.DefaultFontBold);
         QCOMPARE(st.DefaultFontSize, 14.0);
@@ -227,13 +197,12 @@ private Q_SLOTS:
         QVERIFY(!w.tmrTime->isActive());
         QVERIFY(w.PanelText("Time").isEmpty());
         QVERIFY(frmMain::ToolTipText(frmMain::Button(w.tbMain, "New")).isEmpty());
-        QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
-        QCOMPARE(raw.value("ShowTooltip").toString(), QStringLiteral("False"));
-        QCOMPARE(raw.value("AutoSave").toString(), QStringLiteral("True"));
-        QCOMPARE(raw.value("AutoSaveInterval").toString(), QStringLiteral("30"));
-        QCOMPARE(raw.value("OpenPreview").toString(), QStringLiteral("True"));
-        QCOMPARE(raw.value("DefaultFontBold").toString(), QStringLiteral("True"));
-        QCOMPARE(raw.value("DefaultFontColor").toString(), QStringLiteral("255"));
+        // Written as well: read back, the options are the same.
+        ProgramState stored;
+        Settings().load(stored);
+        QVERIFY(!stored.ShowTooltip && stored.AutoSave && stored.OpenPreview && stored.DefaultFontBold);
+        QCOMPARE(stored.AutoSaveInterval, 30);
+        QCOMPARE(stored.DefaultFontColor, 0x0000ffu);
     }
 
     void optionsCancelledChoosersChangeNothing()

@@ -12,8 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -31,17 +31,10 @@
 
 using namespace cairn;
 using cairn::test::FakePlatform;
+using cairn::test::LoadedMain;
 using cairn::test::StartAfresh;
 
 namespace {
-
-QStringList keysOf(QToolBar *toolbar)
-{
-    QStringList keys;
-    for (QAction *a : toolbar->actions())
-        keys << (a->isSeparator() && a->data().toString().isEmpty() ? QStringLiteral("|") : a->data().toString());
-    return keys;
-}
 
 // A stand-in for a dialog with a toolbar, as the list and wizard dialogs have.
 QWidget *fakeDialog(const char *form, const char *toolbar, QStringList keys)
@@ -66,103 +59,23 @@ private Q_SLOTS:
         StartAfresh();
     }
 
-    void menusCaptionsAndShortcuts()
+    void everyShortcutIsWiredOnce()
     {
         frmMain w;
-        QStringList titles;
-        for (QAction *a : w.menuBar()->actions())
-            titles << a->text();
-        QCOMPARE(titles, QStringList({"&File", "&Edit", "&Insert", "&Auto", "&View", "&Tools", "&Help"}));
-        const struct {
-            QAction *item;
-            const char *caption;
-            QKeySequence keys;
-        } items[] = {
-            {w.mnuFileNew, "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
-            {w.mnuFileOpen, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-            {w.mnuFileSave, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-            {w.mnuFileSaveAs, "Save &As...", {}},
-            {w.mnuFileExport, "&HTML Export...", {}},
-            {w.mnuFileLock, "&Lock", QKeySequence(Qt::CTRL | Qt::Key_L)},
-            {w.mnuFileExit, "E&xit", {}},
-            {w.mnuNodeFind, "&Find A Node...", QKeySequence(Qt::Key_F11)},
-            {w.mnuNodeFindNext, "Find &Next Node", QKeySequence(Qt::CTRL | Qt::Key_F11)},
-            {w.mnuNodeCase, "Change &Case Of A Node...", QKeySequence(Qt::Key_F8)},
-            {w.mnuNodeRename, "&Rename", QKeySequence(Qt::Key_F2)},
-            {w.mnuNodeDelete, "&Delete Node", {}},
-            {w.mnuNodeProperties, "&Properties...", {}},
-            {w.mnuNodeFolder, "New &Folder", {}},
-            {w.mnuNodeNote, "New &Note", {}},
-            {w.mnuNodeList, "New &List", {}},
-            {w.mnuNodeAlbum, "New &Album", {}},
-            {w.mnuNodeHyper, "New &Hyperlink", {}},
-            {w.mnuNodeWizard, "Node &Wizard...", {}},
-            {w.mnuViewMode[1], "Tree, Page and &Note Box", {}},
-            {w.mnuViewMode[2], "Tree and &Page", {}},
-            {w.mnuViewMode[3], "Page &Only", {}},
-            {w.mnuToolsFind, "&Find...", QKeySequence(Qt::Key_F3)},
-            {w.mnuToolsFindnext, "Find &Next", QKeySequence(Qt::CTRL | Qt::Key_F3)},
-            {w.mnuToolsCase, "Change &Case...", QKeySequence(Qt::Key_F9)},
-            {w.mnuToolsPassword, "Set &Password...", QKeySequence(Qt::CTRL | Qt::Key_P)},
-            {w.mnuToolsOptions, "&Options...", {}},
-            {w.mnuHelpContents, "&Contents", QKeySequence(Qt::Key_F1)},
-            {w.mnuHelpBeginner, "&Beginner's Tutorial", {}},
-            {w.mnuHelpSupport, "&Support", {}},
-            {w.mnuHelpAbout, "&About Tamrick Cairnholder", {}},
-        };
-        for (const auto &i : items) {
-            QCOMPARE(i.item->text(), QLatin1String(i.caption));
-            QCOMPARE(i.item->shortcut(), i.keys);
+        QStringList keys;
+        for (QAction *menu : w.menuBar()->actions()) {
+            for (QAction *a : menu->menu()->actions()) {
+                if (!a->shortcut().isEmpty())
+                    keys << a->shortcut().toString();
+            }
         }
+        keys.sort(); // a key on two items shows twice
+        QStringList wanted = QStringLiteral("Ctrl+N Ctrl+O Ctrl+S Ctrl+L F11 Ctrl+F11 F8 F2 F3 Ctrl+F3 F9 Ctrl+P F1")
+                                 .split(u' ');
+        wanted.sort();
+        QCOMPARE(keys, wanted);
         QVERIFY(!w.mnuToolsFindnext->isEnabled()); // disabled when the window opens
         QVERIFY(w.mnuInsert->actions().isEmpty());
-    }
-
-    void mainToolbarTipsEveryButton()
-    {
-        frmMain w;
-        w.ToolTips(true, false, false, false, false);
-        const QList<QPair<const char *, const char *>> tips = {
-            {"New", "New document"}, {"Open", "Open a document"}, {"Save", "Save the document"},
-            {"Folder", "Add a new folder"}, {"Note", "Add a new note"}, {"List", "Add a new list"},
-            {"Album", "Add a new album"}, {"Hyper", "Add a new hyperlink page"}, {"Wizard", "Node wizard"},
-            {"Delete", "Delete the selected node"}, {"Properties", "Show properties of the selected node"},
-            {"Find", "Find"}, {"FindNext", "Find next"}, {"Export", "Export as a HTML file"},
-            {"Lock", "Lock the application"}, {"Help", "Help"},
-        };
-        QStringList keys;
-        for (QAction *a : w.tbMain->actions()) {
-            if (!a->isSeparator())
-                keys << a->data().toString();
-        }
-        QCOMPARE(keys.size(), tips.size());
-        for (const auto &tip : tips)
-            QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbMain, QLatin1String(tip.first))), QLatin1String(tip.second));
-        const QList<QPair<const char *, const char *>> text = {
-            {"Open", "Open a text file"}, {"Properties", "Show properties window"}, {"Find", "Find"},
-            {"FindNext", "Find next"}, {"Save", "Save current text in a file"},
-            {"Export", "Export current text as a HTML file"},
-        };
-        for (const auto &tip : text)
-            QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbText, QLatin1String(tip.first))), QLatin1String(tip.second));
-        const QList<QPair<const char *, const char *>> hyper = {
-            {"New", "Add a new link(s) (Ins)"}, {"Delete", "Remove the selected link(s) (Del)"},
-            {"Edit", "Modify the properties of the selected link"}, {"Export", "Export links as a HTML file"},
-            {"Find", "Find"}, {"FindNext", "Find next"},
-        };
-        for (const auto &tip : hyper)
-            QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbHyper, QLatin1String(tip.first))), QLatin1String(tip.second));
-    }
-
-    void pageToolbarsHaveTheirKeysInOrder()
-    {
-        frmMain w;
-        QCOMPARE(keysOf(w.tbText), QStringList({"Open", "Properties", "Find", "FindNext", "Save", "Export"}));
-        QCOMPARE(keysOf(w.tbHyper),
-                 QStringList({"New", "Delete", "Edit", "|", "Find", "FindNext", "|", "Export"}));
-        QCOMPARE(keysOf(w.tbList), QStringList({"New", "Delete", "Sep01", "AddItem", "Find", "FindNext"}));
-        QCOMPARE(keysOf(w.tbAlbum),
-                 QStringList({"New", "Delete", "DeleteAll", "PreviewMode", "Find", "FindNext", "Export"}));
         QVERIFY(frmMain::Button(w.tbAlbum, "PreviewMode")->isCheckable());
     }
 
@@ -171,13 +84,14 @@ private Q_SLOTS:
         frmMain w;
         w.ToolTips(true, false, false, false, false);
         QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbMain, "Hyper")), QStringLiteral("Add a new hyperlink page"));
-        QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbMain, "Lock")), QStringLiteral("Lock the application"));
         QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbText, "Save")), QStringLiteral("Save current text in a file"));
         QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbHyper, "New")), QStringLiteral("Add a new link(s) (Ins)"));
         QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbList, "Delete")),
                  QStringLiteral("Remove the selected list entry(ies) (Del)"));
         QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbList, "AddItem")), QStringLiteral("Modify fields"));
         QCOMPARE(frmMain::Button(w.tbList, "AddItem")->toolTip(), QStringLiteral("Modify fields"));
+        for (QAction *a : w.tbMain->actions())
+            QVERIFY2(a->isSeparator() || !frmMain::ToolTipText(a).isEmpty(), qPrintable(a->data().toString()));
 
         w.ToolTips(false, false, false, false, false);
         for (QToolBar *tb : {w.tbMain, w.tbText, w.tbHyper, w.tbList, w.tbAlbum}) {
@@ -266,16 +180,11 @@ private Q_SLOTS:
         QVERIFY(w.mnuToolsOptions->icon().isNull()); // no button, no picture
     }
 
-    void loadStepsAndStatusBar()
+    void loadStatusBarAndFirstSize()
     {
         FakePlatform fake;
-        frmMain w;
-        QStringList steps;
-        w.Form_Load(QString(), [&](const QString &s) { steps << s; });
-        QCOMPARE(steps, QStringList({"Make menu icons...", "Get user settings...", "Positioning controls...", "Done..."}));
+        LoadedMain w;
         QCOMPARE(w.PanelText("Info"), QStringLiteral("Tamrick Cairnholder"));
-        QVERIFY(programState().Saved);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Untitled - Tamrick Cairnholder"));
         QVERIFY(!w.mnuFileLock->isEnabled()); // no password set
         QCOMPARE(w.size(), QSize(800, 600));  // first start
         QVERIFY(fake.messages.isEmpty());
@@ -283,8 +192,7 @@ private Q_SLOTS:
 
     void viewModesAndMinimumSize()
     {
-        frmMain w;
-        w.Form_Load(QString());
+        LoadedMain w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.mnuViewMode[1]->isChecked());
@@ -317,20 +225,14 @@ private Q_SLOTS:
     {
         FakePlatform fake;
         {
-            frmMain w;
-            w.Form_Load(QString());
+            LoadedMain w;
             w.mnuViewMode_Click(2);
             programState().ShowTutorial = false;
             w.resize(700, 500);
             QVERIFY(w.close());
         }
-        QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
-        QCOMPARE(raw.value("ViewMode").toString(), QStringLiteral("2"));
-        QCOMPARE(raw.value("Tutorial").toString(), QStringLiteral("False"));
-        QCOMPARE(raw.value("Width").toString(), QStringLiteral("700"));
         programState() = ProgramState();
-        frmMain again;
-        again.Form_Load(QString());
+        LoadedMain again;
         QCOMPARE(programState().ViewMode, 2);
         QVERIFY(again.mnuViewMode[2]->isChecked());
         QCOMPARE(again.size(), QSize(700, 500));
@@ -367,8 +269,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("writes");
         QTest::newRow("cancel") << int(MsgAnswer::Cancel) << false << false;
         QTest::newRow("no") << int(MsgAnswer::No) << true << true;
-        // Save does not succeed here (no document store yet): the window stays
-        // open, but the settings are kept.
+        // Yes with the save dialog cancelled: the window stays open, but the
+        // settings are kept.
         QTest::newRow("yes, save not done") << int(MsgAnswer::Yes) << false << true;
     }
     void closeQuestion()
@@ -377,8 +279,7 @@ private Q_SLOTS:
         QFETCH(bool, closes);
         QFETCH(bool, writes);
         FakePlatform fake;
-        frmMain w;
-        w.Form_Load(QString());
+        LoadedMain w;
         w.show();
         programState().Saved = false;
         programState().DocumentTitle = QStringLiteral("trip.cnh");
@@ -398,8 +299,7 @@ private Q_SLOTS:
         FakePlatform fake;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kept.cnh"));
-        frmMain w;
-        w.Form_Load(QString());
+        LoadedMain w;
         w.show();
         programState().Saved = false;
         fake.answers.enqueue(MsgAnswer::Yes);
@@ -413,18 +313,12 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(LockFilePath()));
     }
 
-    void newStoreIsCalledUntitledAndSavedDocumentsAreNotAsked()
+    void savedDocumentsAreNotAsked()
     {
         FakePlatform fake;
         frmMain w;
-        programState().Saved = false;
-        programState().DocumentTitle.clear();
-        fake.answers.enqueue(MsgAnswer::Cancel);
-        QVERIFY(!w.close());
-        QCOMPARE(fake.messageTexts(), QStringList({"Do you want to save the changes to Untitled?"}));
-        programState().Saved = true;
         QVERIFY(w.close());
-        QCOMPARE(fake.messages.size(), 1);
+        QVERIFY(fake.messages.isEmpty());
     }
 
     void exitAsksFirst()

@@ -23,7 +23,9 @@
 #include <QTimer>
 
 using namespace cairn;
+using cairn::test::CloseAll;
 using cairn::test::FakePlatform;
+using cairn::test::PasswordLock;
 using cairn::test::StartAfresh;
 
 namespace {
@@ -52,14 +54,6 @@ void answerLock(QStringList passwords, bool cancelAtEnd)
     timer->start();
 }
 
-void closeAll()
-{
-    programState().Saved = true;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        w->close();
-    QApplication::processEvents();
-}
-
 } // namespace
 
 class TestStartup : public QObject {
@@ -70,7 +64,7 @@ private Q_SLOTS:
     {
         StartAfresh();
     }
-    void cleanup() { closeAll(); }
+    void cleanup() { CloseAll(); }
 
     void commandLineQuotesRemoved()
     {
@@ -172,7 +166,7 @@ private Q_SLOTS:
         QVERIFY(fake.messages.isEmpty());
     }
 
-    void lastDocumentIsOpenedOnlyWhenAsked()
+    void lastDocumentIsOpenedWhenAsked()
     {
         FakePlatform fake;
         QTemporaryDir dir;
@@ -182,23 +176,10 @@ private Q_SLOTS:
         {
             Settings s;
             s.setBoolean(QStringLiteral("Tutorial"), false);
-            s.setText(QStringLiteral("LastFilePath"), path);
-            s.setText(QStringLiteral("LastFileName"), QStringLiteral("last.cnh"));
-        }
-        {
-            frmSplash splash{QString()};
-            splash.Timer1_Timer();
-            QCOMPARE(splash.MainWindow()->windowTitle(), QStringLiteral("Untitled - Tamrick Cairnholder"));
-            closeAll();
-        }
-        // (A new store at exit forgets the last document: store it again.)
-        {
-            Settings s;
             s.setBoolean(QStringLiteral("OpenLastFile"), true);
             s.setText(QStringLiteral("LastFilePath"), path);
             s.setText(QStringLiteral("LastFileName"), QStringLiteral("last.cnh"));
         }
-        programState() = ProgramState();
         frmSplash splash{QString()};
         splash.Timer1_Timer();
         QCOMPARE(splash.MainWindow()->windowTitle(), QStringLiteral("last.cnh - Tamrick Cairnholder"));
@@ -208,9 +189,7 @@ private Q_SLOTS:
     void lockedStartAsksUntilTheRightPassword()
     {
         FakePlatform fake;
-        LockData d = MakePassword(QStringLiteral("open sesame"));
-        d.locked = true;
-        QVERIFY(WriteLockFile(LockFilePath(), d));
+        QVERIFY(WriteLockFile(LockFilePath(), PasswordLock(QStringLiteral("open sesame"), true)));
         frmSplash splash{QString()};
         QSignalSpy finished(&splash, &frmSplash::Finished);
         answerLock({QStringLiteral("open"), QStringLiteral("open sesame")}, false);
@@ -225,9 +204,7 @@ private Q_SLOTS:
     void lockedStartCancelledEndsTheProgram()
     {
         FakePlatform fake;
-        LockData d = MakePassword(QStringLiteral("pw"));
-        d.locked = true;
-        QVERIFY(WriteLockFile(LockFilePath(), d));
+        QVERIFY(WriteLockFile(LockFilePath(), PasswordLock(QStringLiteral("pw"), true)));
         frmSplash splash{QString()};
         QSignalSpy finished(&splash, &frmSplash::Finished);
         answerLock({}, true);

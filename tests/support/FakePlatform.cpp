@@ -4,9 +4,26 @@ namespace cairn::test {
 
 namespace {
 
-class Messages final : public MessageService {
+// A service that answers from the test's FakePlatform.
+template <typename Service>
+class Fake : public Service {
 public:
-    explicit Messages(FakePlatform *f) : m_f(f) {}
+    explicit Fake(FakePlatform *f) : m_f(f) {}
+
+protected:
+    FakePlatform *m_f;
+};
+
+// The next scripted answer, or `otherwise` when none is left.
+template <typename T>
+T next(QQueue<T> &queue, T otherwise = T())
+{
+    return queue.isEmpty() ? otherwise : queue.dequeue();
+}
+
+class Messages final : public Fake<MessageService> {
+public:
+    using Fake::Fake;
     MsgAnswer show(QWidget *, const QString &text, const QString &title, MsgButtons buttons,
                    MsgIcon icon) override
     {
@@ -25,96 +42,76 @@ public:
         }
         return MsgAnswer::Ok;
     }
-
-private:
-    FakePlatform *m_f;
 };
 
-class Files final : public FileDialogService {
+class Files final : public Fake<FileDialogService> {
 public:
-    explicit Files(FakePlatform *f) : m_f(f) {}
+    using Fake::Fake;
     QString openFile(QWidget *, const QString &title, const QString &, const QString &) override
     {
         m_f->dialogTitles << title;
-        return m_f->openPaths.isEmpty() ? QString() : m_f->openPaths.dequeue();
+        return next(m_f->openPaths);
     }
     QStringList openFiles(QWidget *, const QString &title, const QString &, const QString &) override
     {
         m_f->dialogTitles << title;
-        if (m_f->openPaths.isEmpty())
-            return {};
-        return m_f->openPaths.dequeue().split(u'\n', Qt::SkipEmptyParts);
+        return next(m_f->openPaths).split(u'\n', Qt::SkipEmptyParts);
     }
     QString saveFile(QWidget *, const QString &title, const QString &, const QString &, bool) override
     {
         m_f->dialogTitles << title;
-        return m_f->savePaths.isEmpty() ? QString() : m_f->savePaths.dequeue();
+        return next(m_f->savePaths);
     }
     QString folder(QWidget *, const QString &title, const QString &) override
     {
         m_f->dialogTitles << title;
-        return m_f->folders.isEmpty() ? QString() : m_f->folders.dequeue();
+        return next(m_f->folders);
     }
-
-private:
-    FakePlatform *m_f;
 };
 
-class Choosers final : public ChooserService {
+class Choosers final : public Fake<ChooserService> {
 public:
-    explicit Choosers(FakePlatform *f) : m_f(f) {}
+    using Fake::Fake;
     bool colour(QWidget *, quint32 *colour) override
     {
-        if (m_f->colourAnswers.isEmpty() || !m_f->colourAnswers.dequeue())
+        if (!next(m_f->colourAnswers))
             return false;
         *colour = m_f->nextColour;
         return true;
     }
     bool font(QWidget *, QFont *font) override
     {
-        if (m_f->fontAnswers.isEmpty() || !m_f->fontAnswers.dequeue())
+        if (!next(m_f->fontAnswers))
             return false;
         *font = m_f->nextFont;
         return true;
     }
-
-private:
-    FakePlatform *m_f;
 };
 
-class Shell final : public ShellService {
+class Shell final : public Fake<ShellService> {
 public:
-    explicit Shell(FakePlatform *f) : m_f(f) {}
+    using Fake::Fake;
     int open(QWidget *, const QString &target) override
     {
         m_f->opened << target;
         return m_f->shellResult;
     }
-
-private:
-    FakePlatform *m_f;
 };
 
-class Help final : public HelpService {
+class Help final : public Fake<HelpService> {
 public:
-    explicit Help(FakePlatform *f) : m_f(f) {}
+    using Fake::Fake;
     void show(QWidget *, int contextId) override { m_f->helpContexts << contextId; }
-
-private:
-    FakePlatform *m_f;
 };
 
-class Errors final : public ErrorReportService {
+class Errors final : public Fake<ErrorReportService> {
 public:
-    explicit Errors(FakePlatform *f) : m_f(f) {}
+    using Fake::Fake;
     ErrorAnswer report(QWidget *, const ErrorDetails &details) override
     {
         m_f->errorReports << details;
-        return m_f->errorAnswers.isEmpty() ? ErrorAnswer::Leave : m_f->errorAnswers.dequeue();
+        return next(m_f->errorAnswers, ErrorAnswer::Leave);
     }
-
-private:
-    FakePlatform *m_f;
 };
 
 } // namespace

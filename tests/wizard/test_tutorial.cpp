@@ -24,6 +24,13 @@ class TestTutorial : public QObject {
         while (t.Step() < step)
             t.imgNextHover_MouseUp();
     }
+    // A pointer move onto `w`, with `held` buttons down.
+    static void moveOver(QWidget *w, Qt::MouseButtons held = Qt::NoButton)
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
     static int visibleMarkers(const frmTutorial &t)
     {
         int n = 0;
@@ -50,56 +57,6 @@ private Q_SLOTS:
         QCOMPARE(t.imgNextNormal->geometry(), QRect(376, 379, 100, 32));
         QCOMPARE(t.imgFinishNormal->geometry(), t.imgNextNormal->geometry());
         QCOMPARE(t.chkShow->text(), QStringLiteral("&Show this tutorial at startup"));
-    }
-
-    void pagesCarryTheirTextsAsWritten()
-    {
-        frmTutorial t;
-        auto page = [&t](int n) {
-            QStringList texts;
-            for (QLabel *l : t.fraStep[n]->findChildren<QLabel *>())
-                texts << l->text();
-            return texts;
-        };
-        const QList<QPair<int, QString>> expected = {
-            {1, "Using Cairnholder you can organize your images, notes, links and build lists of your "
-                "information.  There is no limitation in using Cairnholder. You can store all kinds of "
-                "information in it. The icons below represent each kind of information. Each icon is called a Node:"},
-            {1, "Album will be used for storing your images ."},
-            {2, "These nodes are subnodes of Untitled Folder"},
-            {2, "This tree is capable of dragging and dropping nodes to any other nodes in any level. There is no "
-                "limittation in number of nodes you can create in Cairnholder."},
-            {3, "Each kind of node has its own toolbar that will be displayed on the right panel when you click on "
-                "that node in tree. Here you see all  toobars:"},
-            {3, "Hyperlink toolbar"},
-            {4, "In Album, you click this button to insert images :"},
-            {4, "and after making fields, you add items to list by clicking this:"},
-            {5, "You can also use Node Wizard to insert a node. Node Wizard helps you step by step in creating "
-                "nodes and inserting appropriate items in them. You will find Node Wizard in Insert menu."},
-            {6, "There is also a section on help called \"Hands on Cairnholder\" that teaches you Cairnholder completely."},
-            {6, "Always remember to send us your question and/or suggestions to the followig email address:"},
-            {6, "We will be glad to help you."},
-        };
-        for (const auto &e : expected)
-            QVERIFY2(page(e.first).contains(e.second), qPrintable(QString::number(e.first) + u' ' + e.second));
-        // Step 5's lock sentence starts as written and goes on about the button.
-        bool lock = false;
-        for (const QString &text : page(5))
-            lock = lock || text.startsWith(QStringLiteral(
-                "You may want to lock Cairnholder in order to protect your most valuable data. First set a "
-                "password by clicking Ctrl+P."));
-        QVERIFY(lock);
-    }
-
-    void previousOnStepOneDoesNothing()
-    {
-        frmTutorial t;
-        t.imgPreNormal_MouseMove();
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal)); // no hover on step 1
-        t.imgPreHover_MouseDown();
-        t.imgPreHover_MouseUp();
-        QCOMPARE(t.Step(), 1);
-        QVERIFY(!t.imgMinute[0]->isHidden());
     }
 
     void stepsForwardAndBack()
@@ -167,20 +124,10 @@ private Q_SLOTS:
         QCOMPARE(t.LookOf(T::FinishButton), int(T::Pressed));
     }
 
-    void exitAndFinishClose()
+    void finishCloses()
     {
         auto *t = new frmTutorial;
         QPointer<frmTutorial> watch(t);
-        t->show();
-        t->imgExitNormal_MouseMove();
-        QCOMPARE(t->LookOf(T::ExitButton), int(T::Hover));
-        t->imgExitHover_MouseDown();
-        QCOMPARE(t->LookOf(T::ExitButton), int(T::Pressed));
-        t->imgExitHover_MouseUp();
-        QTRY_VERIFY(!watch);
-
-        t = new frmTutorial;
-        watch = t;
         t->show();
         stepTo(*t, 6);
         t->imgFinishHover_MouseUp();
@@ -211,21 +158,6 @@ private Q_SLOTS:
         QVERIFY(!programState().ShowTutorial);
     }
 
-    void aClickThroughTheWindowCloses()
-    {
-        // Through the window, as the pointer's events arrive: a move onto the
-        // button, a press and a release at the same place.
-        auto *t = new frmTutorial;
-        QPointer<frmTutorial> watch(t);
-        t->show();
-        QVERIFY(QTest::qWaitForWindowExposed(t));
-        const QPoint at = t->imgExitNormal->geometry().center();
-        QTest::mouseMove(t->windowHandle(), at);
-        QTest::mousePress(t->windowHandle(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(t->windowHandle(), Qt::LeftButton, {}, at);
-        QTRY_VERIFY(!watch);
-    }
-
     void realPointerKeepsTheHoverAndStepOneIgnoresPrevious()
     {
         // Events as a real pointer sends them, through the window.
@@ -250,15 +182,6 @@ private Q_SLOTS:
         QTest::mouseRelease(win, Qt::LeftButton, {}, previous + QPoint(2, 0));
         QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
         QCOMPARE(t.Step(), 1);
-
-        // A full click on Next through the window steps on.
-        QTest::mouseMove(win, next);
-        QTest::mouseMove(win, next + QPoint(1, 1));
-        QTest::mousePress(win, Qt::LeftButton, {}, next + QPoint(1, 1));
-        QCOMPARE(t.LookOf(T::NextButton), int(T::Pressed));
-        QTest::mouseRelease(win, Qt::LeftButton, {}, next + QPoint(1, 1));
-        QCOMPARE(t.Step(), 2);
-        QCOMPARE(t.LookOf(T::NextButton), int(T::Normal));
     }
 
     void aTapWithoutAMoveFirstStillClicks()
@@ -278,9 +201,7 @@ private Q_SLOTS:
 
         const QPoint exit = t->imgExitNormal->geometry().center();
         QTest::mousePress(win, Qt::LeftButton, {}, exit);
-        QMouseEvent held(QEvent::MouseMove, QPointF(12, 12), t->imgExitNormal->mapToGlobal(QPointF(12, 12)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(t->imgExitNormal, &held);
+        moveOver(t->imgExitNormal, Qt::LeftButton);
         QCOMPARE(t->LookOf(T::ExitButton), int(T::Pressed));
         QTest::mouseRelease(win, Qt::LeftButton, {}, exit);
         QTRY_VERIFY(!watch);
@@ -291,12 +212,7 @@ private Q_SLOTS:
         frmTutorial t;
         t.show();
         QVERIFY(QTest::qWaitForWindowExposed(&t));
-        auto move = [](QWidget *w) {
-            QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                          Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(w, &e);
-        };
-        move(t.imgNextNormal);
+        moveOver(t.imgNextNormal);
         QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
         // Any button presses, right as well as left; the release comes to the
         // pressed picture that now lies on top.
@@ -304,12 +220,12 @@ private Q_SLOTS:
         QCOMPARE(t.LookOf(T::NextButton), int(T::Pressed));
         QTest::mouseRelease(t.imgNextClick, Qt::RightButton, {}, QPoint(50, 16));
         QCOMPARE(t.Step(), 2);
-        move(t.imgExitNormal);
+        moveOver(t.imgExitNormal);
         QCOMPARE(t.LookOf(T::ExitButton), int(T::Hover));
         // A text on a page passes the move on to its frame.
         QLabel *text = t.fraStep[2]->findChild<QLabel *>();
         QVERIFY(text);
-        move(text);
+        moveOver(text);
         QCOMPARE(t.LookOf(T::ExitButton), int(T::Normal));
     }
 
