@@ -269,7 +269,10 @@ private:
     bool treeEvent(QObject *watched, QEvent *event);
     void addNode(long kind);
     void newStore();
-    bool askSaveChanges();
+    // The question before a document is left: Yes saves (NotSaved when that
+    // was cancelled or failed), No goes on, Cancel stops.
+    enum class SaveAnswer { GoOn, Cancelled, NotSaved };
+    SaveAnswer askSaveChanges();
     // Rebuilds the tree from a read document; false on Cancel or when the
     // albums must be built again as lists (*lowMemory), the document then
     // holding its nodes again.

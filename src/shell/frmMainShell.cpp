@@ -504,26 +504,19 @@ void frmMain::mnuFileExit_Click()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    ProgramState &st = programState();
-    if (!st.Saved) {
-        const QString title = st.DocumentTitle.isEmpty() ? QStringLiteral("Untitled") : st.DocumentTitle;
-        const MsgAnswer answer = MsgBox(this, QStringLiteral("Do you want to save the changes to ") + title + u'?',
-                                        MsgButtons::YesNoCancel, MsgIcon::Question);
-        if (answer == MsgAnswer::Cancel) {
-            event->ignore();
-            return;
-        }
-        if (answer == MsgAnswer::Yes) {
-            mnuFileSave_Click();
-            if (!st.Saved) {
-                // The save was cancelled or failed: keep the window, but keep
-                // the settings of this session too.
-                SaveSettings();
-                WriteLockState();
-                event->ignore();
-                return;
-            }
-        }
+    switch (askSaveChanges()) {
+    case SaveAnswer::Cancelled:
+        event->ignore();
+        return;
+    case SaveAnswer::NotSaved:
+        // The save was cancelled or failed: keep the window, but keep the
+        // settings of this session too.
+        SaveSettings();
+        WriteLockState();
+        event->ignore();
+        return;
+    case SaveAnswer::GoOn:
+        break;
     }
     SaveSettings();
     WriteLockState();

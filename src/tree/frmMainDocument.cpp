@@ -216,32 +216,32 @@ bool frmMain::OpenDocument(const QString &path)
 // ---------------------------------------------------------------------------
 // Commands
 
-bool frmMain::askSaveChanges()
+frmMain::SaveAnswer frmMain::askSaveChanges()
 {
     auto &st = programState();
     if (st.Saved)
-        return true;
+        return SaveAnswer::GoOn;
     const QString title = st.DocumentTitle.isEmpty() ? UntitledTitle : st.DocumentTitle;
     switch (MsgBox(this, QStringLiteral("Do you want to save the changes to ") + title + u'?',
                    MsgButtons::YesNoCancel, MsgIcon::Question)) {
     case MsgAnswer::Yes:
         mnuFileSave_Click();
-        return st.Saved; // a cancelled or failed save stops too
-    case MsgAnswer::No: return true;
-    default: return false;
+        return st.Saved ? SaveAnswer::GoOn : SaveAnswer::NotSaved;
+    case MsgAnswer::No: return SaveAnswer::GoOn;
+    default: return SaveAnswer::Cancelled;
     }
 }
 
 void frmMain::mnuFileNew_Click()
 {
-    if (!askSaveChanges())
+    if (askSaveChanges() != SaveAnswer::GoOn)
         return;
     newStore();
 }
 
 void frmMain::mnuFileOpen_Click()
 {
-    if (!askSaveChanges())
+    if (askSaveChanges() != SaveAnswer::GoOn)
         return;
     const QString &current = programState().DocumentPath;
     const QString path = platform().files->openFile(
