@@ -274,7 +274,9 @@ QByteArray PrepareDocumentBytes(const QByteArray &bytes)
     }
     const char *p = view.data();
     const char *const end = p + view.size();
-    const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(end - p)));
+    // An empty file has no data pointer to search.
+    const char *cr = p == end ? nullptr
+                              : static_cast<const char *>(std::memchr(p, '\r', size_t(end - p)));
     if (!cr) {
         if (!text.isNull())
             return text;
