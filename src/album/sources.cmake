@@ -1,5 +1,9 @@
-# Sources of src/album
+# Album page and pictures
 target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/mdlMemory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mdlMemory.h
+)
+target_sources(cairn_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AlbumPage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AlbumPage.h
 )

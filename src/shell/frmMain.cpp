@@ -4,6 +4,8 @@
 #include "shell/Icons.h"
 #include "shell/Layout.h"
 #include "shell/ProgramState.h"
+#include "tree/NoteBoxes.h"
+#include "tree/PageKind.h"
 
 #include <QAction>
 #include <QLabel>
@@ -58,7 +60,14 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     createTree();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The views go before the contents they show.
+    delete picPage;
+    delete picContainer;
+    m_pages.reset();
+    m_noteBoxes.reset();
+}
 
 void frmMain::createMenus()
 {
@@ -178,58 +187,6 @@ void frmMain::createToolbars()
     }
     connect(tbMain, &QToolBar::actionTriggered, this, &frmMain::tbMain_ButtonClick);
 
-    // The page toolbars live on their pages; they are created here so that
-    // ToolTips and SetMenus can reach them before any page exists.
-    tbText = new QToolBar(this);
-    tbText->setObjectName(QStringLiteral("tbText"));
-    for (const char *key : {"Open", "Properties", "Find", "FindNext", "Save", "Export"})
-        addButton(tbText, QString::fromLatin1(key), QString::fromLatin1(key));
-
-    tbList = new QToolBar(this);
-    tbList->setObjectName(QStringLiteral("tbList"));
-    for (const char *key : {"New", "Delete", "Sep01", "AddItem", "Find", "FindNext"}) {
-        if (QLatin1String(key) == QLatin1String("Sep01"))
-            tbList->addSeparator()->setData(QStringLiteral("Sep01"));
-        else
-            addButton(tbList, QString::fromLatin1(key), QString::fromLatin1(key));
-    }
-
-    tbHyper = new QToolBar(this);
-    tbHyper->setObjectName(QStringLiteral("tbHyper"));
-    for (const char *key : {"New", "Delete", "Edit", "", "Find", "FindNext", "", "Export"}) {
-        if (!*key)
-            tbHyper->addSeparator();
-        else
-            addButton(tbHyper, QString::fromLatin1(key), QString::fromLatin1(key));
-    }
-
-    tbAlbum = new QToolBar(this);
-    tbAlbum->setObjectName(QStringLiteral("tbAlbum"));
-    for (const char *key : {"New", "Delete", "DeleteAll", "PreviewMode", "Find", "FindNext", "Export"})
-        addButton(tbAlbum, QString::fromLatin1(key), QString::fromLatin1(key));
-    Button(tbAlbum, QStringLiteral("PreviewMode"))->setCheckable(true);
-    Button(tbAlbum, QStringLiteral("PreviewMode"))->setChecked(true);
-
-    // Pictures of the page toolbars' buttons by key.
-    const QHash<QString, QString> pictures = {
-        {QStringLiteral("New"), QStringLiteral("AddItem")},
-        {QStringLiteral("AddItem"), QStringLiteral("Property")},
-        {QStringLiteral("PreviewMode"), QStringLiteral("Preview")},
-        {QStringLiteral("Edit"), QStringLiteral("Properties")},
-    };
-    for (QToolBar *toolbar : {tbText, tbList, tbHyper, tbAlbum}) {
-        toolbar->setIconSize(QSize(16, 16));
-        const QList<QAction *> buttons = toolbar->actions();
-        for (QAction *button : buttons) {
-            const QString key = button->data().toString();
-            if (button->isSeparator() || key.isEmpty())
-                continue;
-            const QString picture = pictures.value(
-                toolbar->objectName() + u'.' + key, pictures.value(key, key));
-            button->setIcon(ButtonIcon(picture));
-        }
-        toolbar->hide();
-    }
 }
 
 void frmMain::createFrame()

@@ -8,12 +8,12 @@
 #include <QMainWindow>
 #include <QTimer>
 
-#include "tree/AlbumStore.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCloseEvent;
@@ -24,6 +24,7 @@ class QTimer;
 class QMenu;
 class QPlainTextEdit;
 class QStackedLayout;
+class QTextDocument;
 class QTextEdit;
 class QTreeWidgetItem;
 class QSplitter;
@@ -34,7 +35,15 @@ class QWidget;
 
 namespace cairn {
 
+class AlbumPage;
+class FolderPage;
+class HyperPage;
+class ListPage;
 class MinTimer;
+class NoteBoxes;
+class NotePage;
+class PageKind;
+class PageKinds;
 class frmProcess;
 
 class frmMain : public QMainWindow {
@@ -196,23 +205,6 @@ public:
     QWidget *picContainer = nullptr;   // the note-box area under the page
 
     // --- Node tree and pages ---
-    // Page element arrays: note pages, list pages, albums in list mode and
-    // hyperlink pages by page index, note boxes by note-box index, album
-    // thumbnails by their own counter. Element 0 is a template never shown;
-    // the others are created when their page is first shown or needed.
-    QHash<int, QTextEdit *> txtText;
-    QHash<int, QPlainTextEdit *> txtNote;
-    QHash<int, QTreeWidget *> lvList;
-    QHash<int, QTreeWidget *> lvAlbum;
-    QHash<int, QTreeWidget *> lvLinks;
-    QHash<int, QWidget *> tnAlbum;
-    QListWidget *lstviwIcon = nullptr; // the folder page: one item per child
-    QListWidget *lstAlbumTitles = nullptr; // an album in thumbnail mode, as titles for now
-    QMenu *popNode = nullptr;
-    QAction *popNodeFind = nullptr;
-    QAction *popNodeNext = nullptr;
-    QAction *popNodeCase = nullptr;
-    QAction *popNodeProperties = nullptr;
     MinTimer *minTimer = nullptr; // auto-save
     QTimer tmrRename;             // reopens an in-place rename left empty (100 ms)
     QTimer tmrDragScroll;         // scrolls the tree during a drag near its edge (200 ms)
@@ -220,7 +212,15 @@ public:
     // The nodes of the open document, mirrored by the items of tvNodes.
     NodeCollection &Nodes() { return m_nodes; }
     const NodeCollection &Nodes() const { return m_nodes; }
-    AlbumStore &Albums() { return m_albums; }
+    // The page kinds, each with its nodes' contents and its view.
+    PageKinds &Pages() { return *m_pages; }
+    FolderPage &Folders();
+    NotePage &Notes();
+    ListPage &Lists();
+    AlbumPage &Albums();
+    HyperPage &Links();
+    // The note boxes (txtNote) and their view.
+    NoteBoxes &Boxes() { return *m_noteBoxes; }
     // The tree item of a node. Items are made when their parent is first
     // expanded or an item below it is asked for, so a large document does not
     // build one per node; this makes the items down to the node.
@@ -229,31 +229,30 @@ public:
     QString SelectedKey() const;
     // Selects a node in the tree, as a click does.
     void SelectNode(const QString &key);
+    // Makes a node the tree's selected one without showing its page (a
+    // command that works on another node for a moment).
+    void SelectNodeQuietly(const QString &key);
+    // Every edit of a page, a name or a note box: the document has unsaved
+    // changes and Save becomes available.
+    void markChanged();
     // The tag reading of the selected node when tag is empty (tag receives it).
     int GetTagValue(int which, QString &tag) const;
 
-    // Releases every page widget and note box but element 0, clears the
-    // tree and starts the counters again.
+    // Releases every node's contents and note box, clears the tree and
+    // starts the counters again.
     void UnloadControls();
-    // Creates the page widget and note box of a node when they do not exist.
+    // Makes a node's contents and note box when they are not made.
     void LoadPage(const QString &key);
-    QPlainTextEdit *LoadNoteBox(const QString &key);
-    // The page widget of a node, or nullptr while it has none.
-    QWidget *PageWidget(const QString &key) const;
-    // Drops the album pictures of albums no longer in the tree.
-    void RemoveOrphanThumbs();
+    // The node's note box, made when needed.
+    QTextDocument *LoadNoteBox(const QString &key);
     // Writes the document to path; on failure asks the error report
     // whether to try again. True when it was written.
     bool SaveDocumentTo(const QString &path);
     // Moves a subtree under targetKey as its last child (what a drop does).
     // Refuses with the 255-level message when it would get too deep.
     bool MoveNode(const QString &key, const QString &targetKey);
-    // Folder properties of one node.
-    void ShowFolderProperties(const QString &key);
 
     void tvNodes_GotFocus();
-    void popNodeCase_Click();
-    void popNodeProperties_Click();
 
 private:
     void createMenus();
@@ -279,24 +278,19 @@ private:
     bool buildNodes(Document &document, frmProcess *process, bool albumsAsLists, bool *lowMemory);
     void showDocument(const QString &info);
     void setCaption();
-    void destroyWidgets(const QString &key);
-    void fillFolderPage(const QString &key);
-    void showAlbumPage(const QString &key, const NodeTag &tag);
+    void destroyContents(const QString &key);
     void treeItemChanged(QTreeWidgetItem *item, int column);
-    // The document has unsaved changes: Save becomes available.
-    void markChanged();
     QTreeWidgetItem *makeItem(const TreeNode &node);
     void buildChildren(QTreeWidgetItem *item);
     void dragScroll();
     void autoSaveTimer();
     void collectNode(const TreeNode &node, DocNode &out) const;
-    QString nodeKeyOfListItem(QListWidgetItem *item) const;
-    QString folderPageKey() const;
 
     NodeCollection m_nodes;
-    AlbumStore m_albums;
     QHash<QString, QTreeWidgetItem *> m_items;
-    QStackedLayout *m_noteBoxes = nullptr;
+    std::unique_ptr<PageKinds> m_pages;
+    std::unique_ptr<NoteBoxes> m_noteBoxes;
+    PageKind *m_shownKind = nullptr; // the kind whose page the page area shows
     bool m_quiet = false;      // selection changes made by the program itself
     QString m_renameKey;       // node whose rename is reopened
     int m_dragScrollStep = 0;  // -1 up, 1 down, 0 none
@@ -304,8 +298,6 @@ private:
     // --- Shell ---
     void MakeMenuIcons();
     void tmrTime_Timer();
-    void PageInsertKey(); // Insert on a page: its own add command
-    void PageDeleteKey(); // Delete on a page: its own delete command
     void WriteLockState();
     QWidget *m_pageColumn = nullptr; // header, page and note box right of the splitter
     bool m_positioning = false;

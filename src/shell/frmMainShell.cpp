@@ -13,6 +13,7 @@
 #include "shell/frmLock.h"
 #include "shell/frmOptions.h"
 #include "shell/frmPassword.h"
+#include "tree/PageKind.h"
 #include "wizard/frmTutorial.h"
 
 #include <QAbstractSpinBox>
@@ -397,10 +398,13 @@ void frmMain::Form_KeyUp(int KeyCode, Qt::KeyboardModifiers Shift)
         return;
     if (!PageHasKeyFocus())
         return;
+    PageKind *page = m_shownKind;
+    if (!page)
+        return;
     if (KeyCode == Qt::Key_Insert)
-        PageInsertKey();
+        page->insertKey();
     else
-        PageDeleteKey();
+        page->deleteKey();
 }
 
 // --- Lock and password ---

@@ -14,7 +14,6 @@ target_sources(cairn_core PRIVATE
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmMain.h
   ${CMAKE_CURRENT_LIST_DIR}/frmMain.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/frmMainStubs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmMainLater.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmMainShell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Icons.h

@@ -64,6 +64,17 @@ void AlbumStore::setBody(const QString &albumKey, const AlbumBody &body, bool li
     entry.pictures = body.pictures;
     entry.selected.clear();
     entry.listMode = listMode;
+    entry.rowKeys.clear();
+    entry.edited = false;
+}
+
+void AlbumStore::setPictures(const QString &albumKey, const QList<AlbumPicture> &pictures)
+{
+    AlbumEntry &entry = album(albumKey);
+    entry.pictures = pictures;
+    entry.selected.clear();
+    entry.rowKeys.clear();
+    entry.edited = true;
 }
 
 } // namespace cairn

@@ -18,6 +18,8 @@ struct AlbumEntry {
     QList<AlbumPicture> pictures; // in thumbnail order or list order
     QSet<int> selected;           // 0-based picture positions
     bool listMode = false;        // ",low": held as a list with a preview
+    QStringList rowKeys;          // list mode: the rows' keys, "LI" and a running number
+    bool edited = false;          // pictures changed since read or last saved
 };
 
 class AlbumStore {
@@ -40,6 +42,8 @@ public:
     // The document form of an album.
     AlbumBody body(const QString &albumKey) const;
     void setBody(const QString &albumKey, const AlbumBody &body, bool listMode);
+    // New pictures for an album: it counts as edited.
+    void setPictures(const QString &albumKey, const QList<AlbumPicture> &pictures);
 
 private:
     QHash<QString, AlbumEntry> m_albums;

@@ -4,7 +4,7 @@
 #include "shell/ProgramState.h"
 #include "shell/frmMain.h"
 #include "tree/NodeModel.h"
-#include "tree/PageContents.h"
+#include "notelink/NoteContent.h"
 #include "tree/TreeIcons.h"
 
 #include <QComboBox>
@@ -61,8 +61,8 @@ frmFolderPro::frmFolderPro(frmMain *main, const QString &key) : QDialog(main), m
     if (const TreeNode *node = m_main->Nodes().find(m_key)) {
         txtLabel->setText(node->Text());
         cboIcon->setCurrentIndex(cboIcon->findData(node->Image()));
-        if (QPlainTextEdit *box = m_main->LoadNoteBox(m_key))
-            txtNote->setPlainText(PlainTextOf(box->document()));
+        if (const QTextDocument *box = m_main->LoadNoteBox(m_key))
+            txtNote->setPlainText(PlainTextOf(box));
     }
 }
 
@@ -81,8 +81,8 @@ void frmFolderPro::cmdOK_Click()
         node->setImage(icon);
         item->setIcon(0, TreeIcon(icon));
         item->setText(0, txtLabel->text());
-        if (QPlainTextEdit *box = m_main->LoadNoteBox(m_key)) {
-            if (PlainTextOf(box->document()) != PlainTextOf(txtNote->document()))
+        if (QTextDocument *box = m_main->LoadNoteBox(m_key)) {
+            if (PlainTextOf(box) != PlainTextOf(txtNote->document()))
                 box->setPlainText(PlainTextOf(txtNote->document()));
         }
         programState().Saved = false;

@@ -7,7 +7,9 @@
 #include "shell/ProgramState.h"
 #include "tree/MinTimer.h"
 #include "tree/NodeModel.h"
-#include "tree/PageContents.h"
+#include "album/AlbumPage.h"
+#include "tree/NoteBoxes.h"
+#include "tree/PageKind.h"
 #include "tree/frmProcess.h"
 
 #include <QCoreApplication>
@@ -21,6 +23,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <new>
 
 namespace cairn {
 
@@ -72,7 +75,7 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
 
     auto giveUp = [&] {
         document.nodes = m_nodes.takeStore();
-        m_albums.clear();
+        Albums().releaseAll();
         m_quiet = false;
         return false;
     };
@@ -290,50 +293,42 @@ void frmMain::mnuFileSaveAs_Click()
 // ---------------------------------------------------------------------------
 // Writing
 
-// Puts into out what the node's widgets hold, where it has them.
+// Puts into out what the node's contents hold when they were edited; an
+// unedited node keeps what was read or last saved, byte for byte.
 void frmMain::collectNode(const TreeNode &node, DocNode &out) const
 {
-    NodeTag tag;
-    NodeTag::parse(node.Tag(), &tag);
-    if (const QPlainTextEdit *box = OwnedPage(txtNote, tag.noteBox, node.Key()))
-        out.noteBox = PlainTextOf(box->document());
-    switch (node.kind()) {
-    case KindNote:
-        if (const QTextEdit *page = OwnedPage(txtText, tag.page, node.Key()))
-            out.body = NodeBody(NoteFromPage(page));
-        break;
-    case KindList:
-        if (const QTreeWidget *page = OwnedPage(lvList, tag.page, node.Key()))
-            out.body = NodeBody(ListFromPage(page));
-        break;
-    case KindHyper:
-        if (const QTreeWidget *page = OwnedPage(lvLinks, tag.page, node.Key()))
-            out.body = NodeBody(LinksFromPage(page));
-        break;
-    case KindAlbum:
-        if (m_albums.contains(node.Key()))
-            out.body = NodeBody(m_albums.body(node.Key()));
-        break;
-    default:
-        break;
-    }
+    if (m_noteBoxes->isEdited(node))
+        out.noteBox = m_noteBoxes->collect(node);
+    if (const PageKind *page = m_pages->of(node); page && page->isEdited(node))
+        out.body = page->collect(node);
 }
 
 bool frmMain::SaveDocumentTo(const QString &path)
 {
     auto &st = programState();
     for (;;) {
-        // The store becomes the document in place; pages with widgets put
-        // their contents in it first.
-        QList<DocNode> &store = m_nodes.storeInOrder();
-        for (int i = 1; i <= m_nodes.Count(); ++i)
-            collectNode(*m_nodes.at(i), store[i - 1]);
-        Document document;
-        document.nodes.swap(store);
         QString reason;
-        const bool written = WriteDocumentFile(path, document, &reason);
-        store.swap(document.nodes);
+        bool written = false;
+        try {
+            // The store becomes the document in place; edited contents are
+            // put in it first. The document shares the store's nodes, so a
+            // write that fails half way leaves the store whole.
+            QList<DocNode> &store = m_nodes.storeInOrder();
+            for (int i = 1; i <= m_nodes.Count(); ++i)
+                collectNode(*m_nodes.at(i), store[i - 1]);
+            Document document;
+            document.nodes = store;
+            written = WriteDocumentFile(path, document, &reason);
+        } catch (const std::bad_alloc &) {
+            reason = QStringLiteral("Not enough memory");
+        }
         if (written) {
+            for (int i = 1; i <= m_nodes.Count(); ++i) {
+                const TreeNode &node = *m_nodes.at(i);
+                m_noteBoxes->saved(node);
+                if (PageKind *page = m_pages->of(node))
+                    page->saved(node);
+            }
             st.Saved = true;
             SetMenus();
             return true;

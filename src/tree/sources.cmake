@@ -8,6 +8,7 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NodeCollection.h
   ${CMAKE_CURRENT_LIST_DIR}/AlbumStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlbumStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageArray.h
   ${CMAKE_CURRENT_LIST_DIR}/DocumentText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DocumentText.h
   ${CMAKE_CURRENT_LIST_DIR}/NodeIcons.cpp
@@ -22,8 +23,13 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmProcess.h
   ${CMAKE_CURRENT_LIST_DIR}/frmFolderPro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmFolderPro.h
-  ${CMAKE_CURRENT_LIST_DIR}/PageContents.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PageContents.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageKind.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PageKind.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageKindOf.h
+  ${CMAKE_CURRENT_LIST_DIR}/FolderPage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FolderPage.h
+  ${CMAKE_CURRENT_LIST_DIR}/NoteBoxes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NoteBoxes.h
   ${CMAKE_CURRENT_LIST_DIR}/TreeIcons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TreeIcons.h
 )

@@ -1,6 +1,11 @@
 // The document commands of the main window: save, open, Save As, New with
 // the save question, the reader's progress window and its failures, auto-save.
 #include "MainWindowFixture.h"
+#include "album/AlbumPage.h"
+#include "list/ListPage.h"
+#include "notelink/HyperPage.h"
+#include "notelink/NotePage.h"
+#include "tree/NoteBoxes.h"
 #include "album/mdlMemory.h"
 #include "tree/Document.h"
 #include "tree/MinTimer.h"
@@ -72,29 +77,16 @@ void buildEveryKind(Window &w)
     w.main.NodeItem(folder)->setText(0, "Ψ Folder 中文 😀");
     w.main.LoadNoteBox(folder)->setPlainText("first line\nsecond line");
     const QString note = w.add(KindNote);
-    auto *page = qobject_cast<QTextEdit *>(w.main.PageWidget(note));
-    page->setPlainText(QString("Milk\nBread\u00a0and butter\n"));
+    w.main.Notes().view()->setPlainText(QString("Milk\nBread\u00a0and butter\n"));
     const QString list = w.add(KindList, folder);
-    auto *lv = qobject_cast<QTreeWidget *>(w.main.PageWidget(list));
-    lv->setColumnCount(2);
-    lv->setProperty("fieldCount", 2);
-    lv->headerItem()->setText(0, "Title");
-    lv->headerItem()->setData(0, Qt::UserRole, QString("Text,,0,0,0\u00b6"));
-    lv->headerItem()->setData(0, Qt::UserRole + 1, 1440);
-    lv->headerItem()->setText(1, "Read");
-    lv->headerItem()->setData(1, Qt::UserRole, QString("Yes / No,,0,1,0\u00b6"));
-    lv->headerItem()->setData(1, Qt::UserRole + 1, 1005);
-    lv->header()->resizeSection(0, 96);
-    lv->header()->resizeSection(1, 67);
-    lv->addTopLevelItem(new QTreeWidgetItem({"Dune", "Yes"}));
+    ListBody books;
+    books.columns = {{"Title", QString("Text,,0,0,0\u00b6"), 1440}, {"Read", QString("Yes / No,,0,1,0\u00b6"), 1005}};
+    books.entries = {{"Dune", "Yes"}};
+    w.main.Lists().contentOf(list)->setBody(books);
     const QString album = w.add(KindAlbum, RootKey);
-    w.main.Albums().album(album).pictures = {{"/home/ann/sea.jpg", "sea"}, {"/home/ann/sky.png", "sky"}};
+    w.main.Albums().store().setPictures(album, {{"/home/ann/sea.jpg", "sea"}, {"/home/ann/sky.png", "sky"}});
     const QString hyper = w.add(KindHyper, RootKey);
-    auto *links = qobject_cast<QTreeWidget *>(w.main.PageWidget(hyper));
-    auto *row = new QTreeWidgetItem({"Example"});
-    row->setData(0, Qt::UserRole, QString("http://example.org"));
-    row->setData(0, Qt::UserRole + 1, QString("WWW"));
-    links->addTopLevelItem(row);
+    w.main.Links().contentOf(hyper)->setBody(HyperBody{{{"Example", "http://example.org", "WWW"}}});
 }
 
 } // namespace
@@ -120,20 +112,18 @@ private Q_SLOTS:
         // Read back: the same nodes, and the pages hold what was saved.
         QVERIFY(w.main.OpenDocument(first));
         QCOMPARE(w.order(), QStringList({RootKey, "Folder1", "Note1", "List1", "Album1", "Hyper1"}));
-        // Nothing built until shown: each page array holds its template only.
-        QCOMPARE(w.main.txtText.size() + w.main.lvList.size() + w.main.lvLinks.size() + w.main.lvAlbum.size(), 4);
+        // Nothing made until shown.
+        QCOMPARE(w.main.Notes().madeCount() + w.main.Lists().madeCount() + w.main.Links().madeCount(), 0);
         QCOMPARE(w.main.Nodes().find("Folder1")->Text(), QString("Ψ Folder 中文 😀"));
         w.main.SelectNode("Note1");
-        auto *page = qobject_cast<QTextEdit *>(w.main.PageWidget("Note1"));
-        QVERIFY(page);
-        QCOMPARE(w.main.picPage->currentWidget(), page);
-        QCOMPARE(page->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'),
-                 QString("Milk\nBread\u00a0and butter\n"));
-        QCOMPARE(page->document()->defaultFont().family(), QString("Arial"));
+        QCOMPARE(w.main.picPage->currentWidget(), w.main.Notes().page());
+        const QTextDocument *page = w.main.Notes().view()->document();
+        QCOMPARE(PlainTextOf(page), QString("Milk\nBread\u00a0and butter\n"));
+        QCOMPARE(page->defaultFont().family(), QString("Arial"));
         w.main.SelectNode("List1");
-        auto *lv = qobject_cast<QTreeWidget *>(w.main.PageWidget("List1"));
-        QCOMPARE(lv->headerItem()->text(1), QString("Read"));
-        QCOMPARE(lv->topLevelItem(0)->text(1), QString("Yes"));
+        const ListPageModel *lv = w.main.Lists().contentOf("List1");
+        QCOMPARE(lv->headerData(1, Qt::Horizontal).toString(), QString("Read"));
+        QCOMPARE(lv->index(0, 1).data().toString(), QString("Yes"));
         QCOMPARE(w.main.LoadNoteBox("Folder1")->toPlainText(), QString("first line\nsecond line"));
         QVERIFY(programState().Saved); // showing pages is no change
 
@@ -425,8 +415,8 @@ private Q_SLOTS:
         QVERIFY(w.main.PanelText("Info").startsWith("Not enough memory"));
         QCOMPARE(w.main.Nodes().Count(), 5);
         w.main.SelectNode("Album1");
-        QVERIFY(w.main.lvAlbum.value(1));
-        QCOMPARE(w.main.lvAlbum.value(1)->topLevelItem(0)->text(0), QString("sea.jpg"));
+        QVERIFY(w.main.Albums().lvAlbum(1));
+        QCOMPARE(w.main.Albums().lvAlbum(1)->pictures.at(0).title, QString("sea.jpg"));
         const QString copy = w.path("low.cnh");
         w.saveAs(copy);
         QByteArray expected = bytesOf(CAIRN_TEST_DATA "/example.cnh");

@@ -1,6 +1,12 @@
 // The node tree of the main window: new nodes, rename, delete, move,
 // properties, page switching and the enabling of menus.
 #include "MainWindowFixture.h"
+#include "album/AlbumPage.h"
+#include "list/ListPage.h"
+#include "notelink/HyperPage.h"
+#include "notelink/NotePage.h"
+#include "tree/FolderPage.h"
+#include "tree/NoteBoxes.h"
 #include "tree/frmFolderPro.h"
 
 #include <QApplication>
@@ -65,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(programState().Saved);
         QVERIFY(!w.main.mnuFileSave->isEnabled());
         QVERIFY(!w.main.mnuNodeDelete->isEnabled()); // the root cannot be deleted
-        QCOMPARE(w.main.picPage->currentWidget(), w.main.lstviwIcon);
+        QCOMPARE(w.main.picPage->currentWidget(), w.main.Folders().page());
         QCOMPARE(w.main.PanelText(2), QString("Folder"));
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 0"));
         QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
@@ -87,25 +93,26 @@ private Q_SLOTS:
         QCOMPARE(note, QString("Note1"));
         QCOMPARE(w.main.Nodes().find(note)->ParentKey(), folder);
         QCOMPARE(w.tag(note), QString("1,3"));
-        QTextEdit *page = w.main.txtText.value(1);
+        NoteContent *page = w.main.Notes().txtText(1);
         QVERIFY(page);
-        QCOMPARE(w.main.picPage->currentWidget(), page);
+        QCOMPARE(w.main.Notes().view()->document(), &page->document);
+        QCOMPARE(w.main.picPage->currentWidget(), w.main.Notes().page());
         QCOMPARE(w.main.PanelText(2), QString("Note"));
-        QVERIFY(w.main.txtNote.value(3));
+        QCOMPARE(w.main.Boxes().view()->document(), w.main.Boxes().txtNote(3));
         QCOMPARE(w.main.Label2->text(), QString("Untitled Note"));
 
         QCOMPARE(w.add(KindList, folder), QString("List1"));
-        QVERIFY(w.main.lvList.value(1));
+        QVERIFY(w.main.Lists().lvList(1));
         QCOMPARE(w.add(KindHyper, folder), QString("Hyper1"));
-        QVERIFY(w.main.lvLinks.value(1));
+        QVERIFY(w.main.Links().lvLinks(1));
         QCOMPARE(w.add(KindAlbum, folder), QString("Album1"));
         QCOMPARE(w.tag("Album1"), QString("1,6"));
-        QVERIFY(w.main.Albums().contains("Album1"));
+        QVERIFY(w.main.Albums().store().contains("Album1"));
 
         // The folder page shows the folder's children.
         w.main.SelectNode(folder);
-        QCOMPARE(w.main.lstviwIcon->count(), 4);
-        QCOMPARE(w.main.lstviwIcon->item(0)->text(), QString("Untitled Note"));
+        QCOMPARE(w.main.Folders().lstviwIcon->count(), 4);
+        QCOMPARE(w.main.Folders().lstviwIcon->item(0)->text(), QString("Untitled Note"));
     }
 
     void newNoteTakesTheDefaultFontAndAlbumTheListOption()
@@ -116,14 +123,13 @@ private Q_SLOTS:
         programState().DefaultFontBold = true;
         programState().OpenPreview = true;
         const QString note = w.add(KindNote);
-        const QTextEdit *page = qobject_cast<QTextEdit *>(w.main.PageWidget(note));
-        QVERIFY(page);
-        QCOMPARE(page->document()->defaultFont().family(), QString("Courier New"));
-        QCOMPARE(page->document()->defaultFont().pointSizeF(), 12.5);
-        QVERIFY(page->document()->defaultFont().bold());
+        const QTextDocument &page = w.main.Notes().contentOf(note)->document;
+        QCOMPARE(page.defaultFont().family(), QString("Courier New"));
+        QCOMPARE(page.defaultFont().pointSizeF(), 12.5);
+        QVERIFY(page.defaultFont().bold());
         const QString album = w.add(KindAlbum, RootKey);
         QVERIFY(w.tag(album).endsWith(",low"));
-        QVERIFY(w.main.lvAlbum.value(1));
+        QVERIFY(w.main.Albums().lvAlbum(1));
     }
 
     void takenKeysAndElementsRaiseTheCounter()
@@ -185,10 +191,10 @@ private Q_SLOTS:
         const QString album = w.add(KindAlbum, folder);
         const QString list = w.add(KindList, folder);
         const QString other = w.add(KindNote, RootKey);
-        QPointer<QWidget> notePage = w.main.PageWidget(note);
-        QPointer<QWidget> listPage = w.main.PageWidget(list);
-        QPointer<QWidget> folderBox = w.main.LoadNoteBox(folder);
-        QPointer<QWidget> noteBox = w.main.LoadNoteBox(note);
+        QPointer<QTextDocument> notePage = &w.main.Notes().contentOf(note)->document;
+        QPointer<ListPageModel> listPage = w.main.Lists().contentOf(list);
+        QPointer<QTextDocument> folderBox = w.main.LoadNoteBox(folder);
+        QPointer<QTextDocument> noteBox = w.main.LoadNoteBox(note);
         QVERIFY(notePage && listPage && folderBox && noteBox);
 
         // The root cannot be deleted; No keeps everything.
@@ -209,16 +215,16 @@ private Q_SLOTS:
         QCOMPARE(w.order(), QStringList({RootKey, other}));
         QVERIFY(!notePage && !listPage && !folderBox && !noteBox);
         QVERIFY(!w.main.NodeItem(note));
-        QVERIFY(!w.main.Albums().contains(album));
+        QVERIFY(!w.main.Albums().store().contains(album));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QCOMPARE(w.main.tvNodes->topLevelItem(0)->childCount(), 1);
         QVERIFY(!programState().Saved);
-        QCOMPARE(w.main.picPage->currentWidget(), w.main.lstviwIcon);
-        QCOMPARE(w.main.lstviwIcon->count(), 1);
-        // Only the surviving note's widgets and the templates remain.
-        QCOMPARE(w.main.txtText.size(), 2);
-        QCOMPARE(w.main.lvList.size(), 1);
-        QCOMPARE(w.main.txtNote.size(), 3); // template, root, the other note
+        QCOMPARE(w.main.picPage->currentWidget(), w.main.Folders().page());
+        QCOMPARE(w.main.Folders().lstviwIcon->count(), 1);
+        // Only the surviving note's contents remain.
+        QCOMPARE(w.main.Notes().madeCount(), 1);
+        QCOMPARE(w.main.Lists().madeCount(), 0);
+        QCOMPARE(w.main.Boxes().count(), 2); // the root's and the other note's
     }
 
     void moveKeepsContentsAndAppendsTheSubtree()
@@ -226,7 +232,7 @@ private Q_SLOTS:
         Window w;
         const QString a = w.add(KindFolder);
         const QString note = w.add(KindNote);
-        qobject_cast<QTextEdit *>(w.main.PageWidget(note))->setPlainText("kept text");
+        w.main.Notes().contentOf(note)->document.setPlainText("kept text");
         w.main.LoadNoteBox(note)->setPlainText("kept box");
         const QString b = w.add(KindFolder, RootKey);
         QCOMPARE(w.order(), QStringList({RootKey, a, note, b}));
@@ -244,7 +250,7 @@ private Q_SLOTS:
         QCOMPARE(w.main.NodeItem(note)->parent(), w.main.NodeItem(a));
         QCOMPARE(w.main.NodeItem(note)->text(0), QString("Untitled Note"));
         QCOMPARE(w.main.Nodes().FullPath(note), QString("New Store\\Untitled Folder\\Untitled Folder\\Untitled Note"));
-        QCOMPARE(qobject_cast<QTextEdit *>(w.main.PageWidget(note))->toPlainText(), QString("kept text"));
+        QCOMPARE(w.main.Notes().contentOf(note)->document.toPlainText(), QString("kept text"));
         QCOMPARE(w.main.LoadNoteBox(note)->toPlainText(), QString("kept box"));
         QCOMPARE(w.main.SelectedKey(), a);
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 2"));
@@ -257,11 +263,11 @@ private Q_SLOTS:
         programState().Saved = true;
         w.main.SetMenus();
         QVERIFY(!w.main.mnuFileSave->isEnabled());
-        qobject_cast<QTextEdit *>(w.main.PageWidget(note))->insertPlainText("x");
+        w.main.Notes().view()->insertPlainText("x");
         QVERIFY(!programState().Saved);
         QVERIFY(w.main.mnuFileSave->isEnabled());
         programState().Saved = true;
-        w.main.LoadNoteBox(note)->insertPlainText("y");
+        w.main.Boxes().view()->insertPlainText("y");
         QVERIFY(!programState().Saved);
         // Only showing pages changes nothing.
         programState().Saved = true;
@@ -290,11 +296,11 @@ private Q_SLOTS:
         QVERIFY(!w.main.mnuToolsCase->isEnabled());
         QVERIFY(!w.main.mnuFileExport->isEnabled());
         QVERIFY(w.main.mnuToolsFind->isEnabled());
-        QVERIFY(!w.main.popNodeNext->isEnabled());
+        QVERIFY(!w.main.Folders().popNodeNext->isEnabled());
         programState().ItemsFindIndex = 1;
         programState().NodeFindPos = 2;
         w.main.SetMenus();
-        QVERIFY(w.main.popNodeNext->isEnabled());
+        QVERIFY(w.main.Folders().popNodeNext->isEnabled());
         QVERIFY(w.main.mnuToolsFindnext->isEnabled());
         QVERIFY(w.main.mnuNodeFindNext->isEnabled());
     }
@@ -307,7 +313,7 @@ private Q_SLOTS:
         programState().Saved = true;
 
         // Chosen in the folder page: the dialog works on that item's node.
-        QListWidget *icons = w.main.lstviwIcon;
+        QListWidget *icons = w.main.Folders().lstviwIcon;
         QCOMPARE(icons->count(), 1);
         icons->setCurrentRow(0);
         Q_EMIT icons->itemClicked(icons->item(0));
@@ -334,12 +340,12 @@ private Q_SLOTS:
         QCOMPARE(w.main.Nodes().find(RootKey)->Text(), QString("New Store"));
         QVERIFY(!programState().Saved);
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
-        QCOMPARE(w.main.lstviwIcon->item(0)->text(), QString("Archive"));
+        QCOMPARE(w.main.Folders().lstviwIcon->item(0)->text(), QString("Archive"));
 
         // The pop-up variant, cancelled, changes nothing and keeps the selection.
         programState().Saved = true;
-        w.main.lstviwIcon->setCurrentRow(0);
-        QCOMPARE(folderDialogShownBy([&] { w.main.popNodeProperties_Click(); }), QString("Archive"));
+        w.main.Folders().lstviwIcon->setCurrentRow(0);
+        QCOMPARE(folderDialogShownBy([&] { w.main.Folders().popNodeProperties_Click(); }), QString("Archive"));
         QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Archive"));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(programState().Saved);
@@ -357,7 +363,7 @@ private Q_SLOTS:
         // folder there: Properties must not open the folder dialog for a kind
         // it was not chosen for, nor any dialog on a node of another kind.
         w.main.SelectNode(RootKey);
-        QListWidget *icons = w.main.lstviwIcon;
+        QListWidget *icons = w.main.Folders().lstviwIcon;
         QCOMPARE(icons->count(), 3);
         icons->setCurrentRow(2);
         Q_EMIT icons->itemClicked(icons->item(2));
@@ -387,8 +393,8 @@ private Q_SLOTS:
         w.add(KindNote);
         w.main.SelectNode(RootKey);
         programState().PropFolderLabel = "stale";
-        w.main.lstviwIcon->setCurrentRow(0);
-        w.main.popNodeCase_Click();
+        w.main.Folders().lstviwIcon->setCurrentRow(0);
+        w.main.Folders().popNodeCase_Click();
         QCOMPARE(programState().PropNoteLabel, QString("Untitled Note"));
         QCOMPARE(programState().CaseText, QString("Untitled Note"));
         programState().Saved = true;
@@ -396,7 +402,7 @@ private Q_SLOTS:
         QVERIFY(programState().PropNoteLabel.isEmpty());
         QVERIFY(programState().PropFolderLabel.isEmpty());
         QCOMPARE(programState().CaseText, QString("New Store"));
-        QVERIFY(!programState().Saved);
+        QVERIFY(programState().Saved); // no case dialog yet, so nothing changed
     }
 
     void doubleClickInTheFolderPageOpensTheNode()
@@ -404,10 +410,10 @@ private Q_SLOTS:
         Window w;
         const QString list = w.add(KindList);
         w.main.SelectNode(RootKey);
-        QListWidgetItem *item = w.main.lstviwIcon->item(0);
-        Q_EMIT w.main.lstviwIcon->itemDoubleClicked(item);
+        QListWidgetItem *item = w.main.Folders().lstviwIcon->item(0);
+        Q_EMIT w.main.Folders().lstviwIcon->itemDoubleClicked(item);
         QCOMPARE(w.main.SelectedKey(), list);
-        QCOMPARE(w.main.picPage->currentWidget(), w.main.PageWidget(list));
+        QCOMPARE(w.main.picPage->currentWidget(), w.main.Lists().page());
     }
 };
 

@@ -1,0 +1,179 @@
+#include "album/AlbumPage.h"
+
+#include "shell/ProgramState.h"
+#include "shell/frmMain.h"
+#include "tree/NodeCollection.h"
+#include "tree/NodeModel.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QSet>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace cairn {
+
+AlbumPage::AlbumPage(frmMain &main) : PageKind(main)
+{
+    PicAlbum = new QWidget;
+    PicAlbum->setObjectName(QStringLiteral("PicAlbum"));
+    tbAlbum = NewPageToolbar(PicAlbum, QStringLiteral("tbAlbum"),
+                             {"New", "Delete", "DeleteAll", "PreviewMode", "Find", "FindNext", "Export"});
+    QAction *preview = frmMain::Button(tbAlbum, QStringLiteral("PreviewMode"));
+    preview->setCheckable(true);
+    preview->setChecked(true);
+    connect(tbAlbum, &QToolBar::actionTriggered, this, &AlbumPage::tbAlbum_ButtonClick);
+    // The pictures by title until the thumbnails and the preview come.
+    m_view = new QListWidget(PicAlbum);
+    m_view->setObjectName(QStringLiteral("lstAlbumTitles"));
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setUniformItemSizes(true);
+    connect(m_view, &QListWidget::itemSelectionChanged, this, &AlbumPage::selectionChanged);
+    auto *layout = new QVBoxLayout(PicAlbum);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tbAlbum);
+    layout->addWidget(m_view);
+}
+
+long AlbumPage::kind() const { return KindAlbum; }
+
+long &AlbumPage::counter() const { return programState().lngAlbCounter; }
+
+void AlbumPage::load(TreeNode &node)
+{
+    const QString &key = node.Key();
+    NodeTag tag;
+    NodeTag::parse(node.Tag(), &tag);
+    if (!m_albums.contains(key))
+        m_albums.setBody(key, m_main.Nodes().storedBody(node).album(), tag.low);
+    if (!tag.low || m_lvAlbum.value(tag.page) == key)
+        return;
+    if (tag.page <= 0 || m_lvAlbum.contains(tag.page)) {
+        // The index is taken (a file that repeats it): give the album its own.
+        long &next = counter();
+        do {
+            ++next;
+        } while (m_lvAlbum.contains(int(next)));
+        tag.page = int(next);
+        node.setTag(tag.toString());
+    }
+    m_lvAlbum.insert(tag.page, key);
+    AlbumEntry &album = m_albums.album(key);
+    album.rowKeys.clear();
+    for (int i = 0; i < album.pictures.size(); ++i)
+        album.rowKeys.append(QStringLiteral("LI") + QString::number(++programState().lngImageCounter));
+}
+
+AlbumEntry *AlbumPage::lvAlbum(int index)
+{
+    const QString key = m_lvAlbum.value(index);
+    return key.isEmpty() ? nullptr : &m_albums.album(key);
+}
+
+void AlbumPage::show(TreeNode &node)
+{
+    load(node);
+    m_shownKey = node.Key();
+    const AlbumEntry *album = m_albums.find(m_shownKey);
+    m_view->blockSignals(true);
+    m_view->clear();
+    if (album) {
+        for (int i = 0; i < album->pictures.size(); ++i) {
+            auto *item = new QListWidgetItem(album->pictures.at(i).title, m_view);
+            item->setToolTip(album->pictures.at(i).path);
+            item->setSelected(album->selected.contains(i));
+        }
+    }
+    m_view->blockSignals(false);
+    EnableAction(frmMain::Button(tbAlbum, QStringLiteral("Delete")), m_albums.hasSelection(m_shownKey));
+    EnableAction(frmMain::Button(tbAlbum, QStringLiteral("DeleteAll")), m_albums.CountThumbs(m_shownKey) > 0);
+}
+
+void AlbumPage::selectionChanged()
+{
+    if (!m_albums.contains(m_shownKey))
+        return;
+    AlbumEntry &album = m_albums.album(m_shownKey);
+    album.selected.clear();
+    for (int i = 0; i < m_view->count(); ++i)
+        if (m_view->item(i)->isSelected())
+            album.selected.insert(i);
+}
+
+void AlbumPage::leave()
+{
+    m_view->blockSignals(true);
+    m_view->clear();
+    m_view->blockSignals(false);
+    m_shownKey.clear();
+}
+
+void AlbumPage::destroy(const TreeNode &node)
+{
+    if (node.Key() == m_shownKey)
+        leave();
+    const int page = TagValue(2, node.Tag());
+    if (m_lvAlbum.value(page) == node.Key())
+        m_lvAlbum.remove(page);
+    m_albums.remove(node.Key());
+}
+
+void AlbumPage::releaseAll()
+{
+    leave();
+    m_lvAlbum.clear();
+    m_albums.clear();
+}
+
+void AlbumPage::RemoveOrphanThumbs()
+{
+    QSet<QString> alive;
+    for (const QString &album : m_albums.keys())
+        if (m_main.Nodes().contains(album))
+            alive.insert(album);
+    m_albums.removeOrphans(alive);
+}
+
+bool AlbumPage::isEdited(const TreeNode &node) const
+{
+    const AlbumEntry *album = m_albums.find(node.Key());
+    return album && album->edited;
+}
+
+NodeBody AlbumPage::collect(const TreeNode &node) const
+{
+    return m_albums.contains(node.Key()) ? NodeBody(m_albums.body(node.Key())) : m_main.Nodes().storedBody(node);
+}
+
+void AlbumPage::saved(const TreeNode &node)
+{
+    if (m_albums.contains(node.Key()))
+        m_albums.album(node.Key()).edited = false;
+}
+
+void AlbumPage::setMenus(const TreeNode *node)
+{
+    if (node && node->kind() == KindAlbum)
+        EnableAction(frmMain::Button(tbAlbum, QStringLiteral("FindNext")), findPosition(*node) != 0);
+}
+
+long AlbumPage::findPosition(const TreeNode &node) const
+{
+    const auto &st = programState();
+    return TagValue(3, node.Tag()) ? st.AlbumFindIndex : st.ThumbFindIndex;
+}
+
+void AlbumPage::tbAlbum_ButtonClick(QAction *button)
+{
+    const QString key = button->data().toString();
+    if (key == u"Find")
+        m_main.mnuToolsFind_Click();
+    else if (key == u"FindNext")
+        m_main.mnuToolsFindnext_Click();
+    else if (key == u"Export")
+        m_main.mnuFileExport_Click();
+    // New, Delete, DeleteAll and PreviewMode come with the album page.
+}
+
+} // namespace cairn

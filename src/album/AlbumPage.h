@@ -1,0 +1,61 @@
+#pragma once
+// The album pages: the pictures of every album (their paths and titles, never
+// decoded here) and the one view that shows the selected album's, with the
+// album toolbar. An album in list mode also has a page index (lvAlbum).
+
+#include "tree/AlbumStore.h"
+#include "tree/PageKind.h"
+
+#include <QHash>
+
+class QListWidget;
+
+namespace cairn {
+
+class AlbumPage final : public PageKind {
+    Q_OBJECT
+
+public:
+    explicit AlbumPage(frmMain &main);
+
+    long kind() const override;
+    QWidget *page() const override { return PicAlbum; }
+    NodeBody newBody() const override { return NodeBody(AlbumBody()); }
+    long &counter() const override;
+    bool holdsIndex(int index) const override { return m_lvAlbum.contains(index); }
+
+    void load(TreeNode &node) override;
+    void show(TreeNode &node) override;
+    void leave() override;
+    void destroy(const TreeNode &node) override;
+    void releaseAll() override;
+
+    bool isEdited(const TreeNode &node) const override;
+    NodeBody collect(const TreeNode &node) const override;
+    void saved(const TreeNode &node) override;
+
+    void setMenus(const TreeNode *node) override;
+    long findPosition(const TreeNode &node) const override;
+    bool exportable() const override { return true; }
+
+    AlbumStore &store() { return m_albums; }
+    // The album in list mode with page index k, while it is made.
+    AlbumEntry *lvAlbum(int index);
+    // Drops the pictures of albums no longer in the tree.
+    void RemoveOrphanThumbs();
+    QListWidget *view() const { return m_view; }
+
+    QWidget *PicAlbum = nullptr; // holds tbAlbum and the view
+    QToolBar *tbAlbum = nullptr;
+    void tbAlbum_ButtonClick(QAction *button);
+
+private:
+    void selectionChanged();
+
+    AlbumStore m_albums;
+    QHash<int, QString> m_lvAlbum; // list-mode page index -> album key
+    QListWidget *m_view = nullptr;
+    QString m_shownKey;
+};
+
+} // namespace cairn

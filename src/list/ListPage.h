@@ -1,0 +1,49 @@
+#pragma once
+// The list pages: one table of entries per List node by page index
+// (lvList), shown one at a time in the list view, with the list toolbar.
+
+#include "list/ListPageModel.h"
+#include "tree/PageKindOf.h"
+
+class QTreeView;
+
+namespace cairn {
+
+class ListPage final : public PageKindOf<ListPageModel> {
+    Q_OBJECT
+
+public:
+    explicit ListPage(frmMain &main);
+
+    long kind() const override;
+    QWidget *page() const override { return m_page; }
+    NodeBody newBody() const override { return NodeBody(ListBody()); }
+    long &counter() const override;
+
+    void setMenus(const TreeNode *node) override;
+    long findPosition(const TreeNode &node) const override;
+
+    // List page k, while its contents are made (the selected list's always are).
+    ListPageModel *lvList(int index) const { return element(index); }
+    // The view that shows the selected list.
+    QTreeView *view() const { return m_view; }
+
+    QToolBar *tbList = nullptr;
+    void tbList_ButtonClick(QAction *button);
+
+protected:
+    std::unique_ptr<ListPageModel> make(const NodeBody &stored) override;
+    NodeBody bodyOf(const ListPageModel &model) const override { return NodeBody(model.body()); }
+    void attach(ListPageModel *model, const QString &key) override;
+
+private:
+    // Sizes the view's columns from the widths the page keeps.
+    void applyWidths();
+
+    QWidget *m_page = nullptr;
+    QTreeView *m_view = nullptr;
+    ListPageModel *m_shown = nullptr;
+    bool m_applying = false; // the program sizes the columns, not the user
+};
+
+} // namespace cairn

@@ -1,0 +1,70 @@
+#include "notelink/HyperPage.h"
+
+#include "shell/ProgramState.h"
+
+#include <QAction>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace cairn {
+
+HyperPage::HyperPage(frmMain &main) : PageKindOf(main)
+{
+    picHyperLink = new QWidget;
+    picHyperLink->setObjectName(QStringLiteral("picHyperLink"));
+    tbHyper = NewPageToolbar(picHyperLink, QStringLiteral("tbHyper"),
+                             {"New", "Delete", "Edit", "", "Find", "FindNext", "", "Export"});
+    connect(tbHyper, &QToolBar::actionTriggered, this, &HyperPage::tbHyper_ButtonClick);
+    m_view = new QTreeView(picHyperLink);
+    m_view->setObjectName(QStringLiteral("lvLinks"));
+    m_view->setRootIsDecorated(false);
+    m_view->setUniformRowHeights(true);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto *layout = new QVBoxLayout(picHyperLink);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tbHyper);
+    layout->addWidget(m_view);
+}
+
+long HyperPage::kind() const { return KindHyper; }
+
+long &HyperPage::counter() const { return programState().lngHyperCounter; }
+
+std::unique_ptr<LinkPageModel> HyperPage::make(const NodeBody &stored)
+{
+    auto model = std::make_unique<LinkPageModel>(stored.hyper());
+    connect(model.get(), &LinkPageModel::edited, &m_main, &frmMain::markChanged);
+    return model;
+}
+
+void HyperPage::attach(LinkPageModel *model, const QString &)
+{
+    QItemSelectionModel *old = m_view->selectionModel();
+    m_view->setModel(model);
+    delete old; // the view does not delete the selection of the model it showed
+}
+
+void HyperPage::setMenus(const TreeNode *node)
+{
+    if (node && node->kind() == KindHyper)
+        EnableAction(frmMain::Button(tbHyper, QStringLiteral("FindNext")), programState().HyperFindIndex != 0);
+}
+
+long HyperPage::findPosition(const TreeNode &) const { return programState().HyperFindIndex; }
+
+void HyperPage::tbHyper_ButtonClick(QAction *button)
+{
+    const QString key = button->data().toString();
+    if (key == u"Find")
+        m_main.mnuToolsFind_Click();
+    else if (key == u"FindNext")
+        m_main.mnuToolsFindnext_Click();
+    else if (key == u"Export")
+        m_main.mnuFileExport_Click();
+    // New, Delete and Edit come with the link dialog.
+}
+
+} // namespace cairn

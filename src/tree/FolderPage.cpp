@@ -1,0 +1,149 @@
+#include "tree/FolderPage.h"
+
+#include "shell/ProgramState.h"
+#include "shell/frmMain.h"
+#include "tree/NodeCollection.h"
+#include "tree/NodeModel.h"
+#include "tree/TreeIcons.h"
+#include "tree/frmFolderPro.h"
+
+#include <QListWidget>
+#include <QMenu>
+
+namespace cairn {
+
+namespace {
+constexpr int RoleKey = Qt::UserRole;
+}
+
+FolderPage::FolderPage(frmMain &main) : PageKind(main)
+{
+    lstviwIcon = new QListWidget;
+    lstviwIcon->setObjectName(QStringLiteral("lstviwIcon"));
+    lstviwIcon->setViewMode(QListView::IconMode);
+    lstviwIcon->setIconSize(QSize(32, 32));
+    lstviwIcon->setMovement(QListView::Static);
+    lstviwIcon->setResizeMode(QListView::Adjust);
+    lstviwIcon->setWordWrap(true);
+    lstviwIcon->setGridSize(QSize(96, 72));
+    lstviwIcon->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstviwIcon, &QListWidget::itemPressed, this, &FolderPage::itemChosen);
+    connect(lstviwIcon, &QListWidget::itemClicked, this, &FolderPage::itemChosen);
+    connect(lstviwIcon, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { m_main.SelectNode(keyOf(item)); });
+    connect(lstviwIcon, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        QListWidgetItem *item = lstviwIcon->itemAt(pos);
+        if (!item)
+            return;
+        lstviwIcon->setCurrentItem(item);
+        itemChosen(item);
+        m_main.SetMenus();
+        popNode->popup(lstviwIcon->viewport()->mapToGlobal(pos));
+    });
+
+    popNode = new QMenu(lstviwIcon);
+    popNode->setObjectName(QStringLiteral("popNode"));
+    popNodeFind = popNode->addAction(QStringLiteral("&Find"));
+    popNodeFind->setObjectName(QStringLiteral("popNodeFind"));
+    popNodeNext = popNode->addAction(QStringLiteral("Find &Next"));
+    popNodeNext->setObjectName(QStringLiteral("popNodeNext"));
+    popNode->addSeparator();
+    popNodeCase = popNode->addAction(QStringLiteral("Change &Case..."));
+    popNodeCase->setObjectName(QStringLiteral("popNodeCase"));
+    popNodeProperties = popNode->addAction(QStringLiteral("&Properties..."));
+    popNodeProperties->setObjectName(QStringLiteral("popNodeProperties"));
+    connect(popNodeFind, &QAction::triggered, &m_main, &frmMain::mnuToolsFind_Click);
+    connect(popNodeNext, &QAction::triggered, &m_main, &frmMain::mnuToolsFindnext_Click);
+    connect(popNodeCase, &QAction::triggered, this, &FolderPage::popNodeCase_Click);
+    connect(popNodeProperties, &QAction::triggered, this, &FolderPage::popNodeProperties_Click);
+}
+
+long FolderPage::kind() const { return KindFolder; }
+
+QWidget *FolderPage::page() const { return lstviwIcon; }
+
+long &FolderPage::counter() const { return programState().lngFolderCounter; }
+
+QString FolderPage::keyOf(const QListWidgetItem *item) { return item ? item->data(RoleKey).toString() : QString(); }
+
+void FolderPage::itemChosen(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    programState().ListViewFlag = true;
+    programState().lngNodeKind = GetNodeType(keyOf(item));
+}
+
+void FolderPage::show(TreeNode &node)
+{
+    // The items the user may have clicked are gone with the old contents,
+    // so the properties commands no longer act on one of them.
+    programState().ListViewFlag = false;
+    m_shown = true;
+    lstviwIcon->clear();
+    lstviwIcon->setUpdatesEnabled(false);
+    for (const QString &childKey : node.Children) {
+        const TreeNode *child = m_main.Nodes().find(childKey);
+        if (!child)
+            continue;
+        auto *item = new QListWidgetItem(LargeNodeIcon(child->Image()), child->Text());
+        item->setData(RoleKey, childKey);
+        lstviwIcon->addItem(item);
+    }
+    lstviwIcon->setUpdatesEnabled(true);
+}
+
+void FolderPage::leave()
+{
+    m_shown = false;
+    lstviwIcon->clear();
+}
+
+QString FolderPage::selectedItemKey() const { return m_shown ? keyOf(lstviwIcon->currentItem()) : QString(); }
+
+void FolderPage::setMenus(const TreeNode *node)
+{
+    if (node && node->kind() == KindFolder)
+        EnableAction(popNodeNext, programState().ItemsFindIndex != 0);
+}
+
+long FolderPage::findPosition(const TreeNode &) const { return programState().ItemsFindIndex; }
+
+void FolderPage::showProperties(const QString &key)
+{
+    if (GetNodeType(key) != KindFolder || !m_main.Nodes().contains(key))
+        return;
+    frmFolderPro dialog(&m_main, key);
+    dialog.exec();
+}
+
+void FolderPage::popNodeProperties_Click()
+{
+    const QString itemKey = keyOf(lstviwIcon->currentItem());
+    if (!m_main.Nodes().contains(itemKey))
+        return;
+    const QString former = m_main.SelectedKey();
+    m_main.SelectNodeQuietly(itemKey);
+    if (PageKind *itemKind = m_main.Pages().of(GetNodeType(itemKey)))
+        itemKind->showProperties(itemKey);
+    m_main.SelectNodeQuietly(former);
+    m_main.SetNode();
+}
+
+void FolderPage::popNodeCase_Click()
+{
+    auto &st = programState();
+    QListWidgetItem *item = lstviwIcon->currentItem();
+    const TreeNode *node = m_main.Nodes().find(keyOf(item));
+    if (!node)
+        return;
+    QString *const labels[] = {nullptr, &st.PropFolderLabel, &st.PropNoteLabel, &st.PropListLabel,
+                               &st.PropAlbumLabel, &st.PropHyperLabel};
+    if (node->kind() >= KindFolder && node->kind() <= KindHyper)
+        *labels[node->kind()] = item->text();
+    st.CaseText = node->Text();
+    st.CaseSelText = false;
+    // The case dialog (frmCase) is shown here modally when it comes with the note commands.
+}
+
+} // namespace cairn

@@ -1,0 +1,52 @@
+#pragma once
+// The folder page: the children of the selected folder as large icons
+// (lstviwIcon), with the pop-up menu popNode and the folder properties.
+
+#include "tree/PageKind.h"
+
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+
+namespace cairn {
+
+class FolderPage final : public PageKind {
+    Q_OBJECT
+
+public:
+    explicit FolderPage(frmMain &main);
+
+    long kind() const override;
+    QWidget *page() const override;
+    long &counter() const override;
+
+    void show(TreeNode &node) override;
+    void leave() override;
+    void releaseAll() override { leave(); }
+
+    void setMenus(const TreeNode *node) override;
+    long findPosition(const TreeNode &node) const override;
+    void showProperties(const QString &key) override;
+
+    // The key of the node the folder page's selected item stands for, while
+    // the folder page is shown; else empty.
+    QString selectedItemKey() const;
+
+    QListWidget *lstviwIcon = nullptr;
+    QMenu *popNode = nullptr;
+    QAction *popNodeFind = nullptr;
+    QAction *popNodeNext = nullptr;
+    QAction *popNodeCase = nullptr;
+    QAction *popNodeProperties = nullptr;
+
+    void popNodeCase_Click();
+    void popNodeProperties_Click();
+
+private:
+    void itemChosen(QListWidgetItem *item);
+    static QString keyOf(const QListWidgetItem *item);
+
+    bool m_shown = false;
+};
+
+} // namespace cairn

@@ -1,0 +1,120 @@
+#include "tree/NoteBoxes.h"
+
+#include "notelink/NoteContent.h"
+#include "shell/ProgramState.h"
+#include "shell/frmMain.h"
+#include "tree/NodeCollection.h"
+#include "tree/NodeModel.h"
+
+#include <QLayout>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+
+namespace cairn {
+
+namespace {
+
+void givePlainLayout(QTextDocument &document)
+{
+    document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+}
+
+int noteBoxIndex(const TreeNode &node) { return TagValue(1, node.Tag()); }
+
+} // namespace
+
+NoteBoxes::NoteBoxes(frmMain &main, QWidget *area) : m_main(main)
+{
+    givePlainLayout(m_blank);
+    m_view = new QPlainTextEdit(area);
+    m_view->setObjectName(QStringLiteral("txtNote"));
+    m_view->setDocument(&m_blank);
+    m_view->setEnabled(false);
+    area->layout()->addWidget(m_view);
+}
+
+QTextDocument *NoteBoxes::txtNote(int index) const
+{
+    NoteBoxContent *content = m_txtNote.at(index);
+    return content ? &content->document : nullptr;
+}
+
+NoteBoxContent *NoteBoxes::find(const TreeNode &node) const
+{
+    return m_txtNote.find(noteBoxIndex(node), node.Key());
+}
+
+QTextDocument *NoteBoxes::load(TreeNode &node)
+{
+    if (NoteBoxContent *content = find(node))
+        return &content->document;
+    NodeTag tag;
+    NodeTag::parse(node.Tag(), &tag);
+    if (tag.noteBox <= 0 || m_txtNote.contains(tag.noteBox)) {
+        // The index is taken (a file that repeats it): give the node its own.
+        long &counter = programState().lngSNoteCounter;
+        do {
+            ++counter;
+        } while (m_txtNote.contains(int(counter)));
+        tag.noteBox = int(counter);
+        node.setTag(tag.toString());
+    }
+    auto made = std::make_unique<NoteBoxContent>();
+    givePlainLayout(made->document);
+    made->document.setPlainText(m_main.Nodes().storedNoteBox(node));
+    made->document.clearUndoRedoStacks();
+    NoteBoxContent &content = m_txtNote.insert(tag.noteBox, node.Key(), std::move(made));
+    connect(&content.document, &QTextDocument::contentsChanged, this, [this, &content] {
+        content.edited = true;
+        m_main.markChanged();
+    });
+    return &content.document;
+}
+
+void NoteBoxes::show(TreeNode &node)
+{
+    QTextDocument *document = load(node);
+    if (m_view->document() != document)
+        m_view->setDocument(document);
+    m_view->setEnabled(true);
+    m_txtNote.use(noteBoxIndex(node), [](const NoteBoxContent &c) { return c.edited; });
+}
+
+void NoteBoxes::destroy(const TreeNode &node)
+{
+    NoteBoxContent *content = find(node);
+    if (!content)
+        return;
+    if (m_view->document() == &content->document) {
+        m_view->setDocument(&m_blank);
+        m_view->setEnabled(false);
+    }
+    m_txtNote.remove(noteBoxIndex(node), node.Key());
+}
+
+void NoteBoxes::releaseAll()
+{
+    m_view->setDocument(&m_blank);
+    m_view->setEnabled(false);
+    m_txtNote.clear();
+}
+
+bool NoteBoxes::isEdited(const TreeNode &node) const
+{
+    const NoteBoxContent *content = find(node);
+    return content && content->edited;
+}
+
+QString NoteBoxes::collect(const TreeNode &node) const
+{
+    const NoteBoxContent *content = find(node);
+    return content ? PlainTextOf(&content->document) : m_main.Nodes().storedNoteBox(node);
+}
+
+void NoteBoxes::saved(const TreeNode &node)
+{
+    if (NoteBoxContent *content = find(node))
+        content->edited = false;
+}
+
+} // namespace cairn

@@ -1,0 +1,54 @@
+#pragma once
+// The note boxes: one per node of any kind, by note-box index, each a plain
+// text document of its own; one view under the page shows the selected
+// node's.
+
+#include "tree/PageArray.h"
+
+#include <QObject>
+#include <QTextDocument>
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace cairn {
+
+class frmMain;
+class TreeNode;
+
+struct NoteBoxContent {
+    QTextDocument document;
+    bool edited = false; // changed since it was read or last saved
+};
+
+class NoteBoxes final : public QObject {
+    Q_OBJECT
+
+public:
+    NoteBoxes(frmMain &main, QWidget *area);
+
+    QPlainTextEdit *view() const { return m_view; }
+    // Note box k, while it is made.
+    QTextDocument *txtNote(int index) const;
+    // The node's note box, made from what was stored when it has none. A
+    // note-box index of 0 or one another node holds gets the next free one.
+    QTextDocument *load(TreeNode &node);
+    void show(TreeNode &node);
+    void destroy(const TreeNode &node);
+    void releaseAll();
+    int count() const { return m_txtNote.size(); }
+
+    bool isEdited(const TreeNode &node) const;
+    QString collect(const TreeNode &node) const;
+    void saved(const TreeNode &node);
+
+private:
+    NoteBoxContent *find(const TreeNode &node) const;
+
+    frmMain &m_main;
+    PageArray<NoteBoxContent> m_txtNote;
+    QPlainTextEdit *m_view = nullptr;
+    QTextDocument m_blank;
+};
+
+} // namespace cairn

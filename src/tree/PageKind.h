@@ -1,0 +1,102 @@
+#pragma once
+// What the main window asks of a page kind. Each node kind (folder, note,
+// list, album, hyperlink) is one class that owns its nodes' contents, the
+// one view that shows the selected node's, its page toolbar and commands,
+// and its part of the menus and of the Insert and Delete keys. The main
+// window reaches a kind only through this interface and PageKinds.
+
+#include "tree/Document.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+
+class QAction;
+class QToolBar;
+class QWidget;
+
+namespace cairn {
+
+class frmMain;
+class TreeNode;
+
+class PageKind : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PageKind(frmMain &main);
+    ~PageKind() override;
+
+    virtual long kind() const = 0;
+    // The page (its toolbar and its view) in the main window's page area.
+    virtual QWidget *page() const = 0;
+
+    // The stored body of a new node of this kind.
+    virtual NodeBody newBody() const { return {}; }
+    // The running counter that gives this kind's keys and page indexes.
+    virtual long &counter() const = 0;
+    // True while an element of this kind holds the page index.
+    virtual bool holdsIndex(int) const { return false; }
+
+    // Makes the node's contents from its stored body when it has none.
+    virtual void load(TreeNode &) {}
+    // Shows the node's contents in the view (load has run).
+    virtual void show(TreeNode &node) = 0;
+    // The page area turns to another kind.
+    virtual void leave() {}
+    // The node is deleted: its contents go.
+    virtual void destroy(const TreeNode &) {}
+    // The document is closed: every node's contents go.
+    virtual void releaseAll() {}
+
+    // True when the node's contents changed since they were read or saved.
+    virtual bool isEdited(const TreeNode &) const { return false; }
+    // The node's contents in stored form (asked only of edited nodes).
+    virtual NodeBody collect(const TreeNode &) const { return {}; }
+    // The node's contents were written: they count as unedited again.
+    virtual void saved(const TreeNode &) {}
+
+    // Its part of SetMenus: enables its own commands while node (the
+    // selected node, nullptr when none) is of its kind, else disables them.
+    virtual void setMenus(const TreeNode *) {}
+    // The kind's find position (0 when Find Next has nothing to go on from).
+    virtual long findPosition(const TreeNode &) const { return 0; }
+    // File > Export works on nodes of this kind.
+    virtual bool exportable() const { return false; }
+
+    // Edit > Properties on a node of this kind.
+    virtual void showProperties(const QString &) {}
+    // Insert and Delete while the page's own list has the focus.
+    virtual void insertKey() {}
+    virtual void deleteKey() {}
+
+protected:
+    frmMain &m_main;
+};
+
+// The kinds by node kind number; a key of no kind has none.
+class PageKinds {
+public:
+    explicit PageKinds(frmMain &main);
+    ~PageKinds();
+
+    PageKind *of(long kind) const;
+    PageKind *of(const TreeNode &node) const;
+    // Every kind, folder first.
+    const std::array<PageKind *, 5> &all() const { return m_all; }
+
+private:
+    std::array<std::unique_ptr<PageKind>, 5> m_kinds;
+    std::array<PageKind *, 5> m_all = {};
+};
+
+// A page toolbar: one button per key (an empty key is a separator), each
+// with its picture, in the order given.
+QToolBar *NewPageToolbar(QWidget *parent, const QString &name, std::initializer_list<const char *> keys);
+// Enables or disables an action that may not exist.
+void EnableAction(QAction *action, bool on);
+
+} // namespace cairn

@@ -1,0 +1,108 @@
+#pragma once
+// A page kind whose nodes each have one element of contents in a page array
+// by page index: what making, dropping, saving and the edited state of those
+// elements have in common. A kind says how an element is made from a stored
+// body, how it is stored, and how its view shows one.
+
+#include "shell/frmMain.h"
+#include "tree/NodeCollection.h"
+#include "tree/NodeModel.h"
+#include "tree/PageArray.h"
+#include "tree/PageKind.h"
+
+namespace cairn {
+
+template <typename Content>
+class PageKindOf : public PageKind {
+public:
+    using PageKind::PageKind;
+
+    bool holdsIndex(int index) const override { return m_pages.contains(index); }
+
+    void load(TreeNode &node) override
+    {
+        if (find(node))
+            return;
+        NodeTag tag;
+        NodeTag::parse(node.Tag(), &tag);
+        const int index = m_pages.freeIndex(tag.page, counter());
+        if (index != tag.page) {
+            tag.page = index;
+            node.setTag(tag.toString());
+        }
+        m_pages.insert(index, node.Key(), make(m_main.Nodes().storedBody(node)));
+    }
+
+    void show(TreeNode &node) override
+    {
+        load(node);
+        Content *content = find(node);
+        attach(content, node.Key());
+        m_shownKey = node.Key();
+        m_pages.use(pageIndex(node), [](const Content &c) { return c.isEdited(); });
+    }
+
+    void leave() override
+    {
+        attach(nullptr, {});
+        m_shownKey.clear();
+    }
+
+    void destroy(const TreeNode &node) override
+    {
+        if (node.Key() == m_shownKey)
+            leave();
+        m_pages.remove(pageIndex(node), node.Key());
+    }
+
+    void releaseAll() override
+    {
+        leave();
+        m_pages.clear();
+    }
+
+    bool isEdited(const TreeNode &node) const override
+    {
+        const Content *content = find(node);
+        return content && content->isEdited();
+    }
+    NodeBody collect(const TreeNode &node) const override
+    {
+        const Content *content = find(node);
+        return content ? bodyOf(*content) : m_main.Nodes().storedBody(node);
+    }
+    void saved(const TreeNode &node) override
+    {
+        if (Content *content = find(node))
+            content->setEdited(false);
+    }
+
+    // Page k's contents while they are made (the selected node's always are).
+    Content *element(int index) const { return m_pages.at(index); }
+    // The contents of the node with this key, made when needed.
+    Content *contentOf(const QString &key)
+    {
+        TreeNode *node = m_main.Nodes().find(key);
+        if (!node || node->kind() != kind())
+            return nullptr;
+        load(*node);
+        return find(*node);
+    }
+    int madeCount() const { return m_pages.size(); }
+
+protected:
+    // An element from the node's stored body; it tells the main window of
+    // every edit (markChanged) from then on.
+    virtual std::unique_ptr<Content> make(const NodeBody &stored) = 0;
+    virtual NodeBody bodyOf(const Content &content) const = 0;
+    // The view shows content (nullptr: nothing) of node.
+    virtual void attach(Content *content, const QString &key) = 0;
+
+    static int pageIndex(const TreeNode &node) { return TagValue(2, node.Tag()); }
+    Content *find(const TreeNode &node) const { return m_pages.find(pageIndex(node), node.Key()); }
+
+    PageArray<Content> m_pages;
+    QString m_shownKey;
+};
+
+} // namespace cairn
