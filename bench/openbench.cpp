@@ -6,6 +6,10 @@
 //           the event loop is idle
 //   save    writing the document back (no page was touched but the ones shown)
 //   switch  showing a note page and a list page for the first time
+//   walk    then every node shown in tree order, as Down pressed through
+//           the expanded tree shows them: the median and worst switch, the
+//           median of the first and of the last thousand, the whole walk,
+//           and the peak memory after it against the peak after opening
 //   peak    the process's peak resident memory (VmHWM)
 //
 //   openbench                 all three sizes, files in a temporary folder
@@ -17,6 +21,7 @@
 #include "shell/frmMain.h"
 #include "BenchStore.h"
 #include "tree/Document.h"
+#include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
 #include <QApplication>
@@ -28,7 +33,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <cstring>
 
 using namespace cairn;
@@ -82,6 +89,47 @@ int measure(const QString &path)
     window.SelectNode(list);
     settle();
     const qint64 switchList = timer.nsecsElapsed();
+
+    // Every node in the order the expanded tree lists them.
+    QStringList treeOrder;
+    QStringList pending = {RootKey};
+    while (!pending.isEmpty()) {
+        const QString key = pending.takeLast();
+        treeOrder.append(key);
+        const TreeNode *node = window.Nodes().find(key);
+        for (auto it = node->Children.crbegin(); it != node->Children.crend(); ++it)
+            pending.append(*it);
+    }
+    // A switch: the page shown (SetNode) and the window painted; shows
+    // holds the first part alone.
+    std::vector<double> switches, shows;
+    switches.reserve(size_t(treeOrder.size()));
+    shows.reserve(size_t(treeOrder.size()));
+    QElapsedTimer walk;
+    walk.start();
+    for (const QString &key : treeOrder) {
+        timer.restart();
+        window.SelectNode(key);
+        shows.push_back(ms(timer.nsecsElapsed()));
+        settle();
+        switches.push_back(ms(timer.nsecsElapsed()));
+    }
+    const double walkSeconds = double(walk.nsecsElapsed()) / 1e9;
+    const qint64 peakAfterWalk = peakMemory();
+    auto median = [](std::vector<double> v) {
+        if (v.empty())
+            return 0.0;
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    const size_t stretch = std::min<size_t>(1000, switches.size());
+    const double firstMedian = median({switches.begin(), switches.begin() + qsizetype(stretch)});
+    const double lastMedian = median({switches.end() - qsizetype(stretch), switches.end()});
+    std::printf("%6d nodes  walk %6.1f s  switch median %.2f ms (shown %.2f ms, painted after)  worst %.1f ms  "
+                "first 1000 %.2f ms  last 1000 %.2f ms  peak after walk %.1f MB (+%.1f MB over open)\n",
+                int(switches.size()), walkSeconds, median(switches), median(shows),
+                *std::max_element(switches.begin(), switches.end()), firstMedian, lastMedian,
+                double(peakAfterWalk) / 1e6, double(peakAfterWalk - peakAfterOpen) / 1e6);
 
     const QString copy = path + QStringLiteral(".saved.cnh");
     timer.restart();

@@ -5,7 +5,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
-#include <QTextEdit>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -18,9 +19,11 @@ NotePage::NotePage(frmMain &main) : PageKindOf(main)
     tbText = NewPageToolbar(m_page, QStringLiteral("tbText"),
                             {"Open", "Properties", "Find", "FindNext", "Save", "Export"});
     connect(tbText, &QToolBar::actionTriggered, this, &NotePage::tbText_ButtonClick);
-    m_view = new QTextEdit(m_page);
+    // The view lays out only the lines it shows, so a long note is shown at
+    // once; it draws the character formats a rich-text import brings.
+    m_view = new QPlainTextEdit(m_page);
     m_view->setObjectName(QStringLiteral("txtText"));
-    m_view->setAcceptRichText(false);
+    m_blank.setDocumentLayout(new QPlainTextDocumentLayout(&m_blank));
     m_view->setDocument(&m_blank);
     auto *layout = new QVBoxLayout(m_page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -51,6 +54,7 @@ std::unique_ptr<NoteContent> NotePage::make(const NodeBody &stored)
 {
     std::unique_ptr<NoteContent> content = MakeNoteContent(stored.note());
     NoteContent *made = content.get();
+    made->document.setDocumentLayout(new QPlainTextDocumentLayout(&made->document));
     connect(&made->document, &QTextDocument::contentsChanged, this, [this, made] {
         made->edited = true;
         m_main.markChanged();

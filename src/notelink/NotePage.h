@@ -8,7 +8,7 @@
 #include <QHash>
 #include <QTextDocument>
 
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace cairn {
 
@@ -34,7 +34,7 @@ public:
     // Note page k, while its contents are made (the selected note's always are).
     NoteContent *txtText(int index) const { return element(index); }
     // The view that shows the selected note.
-    QTextEdit *view() const { return m_view; }
+    QPlainTextEdit *view() const { return m_view; }
 
     QToolBar *tbText = nullptr;
     void tbText_ButtonClick(QAction *button);
@@ -54,7 +54,7 @@ private:
 
     QHash<QString, ViewState> m_viewStates;
     QWidget *m_page = nullptr;
-    QTextEdit *m_view = nullptr;
+    QPlainTextEdit *m_view = nullptr;
     QTextDocument m_blank;
 };
 

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -89,9 +90,8 @@ void frmMain::createTree()
     // The drag's edge timer scrolls during a drag; the current row is kept
     // on screen below, as the view would do with its own auto-scroll.
     tvNodes->setAutoScroll(false);
-    // Long names widen the column and get a horizontal scroll bar.
+    // Long names widen the column (widenFor) and get a horizontal scroll bar.
     tvNodes->header()->setStretchLastSection(false);
-    tvNodes->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tvNodes->setTextElideMode(Qt::ElideNone);
     auto *events = new TreeEvents(this, [this](QObject *watched, QEvent *event) { return treeEvent(watched, event); });
     tvNodes->viewport()->installEventFilter(events);
@@ -159,7 +159,19 @@ QTreeWidgetItem *frmMain::makeItem(const TreeNode &node)
     if (!node.Children.isEmpty())
         item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     m_items.insert(node.Key(), item);
+    widenFor(node);
     return item;
+}
+
+void frmMain::widenFor(const TreeNode &node)
+{
+    // Items are made as branches open, so the column only ever grows to the
+    // widest name made so far, at the cost of one measure per item.
+    const int icon = tvNodes->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tvNodes);
+    const int needed = tvNodes->indentation() * (m_nodes.depth(node.Key()) + 1) + icon +
+                       tvNodes->fontMetrics().horizontalAdvance(node.Text()) + 16;
+    if (needed > tvNodes->header()->sectionSize(0))
+        tvNodes->header()->resizeSection(0, needed);
 }
 
 void frmMain::buildChildren(QTreeWidgetItem *item)
@@ -354,6 +366,7 @@ void frmMain::UnloadControls()
     m_noteBoxes->releaseAll();
     m_shownKind = nullptr;
     tvNodes->clear();
+    tvNodes->header()->resizeSection(0, tvNodes->viewport()->width());
     m_items.clear();
     m_nodes.clear();
     programState().resetCounters();
@@ -462,6 +475,7 @@ void frmMain::treeItemChanged(QTreeWidgetItem *item, int column)
         return;
     }
     node->setText(text);
+    widenFor(*node);
     if (key == SelectedKey())
         Label2->setText(text);
     markChanged();
@@ -587,6 +601,7 @@ bool frmMain::MoveNode(const QString &key, const QString &targetKey)
     tvNodes->setCurrentItem(item);
     m_quiet = false;
     m_nodes.move(key, targetKey);
+    widenFor(*m_nodes.find(key));
     tvNodes->scrollToItem(item);
     programState().Saved = false;
     tvNodes_GotFocus();
