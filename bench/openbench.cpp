@@ -15,6 +15,7 @@
 //   openbench                 all three sizes, files in a temporary folder
 //   openbench 20000           one size
 //   openbench --measure FILE  measure one existing file
+//   openbench --write N FILE  only write the generated N-node document
 
 #include "platform/Platform.h"
 #include "shell/ProgramState.h"
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 #include <cstring>
 
@@ -165,6 +167,13 @@ int main(int argc, char *argv[])
         return measure(QString::fromLocal8Bit(argv[2]));
     }
     QCoreApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--write") == 0) {
+        QString reason;
+        if (WriteDocumentFile(QString::fromLocal8Bit(argv[3]), GenerateStore(std::atoi(argv[2])), &reason))
+            return 0;
+        std::fprintf(stderr, "cannot write %s: %s\n", argv[3], qPrintable(reason));
+        return 1;
+    }
     QList<int> sizes = {1000, 10000, 50000};
     if (argc == 2)
         sizes = {QString::fromLocal8Bit(argv[1]).toInt()};

@@ -47,18 +47,9 @@ void AlbumPage::load(TreeNode &node)
     NodeTag::parse(node.Tag(), &tag);
     if (!m_albums.contains(key))
         m_albums.setBody(key, m_main.Nodes().storedBody(node).album(), tag.low);
-    if (!tag.low || m_lvAlbum.value(tag.page) == key)
+    if (!tag.low || m_lvAlbum.contains(key))
         return;
-    if (tag.page <= 0 || m_lvAlbum.contains(tag.page)) {
-        // The index is taken (a file that repeats it): give the album its own.
-        long &next = counter();
-        do {
-            ++next;
-        } while (m_lvAlbum.contains(int(next)));
-        tag.page = int(next);
-        node.setTag(tag.toString());
-    }
-    m_lvAlbum.insert(tag.page, key);
+    m_lvAlbum.insert(key, tag.page);
     AlbumEntry &album = m_albums.album(key);
     album.rowKeys.clear();
     for (int i = 0; i < album.pictures.size(); ++i)
@@ -67,7 +58,7 @@ void AlbumPage::load(TreeNode &node)
 
 AlbumEntry *AlbumPage::lvAlbum(int index)
 {
-    const QString key = m_lvAlbum.value(index);
+    const QString key = index == 0 ? QString() : m_lvAlbum.key(index);
     return key.isEmpty() ? nullptr : &m_albums.album(key);
 }
 
@@ -113,9 +104,7 @@ void AlbumPage::destroy(const TreeNode &node)
 {
     if (node.Key() == m_shownKey)
         leave();
-    const int page = TagValue(2, node.Tag());
-    if (m_lvAlbum.value(page) == node.Key())
-        m_lvAlbum.remove(page);
+    m_lvAlbum.remove(node.Key());
     m_albums.remove(node.Key());
 }
 

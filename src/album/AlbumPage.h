@@ -22,7 +22,7 @@ public:
     QWidget *page() const override { return PicAlbum; }
     NodeBody newBody() const override { return NodeBody(AlbumBody()); }
     long &counter() const override;
-    bool holdsIndex(int index) const override { return m_lvAlbum.contains(index); }
+    bool holdsIndex(int index) const override { return !m_lvAlbum.key(index).isEmpty(); }
 
     void load(TreeNode &node) override;
     void show(TreeNode &node) override;
@@ -53,7 +53,7 @@ private:
     void selectionChanged();
 
     AlbumStore m_albums;
-    QHash<int, QString> m_lvAlbum; // list-mode page index -> album key
+    QHash<QString, int> m_lvAlbum; // albums in list mode -> their page index
     QListWidget *m_view = nullptr;
     QString m_shownKey;
 };

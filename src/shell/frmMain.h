@@ -281,6 +281,8 @@ private:
     void destroyContents(const QString &key);
     void treeItemChanged(QTreeWidgetItem *item, int column);
     QTreeWidgetItem *makeItem(const TreeNode &node);
+    // Scrolls the tree to the row, sideways only as far as its start needs.
+    void keepInView(QTreeWidgetItem *item);
     // Widens the tree's column to show the node's whole name at its depth.
     void widenFor(const TreeNode &node);
     void buildChildren(QTreeWidgetItem *item);

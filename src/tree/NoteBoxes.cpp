@@ -1,7 +1,6 @@
 #include "tree/NoteBoxes.h"
 
 #include "notelink/NoteContent.h"
-#include "shell/ProgramState.h"
 #include "shell/frmMain.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
@@ -39,31 +38,17 @@ QTextDocument *NoteBoxes::txtNote(int index) const
     return content ? &content->document : nullptr;
 }
 
-NoteBoxContent *NoteBoxes::find(const TreeNode &node) const
-{
-    return m_txtNote.find(noteBoxIndex(node), node.Key());
-}
+NoteBoxContent *NoteBoxes::find(const TreeNode &node) const { return m_txtNote.find(node.Key()); }
 
 QTextDocument *NoteBoxes::load(TreeNode &node)
 {
     if (NoteBoxContent *content = find(node))
         return &content->document;
-    NodeTag tag;
-    NodeTag::parse(node.Tag(), &tag);
-    if (tag.noteBox <= 0 || m_txtNote.contains(tag.noteBox)) {
-        // The index is taken (a file that repeats it): give the node its own.
-        long &counter = programState().lngSNoteCounter;
-        do {
-            ++counter;
-        } while (m_txtNote.contains(int(counter)));
-        tag.noteBox = int(counter);
-        node.setTag(tag.toString());
-    }
     auto made = std::make_unique<NoteBoxContent>();
     givePlainLayout(made->document);
     made->document.setPlainText(m_main.Nodes().storedNoteBox(node));
     made->document.clearUndoRedoStacks();
-    NoteBoxContent &content = m_txtNote.insert(tag.noteBox, node.Key(), std::move(made));
+    NoteBoxContent &content = m_txtNote.insert(node.Key(), noteBoxIndex(node), std::move(made));
     connect(&content.document, &QTextDocument::contentsChanged, this, [this, &content] {
         content.edited = true;
         m_main.markChanged();
@@ -77,7 +62,7 @@ void NoteBoxes::show(TreeNode &node)
     if (m_view->document() != document)
         m_view->setDocument(document);
     m_view->setEnabled(true);
-    m_txtNote.use(noteBoxIndex(node), [](const NoteBoxContent &c) { return c.edited; });
+    m_txtNote.use(node.Key(), [](const NoteBoxContent &c) { return c.edited; });
 }
 
 void NoteBoxes::destroy(const TreeNode &node)
@@ -89,7 +74,7 @@ void NoteBoxes::destroy(const TreeNode &node)
         m_view->setDocument(&m_blank);
         m_view->setEnabled(false);
     }
-    m_txtNote.remove(noteBoxIndex(node), node.Key());
+    m_txtNote.remove(node.Key());
 }
 
 void NoteBoxes::releaseAll()

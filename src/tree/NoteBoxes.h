@@ -30,13 +30,13 @@ public:
     QPlainTextEdit *view() const { return m_view; }
     // Note box k, while it is made.
     QTextDocument *txtNote(int index) const;
-    // The node's note box, made from what was stored when it has none. A
-    // note-box index of 0 or one another node holds gets the next free one.
+    // The node's note box, made from what was stored when it has none.
     QTextDocument *load(TreeNode &node);
     void show(TreeNode &node);
     void destroy(const TreeNode &node);
     void releaseAll();
     int count() const { return m_txtNote.size(); }
+    bool holdsIndex(int index) const { return m_txtNote.holds(index); }
 
     bool isEdited(const TreeNode &node) const;
     QString collect(const TreeNode &node) const;

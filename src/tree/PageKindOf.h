@@ -17,20 +17,12 @@ class PageKindOf : public PageKind {
 public:
     using PageKind::PageKind;
 
-    bool holdsIndex(int index) const override { return m_pages.contains(index); }
+    bool holdsIndex(int index) const override { return m_pages.holds(index); }
 
     void load(TreeNode &node) override
     {
-        if (find(node))
-            return;
-        NodeTag tag;
-        NodeTag::parse(node.Tag(), &tag);
-        const int index = m_pages.freeIndex(tag.page, counter());
-        if (index != tag.page) {
-            tag.page = index;
-            node.setTag(tag.toString());
-        }
-        m_pages.insert(index, node.Key(), make(m_main.Nodes().storedBody(node)));
+        if (!find(node))
+            m_pages.insert(node.Key(), pageIndex(node), make(m_main.Nodes().storedBody(node)));
     }
 
     void show(TreeNode &node) override
@@ -39,7 +31,7 @@ public:
         Content *content = find(node);
         attach(content, node.Key());
         m_shownKey = node.Key();
-        m_pages.use(pageIndex(node), [](const Content &c) { return c.isEdited(); });
+        m_pages.use(node.Key(), [](const Content &c) { return c.isEdited(); });
     }
 
     void leave() override
@@ -52,7 +44,7 @@ public:
     {
         if (node.Key() == m_shownKey)
             leave();
-        m_pages.remove(pageIndex(node), node.Key());
+        m_pages.remove(node.Key());
     }
 
     void releaseAll() override
@@ -99,7 +91,7 @@ protected:
     virtual void attach(Content *content, const QString &key) = 0;
 
     static int pageIndex(const TreeNode &node) { return TagValue(2, node.Tag()); }
-    Content *find(const TreeNode &node) const { return m_pages.find(pageIndex(node), node.Key()); }
+    Content *find(const TreeNode &node) const { return m_pages.find(node.Key()); }
 
     PageArray<Content> m_pages;
     QString m_shownKey;

@@ -98,7 +98,7 @@ void frmMain::createTree()
     tvNodes->installEventFilter(events);
     connect(tvNodes, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
         if (current)
-            tvNodes->scrollToItem(current);
+            keepInView(current);
         if (m_quiet || !current)
             return;
         programState().ListViewFlag = false;
@@ -210,8 +210,21 @@ void frmMain::SelectNode(const QString &key)
 {
     if (QTreeWidgetItem *item = NodeItem(key)) {
         tvNodes->setCurrentItem(item);
-        tvNodes->scrollToItem(item);
+        keepInView(item);
     }
+}
+
+void frmMain::keepInView(QTreeWidgetItem *item)
+{
+    // The view would also scroll sideways to show the whole of the wide
+    // column; only the row's own start needs to be in sight.
+    QScrollBar *sideways = tvNodes->horizontalScrollBar();
+    const int kept = sideways->value();
+    tvNodes->scrollToItem(item);
+    sideways->setValue(kept);
+    const int left = tvNodes->visualItemRect(item).left();
+    if (left < 0 || left > tvNodes->viewport()->width() - 2 * tvNodes->indentation())
+        sideways->setValue(sideways->value() + left - tvNodes->indentation());
 }
 
 void frmMain::SelectNodeQuietly(const QString &key)
@@ -263,6 +276,13 @@ bool frmMain::treeEvent(QObject *watched, QEvent *event)
     }
     if (watched != tvNodes->viewport())
         return false;
+    if (event->type() == QEvent::Resize) {
+        // The column is at least as wide as the tree, so a row's highlight spans it.
+        const int width = tvNodes->viewport()->width();
+        if (tvNodes->header()->sectionSize(0) < width)
+            tvNodes->header()->resizeSection(0, width);
+        return false;
+    }
 
     switch (event->type()) {
     case QEvent::DragEnter: {
@@ -517,7 +537,10 @@ void frmMain::addNode(long kind)
         ++counter;
         key = KindWord(kind) + QString::number(counter);
     } while (m_nodes.contains(key) || page->holdsIndex(int(counter)));
-    const int noteBox = int(++st.lngSNoteCounter);
+    do {
+        ++st.lngSNoteCounter;
+    } while (m_noteBoxes->holdsIndex(int(st.lngSNoteCounter)));
+    const int noteBox = int(st.lngSNoteCounter);
     buildChildren(parentItem); // before the node joins, so it gets one item
 
     NodeTag tag;
@@ -602,7 +625,7 @@ bool frmMain::MoveNode(const QString &key, const QString &targetKey)
     m_quiet = false;
     m_nodes.move(key, targetKey);
     widenFor(*m_nodes.find(key));
-    tvNodes->scrollToItem(item);
+    keepInView(item);
     programState().Saved = false;
     tvNodes_GotFocus();
     return true;
