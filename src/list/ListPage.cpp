@@ -58,9 +58,7 @@ std::unique_ptr<ListPageModel> ListPage::make(const NodeBody &stored)
 void ListPage::attach(ListPageModel *model, const QString &)
 {
     m_shown = model;
-    QItemSelectionModel *old = m_view->selectionModel();
-    m_view->setModel(model);
-    delete old; // the view does not delete the selection of the model it showed
+    ShowModel(m_view, model);
     applyWidths();
 }
 

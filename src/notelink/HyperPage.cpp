@@ -42,9 +42,7 @@ std::unique_ptr<LinkPageModel> HyperPage::make(const NodeBody &stored)
 
 void HyperPage::attach(LinkPageModel *model, const QString &)
 {
-    QItemSelectionModel *old = m_view->selectionModel();
-    m_view->setModel(model);
-    delete old; // the view does not delete the selection of the model it showed
+    ShowModel(m_view, model);
 }
 
 void HyperPage::setMenus(const TreeNode *node)

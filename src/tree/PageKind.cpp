@@ -11,7 +11,10 @@
 
 #include <QAction>
 #include <QHash>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QToolBar>
+#include <QTreeView>
 
 namespace cairn {
 
@@ -65,6 +68,17 @@ QToolBar *NewPageToolbar(QWidget *parent, const QString &name, std::initializer_
         button->setObjectName(name + u'.' + key);
     }
     return toolbar;
+}
+
+void ShowModel(QTreeView *view, QAbstractItemModel *model)
+{
+    view->setModel(model);
+    for (QObject *owner : {static_cast<QObject *>(view), static_cast<QObject *>(view->header())}) {
+        const auto selections = owner->findChildren<QItemSelectionModel *>(Qt::FindDirectChildrenOnly);
+        for (QItemSelectionModel *selection : selections)
+            if (selection != view->selectionModel())
+                delete selection;
+    }
 }
 
 void EnableAction(QAction *action, bool on)

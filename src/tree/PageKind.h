@@ -14,8 +14,10 @@
 #include <initializer_list>
 #include <memory>
 
+class QAbstractItemModel;
 class QAction;
 class QToolBar;
+class QTreeView;
 class QWidget;
 
 namespace cairn {
@@ -96,6 +98,10 @@ private:
 // A page toolbar: one button per key (an empty key is a separator), each
 // with its picture, in the order given.
 QToolBar *NewPageToolbar(QWidget *parent, const QString &name, std::initializer_list<const char *> keys);
+// Shows model (nullptr: none) in a table view. The view makes a selection
+// for every model it is given and does not delete the ones it leaves; this
+// does, so showing page after page leaves no objects behind.
+void ShowModel(QTreeView *view, QAbstractItemModel *model);
 // Enables or disables an action that may not exist.
 void EnableAction(QAction *action, bool on);
 

@@ -1,0 +1,284 @@
+// The page kinds through the main window: every page of a document shown and
+// saved again gives the bytes read; an edit changes only its own node; the
+// number of widgets stays put however many pages are shown; a note keeps its
+// undo history, formatting and place while other pages are shown; the tree
+// follows the keyboard.
+#include "DocFixtures.h"
+#include "MainWindowFixture.h"
+#include "list/ListPage.h"
+#include "list/ListPageModel.h"
+#include "notelink/NotePage.h"
+#include "tree/NoteBoxes.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <sys/resource.h>
+
+using namespace cairn;
+using fixtures::fileBytes;
+using fixtures::node;
+
+namespace {
+
+struct Window : cairn::test::MainWindow {
+    QTemporaryDir dir;
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString write(const QString &name, const Document &document)
+    {
+        QString reason;
+        const QString file = path(name);
+        return WriteDocumentFile(file, document, &reason) ? file : QString();
+    }
+    void saveAs(const QString &file)
+    {
+        fake.savePaths.enqueue(file);
+        main.mnuFileSaveAs_Click();
+    }
+    // Shows every node, the way Find Next or the arrow keys would.
+    void showEvery()
+    {
+        for (int i = 1; i <= main.Nodes().Count(); ++i)
+            main.SelectNode(main.Nodes().at(i)->Key());
+    }
+};
+
+// Forms the reader takes that the pages cannot show as they are: columns
+// narrower than a header allows, a list of font names, a size of 0, and the
+// line and paragraph separators.
+Document oddForms()
+{
+    Document d;
+    d.nodes.append(fixtures::root());
+    NoteBody fonts = fixtures::note(QString::fromUtf8("line\u2028break and\u2029paragraph"));
+    fonts.fontName = "Arial, Helvetica";
+    fonts.size = 0;
+    d.nodes.append(node("Note1", "FolderMain", "Fonts", "NewNote", "1,2", QString::fromUtf8("a\u2028b"), fonts));
+    ListBody narrow;
+    narrow.columns = {{"Tiny", QString::fromUtf8("Text,,0,0,0\u00B6"), 200}, {"None", "Number,,0,0,0", 1}};
+    narrow.entries = {{"x", "1"}};
+    d.nodes.append(node("List1", "FolderMain", "Narrow", "NewList", "1,3", "", narrow));
+    return d;
+}
+
+// The document's packages, each ended by the package mark.
+QList<QByteArray> packages(QByteArray bytes)
+{
+    QList<QByteArray> result;
+    for (qsizetype end; (end = bytes.indexOf(fixtures::End)) >= 0; bytes.remove(0, end + fixtures::End.size()))
+        result.append(bytes.left(end).trimmed());
+    return result;
+}
+
+} // namespace
+
+class TestPages : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyPageShownAndSavedIsTheFileRead_data()
+    {
+        QTest::addColumn<Document>("document");
+        for (const auto &[name, document] : fixtures::all())
+            QTest::newRow(qPrintable(name)) << document;
+        QTest::newRow("odd forms") << oddForms();
+    }
+    void everyPageShownAndSavedIsTheFileRead()
+    {
+        QFETCH(Document, document);
+        Window w;
+        const QString file = w.write("read.cnh", document);
+        const QByteArray read = fileBytes(file);
+        QVERIFY(w.main.OpenDocument(file));
+        w.showEvery();
+        QVERIFY(programState().Saved);
+        w.saveAs(w.path("copy.cnh"));
+        QCOMPARE(fileBytes(w.path("copy.cnh")), read);
+    }
+
+    void anEditChangesOnlyItsOwnNode()
+    {
+        Window w;
+        const QString file = w.write("small.cnh", fixtures::smallPages());
+        const QByteArray read = fileBytes(file);
+        QVERIFY(w.main.OpenDocument(file));
+        w.showEvery();
+        w.main.SelectNode("Note2");
+        w.main.Notes().view()->insertPlainText("more ");
+        QVERIFY(!programState().Saved);
+        w.main.mnuFileSave_Click();
+        QVERIFY(programState().Saved);
+        const QList<QByteArray> before = packages(read), after = packages(fileBytes(file));
+        QCOMPARE(after.size(), before.size());
+        QStringList changed;
+        for (qsizetype i = 0; i < before.size(); ++i)
+            if (before[i] != after[i])
+                changed << QString::fromUtf8(after[i].left(after[i].indexOf(fixtures::Splitter)));
+        QCOMPARE(changed, QStringList({"Note2"}));
+        QVERIFY(fileBytes(file).contains("more last line"));
+
+        // Saved again without an edit, the file stays as it is.
+        w.main.SelectNode("Note3");
+        w.main.mnuFileSave_Click();
+        QCOMPARE(packages(fileBytes(file)), after);
+    }
+
+    void aResizedColumnIsAnEditOfItsList()
+    {
+        Window w;
+        const QString file = w.write("odd.cnh", oddForms());
+        QVERIFY(w.main.OpenDocument(file));
+        w.main.SelectNode("List1");
+        QVERIFY(programState().Saved); // the narrow columns as shown are no edit
+        w.main.Lists().view()->header()->resizeSection(0, 100);
+        QVERIFY(!programState().Saved);
+        w.main.mnuFileSave_Click();
+        const ListBody list = w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list();
+        QCOMPARE(list.columns.at(0).width, 1500);
+        QCOMPARE(list.columns.at(1).width, 1); // the other column as read
+    }
+
+    void showingManyPagesKeepsTheWidgetsThereAre()
+    {
+        Window w;
+        Document d;
+        d.nodes.append(fixtures::root());
+        for (int i = 1; i <= 2000; ++i) {
+            const QString n = QString::number(i);
+            d.nodes.append(node(i % 10 ? "Note" + n : "List" + n, "FolderMain", "Page " + n,
+                                i % 10 ? "NewNote" : "NewList", n + ',' + QString::number(i + 1), "box " + n,
+                                i % 10 ? NodeBody(fixtures::note("text of " + n)) : NodeBody(ListBody())));
+        }
+        QVERIFY(w.main.OpenDocument(w.write("many.cnh", d)));
+        w.main.SelectNode("Note1");
+        w.main.SelectNode("List10");
+        const qsizetype widgets = w.main.findChildren<QWidget *>().size();
+        const qsizetype objects = w.main.findChildren<QObject *>().size();
+        w.showEvery();
+        QCOMPARE(w.main.findChildren<QWidget *>().size(), widgets);
+        QCOMPARE(w.main.findChildren<QObject *>().size(), objects);
+        // Unedited contents are made again when needed, not kept for every page.
+        QVERIFY(w.main.Notes().madeCount() <= 25);
+        QVERIFY(w.main.Boxes().count() <= 25);
+        w.main.SelectNode("Note1999");
+        QCOMPARE(w.main.Notes().view()->toPlainText(), QString("text of 1999"));
+        QCOMPARE(w.main.Boxes().view()->toPlainText(), QString("box 1999"));
+    }
+
+    void aNoteKeepsItsHistoryFormattingAndPlaceAcrossOtherPages()
+    {
+        Window w;
+        const QString first = w.add(KindNote);
+        QPlainTextEdit *view = w.main.Notes().view();
+        view->insertPlainText("first words");
+        QTextCursor bold(view->document());
+        bold.setPosition(0);
+        bold.setPosition(5, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setFontWeight(QFont::Bold);
+        bold.mergeCharFormat(format); // as a rich-text import brings it
+        QTextCursor place = view->textCursor();
+        place.setPosition(2);
+        place.setPosition(8, QTextCursor::KeepAnchor);
+        view->setTextCursor(place);
+
+        const QString second = w.add(KindNote, RootKey);
+        view->insertPlainText("other");
+        for (int i = 0; i < 40; ++i) // past what is kept of unedited pages
+            w.add(KindFolder, RootKey);
+        w.main.SelectNode(second);
+        w.main.SelectNode(first);
+
+        QCOMPARE(view->toPlainText(), QString("first words"));
+        QCOMPARE(view->textCursor().anchor(), 2);
+        QCOMPARE(view->textCursor().position(), 8);
+        QTextCursor probe(view->document());
+        probe.setPosition(3);
+        QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Bold));
+        view->undo();
+        view->undo();
+        view->undo();
+        QCOMPARE(view->toPlainText(), QString());
+    }
+
+    void aSaveOutOfMemoryLeavesTheDocumentWhole()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("an address-space limit does not go with the address sanitizer");
+#endif
+        Window w;
+        const QString note = w.add(KindNote);
+        w.main.SelectNode(RootKey);
+        // Saving an edited note needs room for a copy of its text.
+        QString big;
+        for (int i = 0; i < 200000; ++i)
+            big += QString(99, u'x') + u'\n';
+        w.main.Notes().contentOf(note)->document.setPlainText(big);
+        const QString file = w.path("big.cnh");
+        QFile(file).open(QIODevice::WriteOnly);
+        rlimit old{};
+        getrlimit(RLIMIT_AS, &old);
+        qint64 used = 0;
+        QFile status("/proc/self/statm");
+        if (status.open(QIODevice::ReadOnly))
+            used = status.readAll().split(' ').value(0).toLongLong() * 4096;
+        if (used <= 0)
+            QSKIP("the address space in use is not known here");
+        rlimit tight = old;
+        tight.rlim_cur = rlim_t(used + (32 << 20));
+        w.fake.errorAnswers.enqueue(ErrorAnswer::Leave);
+        programState().DocumentPath = file;
+        QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
+        const bool saved = w.main.SaveDocumentTo(file);
+        setrlimit(RLIMIT_AS, &old);
+        QVERIFY(!saved);
+        QVERIFY(w.fake.errorReports.last().description.endsWith("Not enough memory"));
+        QCOMPARE(w.main.Nodes().Count(), 2);
+        QVERIFY(w.main.Notes().isEdited(*w.main.Nodes().find(note)));
+        QCOMPARE(fileBytes(file), QByteArray()); // the old file, whole
+        QVERIFY(w.main.SaveDocumentTo(file));
+        QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find(note)).note().text, big);
+    }
+
+    void theTreeFollowsTheKeyboard()
+    {
+        Window w;
+        Document d;
+        d.nodes.append(fixtures::root());
+        int n = 0;
+        for (int i = 0; i < 10; ++i) {
+            const QString top = "Folder" + QString::number(++n);
+            d.nodes.append(node(top, "FolderMain", "Row " + QString::number(n), "Normal", "0," + QString::number(n + 1)));
+            for (int j = 0; j < 10; ++j, ++n)
+                d.nodes.append(node("Folder" + QString::number(n + 1), top, "Row " + QString::number(n + 1), "Normal",
+                                    "0," + QString::number(n + 2)));
+        }
+        // A name far too long for the tree, four levels down.
+        d.nodes.append(node("Note1", "Folder2", QString(300, u'w'), "NewNote", "1,200", "", fixtures::note("")));
+        QVERIFY(w.main.OpenDocument(w.write("rows.cnh", d)));
+        w.main.resize(800, 500);
+        w.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+        w.main.tvNodes->setFocus();
+        w.main.tvNodes->expandAll();
+        for (int i = 0; i < 60; ++i)
+            QTest::keyClick(w.main.tvNodes, Qt::Key_Down);
+        QCOMPARE(w.main.SelectedKey(), QString("Folder59")); // one row is the long name
+        QCOMPARE(w.main.Label2->text(), QString("Row 59"));
+        const QRect row = w.main.tvNodes->visualItemRect(w.main.tvNodes->currentItem());
+        QVERIFY(w.main.tvNodes->viewport()->rect().contains(row.topLeft()));
+        // The long name is not cut short: the tree scrolls sideways to it.
+        QVERIFY(w.main.tvNodes->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(w.main.tvNodes->header()->sectionSize(0) >
+                w.main.tvNodes->fontMetrics().horizontalAdvance(QString(300, u'w')));
+    }
+};
+
+QTEST_MAIN(TestPages)
+#include "test_pages.moc"
