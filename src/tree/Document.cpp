@@ -1,15 +1,12 @@
 #include "tree/Document.h"
 
+#include "platform/Files.h"
 #include "tree/DocumentText.h"
 #include "tree/NodeModel.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QSet>
 
 #include <cmath>
-#include <limits>
-#include <new>
 
 namespace cairn {
 
@@ -365,50 +362,14 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error)
     return true;
 }
 
-namespace {
-
-// The whole file, in one buffer of the file's size. A file too large for the
-// memory left counts as unreadable.
-bool readWholeFile(QFile &file, QByteArray *bytes)
-{
-    try {
-        const qint64 size = file.size();
-        if (file.isSequential() || size <= 0) {
-            *bytes = file.readAll();
-        } else {
-            if (size > qint64(std::numeric_limits<qsizetype>::max() / 2))
-                return false;
-            bytes->resize(qsizetype(size));
-            qint64 done = 0;
-            while (done < size) {
-                const qint64 n = file.read(bytes->data() + done, size - done);
-                if (n <= 0)
-                    break;
-                done += n;
-            }
-            bytes->truncate(qsizetype(done));
-            // A file that grew while it was read is read to its end.
-            if (!file.atEnd())
-                *bytes += file.readAll();
-        }
-    } catch (const std::bad_alloc &) {
-        return false;
-    }
-    return file.error() == QFileDevice::NoError;
-}
-
-} // namespace
-
 bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error)
 {
-    QFile file(path);
     QByteArray bytes;
-    if (!file.open(QIODevice::ReadOnly) || !readWholeFile(file, &bytes)) {
+    if (!ReadRegularFile(path, &bytes)) {
         if (error)
             *error = DocumentError{ErrorOpeningTitle, QStringLiteral("Cannot open ") + path};
         return false;
     }
-    file.close();
     return ReadDocument(bytes, out, error);
 }
 
@@ -556,25 +517,14 @@ QByteArray WriteDocument(const Document &document)
 
 bool WriteDocumentFile(const QString &path, const Document &document, QString *reason)
 {
-    QSaveFile file(path);
-    const auto fail = [&] {
-        if (reason)
-            *reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    Output o(&file);
-    writeDocument(o, document);
-    if (!o.finish())
-        return fail();
-    if (!file.commit()) {
-        if (reason)
-            *reason = file.errorString();
-        return false;
-    }
-    return true;
+    return SaveFileWhole(
+        path,
+        [&document](QIODevice &device) {
+            Output o(&device);
+            writeDocument(o, document);
+            return o.finish();
+        },
+        reason);
 }
 
 } // namespace cairn

@@ -179,12 +179,13 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error);
 // key's kind; a node's key must have a kind (see GetNodeType).
 QByteArray WriteDocument(const Document &document);
 
-// Reads a document file; a missing or unreadable path gives "Cannot open " +
-// path titled "Error in opening". Never changes the file.
+// Reads a document file; a missing or unreadable path, or one that is no
+// regular file (see ReadRegularFile), gives "Cannot open " + path titled
+// "Error in opening". Never changes the file.
 bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error);
 // Writes the document through a temporary file that replaces the old one only
 // when it is complete, so a failed save leaves the old file whole. On failure
-// returns false with the system's reason.
+// returns false with the system's reason (see SaveFileWhole).
 bool WriteDocumentFile(const QString &path, const Document &document, QString *reason);
 
 } // namespace cairn

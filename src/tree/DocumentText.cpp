@@ -1,5 +1,7 @@
 #include "tree/DocumentText.h"
 
+#include "platform/Files.h"
+
 #include <QIODevice>
 #include <QLocale>
 
@@ -365,7 +367,7 @@ void Output::raw(QByteArrayView bytes)
 {
     if (m_device && bytes.size() >= DirectSize) {
         spill();
-        if (!m_failed && m_device->write(bytes.data(), bytes.size()) != bytes.size())
+        if (!m_failed && !WriteAll(*m_device, bytes.data(), bytes.size()))
             m_failed = true;
         return;
     }
@@ -376,7 +378,7 @@ void Output::spill()
 {
     if (!m_device || m_buf.isEmpty())
         return;
-    if (!m_failed && m_device->write(m_buf.constData(), m_buf.size()) != m_buf.size())
+    if (!m_failed && !WriteAll(*m_device, m_buf.constData(), m_buf.size()))
         m_failed = true;
     m_buf.resize(0);
 }

@@ -8,8 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace cairn;
@@ -428,7 +431,11 @@ private Q_SLOTS:
     void filesThatCannotBeOpened()
     {
         QTemporaryDir dir;
-        for (const QString &path : {dir.filePath("missing.cnh"), dir.path()}) {
+        const QString fifo = dir.filePath("fifo.cnh");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        alarm(10); // a FIFO or /dev/zero that is read ends the test rather than hangs it
+        for (const QString &path :
+             {dir.filePath("missing.cnh"), dir.path(), fifo, QStringLiteral("/dev/zero")}) {
             Document d = fixtures::example();
             DocumentError error;
             QVERIFY(!ReadDocumentFile(path, &d, &error));
@@ -436,6 +443,7 @@ private Q_SLOTS:
             QCOMPARE(error.text, "Cannot open " + path);
             QCOMPARE(difference(d, fixtures::example()), QString());
         }
+        alarm(0);
         // A damaged file is refused as such and left alone.
         const QString path = dir.filePath("bad.cnh");
         QFile file(path);
@@ -484,7 +492,7 @@ private Q_SLOTS:
             setrlimit(RLIMIT_FSIZE, &saved);
             signal(SIGXFSZ, oldHandler);
             QVERIFY(!ok);
-            QVERIFY(!reason.isEmpty());
+            QCOMPARE(reason, QString::fromLocal8Bit(strerror(EFBIG)));
         }
         QCOMPARE(fixtures::fileBytes(old), fixtures::readData("example.cnh"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.cnh"});
