@@ -305,11 +305,13 @@ bool damaged(DocumentError *error)
 
 } // namespace
 
-bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error)
+bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
+                  DocumentError *warning)
 {
     if (!out)
         return damaged(error);
-    auto source = std::make_shared<QByteArray>(PrepareDocumentBytes(bytes));
+    bool damagedCharacters = false;
+    auto source = std::make_shared<QByteArray>(PrepareDocumentBytes(bytes, &damagedCharacters));
     const char *const begin = source->constData();
     Scanner sc(begin, begin + source->size());
 
@@ -359,10 +361,13 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error)
     if (nodes.isEmpty())
         return damaged(error);
     out->nodes = std::move(nodes);
+    if (damagedCharacters && warning)
+        *warning = DocumentError{ErrorReadingTitle, DamagedCharactersText};
     return true;
 }
 
-bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error)
+bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error,
+                      DocumentError *warning)
 {
     QByteArray bytes;
     if (!ReadRegularFile(path, &bytes)) {
@@ -370,7 +375,7 @@ bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error)
             *error = DocumentError{ErrorOpeningTitle, QStringLiteral("Cannot open ") + path};
         return false;
     }
-    return ReadDocument(bytes, out, error);
+    return ReadDocument(bytes, out, error, warning);
 }
 
 // ---------------------------------------------------------------------------

@@ -261,7 +261,7 @@ QByteArray Windows1252ToUtf8(QByteArrayView bytes)
     return out;
 }
 
-QByteArray PrepareDocumentBytes(const QByteArray &bytes)
+QByteArray PrepareDocumentBytes(const QByteArray &bytes, bool *damaged)
 {
     QByteArrayView view(bytes);
     const bool bom = view.startsWith("\xEF\xBB\xBF");
@@ -271,7 +271,15 @@ QByteArray PrepareDocumentBytes(const QByteArray &bytes)
     // Qt's check is strict: no overlong forms, surrogates or values past
     // U+10FFFF, so a valid file decodes and encodes back byte for byte.
     if (!view.isValidUtf8()) {
-        text = Windows1252ToUtf8(view);
+        // A file this program wrote with a few damaged bytes is still read
+        // as UTF-8; only a file without its tokens is an older one.
+        if (view.contains(tokenBytes(Token::Splitter))) {
+            text = QString::fromUtf8(view).toUtf8();
+            if (damaged)
+                *damaged = true;
+        } else {
+            text = Windows1252ToUtf8(view);
+        }
         view = text;
     }
     const char *p = view.data();

@@ -78,10 +78,12 @@ QByteArray FormatNumber(double value, const char *fallback);
 // controls of the same number.
 QByteArray Windows1252ToUtf8(QByteArrayView bytes);
 
-// The bytes the reader walks: a leading UTF-8 byte order mark dropped, a
-// file that is not valid UTF-8 taken as Windows-1252, CR LF and lone CR made
-// LF. Shares the input when nothing has to change and it owns its data.
-QByteArray PrepareDocumentBytes(const QByteArray &bytes);
+// The bytes the reader walks: a leading UTF-8 byte order mark dropped, CR LF
+// and lone CR made LF. A file that is not valid UTF-8 is taken as
+// Windows-1252 (older files), unless it holds the UTF-8 tokens: then each
+// invalid sequence becomes U+FFFD and *damaged is set. Shares the input when
+// nothing has to change and it owns its data.
+QByteArray PrepareDocumentBytes(const QByteArray &bytes, bool *damaged = nullptr);
 
 // The writer's output: into memory, or through a buffer into a device.
 class Output {

@@ -245,12 +245,6 @@ private Q_SLOTS:
         QTest::newRow("half a package after the last")
             << example + example.left(example.indexOf('\n') + 1);
         QTest::newRow("truncated example") << example.chopped(40);
-        // Malformed UTF-8 makes the whole file Windows-1252, where the UTF-8
-        // tokens are no tokens.
-        for (const char *bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
-                                "\xE2\x80"})
-            QTest::newRow(qPrintable("malformed UTF-8 " + QByteArray(bad).toHex()))
-                << QByteArray(example).replace("Books", QByteArray("Books") + bad);
     }
     void damagedFilesAreRefused()
     {
@@ -262,6 +256,39 @@ private Q_SLOTS:
         QCOMPARE(error.text, QString("The file is damaged or is not a Cairnholder file."));
         // The document passed in is left as it was.
         QCOMPARE(difference(d, fixtures::example()), QString());
+    }
+
+    void damagedCharactersAreReadAsReplacements()
+    {
+        const QByteArray example = fixtures::readData("example.cnh");
+        Document d;
+        DocumentError error, warning;
+        QVERIFY(ReadDocument(example, &d, &error, &warning));
+        QCOMPARE(warning.text, QString()); // a sound file gives no warning
+
+        // One byte 0xFF in a note of a file this program wrote.
+        const QByteArray bytes = QByteArray(example).replace("Milk", "Mi\xFFk");
+        QVERIFY(ReadDocument(bytes, &d, &error, &warning));
+        QCOMPARE(warning.title, QString("Error reading"));
+        QCOMPARE(warning.text, QString("The file has damaged characters. They are shown as "
+                                       "\uFFFD; saving writes them so."));
+        Document expected = fixtures::example();
+        NoteBody note = expected.nodes[1].body.note();
+        note.text.replace("Milk", "Mi\uFFFDk");
+        expected.nodes[1].body = note;
+        QCOMPARE(difference(d, expected), QString());
+        QCOMPARE(WriteDocument(d), QByteArray(example).replace("Milk", "Mi\uFFFDk"));
+
+        // Other malformed sequences, in a header field.
+        for (const char *bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                                "\xE2\x80"}) {
+            warning = DocumentError();
+            QVERIFY2(ReadDocument(QByteArray(example).replace("Books", QByteArray("Books") + bad),
+                                  &d, &error, &warning),
+                     bad);
+            QVERIFY(d.nodes[2].name.startsWith("Books\uFFFD"));
+            QCOMPARE(warning.text.isEmpty(), false);
+        }
     }
 
     void numbersInOtherForms()
