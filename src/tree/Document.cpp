@@ -79,7 +79,7 @@ bool parseNote(Scanner &sc, Sink *out)
     quint32 colour = 0;
     if (!parseBool(f[1], &flags[0]) || !parseBool(f[2], &flags[1])
         || !parseBool(f[4], &flags[2]) || !parseBool(f[5], &flags[3])
-        || !parseNumber(f[3], &size) || !parseColour(f[6], &colour))
+        || !parseWritableNumber(f[3], &size) || !parseColour(f[6], &colour))
         return false;
     Span text;
     if (!sc.bodyText(&text))
@@ -113,11 +113,11 @@ bool parseList(Scanner &sc, Sink *out)
         Span text, definition, widthText;
         double width = 0;
         if (!sc.field(&text) || !sc.field(&definition) || !sc.field(&widthText)
-            || !sc.newline() || !parseNumber(widthText, &width))
+            || !sc.newline() || !parseNumber(widthText, &width) || width > MaxColumnWidth)
             return false;
         if (out)
             out->columns.append(ListColumn{decodeText(text), decodeText(definition),
-                                           int(std::lround(std::min(width, 2e9)))});
+                                           int(std::lround(width))});
     }
     const int cells = std::max(1, columns);
     for (int e = 0; e < entries; ++e) {

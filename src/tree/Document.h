@@ -30,10 +30,15 @@ struct NoteBody {
     bool operator==(const NoteBody &o) const;
 };
 
+// The widest column a list page can show, in twips: Qt's widest header
+// section (1048575 pixels) at 15 twips a pixel. The reader refuses wider ones,
+// which a page would show, and so save, at another width.
+inline constexpr int MaxColumnWidth = 1048575 * 15;
+
 struct ListColumn {
     QString text;
     QString definition; // the field definition, kept character for character
-    int width = 1440;   // twips
+    int width = 1440;   // twips, up to MaxColumnWidth
 
     bool operator==(const ListColumn &o) const;
 };

@@ -189,6 +189,15 @@ bool parseNumber(Span span, double *out)
     return ok;
 }
 
+bool parseWritableNumber(Span span, double *out)
+{
+    double value = 0;
+    if (!parseNumber(span, &value) || FormatNumber(value, "").isEmpty())
+        return false;
+    *out = value;
+    return true;
+}
+
 bool parseColour(Span span, quint32 *out)
 {
     if (span.n > 8 || !allDigits(span.p, span.p + span.n))

@@ -66,6 +66,9 @@ QString decodeText(Span span);
 // "10", "10.5" (a "," is taken for the point too): digits, optionally a
 // decimal point and more digits.
 bool parseNumber(Span span, double *out);
+// A number as parseNumber reads it, refused when its value is one the writer
+// could not write back (see FormatNumber).
+bool parseWritableNumber(Span span, double *out);
 // A decimal colour number of at most 24 bits.
 bool parseColour(Span span, quint32 *out);
 // A count of columns or entries: decimal digits.

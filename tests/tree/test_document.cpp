@@ -219,6 +219,7 @@ private Q_SLOTS:
         QTest::newRow("size not a number") << withNote(noteFields("ten"));
         QTest::newRow("size empty") << withNote(noteFields(""));
         QTest::newRow("negative size") << withNote(noteFields("-10"));
+        QTest::newRow("size the writer cannot write") << withNote(noteFields(QByteArray(40, '9')));
         QTest::newRow("colour not a number") << withNote(noteFields("10", "black"));
         QTest::newRow("colour beyond 24 bits") << withNote(noteFields("10", "16777216"));
         QTest::newRow("splitter in note text") << withNote(noteFields(), "a" + S + "b");
@@ -227,6 +228,8 @@ private Q_SLOTS:
         QTest::newRow("width not a number")
             << root + listPackage("1" + S + "0" + S + "\nA" + S + "Text,,0,0,0\xC2\xB6" + S
                                   + "wide" + S + "\n");
+        QTest::newRow("width wider than a page shows")
+            << root + listPackage("1" + S + "0" + S + "\nA" + S + "d" + S + "2000000000" + S + "\n");
         QTest::newRow("fewer columns than counted")
             << root + listPackage("2" + S + "0" + S + "\nA" + S + "d" + S + "10" + S + "\n");
         QTest::newRow("fewer cells than counted")
@@ -296,12 +299,14 @@ private Q_SLOTS:
         // Old files may carry a decimal comma or a fractional width.
         const QByteArray bytes =
             rootPackage() + notePackage("Note1", "FolderMain", noteFields("8,25", "16777215"))
-            + listPackage("1" + S + "0" + S + "\nA" + S + "d" + S + "1093.6" + S + "\n");
+            + listPackage("2" + S + "0" + S + "\nA" + S + "d" + S + "1093.6" + S + "\nB" + S + "d" + S
+                          + QByteArray::number(MaxColumnWidth) + S + "\n");
         const Document d = read(bytes);
         QCOMPARE(d.nodes.size(), 3);
         QCOMPARE(d.nodes[1].body.note().size, 8.25);
         QCOMPARE(d.nodes[1].body.note().colour, 0xFFFFFFu);
         QCOMPARE(d.nodes[2].body.list().columns.value(0).width, 1094);
+        QCOMPARE(d.nodes[2].body.list().columns.value(1).width, MaxColumnWidth);
         // A raw body goes back as it came.
         QCOMPARE(WriteDocument(d), bytes);
     }
