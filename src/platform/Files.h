@@ -19,12 +19,12 @@ namespace cairn {
 // small for it.
 bool ReadRegularFile(const QString &path, QByteArray *bytes);
 
-// Saves a file through QSaveFile: write puts the contents on the device
-// (false when a write failed) with WriteAll; the device is unbuffered, so
-// the writer buffers its output itself. The old file is replaced only after the new
-// one is written, flushed and synced to disk. On failure the old file stays
-// whole and *reason is the system's own reason for the step that failed,
-// e.g. "No space left on device".
+// Saves a file through QSaveFile: write puts the contents on the device with
+// WriteAll (false when a write failed); the device is unbuffered, so the
+// writer buffers its output itself. The old file is replaced only after the
+// new one is written, flushed and synced to disk. On failure the old file
+// stays whole and *reason is the system's own reason for the step that
+// failed, e.g. "No space left on device".
 bool SaveFileWhole(const QString &path, const std::function<bool(QIODevice &)> &write,
                    QString *reason);
 

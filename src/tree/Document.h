@@ -174,11 +174,11 @@ inline const QString DamagedCharactersText = QStringLiteral(
 // Reads document bytes. On a damaged or foreign file returns false with the
 // "Error reading" error and leaves *out untouched. A file that reads with
 // damaged characters (invalid UTF-8, shown as U+FFFD) gives true and, when
-// warning is given, the message to show once it is open in *warning. The whole file is checked,
-// bodies included, so decoding a body of the result later cannot fail. The
-// bodies stay raw and share the bytes (which are copied only when they have
-// to be converted: Windows-1252, CR LF line ends, or bytes the QByteArray
-// does not own).
+// warning is given, the message to show once it is open in *warning. The
+// whole file is checked, bodies included, so decoding a body of the result
+// later cannot fail. The bodies stay raw and share the bytes (which are
+// copied only when they have to be converted: Windows-1252, damaged
+// characters, CR LF line ends, or bytes the QByteArray does not own).
 bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
                   DocumentError *warning = nullptr);
 // Writes a document; for every file this program wrote,
