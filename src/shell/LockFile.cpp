@@ -98,7 +98,9 @@ bool WriteLockFile(const QString &path, const LockData &data)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // It keeps a secret: the password's hash.
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     QByteArray text = kMagic + '\n';
     text += "locked " + QByteArray(data.locked && data.hasPassword() ? "True" : "False") + '\n';
@@ -106,8 +108,7 @@ bool WriteLockFile(const QString &path, const LockData &data)
         text += "salt " + data.salt.toHex() + '\n';
         text += "hash " + data.hash.toHex() + '\n';
     }
-    file.write(text);
-    return file.commit();
+    return file.write(text) == text.size() && file.commit();
 }
 
 QByteArray HashPassword(const QString &password, const QByteArray &salt, int rounds)
@@ -150,6 +151,35 @@ void LockToState(const LockData &data, ProgramState &state)
     state.Locked = data.locked && data.hasPassword();
     state.LockSalt = data.salt;
     state.LockHash = data.hash;
+}
+
+void ChangePassword(ProgramState &state, const QString &password)
+{
+    LockToState(MakePassword(password), state);
+    state.LockPasswordChanged = true;
+    state.LockFlagChanged = true;
+}
+
+void ChangeLock(ProgramState &state, bool locked)
+{
+    state.Locked = locked && LockFromState(state).hasPassword();
+    state.LockFlagChanged = true;
+}
+
+bool WriteLockChanges(const QString &path, const ProgramState &state)
+{
+    if (!state.LockPasswordChanged && !state.LockFlagChanged)
+        return true;
+    LockData data;
+    ReadLockFile(path, &data); // a missing or damaged file holds nothing
+    const LockData mine = LockFromState(state);
+    if (state.LockPasswordChanged || (state.LockFlagChanged && mine.locked)) {
+        data.salt = mine.salt;
+        data.hash = mine.hash;
+    }
+    if (state.LockFlagChanged)
+        data.locked = mine.locked;
+    return WriteLockFile(path, data);
 }
 
 } // namespace cairn

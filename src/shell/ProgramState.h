@@ -92,6 +92,10 @@ struct ProgramState {
     bool Locked = false;          // the application lock is on
     QByteArray LockSalt;          // salt of the password hash; empty: no password
     QByteArray LockHash;          // salted, iterated hash of the password
+    // What the user changed in this run; only that is written to the lock
+    // file, which other copies of the program may have changed meanwhile.
+    bool LockPasswordChanged = false;
+    bool LockFlagChanged = false;
 
     // New and Open start every counter again.
     void resetCounters();

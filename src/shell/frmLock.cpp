@@ -48,9 +48,9 @@ void frmLock::cmdOK_Click()
         txtPassword->setFocus();
         return;
     }
-    st.Locked = false;
+    ChangeLock(st, false);
     st.UnlockedThisRun = true;
-    WriteLockFile(LockFilePath(), LockFromState(st));
+    WriteLockChanges(LockFilePath(), st);
     m_done = true;
     if (m_mode == Running && m_main)
         m_main->UnlockWindows();

@@ -419,7 +419,7 @@ void frmMain::UpdateLockCommands()
 
 void frmMain::WriteLockState()
 {
-    if (!WriteLockFile(LockFilePath(), LockFromState(programState())))
+    if (!WriteLockChanges(LockFilePath(), programState()))
         MsgBox(this, QStringLiteral("Cannot write the lock file ") + LockFilePath() + u'.',
                MsgButtons::Ok, MsgIcon::Warning);
 }
@@ -429,7 +429,7 @@ void frmMain::mnuFileLock_Click()
     ProgramState &st = programState();
     if (!LockFromState(st).hasPassword())
         return;
-    st.Locked = true;
+    ChangeLock(st, true);
     WriteLockState();
     m_hiddenByLock.clear();
     const QList<QWidget *> windows = QApplication::topLevelWidgets();

@@ -69,8 +69,8 @@ void frmPassword::cmdOK_Click()
         return;
     }
     // A new password starts unlocked; an empty one removes password and lock.
-    LockToState(MakePassword(txtNew->text()), st);
-    if (!WriteLockFile(LockFilePath(), LockFromState(st)))
+    ChangePassword(st, txtNew->text());
+    if (!WriteLockChanges(LockFilePath(), st))
         MsgBox(this, QStringLiteral("Cannot write the lock file ") + LockFilePath() + u'.',
                MsgButtons::Ok, MsgIcon::Warning);
     accept();

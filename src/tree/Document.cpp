@@ -1,15 +1,12 @@
 #include "tree/Document.h"
 
+#include "platform/Files.h"
 #include "tree/DocumentText.h"
 #include "tree/NodeModel.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QSet>
 
 #include <cmath>
-#include <limits>
-#include <new>
 
 namespace cairn {
 
@@ -82,7 +79,7 @@ bool parseNote(Scanner &sc, Sink *out)
     quint32 colour = 0;
     if (!parseBool(f[1], &flags[0]) || !parseBool(f[2], &flags[1])
         || !parseBool(f[4], &flags[2]) || !parseBool(f[5], &flags[3])
-        || !parseNumber(f[3], &size) || !parseColour(f[6], &colour))
+        || !parseWritableNumber(f[3], &size) || !parseColour(f[6], &colour))
         return false;
     Span text;
     if (!sc.bodyText(&text))
@@ -116,11 +113,11 @@ bool parseList(Scanner &sc, Sink *out)
         Span text, definition, widthText;
         double width = 0;
         if (!sc.field(&text) || !sc.field(&definition) || !sc.field(&widthText)
-            || !sc.newline() || !parseNumber(widthText, &width))
+            || !sc.newline() || !parseNumber(widthText, &width) || width > MaxColumnWidth)
             return false;
         if (out)
             out->columns.append(ListColumn{decodeText(text), decodeText(definition),
-                                           int(std::lround(std::min(width, 2e9)))});
+                                           int(std::lround(width))});
     }
     const int cells = std::max(1, columns);
     for (int e = 0; e < entries; ++e) {
@@ -308,11 +305,13 @@ bool damaged(DocumentError *error)
 
 } // namespace
 
-bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error)
+bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
+                  DocumentError *warning)
 {
     if (!out)
         return damaged(error);
-    auto source = std::make_shared<QByteArray>(PrepareDocumentBytes(bytes));
+    bool damagedCharacters = false;
+    auto source = std::make_shared<QByteArray>(PrepareDocumentBytes(bytes, &damagedCharacters));
     const char *const begin = source->constData();
     Scanner sc(begin, begin + source->size());
 
@@ -362,54 +361,21 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error)
     if (nodes.isEmpty())
         return damaged(error);
     out->nodes = std::move(nodes);
+    if (damagedCharacters && warning)
+        *warning = DocumentError{ErrorReadingTitle, DamagedCharactersText};
     return true;
 }
 
-namespace {
-
-// The whole file, in one buffer of the file's size. A file too large for the
-// memory left counts as unreadable.
-bool readWholeFile(QFile &file, QByteArray *bytes)
+bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error,
+                      DocumentError *warning)
 {
-    try {
-        const qint64 size = file.size();
-        if (file.isSequential() || size <= 0) {
-            *bytes = file.readAll();
-        } else {
-            if (size > qint64(std::numeric_limits<qsizetype>::max() / 2))
-                return false;
-            bytes->resize(qsizetype(size));
-            qint64 done = 0;
-            while (done < size) {
-                const qint64 n = file.read(bytes->data() + done, size - done);
-                if (n <= 0)
-                    break;
-                done += n;
-            }
-            bytes->truncate(qsizetype(done));
-            // A file that grew while it was read is read to its end.
-            if (!file.atEnd())
-                *bytes += file.readAll();
-        }
-    } catch (const std::bad_alloc &) {
-        return false;
-    }
-    return file.error() == QFileDevice::NoError;
-}
-
-} // namespace
-
-bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error)
-{
-    QFile file(path);
     QByteArray bytes;
-    if (!file.open(QIODevice::ReadOnly) || !readWholeFile(file, &bytes)) {
+    if (!ReadRegularFile(path, &bytes)) {
         if (error)
             *error = DocumentError{ErrorOpeningTitle, QStringLiteral("Cannot open ") + path};
         return false;
     }
-    file.close();
-    return ReadDocument(bytes, out, error);
+    return ReadDocument(bytes, out, error, warning);
 }
 
 // ---------------------------------------------------------------------------
@@ -556,25 +522,14 @@ QByteArray WriteDocument(const Document &document)
 
 bool WriteDocumentFile(const QString &path, const Document &document, QString *reason)
 {
-    QSaveFile file(path);
-    const auto fail = [&] {
-        if (reason)
-            *reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    Output o(&file);
-    writeDocument(o, document);
-    if (!o.finish())
-        return fail();
-    if (!file.commit()) {
-        if (reason)
-            *reason = file.errorString();
-        return false;
-    }
-    return true;
+    return SaveFileWhole(
+        path,
+        [&document](QIODevice &device) {
+            Output o(&device);
+            writeDocument(o, document);
+            return o.finish();
+        },
+        reason);
 }
 
 } // namespace cairn

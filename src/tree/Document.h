@@ -30,10 +30,15 @@ struct NoteBody {
     bool operator==(const NoteBody &o) const;
 };
 
+// The widest column a list page can show, in twips: Qt's widest header
+// section (1048575 pixels) at 15 twips a pixel. The reader refuses wider ones,
+// which a page would show, and so save, at another width.
+inline constexpr int MaxColumnWidth = 1048575 * 15;
+
 struct ListColumn {
     QString text;
     QString definition; // the field definition, kept character for character
-    int width = 1440;   // twips
+    int width = 1440;   // twips, up to MaxColumnWidth
 
     bool operator==(const ListColumn &o) const;
 };
@@ -163,14 +168,19 @@ inline const QString ErrorReadingTitle = QStringLiteral("Error reading");
 inline const QString DamagedFileText =
     QStringLiteral("The file is damaged or is not a Cairnholder file.");
 inline const QString ErrorOpeningTitle = QStringLiteral("Error in opening");
+inline const QString DamagedCharactersText = QStringLiteral(
+    "The file has damaged characters. They are shown as \uFFFD; saving writes them so.");
 
 // Reads document bytes. On a damaged or foreign file returns false with the
-// "Error reading" error and leaves *out untouched. The whole file is checked,
-// bodies included, so decoding a body of the result later cannot fail. The
-// bodies stay raw and share the bytes (which are copied only when they have
-// to be converted: Windows-1252, CR LF line ends, or bytes the QByteArray
-// does not own).
-bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error);
+// "Error reading" error and leaves *out untouched. A file that reads with
+// damaged characters (invalid UTF-8, shown as U+FFFD) gives true and, when
+// warning is given, the message to show once it is open in *warning. The
+// whole file is checked, bodies included, so decoding a body of the result
+// later cannot fail. The bodies stay raw and share the bytes (which are
+// copied only when they have to be converted: Windows-1252, damaged
+// characters, CR LF line ends, or bytes the QByteArray does not own).
+bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
+                  DocumentError *warning = nullptr);
 // Writes a document; for every file this program wrote,
 // WriteDocument(read(bytes)) == bytes. Raw bodies are copied byte for byte.
 // Every "‡" of a text is written followed by U+2060 (the reader drops
@@ -179,12 +189,14 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error);
 // key's kind; a node's key must have a kind (see GetNodeType).
 QByteArray WriteDocument(const Document &document);
 
-// Reads a document file; a missing or unreadable path gives "Cannot open " +
-// path titled "Error in opening". Never changes the file.
-bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error);
+// Reads a document file; a missing or unreadable path, or one that is no
+// regular file (see ReadRegularFile), gives "Cannot open " + path titled
+// "Error in opening". Never changes the file. *warning as for ReadDocument.
+bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error,
+                      DocumentError *warning = nullptr);
 // Writes the document through a temporary file that replaces the old one only
 // when it is complete, so a failed save leaves the old file whole. On failure
-// returns false with the system's reason.
+// returns false with the system's reason (see SaveFileWhole).
 bool WriteDocumentFile(const QString &path, const Document &document, QString *reason);
 
 } // namespace cairn

@@ -1,5 +1,7 @@
 #include "tree/DocumentText.h"
 
+#include "platform/Files.h"
+
 #include <QIODevice>
 #include <QLocale>
 
@@ -187,6 +189,15 @@ bool parseNumber(Span span, double *out)
     return ok;
 }
 
+bool parseWritableNumber(Span span, double *out)
+{
+    double value = 0;
+    if (!parseNumber(span, &value) || FormatNumber(value, "").isEmpty())
+        return false;
+    *out = value;
+    return true;
+}
+
 bool parseColour(Span span, quint32 *out)
 {
     if (span.n > 8 || !allDigits(span.p, span.p + span.n))
@@ -259,7 +270,7 @@ QByteArray Windows1252ToUtf8(QByteArrayView bytes)
     return out;
 }
 
-QByteArray PrepareDocumentBytes(const QByteArray &bytes)
+QByteArray PrepareDocumentBytes(const QByteArray &bytes, bool *damaged)
 {
     QByteArrayView view(bytes);
     const bool bom = view.startsWith("\xEF\xBB\xBF");
@@ -269,7 +280,15 @@ QByteArray PrepareDocumentBytes(const QByteArray &bytes)
     // Qt's check is strict: no overlong forms, surrogates or values past
     // U+10FFFF, so a valid file decodes and encodes back byte for byte.
     if (!view.isValidUtf8()) {
-        text = Windows1252ToUtf8(view);
+        // A file this program wrote with a few damaged bytes is still read
+        // as UTF-8; only a file without its tokens is an older one.
+        if (view.contains(tokenBytes(Token::Splitter))) {
+            text = QString::fromUtf8(view).toUtf8();
+            if (damaged)
+                *damaged = true;
+        } else {
+            text = Windows1252ToUtf8(view);
+        }
         view = text;
     }
     const char *p = view.data();
@@ -365,7 +384,7 @@ void Output::raw(QByteArrayView bytes)
 {
     if (m_device && bytes.size() >= DirectSize) {
         spill();
-        if (!m_failed && m_device->write(bytes.data(), bytes.size()) != bytes.size())
+        if (!m_failed && !WriteAll(*m_device, bytes.data(), bytes.size()))
             m_failed = true;
         return;
     }
@@ -376,7 +395,7 @@ void Output::spill()
 {
     if (!m_device || m_buf.isEmpty())
         return;
-    if (!m_failed && m_device->write(m_buf.constData(), m_buf.size()) != m_buf.size())
+    if (!m_failed && !WriteAll(*m_device, m_buf.constData(), m_buf.size()))
         m_failed = true;
     m_buf.resize(0);
 }

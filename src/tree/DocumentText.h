@@ -66,6 +66,9 @@ QString decodeText(Span span);
 // "10", "10.5" (a "," is taken for the point too): digits, optionally a
 // decimal point and more digits.
 bool parseNumber(Span span, double *out);
+// A number as parseNumber reads it, refused when its value is one the writer
+// could not write back (see FormatNumber).
+bool parseWritableNumber(Span span, double *out);
 // A decimal colour number of at most 24 bits.
 bool parseColour(Span span, quint32 *out);
 // A count of columns or entries: decimal digits.
@@ -78,10 +81,12 @@ QByteArray FormatNumber(double value, const char *fallback);
 // controls of the same number.
 QByteArray Windows1252ToUtf8(QByteArrayView bytes);
 
-// The bytes the reader walks: a leading UTF-8 byte order mark dropped, a
-// file that is not valid UTF-8 taken as Windows-1252, CR LF and lone CR made
-// LF. Shares the input when nothing has to change and it owns its data.
-QByteArray PrepareDocumentBytes(const QByteArray &bytes);
+// The bytes the reader walks: a leading UTF-8 byte order mark dropped, CR LF
+// and lone CR made LF. A file that is not valid UTF-8 is taken as
+// Windows-1252 (older files), unless it holds the UTF-8 tokens: then each
+// invalid sequence becomes U+FFFD and *damaged is set. Shares the input when
+// nothing has to change and it owns its data.
+QByteArray PrepareDocumentBytes(const QByteArray &bytes, bool *damaged = nullptr);
 
 // The writer's output: into memory, or through a buffer into a device.
 class Output {

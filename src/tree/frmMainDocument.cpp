@@ -174,7 +174,7 @@ bool frmMain::OpenDocument(const QString &path)
     const QFileInfo info(path);
     const QString title = info.fileName();
     Document document;
-    DocumentError error;
+    DocumentError error, warning;
     bool albumsAsLists = false;
 
     for (;;) {
@@ -190,7 +190,7 @@ bool frmMain::OpenDocument(const QString &path)
         st.DocumentPath.clear();
         UnloadControls();
         // Read once: a read that stopped gives its nodes back to the document.
-        if (!albumsAsLists && !ReadDocumentFile(path, &document, &error)) {
+        if (!albumsAsLists && !ReadDocumentFile(path, &document, &error, &warning)) {
             process.reset();
             MsgBox(this, error.text, MsgButtons::Ok, MsgIcon::Critical, error.title);
             newStore();
@@ -213,6 +213,8 @@ bool frmMain::OpenDocument(const QString &path)
     st.DocumentPath = info.absoluteFilePath();
     st.DocumentTitle = title;
     showDocument(albumsAsLists ? LowMemoryInfo : ProductName);
+    if (!warning.text.isEmpty())
+        MsgBox(this, warning.text, MsgButtons::Ok, MsgIcon::Warning, warning.title);
     return true;
 }
 

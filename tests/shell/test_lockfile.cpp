@@ -3,8 +3,11 @@
 #include "shell/ProgramState.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace cairn;
 
@@ -43,7 +46,12 @@ private Q_SLOTS:
     void neverHoldsThePassword()
     {
         LockData d = MakePassword(QStringLiteral("plainword"));
+        const mode_t oldMask = umask(022);
         QVERIFY(WriteLockFile(path("b.sys"), d));
+        umask(oldMask);
+        // Readable by its owner only.
+        QCOMPARE(QFileInfo(path("b.sys")).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QFile f(path("b.sys"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray content = f.readAll();
@@ -96,6 +104,42 @@ private Q_SLOTS:
         QCOMPARE(ReadLockFile(path("d.sys"), &read), LockRead::Damaged);
         QVERIFY(!read.locked);
         QVERIFY(!read.hasPassword());
+    }
+
+    void copiesWriteOnlyWhatTheirUserChanged()
+    {
+        const QString p = path("two.sys");
+        const auto start = [&p] {
+            ProgramState st;
+            LockData read;
+            ReadLockFile(p, &read);
+            LockToState(read, st);
+            return st;
+        };
+        // A and B start without a password; B sets one and locks; A exits.
+        ProgramState a = start(), b = start();
+        ChangePassword(b, QStringLiteral("pw"));
+        QVERIFY(WriteLockChanges(p, b));
+        ChangeLock(b, true);
+        QVERIFY(WriteLockChanges(p, b));
+        QVERIFY(WriteLockChanges(p, a));
+        LockData read;
+        QCOMPARE(ReadLockFile(p, &read), LockRead::Ok);
+        QVERIFY(read.locked);
+        QVERIFY(CheckPassword(read, QStringLiteral("pw")));
+
+        // C unlocks; D, started after, sets a new password; C exits and
+        // writes its unlock, not the password it read.
+        ProgramState c = start();
+        ChangeLock(c, false);
+        QVERIFY(WriteLockChanges(p, c));
+        ProgramState d = start();
+        ChangePassword(d, QStringLiteral("new"));
+        QVERIFY(WriteLockChanges(p, d));
+        QVERIFY(WriteLockChanges(p, c));
+        QCOMPARE(ReadLockFile(p, &read), LockRead::Ok);
+        QVERIFY(!read.locked);
+        QVERIFY(CheckPassword(read, QStringLiteral("new")));
     }
 
     void stateRoundTrip()

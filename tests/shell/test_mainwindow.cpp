@@ -289,7 +289,9 @@ private Q_SLOTS:
         QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNoCancel);
         QCOMPARE(fake.messages[0].title, QStringLiteral("Tamrick Cairnholder"));
         QCOMPARE(QFile::exists(Settings::defaultFileName()), writes);
-        QCOMPARE(QFile::exists(LockFilePath()), writes);
+        // Nothing about the lock was changed in this run: the lock file,
+        // which another copy may have changed, is left alone.
+        QVERIFY(!QFile::exists(LockFilePath()));
         QCOMPARE(w.isVisible(), !closes);
         programState().Saved = true;
     }
@@ -310,7 +312,6 @@ private Q_SLOTS:
         QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
         QCOMPARE(raw.value("LastFilePath").toString(), path);
         QCOMPARE(raw.value("LastFileName").toString(), QStringLiteral("kept.cnh"));
-        QVERIFY(QFile::exists(LockFilePath()));
     }
 
     void savedDocumentsAreNotAsked()

@@ -1,7 +1,9 @@
 // libFuzzer target for the document reader (built with -DCAIRN_FUZZ=ON and
 // clang). Run it on the fixture files, with the tokens as a dictionary:
 //   fuzz_reader -dict=tests/tree/fuzz_reader.dict -max_total_time=60 corpus/ tests/tree/data/
-// Whatever the reader accepts must decode, write, read back and write the same.
+// Whatever the reader accepts must decode, write, read back and write the
+// same; with every body decoded and written from its values, it must read
+// back to the same values.
 
 #include "tree/Document.h"
 
@@ -9,6 +11,23 @@
 #include <cstdlib>
 
 using namespace cairn;
+
+namespace {
+
+void requireSame(const Document &a, const Document &b)
+{
+    if (a.nodes.size() != b.nodes.size())
+        std::abort();
+    for (qsizetype i = 0; i < a.nodes.size(); ++i) {
+        const DocNode &x = a.nodes[i], &y = b.nodes[i];
+        if (x.key != y.key || x.parentKey != y.parentKey || x.name != y.name
+            || x.icon != y.icon || x.tag != y.tag || x.noteBox != y.noteBox
+            || !(x.body.decoded(x.kind()).value() == y.body.decoded(x.kind()).value()))
+            std::abort();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -22,16 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QByteArray written = WriteDocument(document);
     Document again;
-    if (!ReadDocument(written, &again, &error) || again.nodes.size() != document.nodes.size())
+    if (!ReadDocument(written, &again, &error))
         std::abort();
-    for (qsizetype i = 0; i < document.nodes.size(); ++i) {
-        const DocNode &a = document.nodes[i], &b = again.nodes[i];
-        if (a.key != b.key || a.parentKey != b.parentKey || a.name != b.name
-            || a.icon != b.icon || a.tag != b.tag || a.noteBox != b.noteBox
-            || !(a.body.decoded(a.kind()).value() == b.body.decoded(a.kind()).value()))
-            std::abort();
-    }
+    requireSame(document, again);
     if (WriteDocument(again) != written)
         std::abort();
+
+    Document values = document;
+    for (DocNode &node : values.nodes)
+        node.body = node.body.decoded(node.kind());
+    Document fromValues;
+    if (!ReadDocument(WriteDocument(values), &fromValues, &error))
+        std::abort();
+    requireSame(values, fromValues);
     return 0;
 }

@@ -8,8 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace cairn;
@@ -216,6 +219,7 @@ private Q_SLOTS:
         QTest::newRow("size not a number") << withNote(noteFields("ten"));
         QTest::newRow("size empty") << withNote(noteFields(""));
         QTest::newRow("negative size") << withNote(noteFields("-10"));
+        QTest::newRow("size the writer cannot write") << withNote(noteFields(QByteArray(40, '9')));
         QTest::newRow("colour not a number") << withNote(noteFields("10", "black"));
         QTest::newRow("colour beyond 24 bits") << withNote(noteFields("10", "16777216"));
         QTest::newRow("splitter in note text") << withNote(noteFields(), "a" + S + "b");
@@ -224,6 +228,8 @@ private Q_SLOTS:
         QTest::newRow("width not a number")
             << root + listPackage("1" + S + "0" + S + "\nA" + S + "Text,,0,0,0\xC2\xB6" + S
                                   + "wide" + S + "\n");
+        QTest::newRow("width wider than a page shows")
+            << root + listPackage("1" + S + "0" + S + "\nA" + S + "d" + S + "2000000000" + S + "\n");
         QTest::newRow("fewer columns than counted")
             << root + listPackage("2" + S + "0" + S + "\nA" + S + "d" + S + "10" + S + "\n");
         QTest::newRow("fewer cells than counted")
@@ -242,12 +248,6 @@ private Q_SLOTS:
         QTest::newRow("half a package after the last")
             << example + example.left(example.indexOf('\n') + 1);
         QTest::newRow("truncated example") << example.chopped(40);
-        // Malformed UTF-8 makes the whole file Windows-1252, where the UTF-8
-        // tokens are no tokens.
-        for (const char *bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
-                                "\xE2\x80"})
-            QTest::newRow(qPrintable("malformed UTF-8 " + QByteArray(bad).toHex()))
-                << QByteArray(example).replace("Books", QByteArray("Books") + bad);
     }
     void damagedFilesAreRefused()
     {
@@ -261,17 +261,52 @@ private Q_SLOTS:
         QCOMPARE(difference(d, fixtures::example()), QString());
     }
 
+    void damagedCharactersAreReadAsReplacements()
+    {
+        const QByteArray example = fixtures::readData("example.cnh");
+        Document d;
+        DocumentError error, warning;
+        QVERIFY(ReadDocument(example, &d, &error, &warning));
+        QCOMPARE(warning.text, QString()); // a sound file gives no warning
+
+        // One byte 0xFF in a note of a file this program wrote.
+        const QByteArray bytes = QByteArray(example).replace("Milk", "Mi\xFFk");
+        QVERIFY(ReadDocument(bytes, &d, &error, &warning));
+        QCOMPARE(warning.title, QString("Error reading"));
+        QCOMPARE(warning.text, QString("The file has damaged characters. They are shown as "
+                                       "\uFFFD; saving writes them so."));
+        Document expected = fixtures::example();
+        NoteBody note = expected.nodes[1].body.note();
+        note.text.replace("Milk", "Mi\uFFFDk");
+        expected.nodes[1].body = note;
+        QCOMPARE(difference(d, expected), QString());
+        QCOMPARE(WriteDocument(d), QByteArray(example).replace("Milk", "Mi\uFFFDk"));
+
+        // Other malformed sequences, in a header field.
+        for (const char *bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                                "\xE2\x80"}) {
+            warning = DocumentError();
+            QVERIFY2(ReadDocument(QByteArray(example).replace("Books", QByteArray("Books") + bad),
+                                  &d, &error, &warning),
+                     bad);
+            QVERIFY(d.nodes[2].name.startsWith("Books\uFFFD"));
+            QCOMPARE(warning.text.isEmpty(), false);
+        }
+    }
+
     void numbersInOtherForms()
     {
         // Old files may carry a decimal comma or a fractional width.
         const QByteArray bytes =
             rootPackage() + notePackage("Note1", "FolderMain", noteFields("8,25", "16777215"))
-            + listPackage("1" + S + "0" + S + "\nA" + S + "d" + S + "1093.6" + S + "\n");
+            + listPackage("2" + S + "0" + S + "\nA" + S + "d" + S + "1093.6" + S + "\nB" + S + "d" + S
+                          + QByteArray::number(MaxColumnWidth) + S + "\n");
         const Document d = read(bytes);
         QCOMPARE(d.nodes.size(), 3);
         QCOMPARE(d.nodes[1].body.note().size, 8.25);
         QCOMPARE(d.nodes[1].body.note().colour, 0xFFFFFFu);
         QCOMPARE(d.nodes[2].body.list().columns.value(0).width, 1094);
+        QCOMPARE(d.nodes[2].body.list().columns.value(1).width, MaxColumnWidth);
         // A raw body goes back as it came.
         QCOMPARE(WriteDocument(d), bytes);
     }
@@ -428,7 +463,11 @@ private Q_SLOTS:
     void filesThatCannotBeOpened()
     {
         QTemporaryDir dir;
-        for (const QString &path : {dir.filePath("missing.cnh"), dir.path()}) {
+        const QString fifo = dir.filePath("fifo.cnh");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        alarm(10); // a FIFO or /dev/zero that is read ends the test rather than hangs it
+        for (const QString &path :
+             {dir.filePath("missing.cnh"), dir.path(), fifo, QStringLiteral("/dev/zero")}) {
             Document d = fixtures::example();
             DocumentError error;
             QVERIFY(!ReadDocumentFile(path, &d, &error));
@@ -436,6 +475,7 @@ private Q_SLOTS:
             QCOMPARE(error.text, "Cannot open " + path);
             QCOMPARE(difference(d, fixtures::example()), QString());
         }
+        alarm(0);
         // A damaged file is refused as such and left alone.
         const QString path = dir.filePath("bad.cnh");
         QFile file(path);
@@ -484,7 +524,7 @@ private Q_SLOTS:
             setrlimit(RLIMIT_FSIZE, &saved);
             signal(SIGXFSZ, oldHandler);
             QVERIFY(!ok);
-            QVERIFY(!reason.isEmpty());
+            QCOMPARE(reason, QString::fromLocal8Bit(strerror(EFBIG)));
         }
         QCOMPARE(fixtures::fileBytes(old), fixtures::readData("example.cnh"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.cnh"});

@@ -157,6 +157,29 @@ private Q_SLOTS:
             inputs << b;
         }
         feedAll(inputs);
+
+        // A byte 0xFF inside a note's text of a UTF-8 file: it still opens.
+        QList<QByteArray> mustOpen;
+        const QByteArray packageEnd = fixtures::End + '\n';
+        for (qsizetype at = source.indexOf(fixtures::Related); at >= 0 && mustOpen.size() < 50;
+             at = source.indexOf(fixtures::Related, at + 1)) {
+            const qsizetype previous = source.lastIndexOf(packageEnd, at);
+            if (!source.sliced(previous < 0 ? 0 : previous + packageEnd.size()).startsWith("Note"))
+                continue;
+            // The text follows the line of the note's seven fields.
+            qsizetype text = at + fixtures::Related.size();
+            for (int field = 0; field < 7; ++field)
+                text = source.indexOf(fixtures::Splitter, text) + fixtures::Splitter.size();
+            const qsizetype end = source.indexOf(fixtures::End, ++text);
+            if (end > text) {
+                QByteArray b = source;
+                b[(text + end) / 2] = '\xFF';
+                mustOpen << b;
+            }
+        }
+        const int accepted = m_accepted;
+        feedAll(mustOpen);
+        QCOMPARE(m_accepted - accepted, int(mustOpen.size()));
     }
 };
 

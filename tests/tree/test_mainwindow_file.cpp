@@ -335,6 +335,22 @@ private Q_SLOTS:
         QCOMPARE(bytesOf(damaged), bytes);
     }
 
+    void damagedCharactersOpenWithOneMessage()
+    {
+        Window w;
+        const QString path = w.path("chars.cnh");
+        QByteArray bytes = bytesOf(CAIRN_TEST_DATA "/example.cnh");
+        bytes.replace("Milk", "Mi\xFFk");
+        writeBytes(path, bytes);
+        QVERIFY(w.main.OpenDocument(path));
+        QCOMPARE(w.fake.messageTexts(), QStringList({"The file has damaged characters. They are "
+                                                     "shown as \uFFFD; saving writes them so."}));
+        QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
+        QCOMPARE(w.order().size(), 5);
+        QVERIFY(programState().Saved);
+        QCOMPARE(bytesOf(path), bytes); // untouched until the user saves
+    }
+
     void aFailingSaveKeepsWhatWasThere()
     {
         Window w;

@@ -1,0 +1,37 @@
+#pragma once
+// Reading and saving files, the same way for every file the program reads
+// (documents, pictures, imported texts) and writes (documents, exports).
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+namespace cairn {
+
+// The bytes of a regular file, no more than the size it had when it was
+// opened. Anything else (a FIFO, a device, a folder) is refused at once: the
+// path is opened without blocking and what was opened is checked, so no
+// special file can stop the program or fill its memory. False when the path
+// is no regular file or cannot be read, also when the memory left is too
+// small for it.
+bool ReadRegularFile(const QString &path, QByteArray *bytes);
+
+// Saves a file through QSaveFile: write puts the contents on the device with
+// WriteAll (false when a write failed); the device is unbuffered, so the
+// writer buffers its output itself. The old file is replaced only after the
+// new one is written, flushed and synced to disk. On failure the old file
+// stays whole and *reason is the system's own reason for the step that
+// failed, e.g. "No space left on device".
+bool SaveFileWhole(const QString &path, const std::function<bool(QIODevice &)> &write,
+                   QString *reason);
+
+// Writes all of data to the device: a write that wrote only part is followed
+// by another for the rest, as only a write that writes nothing gives the
+// system's reason (a full disk, a file size limit) to the device's
+// errorString().
+bool WriteAll(QIODevice &device, const char *data, qint64 size);
+
+} // namespace cairn
