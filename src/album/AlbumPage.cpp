@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QSet>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace cairn {
 
@@ -29,11 +28,7 @@ AlbumPage::AlbumPage(frmMain &main) : PageKind(main)
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setUniformItemSizes(true);
     connect(m_view, &QListWidget::itemSelectionChanged, this, &AlbumPage::selectionChanged);
-    auto *layout = new QVBoxLayout(PicAlbum);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(tbAlbum);
-    layout->addWidget(m_view);
+    StackPage(PicAlbum, tbAlbum, m_view);
 }
 
 long AlbumPage::kind() const { return KindAlbum; }
@@ -143,8 +138,7 @@ void AlbumPage::saved(const TreeNode &node)
 
 void AlbumPage::setMenus(const TreeNode *node)
 {
-    if (node && node->kind() == KindAlbum)
-        EnableAction(frmMain::Button(tbAlbum, QStringLiteral("FindNext")), findPosition(*node) != 0);
+    enableFindNext(node, tbAlbum);
 }
 
 long AlbumPage::findPosition(const TreeNode &node) const
@@ -155,13 +149,8 @@ long AlbumPage::findPosition(const TreeNode &node) const
 
 void AlbumPage::tbAlbum_ButtonClick(QAction *button)
 {
-    const QString key = button->data().toString();
-    if (key == u"Find")
-        m_main.mnuToolsFind_Click();
-    else if (key == u"FindNext")
-        m_main.mnuToolsFindnext_Click();
-    else if (key == u"Export")
-        m_main.mnuFileExport_Click();
+    if (sharedButton(button))
+        return;
     // New, Delete, DeleteAll and PreviewMode come with the album page.
 }
 

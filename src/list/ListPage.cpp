@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QToolBar>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -33,11 +32,7 @@ ListPage::ListPage(frmMain &main) : PageKindOf(main)
         if (!m_applying && m_shown)
             m_shown->setColumnTwips(column, size * TwipsPerPixel);
     });
-    auto *layout = new QVBoxLayout(m_page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(tbList);
-    layout->addWidget(m_view);
+    StackPage(m_page, tbList, m_view);
 }
 
 long ListPage::kind() const { return KindList; }
@@ -75,19 +70,15 @@ void ListPage::applyWidths()
 
 void ListPage::setMenus(const TreeNode *node)
 {
-    if (node && node->kind() == KindList)
-        EnableAction(frmMain::Button(tbList, QStringLiteral("FindNext")), programState().ListFindIndex != 0);
+    enableFindNext(node, tbList);
 }
 
 long ListPage::findPosition(const TreeNode &) const { return programState().ListFindIndex; }
 
 void ListPage::tbList_ButtonClick(QAction *button)
 {
-    const QString key = button->data().toString();
-    if (key == u"Find")
-        m_main.mnuToolsFind_Click();
-    else if (key == u"FindNext")
-        m_main.mnuToolsFindnext_Click();
+    if (sharedButton(button))
+        return;
     // New, Delete and AddItem come with the list entry and field dialogs.
 }
 

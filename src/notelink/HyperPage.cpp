@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QToolBar>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 namespace cairn {
 
@@ -22,11 +21,7 @@ HyperPage::HyperPage(frmMain &main) : PageKindOf(main)
     m_view->setUniformRowHeights(true);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    auto *layout = new QVBoxLayout(picHyperLink);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(tbHyper);
-    layout->addWidget(m_view);
+    StackPage(picHyperLink, tbHyper, m_view);
 }
 
 long HyperPage::kind() const { return KindHyper; }
@@ -47,21 +42,15 @@ void HyperPage::attach(LinkPageModel *model, const QString &)
 
 void HyperPage::setMenus(const TreeNode *node)
 {
-    if (node && node->kind() == KindHyper)
-        EnableAction(frmMain::Button(tbHyper, QStringLiteral("FindNext")), programState().HyperFindIndex != 0);
+    enableFindNext(node, tbHyper);
 }
 
 long HyperPage::findPosition(const TreeNode &) const { return programState().HyperFindIndex; }
 
 void HyperPage::tbHyper_ButtonClick(QAction *button)
 {
-    const QString key = button->data().toString();
-    if (key == u"Find")
-        m_main.mnuToolsFind_Click();
-    else if (key == u"FindNext")
-        m_main.mnuToolsFindnext_Click();
-    else if (key == u"Export")
-        m_main.mnuFileExport_Click();
+    if (sharedButton(button))
+        return;
     // New, Delete and Edit come with the link dialog.
 }
 

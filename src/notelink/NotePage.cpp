@@ -8,7 +8,6 @@
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace cairn {
 
@@ -25,11 +24,7 @@ NotePage::NotePage(frmMain &main) : PageKindOf(main)
     m_view->setObjectName(QStringLiteral("txtText"));
     m_blank.setDocumentLayout(new QPlainTextDocumentLayout(&m_blank));
     m_view->setDocument(&m_blank);
-    auto *layout = new QVBoxLayout(m_page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(tbText);
-    layout->addWidget(m_view);
+    StackPage(m_page, tbText, m_view);
 }
 
 long NotePage::kind() const { return KindNote; }
@@ -115,21 +110,15 @@ void NotePage::setMenus(const TreeNode *node)
     EnableAction(m_main.mnuToolsCase, mine);
     if (m_main.mnuInsert)
         m_main.mnuInsert->menuAction()->setEnabled(mine);
-    if (mine)
-        EnableAction(frmMain::Button(tbText, QStringLiteral("FindNext")), programState().NoteFindPos != 0);
+    enableFindNext(node, tbText);
 }
 
 long NotePage::findPosition(const TreeNode &) const { return programState().NoteFindPos; }
 
 void NotePage::tbText_ButtonClick(QAction *button)
 {
-    const QString key = button->data().toString();
-    if (key == u"Find")
-        m_main.mnuToolsFind_Click();
-    else if (key == u"FindNext")
-        m_main.mnuToolsFindnext_Click();
-    else if (key == u"Export")
-        m_main.mnuFileExport_Click();
+    if (sharedButton(button))
+        return;
     // Open, Properties and Save come with the note commands.
 }
 

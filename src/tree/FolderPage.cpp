@@ -104,7 +104,7 @@ QString FolderPage::selectedItemKey() const { return m_shown ? keyOf(lstviwIcon-
 void FolderPage::setMenus(const TreeNode *node)
 {
     if (node && node->kind() == KindFolder)
-        EnableAction(popNodeNext, programState().ItemsFindIndex != 0);
+        EnableAction(popNodeNext, findPosition(*node) != 0);
 }
 
 long FolderPage::findPosition(const TreeNode &) const { return programState().ItemsFindIndex; }

@@ -15,12 +15,33 @@
 #include <QItemSelectionModel>
 #include <QToolBar>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 namespace cairn {
 
 PageKind::PageKind(frmMain &main) : m_main(main) {}
 
 PageKind::~PageKind() = default;
+
+bool PageKind::sharedButton(QAction *button)
+{
+    const QString key = button->data().toString();
+    if (key == u"Find")
+        m_main.mnuToolsFind_Click();
+    else if (key == u"FindNext")
+        m_main.mnuToolsFindnext_Click();
+    else if (key == u"Export")
+        m_main.mnuFileExport_Click();
+    else
+        return false;
+    return true;
+}
+
+void PageKind::enableFindNext(const TreeNode *node, QToolBar *toolbar)
+{
+    if (node && node->kind() == kind())
+        EnableAction(frmMain::Button(toolbar, QStringLiteral("FindNext")), findPosition(*node) != 0);
+}
 
 PageKinds::PageKinds(frmMain &main)
 {
@@ -68,6 +89,15 @@ QToolBar *NewPageToolbar(QWidget *parent, const QString &name, std::initializer_
         button->setObjectName(name + u'.' + key);
     }
     return toolbar;
+}
+
+void StackPage(QWidget *page, QToolBar *toolbar, QWidget *view)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar);
+    layout->addWidget(view);
 }
 
 void ShowModel(QTreeView *view, QAbstractItemModel *model)

@@ -76,6 +76,14 @@ public:
     virtual void deleteKey() {}
 
 protected:
+    // The buttons every page toolbar shares: "Find" and "FindNext" run the
+    // Tools menu's find commands, "Export" File > HTML Export. False for
+    // any other button.
+    bool sharedButton(QAction *button);
+    // Enables the toolbar's "FindNext" by the kind's find position while
+    // node is of this kind.
+    void enableFindNext(const TreeNode *node, QToolBar *toolbar);
+
     frmMain &m_main;
 };
 
@@ -98,6 +106,8 @@ private:
 // A page toolbar: one button per key (an empty key is a separator), each
 // with its picture, in the order given.
 QToolBar *NewPageToolbar(QWidget *parent, const QString &name, std::initializer_list<const char *> keys);
+// Lays out a page: its toolbar above its view.
+void StackPage(QWidget *page, QToolBar *toolbar, QWidget *view);
 // Shows model (nullptr: none) in a table view. The view makes a selection
 // for every model it is given and does not delete the ones it leaves; this
 // does, so showing page after page leaves no objects behind.
