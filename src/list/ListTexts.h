@@ -1,0 +1,16 @@
+#pragma once
+// Small rules the list and hyperlink pages share with their dialogs.
+
+#include <QString>
+
+namespace cairn {
+
+// The page-kind panel's entry count: "List (" or "Hyperlink (" (the prefix),
+// the number, then " entry)" for at most one entry and " entries)" above.
+QString EntryCountText(const QString &prefix, long long count);
+
+// True when the first "@" stands at the second character or later and the
+// text holds a "." anywhere; an empty text is no address.
+bool EmailValid(const QString &address);
+
+} // namespace cairn
