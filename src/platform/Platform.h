@@ -30,7 +30,8 @@ public:
 };
 
 // File dialogs; the filter is in the "Name (*.ext)|*.ext|..." form. An empty
-// result means the user cancelled.
+// result means the user cancelled. An empty start folder or name starts in
+// the folder the user last chose a file in, with no name filled in.
 class FileDialogService {
 public:
     virtual ~FileDialogService() = default;

@@ -56,24 +56,45 @@ public:
     QString openFile(QWidget *parent, const QString &title, const QString &filter,
                      const QString &startDir) override
     {
-        return QFileDialog::getOpenFileName(parent, title, startDir, QtFilterFromPairs(filter));
+        return chosen(QFileDialog::getOpenFileName(parent, title, start(startDir), QtFilterFromPairs(filter)));
     }
     QStringList openFiles(QWidget *parent, const QString &title, const QString &filter,
                           const QString &startDir) override
     {
-        return QFileDialog::getOpenFileNames(parent, title, startDir, QtFilterFromPairs(filter));
+        const QStringList files =
+            QFileDialog::getOpenFileNames(parent, title, start(startDir), QtFilterFromPairs(filter));
+        if (!files.isEmpty())
+            chosen(files.constFirst());
+        return files;
     }
     QString saveFile(QWidget *parent, const QString &title, const QString &filter,
                      const QString &startName, bool overwritePrompt) override
     {
-        return QFileDialog::getSaveFileName(
-            parent, title, startName, QtFilterFromPairs(filter), nullptr,
-            overwritePrompt ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+        return chosen(QFileDialog::getSaveFileName(
+            parent, title, start(startName), QtFilterFromPairs(filter), nullptr,
+            overwritePrompt ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite));
     }
     QString folder(QWidget *parent, const QString &title, const QString &startDir) override
     {
         return QFileDialog::getExistingDirectory(parent, title, startDir);
     }
+
+private:
+    // Where a dialog opens: as asked, else where the last file was chosen.
+    QString start(const QString &asked) const
+    {
+        if (!asked.isEmpty())
+            return asked;
+        return m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+    }
+    QString chosen(const QString &path)
+    {
+        if (!path.isEmpty())
+            m_lastFolder = QFileInfo(path).absolutePath();
+        return path;
+    }
+
+    QString m_lastFolder;
 };
 
 class QtChoosers final : public ChooserService {

@@ -12,6 +12,7 @@
 #include "tree/NodeModel.h"
 #include <QPointer>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -279,6 +280,8 @@ private:
     void showDocument(const QString &info);
     void setCaption();
     void destroyContents(const QString &key);
+    // A procedure that failed tells the error report and leaves, whatever it answers.
+    void reportFailure(const QString &procedure, const std::exception &e);
     void treeItemChanged(QTreeWidgetItem *item, int column);
     QTreeWidgetItem *makeItem(const TreeNode &node);
     // Scrolls the tree to the row, sideways only as far as its start needs.

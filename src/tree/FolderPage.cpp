@@ -9,6 +9,7 @@
 
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace cairn {
 
@@ -26,20 +27,14 @@ FolderPage::FolderPage(frmMain &main) : PageKind(main)
     lstviwIcon->setResizeMode(QListView::Adjust);
     lstviwIcon->setWordWrap(true);
     lstviwIcon->setGridSize(QSize(96, 72));
-    lstviwIcon->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The pop-up menu comes on the right button's release over an item
+    // (eventFilter), not with the context-menu event of the press.
+    lstviwIcon->setContextMenuPolicy(Qt::PreventContextMenu);
+    lstviwIcon->viewport()->installEventFilter(this);
     connect(lstviwIcon, &QListWidget::itemPressed, this, &FolderPage::itemChosen);
     connect(lstviwIcon, &QListWidget::itemClicked, this, &FolderPage::itemChosen);
     connect(lstviwIcon, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { m_main.SelectNode(keyOf(item)); });
-    connect(lstviwIcon, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        QListWidgetItem *item = lstviwIcon->itemAt(pos);
-        if (!item)
-            return;
-        lstviwIcon->setCurrentItem(item);
-        itemChosen(item);
-        m_main.SetMenus();
-        popNode->popup(lstviwIcon->viewport()->mapToGlobal(pos));
-    });
 
     popNode = new QMenu(lstviwIcon);
     popNode->setObjectName(QStringLiteral("popNode"));
@@ -56,6 +51,23 @@ FolderPage::FolderPage(frmMain &main) : PageKind(main)
     connect(popNodeNext, &QAction::triggered, &m_main, &frmMain::mnuToolsFindnext_Click);
     connect(popNodeCase, &QAction::triggered, this, &FolderPage::popNodeCase_Click);
     connect(popNodeProperties, &QAction::triggered, this, &FolderPage::popNodeProperties_Click);
+}
+
+bool FolderPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != lstviwIcon->viewport() || event->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto *release = static_cast<QMouseEvent *>(event);
+    if (release->button() != Qt::RightButton)
+        return false;
+    QListWidgetItem *item = lstviwIcon->itemAt(release->position().toPoint());
+    if (!item)
+        return false; // pressed on an item and moved off it: nothing
+    lstviwIcon->setCurrentItem(item);
+    itemChosen(item);
+    m_main.SetMenus();
+    popNode->popup(release->globalPosition().toPoint());
+    return true;
 }
 
 long FolderPage::kind() const { return KindFolder; }

@@ -42,6 +42,9 @@ public:
     void popNodeCase_Click();
     void popNodeProperties_Click();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void itemChosen(QListWidgetItem *item);
     static QString keyOf(const QListWidgetItem *item);

@@ -248,10 +248,8 @@ void frmMain::mnuFileOpen_Click()
 {
     if (askSaveChanges() != SaveAnswer::GoOn)
         return;
-    const QString &current = programState().DocumentPath;
-    const QString path = platform().files->openFile(
-        this, QStringLiteral("Open"), DocumentFilter,
-        current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath());
+    // The dialog starts with no name, in the folder last used.
+    const QString path = platform().files->openFile(this, QStringLiteral("Open"), DocumentFilter, QString());
     if (path.isEmpty())
         return;
     OpenDocument(path);
@@ -270,11 +268,7 @@ void frmMain::mnuFileSave_Click()
 void frmMain::mnuFileSaveAs_Click()
 {
     auto &st = programState();
-    const QString start = st.DocumentPath.isEmpty()
-                              ? QDir::home().filePath((st.DocumentTitle.isEmpty() ? UntitledTitle : st.DocumentTitle) +
-                                                      QStringLiteral(".cnh"))
-                              : st.DocumentPath;
-    QString path = platform().files->saveFile(this, QStringLiteral("Save As"), DocumentFilter, start, true);
+    QString path = platform().files->saveFile(this, QStringLiteral("Save As"), DocumentFilter, QString(), true);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty()) {

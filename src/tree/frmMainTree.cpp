@@ -380,17 +380,31 @@ void frmMain::destroyContents(const QString &key)
 void frmMain::UnloadControls()
 {
     m_quiet = true;
-    tmrRename.stop();
-    for (PageKind *kind : m_pages->all())
-        kind->releaseAll();
-    m_noteBoxes->releaseAll();
-    m_shownKind = nullptr;
-    tvNodes->clear();
-    tvNodes->header()->resizeSection(0, tvNodes->viewport()->width());
-    m_items.clear();
-    m_nodes.clear();
-    programState().resetCounters();
+    try {
+        tmrRename.stop();
+        for (PageKind *kind : m_pages->all())
+            kind->releaseAll();
+        m_noteBoxes->releaseAll();
+        m_shownKind = nullptr;
+        tvNodes->clear();
+        tvNodes->header()->resizeSection(0, tvNodes->viewport()->width());
+        m_items.clear();
+        m_nodes.clear();
+        programState().resetCounters();
+    } catch (const std::exception &e) {
+        reportFailure(QStringLiteral("UnloadControls()"), e);
+    }
     m_quiet = false;
+}
+
+void frmMain::reportFailure(const QString &procedure, const std::exception &e)
+{
+    ErrorDetails details;
+    details.procedure = procedure;
+    details.module = QStringLiteral("frmMain");
+    details.number = 5; // invalid procedure call or argument
+    details.description = QString::fromLocal8Bit(e.what());
+    platform().errors->report(this, details);
 }
 
 // ---------------------------------------------------------------------------
@@ -423,12 +437,7 @@ void frmMain::SetNode()
         SetPanelText(2, KindCaption(kind));
         SetMenus();
     } catch (const std::exception &e) {
-        ErrorDetails details;
-        details.procedure = QStringLiteral("SetNode()");
-        details.module = QStringLiteral("frmMain");
-        details.number = 5;
-        details.description = QString::fromLocal8Bit(e.what());
-        platform().errors->report(this, details);
+        reportFailure(QStringLiteral("SetNode()"), e);
     }
 }
 

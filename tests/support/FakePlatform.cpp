@@ -47,19 +47,22 @@ public:
 class Files final : public Fake<FileDialogService> {
 public:
     using Fake::Fake;
-    QString openFile(QWidget *, const QString &title, const QString &, const QString &) override
+    QString openFile(QWidget *, const QString &title, const QString &, const QString &start) override
     {
         m_f->dialogTitles << title;
+        m_f->dialogStarts << start;
         return next(m_f->openPaths);
     }
-    QStringList openFiles(QWidget *, const QString &title, const QString &, const QString &) override
+    QStringList openFiles(QWidget *, const QString &title, const QString &, const QString &start) override
     {
         m_f->dialogTitles << title;
+        m_f->dialogStarts << start;
         return next(m_f->openPaths).split(u'\n', Qt::SkipEmptyParts);
     }
-    QString saveFile(QWidget *, const QString &title, const QString &, const QString &, bool) override
+    QString saveFile(QWidget *, const QString &title, const QString &, const QString &start, bool) override
     {
         m_f->dialogTitles << title;
+        m_f->dialogStarts << start;
         return next(m_f->savePaths);
     }
     QString folder(QWidget *, const QString &title, const QString &) override

@@ -37,6 +37,7 @@ public:
     QQueue<QString> savePaths;
     QQueue<QString> folders;
     QStringList dialogTitles; // titles of the file dialogs shown
+    QStringList dialogStarts; // the folder or name each file dialog started with
 
     QQueue<bool> colourAnswers; // true: accept with nextColour
     quint32 nextColour = 0;

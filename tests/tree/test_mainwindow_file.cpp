@@ -184,6 +184,8 @@ private Q_SLOTS:
         QVERIFY(programState().Saved);
         QVERIFY(bytesOf(w.path("plain.cnh")) != before);
         QCOMPARE(w.fake.dialogTitles, QStringList({"Save As", "Save As", "Save As"}));
+        // Each time with no name filled in, also once the document has one.
+        QCOMPARE(w.fake.dialogStarts, QStringList({"", "", ""}));
     }
 
     void theSaveQuestionGuardsNewAndOpen()
@@ -209,6 +211,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(w.path("kept.cnh")));
         QCOMPARE(w.main.Nodes().Count(), 5);
         QVERIFY(programState().Saved);
+        QCOMPARE(w.fake.dialogStarts, QStringList({"", "", ""})); // Open starts with no name too
         // No discards the change.
         w.add(KindFolder);
         w.fake.answers.enqueue(MsgAnswer::No);

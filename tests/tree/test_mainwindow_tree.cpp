@@ -405,6 +405,31 @@ private Q_SLOTS:
         QVERIFY(programState().Saved); // no case dialog yet, so nothing changed
     }
 
+    void theFolderPopUpComesOnTheRightButtonsRelease()
+    {
+        Window w;
+        w.add(KindNote);
+        w.add(KindList, RootKey);
+        w.main.SelectNode(RootKey);
+        w.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+        FolderPage &folders = w.main.Folders();
+        QWidget *surface = folders.lstviwIcon->viewport();
+        const QPoint second = folders.lstviwIcon->visualItemRect(folders.lstviwIcon->item(1)).center();
+        QTest::mousePress(surface, Qt::RightButton, {}, second);
+        QVERIFY(!folders.popNode->isVisible());
+        QTest::mouseRelease(surface, Qt::RightButton, {}, second);
+        QVERIFY(folders.popNode->isVisible());
+        QCOMPARE(folders.lstviwIcon->currentRow(), 1);
+        QVERIFY(programState().ListViewFlag);
+        folders.popNode->hide();
+        // Pressed on an item and released off it: no menu.
+        const QPoint empty = folders.lstviwIcon->viewport()->rect().bottomRight() - QPoint(4, 4);
+        QTest::mousePress(surface, Qt::RightButton, {}, second);
+        QTest::mouseRelease(surface, Qt::RightButton, {}, empty);
+        QVERIFY(!folders.popNode->isVisible());
+    }
+
     void doubleClickInTheFolderPageOpensTheNode()
     {
         Window w;
