@@ -19,12 +19,8 @@
 class QAction;
 class QCloseEvent;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QTimer;
 class QMenu;
-class QPlainTextEdit;
-class QStackedLayout;
 class QTextDocument;
 class QTextEdit;
 class QTreeWidgetItem;
