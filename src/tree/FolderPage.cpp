@@ -30,7 +30,8 @@ FolderPage::FolderPage(frmMain &main) : PageKind(main)
     // The pop-up menu comes on the right button's release over an item
     // (eventFilter), not with the context-menu event of the press.
     lstviwIcon->setContextMenuPolicy(Qt::PreventContextMenu);
-    lstviwIcon->viewport()->installEventFilter(this);
+    m_surface = lstviwIcon->viewport();
+    m_surface->installEventFilter(this);
     connect(lstviwIcon, &QListWidget::itemPressed, this, &FolderPage::itemChosen);
     connect(lstviwIcon, &QListWidget::itemClicked, this, &FolderPage::itemChosen);
     connect(lstviwIcon, &QListWidget::itemDoubleClicked, this,
@@ -55,7 +56,9 @@ FolderPage::FolderPage(frmMain &main) : PageKind(main)
 
 bool FolderPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != lstviwIcon->viewport() || event->type() != QEvent::MouseButtonRelease)
+    // The surface is compared as a pointer: while the view is taken apart
+    // its surface still gets events, and the view is no view any more.
+    if (event->type() != QEvent::MouseButtonRelease || watched != m_surface)
         return false;
     auto *release = static_cast<QMouseEvent *>(event);
     if (release->button() != Qt::RightButton)

@@ -49,6 +49,7 @@ private:
     void itemChosen(QListWidgetItem *item);
     static QString keyOf(const QListWidgetItem *item);
 
+    QObject *m_surface = nullptr; // the icon view's viewport
     bool m_shown = false;
 };
 
