@@ -1,18 +1,44 @@
 #include "list/ListValues.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace cairn {
 
 std::optional<double> ReadNumber(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$"));
-    const QString t = text.trimmed();
-    if (t.isEmpty() || !form.match(t).hasMatch())
+    const QStringView t = QStringView(text).trimmed();
+    // -?digits[.digits][e[+-]digits], at least one digit before the exponent.
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        return i - from;
+    };
+    if (i < n && t[i] == u'-')
+        ++i;
+    qsizetype mantissa = digits();
+    if (i < n && t[i] == u'.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
         return std::nullopt;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(value))
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+            ++i;
+        if (digits() == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    const QByteArray latin = t.toLatin1();
+    double value = 0;
+    const auto result = std::from_chars(latin.constData(), latin.constData() + latin.size(), value);
+    if (result.ec != std::errc() || result.ptr != latin.constData() + latin.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -41,9 +67,7 @@ bool hasTwoDigitYear(const QString &format)
 
 } // namespace
 
-DateReader::DateReader(const QLocale &locale)
-    : m_locale(locale),
-      m_editor(QStringLiteral("^(\\S.*?)\\s*(\\d{1,2}),\\s?(\\d{4})$"))
+DateReader::DateReader(const QLocale &locale) : m_locale(locale)
 {
     for (int m = 1; m <= 12; ++m)
         m_months << m_locale.monthName(m, QLocale::ShortFormat).toLower();
@@ -68,6 +92,33 @@ int DateReader::monthOf(const QString &name) const
     return 0;
 }
 
+std::optional<QDate> DateReader::readEditorForm(const QString &t) const
+{
+    // month name, blanks, a day of one or two digits, ",", an optional
+    // blank, a four-digit year
+    const qsizetype comma = t.lastIndexOf(u',');
+    if (comma < 2)
+        return std::nullopt;
+    QStringView year = QStringView(t).mid(comma + 1);
+    if (year.startsWith(u' '))
+        year = year.mid(1);
+    if (year.size() != 4)
+        return std::nullopt;
+    qsizetype dayStart = comma;
+    while (dayStart > 0 && comma - dayStart < 2 && t[dayStart - 1].isDigit())
+        --dayStart;
+    if (dayStart == comma || dayStart == 0)
+        return std::nullopt;
+    const int month = monthOf(QStringView(t).left(dayStart).trimmed().toString());
+    bool yearOk = false, dayOk = false;
+    const int y = year.toInt(&yearOk);
+    const int d = QStringView(t).mid(dayStart, comma - dayStart).toInt(&dayOk);
+    if (!month || !yearOk || !dayOk || !year.front().isDigit())
+        return std::nullopt;
+    const QDate date(y, month, d);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
 std::optional<QDate> DateReader::readWith(const QString &text, const QString &format) const
 {
     if (format.isEmpty())
@@ -83,13 +134,8 @@ std::optional<QDate> DateReader::read(const QString &text) const
     const QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    const QRegularExpressionMatch m = m_editor.match(t);
-    if (m.hasMatch()) {
-        const int month = monthOf(m.captured(1));
-        const QDate date(m.captured(3).toInt(), month, m.captured(2).toInt());
-        if (month && date.isValid())
-            return date;
-    }
+    if (const auto date = readEditorForm(t))
+        return date;
     for (const QString *format : {&m_shortLongYear, &m_short, &m_long}) {
         if (auto date = readWith(t, *format))
             return date;

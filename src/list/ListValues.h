@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -34,11 +33,11 @@ public:
 
 private:
     int monthOf(const QString &name) const;
+    std::optional<QDate> readEditorForm(const QString &text) const;
     std::optional<QDate> readWith(const QString &text, const QString &format) const;
 
     QLocale m_locale;
     QStringList m_months;        // the locale's abbreviations, January first, lower case
-    QRegularExpression m_editor; // month, day, year
     QString m_short;
     QString m_shortLongYear;
     QString m_long;

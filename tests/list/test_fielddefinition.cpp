@@ -102,7 +102,9 @@ private Q_SLOTS:
         QCOMPARE(ReadNumber("-1e3"), std::optional<double>(-1000));
         QCOMPARE(ReadNumber(".5"), std::optional<double>(0.5));
         QCOMPARE(ReadNumber("10"), std::optional<double>(10));
-        for (const char *no : {"", "2,5", "1.000.000", "abc", "nan", "inf", "-inf", "1e999", "+3", "1 2", "--1"})
+        QCOMPARE(ReadNumber("1."), std::optional<double>(1));
+        QCOMPARE(ReadNumber("1E+2"), std::optional<double>(100));
+        for (const char *no : {"", "-", ".", "1e", "e5", "1.2.3", "2,5", "1.000.000", "abc", "nan", "inf", "-inf", "1e999", "+3", "1 2", "--1"})
             QVERIFY2(!ReadNumber(no), no);
     }
 
@@ -115,6 +117,7 @@ private Q_SLOTS:
         QCOMPARE(r.read("Mar 07,2024"), d);
         QCOMPARE(r.read("Mar 7,2024"), d);
         QCOMPARE(r.read("mar 7, 2024"), d);
+        QCOMPARE(r.read("Mar 7,  2024"), std::nullopt); // one blank at most
         QCOMPARE(r.read("3/7/24"), d);
         QCOMPARE(r.read("3/7/2024"), d);
         QCOMPARE(r.read("3/7/30"), QDate(1930, 3, 7));
