@@ -38,16 +38,6 @@ using namespace cairn::bench;
 
 namespace {
 
-void settle()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
-    QCoreApplication::processEvents();
-}
-
-double ms(qint64 ns) { return double(ns) / 1e6; }
-
 // Every question is answered Yes.
 class AnswerYes final : public MessageService {
 public:

@@ -87,16 +87,7 @@ struct Window : cairn::test::MainWindow {
     }
 };
 
-// Runs f on the next modal dialog of type D as soon as it is shown.
-template <typename D, typename F>
-void onDialog(F f)
-{
-    QTimer::singleShot(0, [f] {
-        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        f(dialog);
-    });
-}
+using cairn::test::onDialog;
 
 } // namespace
 
@@ -173,6 +164,14 @@ private Q_SLOTS:
         QCOMPARE(w.firstCells().size(), 5);
         QVERIFY(programState().Saved);
         QCOMPARE(w.main.PanelText(2), QString("List (5 entries)"));
+
+        // Yes with nothing selected removes nothing, yet counts as answered.
+        w.view()->clearSelection();
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        w.page().tbList_ButtonClick(w.button("Delete"));
+        QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected list entry?"));
+        QCOMPARE(w.firstCells().size(), 5);
+        QVERIFY(!programState().Saved);
     }
 
     void theDeleteKeyActsOnlyInTheList()
