@@ -7,14 +7,13 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTreeWidgetItem>
-#include <QVBoxLayout>
 
 namespace cairn {
 
@@ -28,40 +27,39 @@ frmListPro::frmListPro(frmMain *main, const QString &key) : QDialog(main), m_mai
     setWindowTitle(QStringLiteral("List Properties"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
+    // Placed at the design positions, in twips.
+    auto place = [](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+    };
     auto *frame = new QGroupBox(QStringLiteral("List &Properties"), this);
     frame->setObjectName(QStringLiteral("fraNoteStyle"));
+    place(frame, 45, 60, 3855, 2490);
+    auto *lblLabel = new QLabel(QStringLiteral("&Label"), frame);
+    place(lblLabel, 240, 240, 1335, 255);
     txtLabel = new QLineEdit(frame);
     txtLabel->setObjectName(QStringLiteral("txtLabel"));
+    place(txtLabel, 240, 480, 3375, 330);
+    lblLabel->setBuddy(txtLabel);
+    auto *lblNote = new QLabel(QStringLiteral("&Note"), frame);
+    place(lblNote, 240, 870, 855, 255);
     txtNote = new QPlainTextEdit(frame);
     txtNote->setObjectName(QStringLiteral("txtNote"));
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtNote->setTabChangesFocus(true);
-    auto *lblLabel = new QLabel(QStringLiteral("&Label"), frame);
-    lblLabel->setBuddy(txtLabel);
-    auto *lblNote = new QLabel(QStringLiteral("&Note"), frame);
+    place(txtNote, 240, 1110, 3375, 1215);
     lblNote->setBuddy(txtNote);
-    auto *inner = new QVBoxLayout(frame);
-    inner->addWidget(lblLabel);
-    inner->addWidget(txtLabel);
-    inner->addWidget(lblNote);
-    inner->addWidget(txtNote);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
+    place(cmdOK, 4080, 225, 1215, 330);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    place(cmdCancel, 4080, 630, 1215, 330);
     connect(cmdOK, &QPushButton::clicked, this, &frmListPro::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addStretch();
 
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(frame, 1);
-    layout->addLayout(buttons);
-    resize(5385 / TwipsPerPixel, 2625 / TwipsPerPixel);
+    setFixedSize(5385 / TwipsPerPixel, 2625 / TwipsPerPixel);
     setTabOrder(txtLabel, txtNote);
     setTabOrder(txtNote, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
@@ -77,6 +75,8 @@ frmListPro::frmListPro(frmMain *main, const QString &key) : QDialog(main), m_mai
     }
     txtLabel->selectAll();
     txtLabel->setFocus();
+    if (const QScreen *screen = main ? main->screen() : nullptr)
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 bool frmListPro::eventFilter(QObject *watched, QEvent *event)

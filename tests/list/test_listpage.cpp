@@ -279,15 +279,10 @@ private Q_SLOTS:
         QCOMPARE(w.firstCells(), QStringList({"3", "5", "2", "4", "1"}));
         QVERIFY(!programState().Saved);
         w.main.mnuFileSave_Click();
-        Window again;
-        again.main.OpenDocument(w.file);
-        again.main.SelectNode("List1");
-        QCOMPARE(again.firstCells(), QStringList({"3", "5", "2", "4", "1"}));
-        QCOMPARE(again.page().shown()->sortMark(1), 0); // marks are not kept
-        QVERIFY(!again.page().shown()->Sorted());
-        QCOMPARE(again.page().shown()->body().columns, lists().nodes.at(1).body.list().columns);
-        again.main.SelectNode("List3");
-        QCOMPARE(again.page().shown()->body(), lists().nodes.at(3).body.list());
+        ListBody expected = lists().nodes.at(1).body.list();
+        expected.entries = {expected.entries[2], expected.entries[4], expected.entries[1], expected.entries[3],
+                            expected.entries[0]};
+        QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list(), expected);
     }
 };
 

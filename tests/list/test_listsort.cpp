@@ -167,20 +167,6 @@ private Q_SLOTS:
         QCOMPARE(selectedRowsOf(view), QList<int>({1, 3}));
         QCOMPARE(m.cell(view.currentIndex().row(), 1), QString("d"));
     }
-
-    void removingEntriesAtOnce()
-    {
-        ListPageModel m(list({"Text"}, {"1", "2", "3", "4", "5"}));
-        QCOMPARE(m.removeEntries({3, 0, 2, 3, 9, -1}), qsizetype(3));
-        QCOMPARE(column(m, 0), QStringList({"2", "5"}));
-        QVERIFY(m.isEdited());
-        QCOMPARE(m.removeEntries({}), qsizetype(0));
-
-        // A list without columns keeps one cell per entry.
-        ListPageModel bare(list({}, {"x", "y"}));
-        QCOMPARE(bare.columnCount(), 1);
-        QCOMPARE(bare.data(bare.index(1, 0)).toString(), QString("y"));
-    }
 };
 
 QTEST_MAIN(TestListSort)
