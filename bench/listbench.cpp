@@ -6,7 +6,8 @@
 //   again    the same after the root was shown in between
 //   keys     End and then Home, Page Down in the list
 //   sort     two header clicks on every column
-//   delete   50,000 selected entries deleted (the question answered Yes)
+//   delete   a text sort with 50,000 entries selected, then 50,000
+//            selected entries deleted (the question answered Yes)
 //   memory   the peak before and after the list was first shown, against
 //            the size of its package
 //
@@ -173,6 +174,13 @@ int main(int argc, char *argv[])
     }
 
     const int half = count / 2;
+    view->selectionModel()->select(QItemSelection(view->model()->index(0, 0), view->model()->index(half - 1, 5)),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    settle();
+    t.restart();
+    page.lvList_ColumnClick(5);
+    settle();
+    std::printf("text sort with %d entries selected: %.1f ms\n", half, ms(t.nsecsElapsed()));
     view->selectionModel()->select(QItemSelection(view->model()->index(0, 0), view->model()->index(half - 1, 5)),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     settle();
