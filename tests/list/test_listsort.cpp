@@ -114,6 +114,19 @@ private Q_SLOTS:
         m.ColumnClick(0);
         QCOMPARE(column(m, 1), QStringList({"a", "c", "e", "b", "d"}));
 
+        // Enough entries that a sort which is not stable shows it.
+        QStringList many;
+        for (int i = 0; i < 200; ++i)
+            many << QString::number((i * 7) % 3) + '|' + QString::number(i).rightJustified(3, u'0');
+        ListPageModel big(list({"Number", "Text"}, many));
+        for (int click = 0; click < 2; ++click) {
+            big.ColumnClick(0);
+            for (qsizetype r = 1; r < big.entryCount(); ++r) {
+                if (big.cell(r, 0) == big.cell(r - 1, 0))
+                    QVERIFY(big.cell(r, 1) > big.cell(r - 1, 1));
+            }
+        }
+
         // One value throughout: nothing moves, and nothing is edited.
         ListPageModel same(list({"Number", "Yes / No", "Text"}, {"5|Yes|a", "5|yes|b", "5|YES|c"}));
         same.ColumnClick(0);
