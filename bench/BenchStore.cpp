@@ -2,7 +2,10 @@
 
 #include "tree/NodeModel.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <QStringList>
 
 #include <cstring>
@@ -143,6 +146,14 @@ Document GenerateStore(int count)
         d.nodes.append(std::move(n));
     }
     return d;
+}
+
+void settle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::processEvents();
 }
 
 } // namespace cairn::bench

@@ -15,4 +15,9 @@ Document GenerateStore(int count);
 qint64 peakMemory();
 qint64 currentMemory();
 
+// Lets every pending event, paint included, run once.
+void settle();
+// Nanoseconds as milliseconds.
+inline double ms(qint64 ns) { return double(ns) / 1e6; }
+
 } // namespace cairn::bench

@@ -45,18 +45,6 @@ using namespace cairn::bench;
 
 namespace {
 
-// Lets every pending event, paint included, run once.
-void settle()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
-    QCoreApplication::processEvents();
-}
-
-
-double ms(qint64 ns) { return double(ns) / 1e6; }
-
 int measure(const QString &path)
 {
     const qint64 size = QFileInfo(path).size();

@@ -1,9 +1,15 @@
 #include "list/ListPage.h"
 
+#include "list/ListTexts.h"
+#include "list/frmListPro.h"
+#include "platform/Platform.h"
 #include "shell/ProgramState.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
+#include <QPainterPath>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -13,7 +19,43 @@ namespace cairn {
 
 namespace {
 constexpr int TwipsPerPixel = 15;
-}
+
+// A header that draws the list's own sort marks: an up arrow for
+// ascending, a down arrow for descending, at the right of the caption.
+class SortMarkHeader final : public QHeaderView {
+public:
+    explicit SortMarkHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        painter->save();
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        painter->restore();
+        const int mark = model() ? model()->headerData(logicalIndex, Qt::Horizontal, ListPageModel::SortMarkRole).toInt() : 0;
+        if (mark != 1 && mark != 2)
+            return;
+        const int size = std::min(8, rect.height() / 2);
+        const int right = rect.right() - 6;
+        const int middle = rect.center().y();
+        QPainterPath arrow;
+        if (mark == 1) {
+            arrow.moveTo(right - size, middle + size / 2);
+            arrow.lineTo(right, middle + size / 2);
+            arrow.lineTo(right - size / 2.0, middle - size / 2);
+        } else {
+            arrow.moveTo(right - size, middle - size / 2);
+            arrow.lineTo(right, middle - size / 2);
+            arrow.lineTo(right - size / 2.0, middle + size / 2);
+        }
+        arrow.closeSubpath();
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->fillPath(arrow, palette().color(QPalette::ButtonText));
+        painter->restore();
+    }
+};
+} // namespace
 
 ListPage::ListPage(frmMain &main) : PageKindOf(main)
 {
@@ -27,11 +69,21 @@ ListPage::ListPage(frmMain &main) : PageKindOf(main)
     m_view->setUniformRowHeights(true);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->header()->setStretchLastSection(false);
-    connect(m_view->header(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The page sorts on header clicks itself: the view's own sorting would
+    // sort again on every change of a cell.
+    auto *header = new SortMarkHeader(m_view);
+    m_view->setHeader(header);
+    m_view->setSortingEnabled(false);
+    header->setSectionsClickable(true);
+    header->setStretchLastSection(false);
+    connect(header, &QHeaderView::sectionClicked, this, &ListPage::lvList_ColumnClick);
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         if (!m_applying && m_shown)
             m_shown->setColumnTwips(column, size * TwipsPerPixel);
     });
+    // A double-click anywhere in the list, on an entry or not.
+    m_view->viewport()->installEventFilter(this);
     StackPage(m_page, tbList, m_view);
 }
 
@@ -44,8 +96,10 @@ std::unique_ptr<ListPageModel> ListPage::make(const NodeBody &stored)
     auto model = std::make_unique<ListPageModel>(stored.list());
     connect(model.get(), &ListPageModel::edited, &m_main, &frmMain::markChanged);
     connect(model.get(), &QAbstractItemModel::modelReset, this, [this, shown = model.get()] {
-        if (m_shown == shown)
-            applyWidths();
+        if (m_shown != shown)
+            return;
+        applyWidths();
+        SetListButtons();
     });
     return model;
 }
@@ -55,6 +109,9 @@ void ListPage::attach(ListPageModel *model, const QString &)
     m_shown = model;
     ShowModel(m_view, model);
     applyWidths();
+    if (QItemSelectionModel *selection = m_view->selectionModel())
+        connect(selection, &QItemSelectionModel::selectionChanged, this, &ListPage::SetListButtons);
+    SetListButtons();
 }
 
 void ListPage::applyWidths()
@@ -68,18 +125,120 @@ void ListPage::applyWidths()
     m_applying = false;
 }
 
+bool ListPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        lvList_DblClick();
+    return PageKindOf::eventFilter(watched, event);
+}
+
 void ListPage::setMenus(const TreeNode *node)
 {
     enableFindNext(node, tbList);
+    if (node && node->kind() == KindList)
+        SetListButtons();
 }
 
 long ListPage::findPosition(const TreeNode &) const { return programState().ListFindIndex; }
 
+void ListPage::showProperties(const QString &key)
+{
+    if (GetNodeType(key) != KindList || !m_main.Nodes().contains(key))
+        return;
+    frmListPro dialog(&m_main, key);
+    dialog.exec();
+}
+
+void ListPage::SetListButtons()
+{
+    EnableAction(frmMain::Button(tbList, QStringLiteral("New")), m_shown && m_shown->fieldCount() > 0);
+    const QItemSelectionModel *selection = m_view->selectionModel();
+    EnableAction(frmMain::Button(tbList, QStringLiteral("Delete")),
+                 m_shown && m_shown->entryCount() > 0 && selection && selection->hasSelection());
+}
+
 void ListPage::tbList_ButtonClick(QAction *button)
 {
-    if (sharedButton(button))
+    m_view->setFocus();
+    const QString key = button->data().toString();
+    if (key == u"New")
+        showEntryDialog(false, false);
+    else if (key == u"AddItem")
+        showFieldsDialog();
+    else if (key == u"Delete")
+        deleteEntries();
+    else
+        sharedButton(button);
+    SetListButtons();
+}
+
+void ListPage::insertKey()
+{
+    const QAction *add = frmMain::Button(tbList, QStringLiteral("New"));
+    if (add && add->isEnabled())
+        showEntryDialog(false, true);
+}
+
+void ListPage::deleteKey()
+{
+    deleteEntries();
+    SetListButtons();
+}
+
+void ListPage::lvList_DblClick()
+{
+    if (!selectedRows().isEmpty())
+        showEntryDialog(true, false);
+}
+
+void ListPage::lvList_ColumnClick(int column)
+{
+    if (m_shown)
+        m_shown->ColumnClick(column);
+}
+
+void ListPage::showEntryDialog(bool, bool) {}
+
+void ListPage::showFieldsDialog() {}
+
+QList<qsizetype> ListPage::selectedRows() const
+{
+    QList<qsizetype> rows;
+    const QItemSelectionModel *selection = m_view->selectionModel();
+    if (!m_shown || !selection)
+        return rows;
+    // The ranges, not selectedRows(), which looks at every cell of a row.
+    for (const QItemSelectionRange &range : selection->selection()) {
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            rows.append(r);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void ListPage::deleteEntries()
+{
+    ListPageModel *model = m_shown;
+    if (!model)
         return;
-    // New, Delete and AddItem come with the list entry and field dialogs.
+    const QList<qsizetype> rows = selectedRows();
+    const QString question = rows.size() > 1 ? QStringLiteral("Are you sure you want to delete selected list entries?")
+                                             : QStringLiteral("Are you sure you want to delete selected list entry?");
+    if (MsgBox(&m_main, question, MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Deletion confirm")) ==
+        MsgAnswer::Yes) {
+        if (model->removeEntries(rows) == 0)
+            m_main.markChanged(); // asked and answered: counts as a change like any deletion
+        if (model->entryCount() > 0) {
+            const qsizetype row = rows.isEmpty() ? 0 : std::min(rows.first(), model->entryCount() - 1);
+            const QModelIndex current = model->index(int(row), 0);
+            m_view->selectionModel()->setCurrentIndex(
+                current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            m_view->scrollTo(current);
+        }
+        m_main.SetMenus();
+    }
+    m_main.SetPanelText(2, EntryCountText(QStringLiteral("List ("), model->entryCount()));
 }
 
 } // namespace cairn

@@ -22,21 +22,39 @@ public:
 
     void setMenus(const TreeNode *node) override;
     long findPosition(const TreeNode &node) const override;
+    void showProperties(const QString &key) override;
+    void insertKey() override;
+    void deleteKey() override;
 
     // List page k, while its contents are made (the selected list's always are).
     ListPageModel *lvList(int index) const { return element(index); }
     // The view that shows the selected list.
     QTreeView *view() const { return m_view; }
+    // The list shown (nullptr when the page shows none).
+    ListPageModel *shown() const { return m_shown; }
 
     QToolBar *tbList = nullptr;
     void tbList_ButtonClick(QAction *button);
+    void lvList_ColumnClick(int column);
+    void lvList_DblClick();
+    // "New" while the list has a field, "Delete" while an entry is selected.
+    void SetListButtons();
+
+    // The entry dialog on the selected entry (modify) or for a new one,
+    // modal or not, and the fields dialog; they come with those dialogs.
+    void showEntryDialog(bool modify, bool modal);
+    void showFieldsDialog();
 
 protected:
     std::unique_ptr<ListPageModel> make(const NodeBody &stored) override;
     NodeBody bodyOf(const ListPageModel &model) const override { return NodeBody(model.body()); }
     void attach(ListPageModel *model, const QString &key) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Asks, then removes the selected entries at once.
+    void deleteEntries();
+    QList<qsizetype> selectedRows() const;
     // Sizes the view's columns from the widths the page keeps.
     void applyWidths();
 

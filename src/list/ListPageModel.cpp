@@ -1,5 +1,14 @@
 #include "list/ListPageModel.h"
 
+#include "list/FieldDefinition.h"
+#include "list/ListValues.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
 namespace cairn {
 
 ListPageModel::ListPageModel(ListBody body, QObject *parent)
@@ -11,8 +20,18 @@ void ListPageModel::setBody(ListBody body)
 {
     beginResetModel();
     m_body = std::move(body);
+    m_marks.clear();
+    m_sorted = false;
     endResetModel();
     markEdited();
+}
+
+QString ListPageModel::cell(qsizetype row, int column) const
+{
+    if (row < 0 || row >= m_body.entries.size())
+        return {};
+    const QStringList &entry = m_body.entries.at(row);
+    return column >= 0 && column < entry.size() ? entry.at(column) : QString();
 }
 
 int ListPageModel::columnTwips(int column) const
@@ -24,7 +43,162 @@ void ListPageModel::setColumnTwips(int column, int twips)
 {
     if (column < 0 || column >= fieldCount() || m_body.columns.at(column).width == twips)
         return;
-    m_body.columns[column].width = twips;
+    m_body.columns[column].width = std::clamp(twips, 0, MaxColumnWidth);
+    m_edited = true; // saved with the page, without asking to save for it
+}
+
+qsizetype ListPageModel::removeEntries(QList<qsizetype> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const qsizetype n = m_body.entries.size();
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [n](qsizetype r) { return r < 0 || r >= n; }),
+               rows.end());
+    if (rows.isEmpty())
+        return 0;
+    beginResetModel();
+    QList<QStringList> kept;
+    kept.reserve(n - rows.size());
+    qsizetype next = 0;
+    for (qsizetype r = 0; r < n; ++r) {
+        if (next < rows.size() && rows.at(next) == r)
+            ++next;
+        else
+            kept.append(std::move(m_body.entries[r]));
+    }
+    m_body.entries = std::move(kept);
+    endResetModel();
+    markEdited();
+    return rows.size();
+}
+
+int ListPageModel::sortMark(int column) const
+{
+    return column >= 0 && column < m_marks.size() ? m_marks.at(column) : 0;
+}
+
+void ListPageModel::ColumnClick(int column)
+{
+    if (column < 0 || column >= fieldCount())
+        return;
+    if (m_marks.size() != fieldCount())
+        m_marks = QList<int>(fieldCount(), 0);
+    bool descending = false;
+    if (m_marks.at(column) == 1) {
+        m_marks[column] = 2;
+        descending = true;
+    } else if (m_marks.at(column) == 2) {
+        m_marks[column] = 1;
+    } else {
+        m_marks.fill(0);
+        m_marks[column] = 1;
+    }
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, fieldCount() - 1);
+    if (m_body.entries.isEmpty())
+        return;
+
+    const SortKind kind = SortKindOf(m_body.columns.at(column).definition);
+    if (kind == SortKind::Text) {
+        m_sorted = true;
+        m_sortKey = column;
+        m_sortOrder = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+        reorder(textOrder(column, descending), true);
+    } else {
+        // Off, so that a new entry is not put in order by another column.
+        m_sorted = false;
+        reorder(valueOrder(column, descending, kind == SortKind::Date), false);
+    }
+}
+
+std::vector<qsizetype> ListPageModel::valueOrder(int column, bool descending, bool byDate) const
+{
+    const qsizetype n = m_body.entries.size();
+    std::vector<qsizetype> empty;
+    std::vector<std::pair<double, qsizetype>> values;
+    values.reserve(size_t(n));
+    const DateReader dates;
+    for (qsizetype r = 0; r < n; ++r) {
+        const QString text = cell(r, column);
+        std::optional<double> value;
+        if (!text.isEmpty()) {
+            if (byDate) {
+                if (const auto date = dates.read(text))
+                    value = double(date->toJulianDay());
+            } else {
+                value = ReadNumber(text);
+            }
+        }
+        // A cell that does not convert sorts with the empty ones.
+        if (value)
+            values.emplace_back(*value, r);
+        else
+            empty.push_back(r);
+    }
+    if (descending)
+        std::stable_sort(values.begin(), values.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    else
+        std::stable_sort(values.begin(), values.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<qsizetype> order;
+    order.reserve(size_t(n));
+    if (!descending)
+        order = empty;
+    for (const auto &v : values)
+        order.push_back(v.second);
+    if (descending)
+        order.insert(order.end(), empty.begin(), empty.end());
+    return order;
+}
+
+std::vector<qsizetype> ListPageModel::textOrder(int column, bool descending) const
+{
+    const qsizetype n = m_body.entries.size();
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(n));
+    for (qsizetype r = 0; r < n; ++r)
+        keys.push_back(collator.sortKey(cell(r, column)));
+    std::vector<qsizetype> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    if (descending)
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](qsizetype a, qsizetype b) { return keys[size_t(b)].compare(keys[size_t(a)]) < 0; });
+    else
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    return order;
+}
+
+void ListPageModel::reorder(const std::vector<qsizetype> &order, bool moveRows)
+{
+    const qsizetype n = m_body.entries.size();
+    bool same = true;
+    for (qsizetype i = 0; i < n && same; ++i)
+        same = order[size_t(i)] == i;
+    if (same)
+        return;
+    if (moveRows)
+        Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QList<QStringList> sorted;
+    sorted.reserve(n);
+    for (qsizetype old : order)
+        sorted.append(std::move(m_body.entries[old]));
+    m_body.entries = std::move(sorted);
+    if (moveRows) {
+        std::vector<qsizetype> newRow(static_cast<size_t>(n));
+        for (qsizetype i = 0; i < n; ++i)
+            newRow[size_t(order[size_t(i)])] = i;
+        const QModelIndexList from = persistentIndexList();
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (const QModelIndex &index : from)
+            to.append(index.isValid() && index.row() < n ? this->index(int(newRow[size_t(index.row())]), index.column())
+                                                         : QModelIndex());
+        changePersistentIndexList(from, to);
+        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    } else {
+        Q_EMIT dataChanged(index(0, 0), index(int(n) - 1, columnCount() - 1), {Qt::DisplayRole});
+    }
     markEdited();
 }
 
@@ -49,8 +223,7 @@ QVariant ListPageModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    const QStringList &entry = m_body.entries.at(index.row());
-    return index.column() < entry.size() ? entry.at(index.column()) : QString();
+    return cell(index.row(), index.column());
 }
 
 QVariant ListPageModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -61,6 +234,8 @@ QVariant ListPageModel::headerData(int section, Qt::Orientation orientation, int
         return m_body.columns.at(section).text;
     if (role == DefinitionRole)
         return m_body.columns.at(section).definition;
+    if (role == SortMarkRole)
+        return sortMark(section);
     return {};
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The contents of one list page, window-free: its columns (name, field
 // definition and width in twips, each kept exactly as read) and its
-// entries, as a table that a view shows.
+// entries, as a table that a view shows; with the column sort and the sort
+// marks, which the document does not keep.
 
 #include "tree/Document.h"
 
 #include <QAbstractTableModel>
+#include <QList>
 
 namespace cairn {
 
@@ -16,14 +18,38 @@ public:
     explicit ListPageModel(ListBody body, QObject *parent = nullptr);
 
     const ListBody &body() const { return m_body; }
-    // Replaces columns and entries; the page counts as edited.
+    // Replaces columns and entries; the page counts as edited and the sort
+    // marks and sorted state go.
     void setBody(ListBody body);
 
     int fieldCount() const { return int(m_body.columns.size()); }
+    qsizetype entryCount() const { return m_body.entries.size(); }
+    // Cell of column c (0-based) of an entry; empty where the entry has none.
+    QString cell(qsizetype row, int column) const;
     // A column's width in twips as the document keeps it.
     int columnTwips(int column) const;
-    // The user gave a column a new width; the page counts as edited.
+    // The user gave a column a new width: it is saved with the page, but the
+    // document does not count as changed for it.
     void setColumnTwips(int column, int twips);
+
+    // Removes the entries at these rows (any order, repeats ignored) at once.
+    // Returns how many went.
+    qsizetype removeEntries(QList<qsizetype> rows);
+
+    // The header click on column c: turns its mark (1 ascending, 2
+    // descending; a column without one gets 1 and every other column loses
+    // its mark), then sorts the entries by that column by its field type.
+    // Date and number sorts keep a view's selection at its positions; a text
+    // sort moves rows, selection with them, and switches Sorted on.
+    void ColumnClick(int column);
+    // 0 no mark, 1 ascending, 2 descending.
+    int sortMark(int column) const;
+
+    // While on, a new or changed entry goes to its place by SortKey and SortOrder.
+    bool Sorted() const { return m_sorted; }
+    int SortKey() const { return m_sortKey; }
+    Qt::SortOrder SortOrder() const { return m_sortOrder; }
+    void setSorted(bool on) { m_sorted = on; }
 
     bool isEdited() const { return m_edited; }
     void setEdited(bool edited) { m_edited = edited; }
@@ -35,14 +61,25 @@ public:
 
     // The field definition of a column, under this role of headerData.
     static constexpr int DefinitionRole = Qt::UserRole;
+    // Its sort mark (0, 1 or 2).
+    static constexpr int SortMarkRole = Qt::UserRole + 1;
 
 Q_SIGNALS:
     void edited();
 
 private:
     void markEdited();
+    // The entries in the order of `order` (new row i holds old row order[i]);
+    // moveRows: a view's rows (selection, current row) follow their entries.
+    void reorder(const std::vector<qsizetype> &order, bool moveRows);
+    std::vector<qsizetype> valueOrder(int column, bool descending, bool byDate) const;
+    std::vector<qsizetype> textOrder(int column, bool descending) const;
 
     ListBody m_body;
+    QList<int> m_marks;
+    bool m_sorted = false;
+    int m_sortKey = 0;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_edited = false;
 };
 

@@ -1,11 +1,17 @@
 # List page and field editor
 target_sources(cairn_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FieldDefinition.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FieldDefinition.h
   ${CMAKE_CURRENT_LIST_DIR}/ListPageModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListPageModel.h
   ${CMAKE_CURRENT_LIST_DIR}/ListTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListTexts.h
+  ${CMAKE_CURRENT_LIST_DIR}/ListValues.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListValues.h
 )
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ListPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListPage.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmListPro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmListPro.h
 )

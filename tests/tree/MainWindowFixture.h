@@ -8,6 +8,9 @@
 #include "shell/frmMain.h"
 #include "tree/NodeModel.h"
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace cairn::test {
@@ -46,5 +49,16 @@ struct MainWindow {
     }
     QString tag(const QString &key) const { return main.Nodes().find(key)->Tag(); }
 };
+
+// Runs f on the next modal dialog of type D as soon as it is shown.
+template <typename D, typename F>
+void onDialog(F f)
+{
+    QTimer::singleShot(0, [f] {
+        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        f(dialog);
+    });
+}
 
 } // namespace cairn::test

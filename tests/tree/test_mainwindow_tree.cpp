@@ -29,17 +29,8 @@ using namespace cairn;
 namespace {
 
 using Window = cairn::test::MainWindow;
+using cairn::test::onDialog;
 
-// Runs f on the next modal dialog of type D as soon as it is shown.
-template <typename D, typename F>
-void onDialog(F f)
-{
-    QTimer::singleShot(0, [f] {
-        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        f(dialog);
-    });
-}
 
 // Runs a command that opens the folder dialog, types another name into the
 // dialog and cancels it; returns the name the dialog showed.

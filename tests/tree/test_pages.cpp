@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(packages(fileBytes(file)), after);
     }
 
-    void aResizedColumnIsAnEditOfItsList()
+    void aResizedColumnIsSavedWithItsList()
     {
         Window w;
         const QString file = w.write("odd.cnh", oddForms());
@@ -137,7 +137,7 @@ private Q_SLOTS:
         w.main.SelectNode("List1");
         QVERIFY(programState().Saved); // the narrow columns as shown are no edit
         w.main.Lists().view()->header()->resizeSection(0, 100);
-        QVERIFY(!programState().Saved);
+        QVERIFY(programState().Saved); // a width alone asks for no save
         w.main.mnuFileSave_Click();
         const ListBody list = w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list();
         QCOMPARE(list.columns.at(0).width, 1500);

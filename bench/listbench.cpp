@@ -1,0 +1,193 @@
+// List page benchmark: writes a document whose one list holds 100,000
+// entries of six fields (a title of about 20 characters, a Number of 1 to
+// 5, a Currency, a Date with 1 % empty, a Yes / No and a text of about 40
+// characters), opens it in the real main window (offscreen) and reports:
+//   first    the list selected until painted and idle, the first time
+//   again    the same after the root was shown in between
+//   keys     End and then Home, Page Down in the list
+//   sort     two header clicks on every column
+//   delete   a text sort with 50,000 entries selected, then 50,000
+//            selected entries deleted (the question answered Yes)
+//   memory   the peak before and after the list was first shown, against
+//            the size of its package
+//
+//   listbench            generate and measure
+//   listbench N          the same with N entries
+
+#include "BenchStore.h"
+#include "list/FieldDefinition.h"
+#include "list/ListPage.h"
+#include "list/ListValues.h"
+#include "platform/Platform.h"
+#include "shell/frmMain.h"
+#include "tree/Document.h"
+#include "tree/NodeModel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+
+#include <cstdio>
+
+using namespace cairn;
+using namespace cairn::bench;
+
+namespace {
+
+// Every question is answered Yes.
+class AnswerYes final : public MessageService {
+public:
+    MsgAnswer show(QWidget *, const QString &, const QString &, MsgButtons, MsgIcon) override { return MsgAnswer::Yes; }
+};
+
+Document generate(int count)
+{
+    quint32 seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFFFF; };
+    static const char *const words[] = {"stone", "river", "lantern", "quiet", "harbour", "maple",
+                                        "copper", "window", "meadow", "thunder", "ribbon", "cellar"};
+    auto phrase = [&](int length) {
+        QString s;
+        while (s.size() < length)
+            s += QLatin1String(words[next() % 12]) + u' ';
+        return s.trimmed();
+    };
+    Document d;
+    DocNode root;
+    root.key = RootKey;
+    root.name = QStringLiteral("New Store");
+    root.icon = QStringLiteral("Normal");
+    root.tag = QStringLiteral("0,1");
+    d.nodes.append(root);
+
+    ListBody list;
+    const char *const types[] = {"Text", "Number", "Currency", "Date", "Yes / No", "Text"};
+    const char *const names[] = {"Title", "Rank", "Price", "Bought", "Read", "Remark"};
+    for (int c = 0; c < 6; ++c)
+        list.columns.append({QLatin1String(names[c]), ComposeFieldTag(QLatin1String(types[c]), {}, 0, 0, 0), 1440});
+    list.entries.reserve(count);
+    const QDate start(1995, 1, 1);
+    for (int i = 0; i < count; ++i) {
+        const quint32 price = next() % 100000;
+        list.entries.append({phrase(20), QString::number(1 + next() % 5),
+                             QString::number(price / 100) + u'.' + QString::number(price % 100).rightJustified(2, u'0'),
+                             next() % 100 == 0 ? QString() : EditorDateText(start.addDays(next() % 10000)),
+                             next() % 2 ? QStringLiteral("Yes") : QStringLiteral("No"), phrase(40)});
+    }
+    DocNode node;
+    node.key = QStringLiteral("List1");
+    node.parentKey = RootKey;
+    node.name = QStringLiteral("Big list");
+    node.icon = QStringLiteral("NewList");
+    node.tag = QStringLiteral("1,2");
+    node.body = NodeBody(std::move(list));
+    d.nodes.append(node);
+    return d;
+}
+
+void key(QWidget *w, int k)
+{
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    settle();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installDefaultPlatform();
+    platform().messages = std::make_shared<AnswerYes>();
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.cnh"));
+    QString reason;
+    if (!WriteDocumentFile(path, generate(count), &reason)) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(reason));
+        return 1;
+    }
+    const qint64 size = QFileInfo(path).size();
+
+    frmMain window;
+    window.resize(1000, 700);
+    window.show();
+    window.mnuFileNew_Click();
+    settle();
+    if (!window.OpenDocument(path))
+        return 1;
+    settle();
+    const qint64 peakBefore = peakMemory();
+
+    QElapsedTimer t;
+    t.start();
+    window.SelectNode(QStringLiteral("List1"));
+    settle();
+    const double first = ms(t.nsecsElapsed());
+    const qint64 peakAfter = peakMemory();
+    window.SelectNode(RootKey);
+    settle();
+    t.restart();
+    window.SelectNode(QStringLiteral("List1"));
+    settle();
+    const double again = ms(t.nsecsElapsed());
+    std::printf("%d entries, package %.1f MB: first shown %.1f ms, again %.1f ms; peak %.1f MB before, %.1f MB after "
+                "(+%.1f MB, %.2f x the package)\n",
+                count, double(size) / 1e6, first, again, double(peakBefore) / 1e6, double(peakAfter) / 1e6,
+                double(peakAfter - peakBefore) / 1e6, double(peakAfter - peakBefore) / double(size));
+
+    QTreeView *view = window.Lists().view();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    settle();
+    t.restart();
+    key(view, Qt::Key_End);
+    const double end = ms(t.nsecsElapsed());
+    key(view, Qt::Key_Home);
+    t.restart();
+    key(view, Qt::Key_PageDown);
+    const double pageDown = ms(t.nsecsElapsed());
+    std::printf("End %.1f ms, Page Down %.1f ms\n", end, pageDown);
+
+    ListPage &page = window.Lists();
+    for (int c = 0; c < 6; ++c) {
+        double clicks[2];
+        for (double &click : clicks) {
+            t.restart();
+            page.lvList_ColumnClick(c);
+            settle();
+            click = ms(t.nsecsElapsed());
+        }
+        std::printf("column %d (%s): first click %.1f ms, second %.1f ms\n", c,
+                    qPrintable(ParseFieldTag(page.shown()->body().columns.at(c).definition).typeName), clicks[0],
+                    clicks[1]);
+    }
+
+    const int half = count / 2;
+    view->selectionModel()->select(QItemSelection(view->model()->index(0, 0), view->model()->index(half - 1, 5)),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    settle();
+    t.restart();
+    page.lvList_ColumnClick(5);
+    settle();
+    std::printf("text sort with %d entries selected: %.1f ms\n", half, ms(t.nsecsElapsed()));
+    view->selectionModel()->select(QItemSelection(view->model()->index(0, 0), view->model()->index(half - 1, 5)),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    settle();
+    t.restart();
+    page.deleteKey();
+    settle();
+    std::printf("deleting %d selected entries: %.1f ms, %lld left\n", half, ms(t.nsecsElapsed()),
+                static_cast<long long>(page.shown()->entryCount()));
+    return 0;
+}
