@@ -98,7 +98,10 @@ HyperPage::HyperPage(frmMain &main) : PageKindOf(main)
     m_view->setFlow(QListView::TopToBottom);
     m_view->setWrapping(true);
     m_view->setResizeMode(QListView::Adjust);
-    m_view->setUniformItemSizes(true);
+    // Each column is as wide as its own longest title; items are laid out
+    // in batches, so a long page shows its first rows at once.
+    m_view->setLayoutMode(QListView::Batched);
+    m_view->setBatchSize(2000);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->installEventFilter(this);

@@ -218,7 +218,15 @@ void frmAddLink::focusChanged(QWidget *old, QWidget *now)
     // Leaving the path box for any control but the kind list and Cancel.
     if (old != txtPath || !now || now->window() != this || now == cboKind || now == cmdCancel)
         return;
-    checkEmail();
+    // Checked once the focus has settled: the message box moves the focus
+    // itself, and the path box must get it back after that.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible() && QApplication::focusWidget() != txtPath)
+                checkEmail();
+        },
+        Qt::QueuedConnection);
 }
 
 void frmAddLink::cmdOK_Click()

@@ -32,7 +32,7 @@ struct Window : cairn::test::MainWindow {
     {
         main.show();
         main.activateWindow();
-        QTest::qWaitForWindowActive(&main);
+        QApplication::setActiveWindow(&main);
         key = add(KindHyper);
     }
     HyperPage &links() { return main.Links(); }
@@ -143,6 +143,7 @@ private Q_SLOTS:
             d->txtPath->setFocus();
             QTest::keyClicks(d->txtPath, "ann.example.org");
             d->txtTitle->setFocus(); // leaving the path box checks the address
+            QTRY_COMPARE(w.fake.messages.size(), 1);
             QCOMPARE(w.fake.messages.size(), 1);
             QCOMPARE(w.fake.messages[0].title, QString("Wrong email address"));
             QCOMPARE(w.fake.messages[0].text, QString("The email address you enterd does not seem to be correct.\n"
@@ -151,6 +152,7 @@ private Q_SLOTS:
             QCOMPARE(d->txtPath->selectedText(), QString("ann.example.org"));
             d->cboKind->setFocus(); // the kind list is no check
             d->txtPath->setFocus();
+            QApplication::processEvents();
             QCOMPARE(w.fake.messages.size(), 1);
             d->txtTitle->setText("Ann");
             QVERIFY(d->cmdOK->isEnabled());
