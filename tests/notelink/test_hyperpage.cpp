@@ -1,6 +1,7 @@
 // The hyperlink page through the main window: its keys, toolbar and pop-up
 // menu with their enabled states, the link dialog writing into the page,
 // opening links, and rows of every kind surviving a save.
+#include "FakeLinkList.h"
 #include "MainWindowFixture.h"
 #include "notelink/HyperPage.h"
 #include "notelink/LinkPageModel.h"
@@ -257,6 +258,12 @@ private Q_SLOTS:
         w.view()->setFocus();
         QTest::keyClick(w.view(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(w.selectedRows(), QList<int>({0, 1, 2}));
+        // The buttons follow at the next mouse movement over the toolbar.
+        QVERIFY(w.button("Edit")->isEnabled());
+        QWidget *newButton = w.main.tbHyper->widgetForAction(w.button("New"));
+        QTest::mouseMove(newButton, QPoint(3, 3));
+        QTest::mouseMove(newButton, QPoint(5, 5));
+        QTRY_VERIFY(!w.button("Edit")->isEnabled());
         w.main.SetPanelText(2, "Hyperlink");
         w.select({1});
         w.links().mnuLinkDelete_Click();
@@ -322,19 +329,9 @@ private Q_SLOTS:
 
     void wizardFlagsKeepTheDialogOffThePage()
     {
-        struct Wizard final : LinkList {
-            QList<LinkRow> rows = {{"w", "ann@example.org", "Email"}};
-            int current() const override { return 0; }
-            int count() const override { return int(rows.size()); }
-            LinkRow row(int i) const override { return rows.value(i); }
-            void remove(int i) override { rows.removeAt(i); }
-            void insert(int at, const QList<LinkRow> &r) override
-            {
-                for (int i = 0; i < r.size(); ++i)
-                    rows.insert(at + i, r[i]);
-            }
-            void selectOnly(int) override {}
-        } wizard;
+        cairn::test::FakeLinkList wizard;
+        wizard.rows = {{"w", "ann@example.org", "Email"}};
+        wizard.selected = 0;
         Window w;
         w.fill(Three);
         auto &st = programState();

@@ -1,6 +1,7 @@
 // The hyperlink page's and the link dialog's rules without a window: the
 // delete question and command rule, the shell messages, how targets open,
 // the dialog's state through its events and the writer's eight paths.
+#include "FakeLinkList.h"
 #include "notelink/LinkDialogState.h"
 #include "notelink/LinkRules.h"
 
@@ -12,32 +13,9 @@
 #include <unistd.h>
 
 using namespace cairn;
+using cairn::test::FakeLinkList;
 
 namespace {
-
-// A list of links as the wizard keeps them, recording the selection.
-class FakeList final : public LinkList {
-public:
-    QList<LinkRow> rows;
-    int selected = -1;
-    int current() const override { return selected; }
-    int count() const override { return int(rows.size()); }
-    LinkRow row(int index) const override { return rows.value(index); }
-    void remove(int index) override { rows.removeAt(index); }
-    void insert(int at, const QList<LinkRow> &added) override
-    {
-        for (int i = 0; i < added.size(); ++i)
-            rows.insert(at + i, added[i]);
-    }
-    void selectOnly(int index) override { selected = index; }
-    QStringList titles() const
-    {
-        QStringList t;
-        for (const LinkRow &r : rows)
-            t << r.title;
-        return t;
-    }
-};
 
 LinkRow link(const QString &title, const QString &target = "t", const QString &kind = "File")
 {
@@ -226,7 +204,7 @@ private Q_SLOTS:
 
     void writerAddsReplacesAndSelects()
     {
-        FakeList list;
+        FakeLinkList list;
         list.rows = {link("a"), link("b"), link("c")};
         list.selected = 0;
 
