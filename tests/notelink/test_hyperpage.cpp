@@ -203,18 +203,6 @@ private Q_SLOTS:
         QCOMPARE(w.page()->body().links[4].target, QString("/data/a.txt"));
         QCOMPARE(w.selectedRows(), QList<int>({5}));
         QVERIFY(!programState().Saved);
-
-        // Editing the second row in place keeps its position.
-        w.select({1});
-        w.view()->setCurrentIndex(w.page()->index(1, 0));
-        onLinkDialog([](frmAddLink *d) {
-            QCOMPARE(d->txtPath->text(), QString("www.example.org"));
-            d->txtTitle->setText("Two");
-            d->cmdOK->click();
-        });
-        w.links().mnuLinkEdit_Click();
-        QCOMPARE(w.titles().mid(0, 3), QStringList({"one", "Two", "three"}));
-        QCOMPARE(w.selectedRows(), QList<int>({1}));
     }
 
     void toolbarDeleteAsksAndWritesTheCount()

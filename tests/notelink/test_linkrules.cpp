@@ -33,14 +33,14 @@ private Q_SLOTS:
         QCOMPARE(LinkDeleteQuestion(0), QString("Are you sure you want to delete selected link?"));
         QCOMPARE(LinkDeleteQuestion(1), QString("Are you sure you want to delete selected link?"));
         QCOMPARE(LinkDeleteQuestion(2), QString("Are you sure you want to delete selected links?"));
-        const LinkCommands none = LinkCommandRule(0, 0);
-        QVERIFY(!none.deleteOn && !none.editOn);
-        const LinkCommands one = LinkCommandRule(3, 1);
-        QVERIFY(one.deleteOn && one.editOn);
-        const LinkCommands unselected = LinkCommandRule(3, 0);
-        QVERIFY(unselected.deleteOn && unselected.editOn);
-        const LinkCommands two = LinkCommandRule(3, 2);
-        QVERIFY(two.deleteOn && !two.editOn);
+        // rows, selected -> Delete, Edit
+        const struct { int rows, selected; bool del, edit; } cases[] = {
+            {0, 0, false, false}, {3, 0, true, true}, {3, 1, true, true}, {3, 2, true, false}};
+        for (const auto &c : cases) {
+            const LinkCommands commands = LinkCommandRule(c.rows, c.selected);
+            QCOMPARE(commands.deleteOn, c.del);
+            QCOMPARE(commands.editOn, c.edit);
+        }
     }
 
     void shellMessagesKeepTheirLinesAndOnlyListedCodesShow()

@@ -41,14 +41,14 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     pid=$!
     wait_for "^doc.cnh - Tamrick Cairnholder\$"
     main=$wid
-    sleep 0.5
+    sleep 0.3
     xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
     xdotool windowfocus --sync "$main" >/dev/null 2>&1 || true
     xdotool key alt+i
     sleep 0.3
     xdotool key h
     sleep 0.5
-    xdotool type --delay 40 "Links"
+    xdotool type --delay 20 "Links"
     xdotool key Return
     sleep 0.4
     # Into the link list, then Insert.
@@ -56,22 +56,22 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     sleep 0.3
     xdotool key Insert
     wait_for "^Add link\$"
-    sleep 0.4
+    sleep 0.2
     import -window root "$out/step-1-dialog.png"
     xdotool key Down Down Tab
-    xdotool type --delay 30 "ann.example.org"
+    xdotool type --delay 20 "ann.example.org"
     xdotool key Tab
     wait_for "^Wrong email address\$"
-    sleep 0.3
+    sleep 0.2
     import -window root "$out/step-2-wrong-address.png"
     xdotool key Return
     sleep 0.3
     # Without a window manager the closed box leaves no window focused.
     wait_for "^Add link\$"
     xdotool windowfocus --sync "$wid" >/dev/null 2>&1 || true
-    xdotool type --delay 30 "ann@example.org"
+    xdotool type --delay 20 "ann@example.org"
     xdotool key Tab
-    xdotool type --delay 30 "Ann"
+    xdotool type --delay 20 "Ann"
     sleep 0.2
     import -window root "$out/step-3-address.png"
     xdotool key Return
@@ -84,7 +84,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     sleep 0.3
     xdotool key alt+b
     wait_for "^Select a file\$"
-    sleep 0.5
+    sleep 0.3
     xdotool type --delay 20 "\"a.txt\" \"b.txt\" \"c.txt\""
     xdotool key Return
     sleep 0.5
@@ -98,7 +98,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
 
     # The last file is selected: Enter opens it.
     xdotool key Return
-    sleep 0.7
+    sleep 0.4
 
     # The second and third rows selected, then the toolbar Delete (its place in
     # the window at the default layout) and Yes.
