@@ -3,6 +3,8 @@
 #include "list/ListTexts.h"
 #include "notelink/LinkRules.h"
 
+#include <QFileInfo>
+
 namespace cairn {
 
 QString OneLineText(QString text)
@@ -115,12 +117,10 @@ void LinkDialogState::chooseFiles(const QStringList &paths)
         return;
     }
     // The choice is kept as the folder of the first file and every name.
-    const QString first = paths.first();
-    const qsizetype slash = first.lastIndexOf(u'/');
-    QString folder = slash > 0 ? first.left(slash) : QStringLiteral("/");
+    const QString folder = QFileInfo(paths.first()).path();
     QStringList choice = {folder};
     for (const QString &path : paths)
-        choice << path.mid(path.lastIndexOf(u'/') + 1);
+        choice << QFileInfo(path).fileName();
     setTitle(QString());
     m_titleEnabled = false;
     m_useFullPathEnabled = true;
