@@ -98,6 +98,7 @@ frmAddLink::frmAddLink(frmMain &main, LinkList *wizardLinks) : QDialog(&main), m
         refresh();
     });
     for (QLineEdit *box : {txtPath, txtTitle}) {
+        box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [box](const QString &text) {
             const QString line = OneLineText(text);
             if (line != text)
@@ -159,6 +160,16 @@ void frmAddLink::showEvent(QShowEvent *event)
     if (QScreen *screen = m_main.screen())
         move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
+}
+
+bool frmAddLink::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == txtPath || watched == txtTitle)) {
+        // After the click that gave the focus has placed the cursor.
+        auto *box = static_cast<QLineEdit *>(watched);
+        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmAddLink::refresh()

@@ -48,6 +48,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A box that gets the focus selects its whole text, by mouse as by key.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Shows the state in the controls.

@@ -192,6 +192,9 @@ private Q_SLOTS:
         w.select({0, 1});
         w.fake.openPaths.enqueue("/data/c.txt\n/data/a.txt\n/data/b.txt");
         onLinkDialog([&](frmAddLink *d) {
+            d->txtPath->setText("typed");
+            QTest::mouseClick(d->txtPath, Qt::LeftButton, {}, QPoint(4, 4));
+            QTRY_COMPARE(d->txtPath->selectedText(), QString("typed"));
             d->cmdBrowse->click();
             QCOMPARE(w.fake.dialogTitles.last(), QString("Select a file"));
             QCOMPARE(d->txtPath->text(), QString("/data"));
