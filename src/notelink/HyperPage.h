@@ -1,19 +1,26 @@
 #pragma once
 // The hyperlink pages: one list of links per Hyperlink node by page index
-// (lvLinks), shown one at a time in the link view, with the hyperlink toolbar.
+// (lvLinks), shown one at a time in the link view, with the hyperlink
+// toolbar and the pop-up link menu.
 
 #include "notelink/LinkPageModel.h"
 #include "tree/PageKindOf.h"
 
-class QTreeView;
+#include <memory>
+
+class QListView;
+class QMenu;
 
 namespace cairn {
+
+class LinkList;
 
 class HyperPage final : public PageKindOf<LinkPageModel> {
     Q_OBJECT
 
 public:
     explicit HyperPage(frmMain &main);
+    ~HyperPage() override;
 
     long kind() const override;
     QWidget *page() const override { return picHyperLink; }
@@ -23,23 +30,56 @@ public:
     void setMenus(const TreeNode *node) override;
     long findPosition(const TreeNode &node) const override;
     bool exportable() const override { return true; }
+    void insertKey() override;
+    void deleteKey() override;
 
     // Hyperlink page k, while its contents are made (the selected page's always are).
     LinkPageModel *lvLinks(int index) const { return element(index); }
     // The view that shows the selected page's links.
-    QTreeView *view() const { return m_view; }
+    QListView *view() const { return m_view; }
+    // The selected node's page as a list the link dialog writes into;
+    // nullptr unless a Hyperlink node is selected.
+    std::unique_ptr<LinkList> selectedPageLinks();
 
     QWidget *picHyperLink = nullptr; // holds tbHyper and the view
     QToolBar *tbHyper = nullptr;
+    QMenu *mnuLink = nullptr;
+    QAction *mnuLinkOpen = nullptr;
+    QAction *mnuLinkNew = nullptr;
+    QAction *mnuLinkEdit = nullptr;
+    QAction *mnuLinkDelete = nullptr;
+
     void tbHyper_ButtonClick(QAction *button);
+    void mnuLinkOpen_Click();
+    void mnuLinkNew_Click();
+    void mnuLinkEdit_Click();
+    void mnuLinkDelete_Click();
+    // Delete and Edit of the toolbar and the menu follow the rows and the selection.
+    void SetLinkButtons();
+
+    // The row the commands act on: the current one while it is selected,
+    // else the first selected row; -1 when none.
+    int currentRow() const;
 
 protected:
     std::unique_ptr<LinkPageModel> make(const NodeBody &stored) override;
     NodeBody bodyOf(const LinkPageModel &model) const override { return NodeBody(model.body()); }
     void attach(LinkPageModel *model, const QString &key) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QTreeView *m_view = nullptr;
+    // The selected node's page, nullptr unless a Hyperlink node is selected.
+    LinkPageModel *selectedPage() const;
+    void openCurrent();
+    void showLinkDialog(long editIndex);
+    // Asks, removes on Yes, writes the count; then the menus and buttons.
+    void deleteAsked();
+    // Removes the selected rows in one step.
+    void removeSelected(LinkPageModel &page);
+    void mouseReleased(Qt::MouseButton button, const QPoint &at);
+
+    QListView *m_view = nullptr;
+    LinkPageModel *m_shown = nullptr;
 };
 
 } // namespace cairn

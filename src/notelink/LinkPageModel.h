@@ -19,6 +19,15 @@ public:
     // Replaces every link; the page counts as edited.
     void setBody(HyperBody body);
 
+    // Inserts rows before row `at` (0-based; the row count appends) in one
+    // step; the page counts as edited.
+    void insertLinks(int at, const QList<LinkRow> &links);
+    // Removes one row; the page counts as edited.
+    void removeLink(int row);
+    // Removes the rows (0-based, any order, repeats allowed) in one pass and
+    // marks the page edited, even when none was given.
+    void removeLinks(QList<int> rows);
+
     bool isEdited() const { return m_edited; }
     void setEdited(bool edited) { m_edited = edited; }
 
@@ -34,6 +43,8 @@ Q_SIGNALS:
     void edited();
 
 private:
+    void markEdited();
+
     HyperBody m_body;
     bool m_edited = false;
 };

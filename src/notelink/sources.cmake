@@ -4,10 +4,18 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NoteContent.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkPageModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkPageModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinkIcons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinkIcons.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinkRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinkRules.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinkDialogState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinkDialogState.h
 )
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NotePage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotePage.h
   ${CMAKE_CURRENT_LIST_DIR}/HyperPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HyperPage.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmAddLink.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmAddLink.h
 )

@@ -60,6 +60,13 @@ class ShellService {
 public:
     virtual ~ShellService() = default;
     virtual int open(QWidget *parent, const QString &target) = 0;
+    // A link's target as stored, with its kind ("File", "Folder", "Email",
+    // "WWW"), which tells how a target without a scheme is meant.
+    virtual int openLink(QWidget *parent, const QString &target, const QString &kind)
+    {
+        Q_UNUSED(kind);
+        return open(parent, target);
+    }
 };
 inline constexpr int ShellOpenSucceeded = 33;
 

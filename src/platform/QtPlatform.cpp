@@ -1,6 +1,8 @@
 // The services of Platform.h on Qt's own dialogs and desktop services.
 #include "platform/Platform.h"
 
+#include "notelink/LinkRules.h"
+
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
@@ -143,6 +145,13 @@ public:
         }
         const QUrl url = isAddress ? QUrl(address) : QUrl::fromLocalFile(target);
         return QDesktopServices::openUrl(url) ? ShellOpenSucceeded : 31;
+    }
+    int openLink(QWidget *, const QString &target, const QString &kind) override
+    {
+        const LinkOpening opening = ResolveLinkTarget(target, kind, QDir::currentPath());
+        if (opening.failure != 0)
+            return opening.failure;
+        return QDesktopServices::openUrl(opening.url) ? ShellOpenSucceeded : 31;
     }
 };
 

@@ -1,0 +1,114 @@
+// Hyperlink page benchmark, in the real main window (offscreen): on a page
+// of 10,000 links it reports
+//   show     the page shown for the first time, laid out and painted
+//   delete   5,000 selected rows (every other one) deleted with the toolbar
+//   add      one OK of the link dialog adding 5,000 chosen files
+//   buttons  the toolbar's Delete and Edit brought in step with 5,000
+//            selected rows (the mean of 1,000 runs)
+//
+//   QT_QPA_PLATFORM=offscreen linkbench
+
+#include "notelink/HyperPage.h"
+#include "notelink/LinkPageModel.h"
+#include "notelink/frmAddLink.h"
+#include "platform/Platform.h"
+#include "shell/ProgramState.h"
+#include "shell/frmMain.h"
+#include "tree/NodeModel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QItemSelection>
+#include <QListView>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+using namespace cairn;
+
+namespace {
+
+class Yes final : public MessageService {
+public:
+    MsgAnswer show(QWidget *, const QString &, const QString &, MsgButtons, MsgIcon) override { return MsgAnswer::Yes; }
+};
+
+class ManyFiles final : public FileDialogService {
+public:
+    QString openFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QStringList openFiles(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        QStringList files;
+        for (int i = 0; i < 5000; ++i)
+            files << QStringLiteral("/srv/pictures/picture %1.jpg").arg(i, 5, 10, QLatin1Char('0'));
+        return files;
+    }
+    QString saveFile(QWidget *, const QString &, const QString &, const QString &, bool) override { return {}; }
+    QString folder(QWidget *, const QString &, const QString &) override { return {}; }
+};
+
+double ms(const QElapsedTimer &timer) { return timer.nsecsElapsed() / 1e6; }
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    installDefaultPlatform();
+    platform().messages = std::make_shared<Yes>();
+    platform().files = std::make_shared<ManyFiles>();
+
+    frmMain main;
+    main.resize(1024, 768);
+    main.show();
+    main.mnuFileNew_Click();
+    main.mnuNodeHyper_Click();
+    main.tvNodes->closePersistentEditor(main.tvNodes->currentItem());
+    const QString key = main.SelectedKey();
+    HyperPage &links = main.Links();
+    HyperBody body;
+    for (int i = 0; i < 10000; ++i)
+        body.links.append(LinkRow{QStringLiteral("Link number %1").arg(i),
+                                  QStringLiteral("http://www.example.org/page/%1").arg(i),
+                                  i % 4 == 0 ? QStringLiteral("WWW") : QStringLiteral("File")});
+    links.contentOf(key)->setBody(body);
+    main.SelectNode(RootKey);
+    QApplication::processEvents();
+
+    QElapsedTimer timer;
+    timer.start();
+    main.SelectNode(key);
+    QApplication::processEvents();
+    links.view()->viewport()->repaint();
+    std::printf("show     %8.2f ms\n", ms(timer));
+
+    LinkPageModel *page = links.contentOf(key);
+    QItemSelection every;
+    for (int row = 0; row < 10000; row += 2)
+        every.select(page->index(row, 0), page->index(row, 0));
+    links.view()->selectionModel()->select(every, QItemSelectionModel::ClearAndSelect);
+    timer.restart();
+    for (int i = 0; i < 1000; ++i)
+        links.SetLinkButtons();
+    std::printf("buttons  %8.4f ms\n", ms(timer) / 1000);
+
+    timer.restart();
+    links.tbHyper_ButtonClick(frmMain::Button(links.tbHyper, QStringLiteral("Delete")));
+    QApplication::processEvents();
+    links.view()->viewport()->repaint();
+    std::printf("delete   %8.2f ms (%d rows left)\n", ms(timer), page->rowCount());
+
+    page->setBody(body);
+    programState().LinkEditIndex = 0;
+    frmAddLink dialog(main);
+    dialog.cmdBrowse_Click();
+    timer.restart();
+    dialog.cmdOK->click();
+    QApplication::processEvents();
+    links.view()->viewport()->repaint();
+    std::printf("add      %8.2f ms (%d rows)\n", ms(timer), page->rowCount());
+    return 0;
+}

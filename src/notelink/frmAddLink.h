@@ -1,0 +1,70 @@
+#pragma once
+// The link dialog: adds a link to a hyperlink page (or to the node wizard's
+// list of links), several files at once among them, or edits one.
+
+#include "notelink/LinkDialogState.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace cairn {
+
+class frmMain;
+
+class frmAddLink final : public QDialog {
+    Q_OBJECT
+
+public:
+    // The list is decided here, once: the wizard's (wizardLinks, which may
+    // be missing) while FromWizard or WizardEditMode is set, else the page
+    // of the selected node when that node is a Hyperlink.
+    explicit frmAddLink(frmMain &main, LinkList *wizardLinks = nullptr);
+    ~frmAddLink() override;
+
+    const LinkDialogState &state() const { return m_state; }
+
+    QLabel *lblExplain = nullptr;
+    QLabel *lblPath = nullptr;
+    QComboBox *cboKind = nullptr;
+    QLabel *lbleg = nullptr;
+    QLineEdit *txtPath = nullptr;
+    QPushButton *cmdBrowse = nullptr;
+    QLabel *lblTitle = nullptr;
+    QLineEdit *txtTitle = nullptr;
+    QCheckBox *chkUseFullPath = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdHelp = nullptr;
+
+    void cmdBrowse_Click();
+    void cmdOK_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // A box that gets the focus selects its whole text, by mouse as by key.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Shows the state in the controls.
+    void refresh();
+    // The e-mail check when the focus leaves the path box: false (with the
+    // message shown and the focus back in the path box) when refused.
+    bool checkEmail();
+    void focusChanged(QWidget *old, QWidget *now);
+
+    frmMain &m_main;
+    LinkDialogState m_state;
+    LinkList *m_list = nullptr;
+    std::unique_ptr<LinkList> m_pageList;
+    bool m_wizard = false;
+    bool m_refreshing = false;
+};
+
+} // namespace cairn
