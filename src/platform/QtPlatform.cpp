@@ -82,12 +82,13 @@ public:
     }
 
 private:
-    // Where a dialog opens: as asked, else where the last file was chosen.
+    // Where a dialog opens: as asked, else where the last file was chosen,
+    // else the working folder (as an empty start does by itself).
     QString start(const QString &asked) const
     {
         if (!asked.isEmpty())
             return asked;
-        return m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+        return m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder;
     }
     QString chosen(const QString &path)
     {
