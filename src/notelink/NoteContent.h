@@ -2,6 +2,7 @@
 // The contents of one note page: a rich-text document with its own undo
 // history, and the font and colour the document file gives the whole note.
 
+#include "notelink/RichText.h"
 #include "tree/Document.h"
 
 #include <QTextDocument>
@@ -23,7 +24,8 @@ struct NoteContent {
 
 // A note page's contents from its stored body: the whole text in one font.
 std::unique_ptr<NoteContent> MakeNoteContent(const NoteBody &body);
-// The stored form of a note page: its font and colour with the plain text.
+// The stored form of a note page: its first character's font and colour
+// with the plain text.
 NoteBody NoteBodyOf(const NoteContent &content);
 
 // The text of a document with LF line breaks, every character kept
@@ -32,5 +34,21 @@ QString PlainTextOf(const QTextDocument *document);
 
 // The font a note is shown in.
 QFont NoteFont(const NoteBody &body);
+
+// The font and colour settings of a stored note as a style, and back.
+RichStyle StyleOfBody(const NoteBody &body);
+void SetBodyStyle(NoteBody *body, const RichStyle &style);
+
+// The note's text with every character's style; a character with no
+// format of its own has the note's font and colour.
+RichText RichTextOf(const NoteContent &content);
+// Replaces the note's text and formatting in one edit (one undo step).
+// Object replacement characters are dropped.
+void SetRichText(NoteContent &content, const RichText &form);
+// The style the document file keeps for the note: its first character's,
+// or the insertion point's when the note is empty.
+RichStyle NoteStyle(const NoteContent &content);
+// Gives the whole note one style, as its default too, in one edit.
+void RestyleNote(NoteContent &content, const RichStyle &style);
 
 } // namespace cairn
