@@ -85,7 +85,8 @@ quint32 ColourValue(const QColor &colour)
     return quint32(colour.red()) | (quint32(colour.green()) << 8) | (quint32(colour.blue()) << 16);
 }
 
-// A format's style, what it leaves open taken from the note.
+} // namespace
+
 RichStyle StyleOfFormat(const QTextCharFormat &format, const NoteContent &content)
 {
     const QFont font = format.font().resolve(content.document.defaultFont());
@@ -100,6 +101,8 @@ RichStyle StyleOfFormat(const QTextCharFormat &format, const NoteContent &conten
                                                               : (content.header.colour & 0xffffff);
     return style;
 }
+
+namespace {
 
 QTextCharFormat FormatOf(const RichStyle &style, const NoteContent &content)
 {
@@ -165,6 +168,7 @@ void SetRichText(NoteContent &content, const RichText &form)
     if (at < form.text.size())
         cursor.insertText(form.text.mid(at));
     cursor.endEditBlock();
+    content.formatted = form.runs.size() > 1;
 }
 
 RichStyle NoteStyle(const NoteContent &content)
@@ -187,6 +191,7 @@ void RestyleNote(NoteContent &content, const RichStyle &style)
     cursor.setCharFormat(format);
     cursor.setBlockCharFormat(format);
     cursor.endEditBlock();
+    content.formatted = false;
 }
 
 } // namespace cairn

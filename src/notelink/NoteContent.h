@@ -5,6 +5,7 @@
 #include "notelink/RichText.h"
 #include "tree/Document.h"
 
+#include <QTextCharFormat>
 #include <QTextDocument>
 
 #include <memory>
@@ -17,6 +18,7 @@ struct NoteContent {
     NoteBody header;
     QTextDocument document;
     bool edited = false; // changed since it was read or last saved
+    bool formatted = false; // holds formatting from a rich-text import
 
     bool isEdited() const { return edited; }
     void setEdited(bool on) { edited = on; }
@@ -38,6 +40,9 @@ QFont NoteFont(const NoteBody &body);
 // The font and colour settings of a stored note as a style, and back.
 RichStyle StyleOfBody(const NoteBody &body);
 void SetBodyStyle(NoteBody *body, const RichStyle &style);
+
+// A character format's style, what it leaves open taken from the note.
+RichStyle StyleOfFormat(const QTextCharFormat &format, const NoteContent &content);
 
 // The note's text with every character's style; a character with no
 // format of its own has the note's font and colour.
