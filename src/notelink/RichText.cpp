@@ -375,6 +375,7 @@ private:
     void endFontName()
     {
         flush();
+        m_fontNameText.remove(QChar(0));
         if (m_fontNumber >= 0 && !m_fontNameText.isEmpty())
             m_fonts[m_fontNumber].name = m_fontNameText.trimmed();
         m_fontNameText.clear();
@@ -728,7 +729,7 @@ private:
                 out->append(char(c));
             } else if (c == u'\n' && body) {
                 out->append("\\par\n");
-            } else if (c == u'\t') {
+            } else if (c == u'\t' && body) {
                 out->append("\\tab ");
             } else if (c == 0x00a0) {
                 out->append("\\~");

@@ -161,6 +161,27 @@ private Q_SLOTS:
         QCOMPARE(read("{\\rtf1 a}trailing").text, QStringLiteral("a"));
     }
 
+    // Whatever a damaged file reads to is a form the writer writes back the same.
+    void damagedFilesReadToFormsThatRoundTrip()
+    {
+        QRandomGenerator random(7);
+        const QList<QByteArray> sources = {fixture("wordpad.rtf"), fixture("fields.rtf"),
+                                           WriteRtf(generated(3)), WriteRtf(generated(11))};
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray bytes = sources[round % sources.size()];
+            for (int flips = int(random.bounded(1, 6)); flips > 0; --flips) {
+                const int at = int(random.bounded(6, int(bytes.size())));
+                static const char tokens[] = "{}\\'*uc0123456789 ;abf";
+                if (random.bounded(2))
+                    bytes[at] = tokens[random.bounded(int(sizeof tokens) - 1)];
+                else
+                    bytes.remove(at, int(random.bounded(1, 20)));
+            }
+            const RichText form = read(bytes);
+            QVERIFY2(read(WriteRtf(form)) == form, bytes.constData());
+        }
+    }
+
     void plainTextRules()
     {
         QCOMPARE(DecodePlainText("a\r\nb\rc\nd"), QStringLiteral("a\nb\nc\nd"));
