@@ -224,7 +224,7 @@ void NotePage::tbText_ButtonClick(QAction *button)
 
 bool NotePage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_view->viewport()) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         // After the view has handled the release, so the selection is final.
         const Qt::MouseButton button = mouse->button();
