@@ -252,10 +252,16 @@ void NotePage::txtText_MouseUp(Qt::MouseButton button, const QPoint &globalPos)
 
 NoteContent *NotePage::selectedNote() const
 {
+    // Page indexes are counted per kind: another kind's index names an
+    // unrelated note, so only a selected Note has a page here.
     const TreeNode *node = m_main.Nodes().find(m_main.SelectedKey());
     if (!node || node->kind() != KindNote)
         return nullptr;
-    NoteContent *content = find(*node);
+    QString tag;
+    NoteContent *content = txtText(m_main.GetTagValue(2, tag));
+    // A damaged file may give two notes one index; each keeps its own page.
+    if (content != find(*node))
+        content = find(*node);
     // The view shows the selected note whenever there is one.
     return content && m_view->document() == &content->document ? content : nullptr;
 }

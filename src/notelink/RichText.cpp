@@ -174,9 +174,10 @@ bool IsSkippedDestination(const char *word, int length)
 
 class RtfReader {
 public:
-    explicit RtfReader(const QByteArray &bytes) : m_data(bytes.constData()), m_size(bytes.size())
+    // Reads from the group's opening brace on.
+    explicit RtfReader(QByteArrayView bytes) : m_data(bytes.data()), m_size(bytes.size())
     {
-        m_text.reserve(bytes.size() / 2);
+        m_text.reserve(m_size / 2);
     }
 
     RichText read()
@@ -753,19 +754,27 @@ private:
 
 } // namespace
 
-bool LooksLikeRtf(const QByteArray &bytes)
+namespace {
+
+// Where the document's group opens, -1 when the bytes are not rich text.
+qsizetype RtfStart(const QByteArray &bytes)
 {
     qsizetype i = 0;
     while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
         ++i;
-    return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf");
+    return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf") ? i : -1;
 }
+
+} // namespace
+
+bool LooksLikeRtf(const QByteArray &bytes) { return RtfStart(bytes) >= 0; }
 
 bool ReadRtf(const QByteArray &bytes, RichText *form)
 {
-    if (!LooksLikeRtf(bytes))
+    const qsizetype start = RtfStart(bytes);
+    if (start < 0)
         return false;
-    *form = RtfReader(bytes).read();
+    *form = RtfReader(QByteArrayView(bytes).sliced(start)).read();
     return true;
 }
 

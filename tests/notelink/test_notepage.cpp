@@ -135,6 +135,22 @@ private Q_SLOTS:
         QVERIFY(programState().Saved);
     }
 
+    void aFileLoadedByItsContent()
+    {
+        Window w;
+        NoteContent &note = *w.page().selectedNote();
+        QString error;
+        QVERIFY(NotePage::LoadByContent(note, w.file("named.txt", "\n  " + Sample), &error));
+        QCOMPARE(w.page().Text(), QString("Bold café €"));
+        QVERIFY(w.isBold(0));
+        QVERIFY(NotePage::LoadByContent(note, w.file("named.rtf", "caf\xe9\r\n"), &error));
+        QCOMPARE(w.page().Text(), QString("café\n"));
+        const QString missing = w.dir.filePath("missing.rtf");
+        QVERIFY(!NotePage::LoadByContent(note, missing, &error));
+        QCOMPARE(error, "Cannot open " + missing);
+        QCOMPARE(w.page().Text(), QString("café\n"));
+    }
+
     void exportWritesByTheNameAndChangesNothing()
     {
         Window w;
