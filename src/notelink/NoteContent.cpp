@@ -49,19 +49,6 @@ NoteBody NoteBodyOf(const NoteContent &content)
     return body;
 }
 
-RichStyle StyleOfBody(const NoteBody &body)
-{
-    RichStyle style;
-    style.family = body.fontName;
-    style.size = body.size;
-    style.bold = body.bold;
-    style.italic = body.italic;
-    style.underline = body.underline;
-    style.strikethrough = body.strikethrough;
-    style.colour = body.colour & 0xffffff;
-    return style;
-}
-
 void SetBodyStyle(NoteBody *body, const RichStyle &style)
 {
     body->fontName = style.family;
@@ -154,15 +141,14 @@ void SetRichText(NoteContent &content, const RichText &form)
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
-    QHash<int, QTextCharFormat> formats;
     qsizetype at = 0;
     for (const RichRun &run : form.runs) {
         QString text = form.text.mid(at, run.length);
-        at += run.length;
         text.remove(QChar::ObjectReplacementCharacter);
         const QTextCharFormat format = FormatOf(run.style, content);
-        if (at == run.length)
+        if (at == 0) // the first line takes the first run's format
             cursor.setBlockCharFormat(format);
+        at += run.length;
         cursor.insertText(text, format);
     }
     if (at < form.text.size())

@@ -37,8 +37,7 @@ QString PlainTextOf(const QTextDocument *document);
 // The font a note is shown in.
 QFont NoteFont(const NoteBody &body);
 
-// The font and colour settings of a stored note as a style, and back.
-RichStyle StyleOfBody(const NoteBody &body);
+// Sets a stored note's font and colour settings from a style.
 void SetBodyStyle(NoteBody *body, const RichStyle &style);
 
 // A character format's style, what it leaves open taken from the note.

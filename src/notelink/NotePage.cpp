@@ -11,9 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QScopedValueRollback>
-#include <QTreeWidget>
 #include <QScrollBar>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -218,8 +216,11 @@ void NotePage::tbText_ButtonClick(QAction *button)
         importText();
     else if (key == u"Properties")
         showProperties(m_main.SelectedKey());
-    else if (!sharedButton(button) && key == u"Save")
+    else if (key == u"Save")
         exportText();
+    else
+        sharedButton(button); // Find, FindNext and Export
+
 }
 
 bool NotePage::eventFilter(QObject *watched, QEvent *event)

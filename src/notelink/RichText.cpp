@@ -436,7 +436,7 @@ private:
             return i;
         }
         flush();
-        word_(word, length, hasParam, int(param));
+        controlWord(word, length, hasParam, int(param));
         return i;
     }
 
@@ -496,7 +496,7 @@ private:
         return i + 1;
     }
 
-    void word_(const char *word, int length, bool hasParam, int param)
+    void controlWord(const char *word, int length, bool hasParam, int param)
     {
         const QByteArray w = QByteArray::fromRawData(word, length);
         GroupState &s = state();
