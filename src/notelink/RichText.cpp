@@ -720,11 +720,25 @@ private:
         out->append(digits[byte & 0xf]);
     }
 
+    static bool isPlain(char16_t c) { return c >= 0x20 && c < 0x7f && c != '\\' && c != '{' && c != '}'; }
+
     static void escape(QStringView text, QByteArray *out, bool body)
     {
-        for (QChar qc : text) {
-            const char16_t c = qc.unicode();
-            if (c >= 0x20 && c < 0x7f) {
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = text[i].unicode();
+            if (isPlain(c)) {
+                // A stretch of plain characters is copied in one go.
+                qsizetype end = i + 1;
+                while (end < n && isPlain(text[end].unicode()))
+                    ++end;
+                const qsizetype at = out->size();
+                out->resize(at + (end - i));
+                char *to = out->data() + at;
+                for (qsizetype k = i; k < end; ++k)
+                    *to++ = char(text[k].unicode());
+                i = end - 1;
+            } else if (c >= 0x20 && c < 0x7f) {
                 if (c == '\\' || c == '{' || c == '}')
                     out->append('\\');
                 out->append(char(c));

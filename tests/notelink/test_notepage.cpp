@@ -171,8 +171,11 @@ private Q_SLOTS:
         QCOMPARE(w.page().Text(), QString("Bold café €"));
         QCOMPARE(w.fake.dialogTitles.last(), QString("Save current text in a file"));
 
+        const QString bare = w.dir.filePath("bare"); // plain, and no ending added
+        w.exportTo(bare);
+        QCOMPARE(w.bytesOf(bare), w.bytesOf(txt));
         w.exportTo(QString()); // Cancel writes nothing
-        QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files).size(), 3);
+        QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files).size(), 4);
 
         // Not over the open document, and a failed save names the reason.
         const QString doc = w.dir.filePath("open.cnh");

@@ -132,6 +132,10 @@ private Q_SLOTS:
         QCOMPARE(styleAt(fields, 6).family, QStringLiteral("Courier"));
         QCOMPARE(styleAt(fields, 7).family, QStringLiteral("Arial"));
 
+        // Double-byte code pages decode their byte pairs together.
+        QCOMPARE(read("{\\rtf1\\ansi\\ansicpg936 \\'d6\\'d0\\'ce\\'c4}").text, QStringLiteral("中文"));
+        QCOMPARE(read("{\\rtf1{\\fonttbl{\\f0\\fcharset128 MS;}}\\f0 \\'93\\'fa}").text, QStringLiteral("日"));
+
         // A file that ends inside its groups is read to its end; a run with
         // no size is 12 points.
         const RichText open = read(fixture("unclosed.rtf"));
