@@ -111,7 +111,7 @@ private Q_SLOTS:
 
     void whatOtherEditorsWrite()
     {
-        const RichText pad = read(fixture("wordpad.rtf"));
+        const RichText pad = read(fixture("editor.rtf"));
         QCOMPARE(pad.text, QStringLiteral("Plain bold red café € big\n\nsecond"));
         QCOMPARE(styleAt(pad, 0).family, QStringLiteral("Calibri"));
         QCOMPARE(styleAt(pad, 0).size, 11.0);
@@ -169,7 +169,7 @@ private Q_SLOTS:
     void damagedFilesReadToFormsThatRoundTrip()
     {
         QRandomGenerator random(7);
-        const QList<QByteArray> sources = {fixture("wordpad.rtf"), fixture("fields.rtf"),
+        const QList<QByteArray> sources = {fixture("editor.rtf"), fixture("fields.rtf"),
                                            WriteRtf(generated(3)), WriteRtf(generated(11))};
         for (int round = 0; round < 3000; ++round) {
             QByteArray bytes = sources[round % sources.size()];
