@@ -17,6 +17,7 @@ PACKAGES="
   xdotool
   x11-apps
   imagemagick
+  unrtf
 "
 
 SUDO=""

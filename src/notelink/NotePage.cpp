@@ -1,15 +1,75 @@
 #include "notelink/NotePage.h"
 
+#include "platform/Files.h"
+#include "platform/Platform.h"
 #include "shell/ProgramState.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QToolBar>
 
 namespace cairn {
+
+namespace {
+
+const QString ImportFilter = QStringLiteral("Rich Text Format (*.rtf)|*.rtf|Text Documents (*.txt)|*.txt");
+const QString ExportFilter = ImportFilter + QStringLiteral("|All Documents (*.*)|*.*");
+const QString NotRtfText = QStringLiteral("The file is damaged or is not a Rich Text Format file.");
+
+// The note view: paste and drop bring plain text only, in the format at the
+// caret, and never an object character.
+class NoteView final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (!source || !source->hasText())
+            return;
+        QString text = source->text();
+        text.remove(QChar::ObjectReplacementCharacter);
+        text.remove(QChar(0));
+        textCursor().insertText(text);
+        ensureCursorVisible();
+    }
+};
+
+// The file name's last three characters choose the format.
+bool IsRtfName(const QString &path) { return path.right(3).toLower() == u"rtf"; }
+
+bool SameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo x(a), y(b);
+    if (x.exists() && y.exists())
+        return x.canonicalFilePath() == y.canonicalFilePath();
+    return x.absoluteFilePath() == y.absoluteFilePath();
+}
+
+// The form of a file's bytes: rich text when rich, else plain text in the
+// note's own style. False when rich text was asked for and is not there.
+bool FormOfFile(const QByteArray &bytes, bool rich, const NoteContent &note, RichText *form)
+{
+    if (rich)
+        return ReadRtf(bytes, form);
+    form->text.clear();
+    form->runs.clear();
+    form->append(DecodePlainText(bytes), NoteStyle(note));
+    return true;
+}
+
+} // namespace
 
 NotePage::NotePage(frmMain &main) : PageKindOf(main)
 {
@@ -20,11 +80,36 @@ NotePage::NotePage(frmMain &main) : PageKindOf(main)
     connect(tbText, &QToolBar::actionTriggered, this, &NotePage::tbText_ButtonClick);
     // The view lays out only the lines it shows, so a long note is shown at
     // once; it draws the character formats a rich-text import brings.
-    m_view = new QPlainTextEdit(m_page);
+    m_view = new NoteView(m_page);
     m_view->setObjectName(QStringLiteral("txtText"));
+    // The text menu comes on the button's release, never as a context menu.
+    m_view->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_view->viewport()->installEventFilter(this);
+
+    mnuText = new QMenu(QStringLiteral("TextMenu"), &m_main);
+    mnuText->setObjectName(QStringLiteral("mnuText"));
+    auto item = [this](const char *name, const char *caption) {
+        QAction *action = mnuText->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    mnuTextCut = item("mnuTextCut", "Cu&t");
+    mnuTextCopy = item("mnuTextCopy", "&Copy");
+    mnuTextPast = item("mnuTextPast", "&Paste");
+    mnuTextDel = item("mnuTextDel", "&Delete");
+    mnuTextDash1 = mnuText->addSeparator();
+    mnuTextDash1->setObjectName(QStringLiteral("mnuTextDash1"));
+    mnuTextSelAll = item("mnuTextSelAll", "Select &All");
     m_blank.setDocumentLayout(new QPlainTextDocumentLayout(&m_blank));
     m_view->setDocument(&m_blank);
     StackPage(m_page, tbText, m_view);
+    // A moved selection refreshes the menus; showing a note is no move.
+    auto selectionMoved = [this] {
+        if (!m_attaching)
+            m_main.SetMenus();
+    };
+    connect(m_view, &QPlainTextEdit::cursorPositionChanged, this, selectionMoved);
+    connect(m_view, &QPlainTextEdit::selectionChanged, this, selectionMoved);
 }
 
 long NotePage::kind() const { return KindNote; }
@@ -65,6 +150,7 @@ void NotePage::show(TreeNode &node)
 
 void NotePage::attach(NoteContent *content, const QString &key)
 {
+    const QScopedValueRollback<bool> attaching(m_attaching, true);
     // Where the user was in the note shown so far is kept for its next showing.
     if (!m_shownKey.isEmpty() && m_view->document() != &m_blank) {
         const QTextCursor cursor = m_view->textCursor();
@@ -76,13 +162,7 @@ void NotePage::attach(NoteContent *content, const QString &key)
         return;
     }
     m_view->setDocument(&content->document);
-    const quint32 colour = content->header.colour;
-    const QColor text(int(colour & 0xff), int((colour >> 8) & 0xff), int((colour >> 16) & 0xff));
-    if (m_view->palette().color(QPalette::Text) != text) {
-        QPalette palette = m_view->palette();
-        palette.setColor(QPalette::Text, text);
-        m_view->setPalette(palette);
-    }
+    showColour(*content);
     const ViewState state = m_viewStates.value(key);
     const int last = content->document.characterCount() - 1;
     QTextCursor cursor(&content->document);
@@ -90,6 +170,17 @@ void NotePage::attach(NoteContent *content, const QString &key)
     cursor.setPosition(std::min(state.position, last), QTextCursor::KeepAnchor);
     m_view->setTextCursor(cursor);
     m_view->verticalScrollBar()->setValue(state.scroll);
+}
+
+void NotePage::showColour(const NoteContent &content)
+{
+    const quint32 colour = content.header.colour;
+    const QColor text(int(colour & 0xff), int((colour >> 8) & 0xff), int((colour >> 16) & 0xff));
+    if (m_view->palette().color(QPalette::Text) != text) {
+        QPalette palette = m_view->palette();
+        palette.setColor(QPalette::Text, text);
+        m_view->setPalette(palette);
+    }
 }
 
 void NotePage::destroy(const TreeNode &node)
@@ -117,9 +208,191 @@ long NotePage::findPosition(const TreeNode &) const { return programState().Note
 
 void NotePage::tbText_ButtonClick(QAction *button)
 {
-    if (sharedButton(button))
+    if (!selectedNote())
         return;
-    // Open, Properties and Save come with the note commands.
+    m_view->setFocus();
+    const QString key = button->data().toString();
+    if (key == u"Open")
+        importText();
+    else if (key == u"Properties")
+        showProperties(m_main.SelectedKey());
+    else if (key == u"Save")
+        exportText();
+    else
+        sharedButton(button); // Find, FindNext and Export
+
+}
+
+bool NotePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_view->viewport()) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        // After the view has handled the release, so the selection is final.
+        const Qt::MouseButton button = mouse->button();
+        const QPoint at = mouse->globalPosition().toPoint();
+        QMetaObject::invokeMethod(this, [this, button, at] { txtText_MouseUp(button, at); }, Qt::QueuedConnection);
+    }
+    return PageKindOf::eventFilter(watched, event);
+}
+
+void NotePage::txtText_MouseUp(Qt::MouseButton button, const QPoint &globalPos)
+{
+    // Only the selected note's own page has states to show.
+    if (!selectedNote())
+        return;
+    const int selected = SelLength();
+    mnuTextCut->setEnabled(selected > 0);
+    mnuTextCopy->setEnabled(selected > 0);
+    mnuTextDel->setEnabled(selected > 0);
+    const QClipboard *clipboard = QApplication::clipboard();
+    mnuTextPast->setEnabled(clipboard && !clipboard->text().isEmpty());
+    mnuTextSelAll->setEnabled(selected != m_view->document()->characterCount() - 1);
+    if (button == Qt::RightButton)
+        mnuText->popup(globalPos);
+}
+
+NoteContent *NotePage::selectedNote() const
+{
+    // Page indexes are counted per kind: another kind's index names an
+    // unrelated note, so only a selected Note has a page here.
+    const TreeNode *node = m_main.Nodes().find(m_main.SelectedKey());
+    if (!node || node->kind() != KindNote)
+        return nullptr;
+    QString tag;
+    NoteContent *content = txtText(m_main.GetTagValue(2, tag));
+    // A damaged file may give two notes one index; each keeps its own page.
+    if (content != find(*node))
+        content = find(*node);
+    // The view shows the selected note whenever there is one.
+    return content && m_view->document() == &content->document ? content : nullptr;
+}
+
+QString NotePage::Text() const
+{
+    const NoteContent *note = selectedNote();
+    return note ? PlainTextOf(&note->document) : QString();
+}
+
+int NotePage::SelStart() const { return selectedNote() ? m_view->textCursor().selectionStart() : 0; }
+
+int NotePage::SelLength() const
+{
+    if (!selectedNote())
+        return 0;
+    const QTextCursor cursor = m_view->textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+QString NotePage::SelText() const
+{
+    if (!selectedNote())
+        return QString();
+    QString text = m_view->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+void NotePage::SetSelText(const QString &text)
+{
+    if (!selectedNote())
+        return;
+    QString plain = text;
+    plain.remove(QChar::ObjectReplacementCharacter);
+    plain.remove(QChar(0));
+    QTextCursor cursor = m_view->textCursor();
+    cursor.insertText(plain);
+    m_view->setTextCursor(cursor);
+}
+
+RichStyle NotePage::SelStyle() const
+{
+    const NoteContent *note = selectedNote();
+    if (!note)
+        return {};
+    QTextCursor cursor = m_view->textCursor();
+    if (cursor.hasSelection()) {
+        // A cursor's format is that of the character before it.
+        const int first = cursor.selectionStart();
+        cursor.setPosition(first + 1);
+    }
+    return StyleOfFormat(cursor.charFormat(), *note);
+}
+
+void NotePage::Restyle(const RichStyle &style)
+{
+    if (NoteContent *note = selectedNote()) {
+        RestyleNote(*note, style);
+        showColour(*note);
+    }
+}
+
+bool NotePage::LoadByContent(NoteContent &note, const QString &path, QString *error)
+{
+    QByteArray bytes;
+    if (!ReadRegularFile(path, &bytes)) {
+        *error = QStringLiteral("Cannot open ") + path;
+        return false;
+    }
+    RichText form;
+    FormOfFile(bytes, LooksLikeRtf(bytes), note, &form);
+    SetRichText(note, form);
+    return true;
+}
+
+void NotePage::importText()
+{
+    const QString key = m_main.SelectedKey();
+    if (!selectedNote())
+        return;
+    if (!Text().isEmpty()) {
+        const QString name = m_main.Nodes().find(key)->Text();
+        const QString question = QStringLiteral("You are about to import a document to '") + name
+            + QStringLiteral("'. The current text will be lost.\nAre you sure you want to do this?");
+        if (MsgBox(&m_main, question, MsgButtons::YesNoDefaultNo, MsgIcon::Question) != MsgAnswer::Yes)
+            return;
+    }
+    const QString path = platform().files->openFile(&m_main, QStringLiteral("Open a text file"), ImportFilter, QString());
+    // The dialogs may have let the selection move: the note asked about is the one filled.
+    NoteContent *note = selectedNote();
+    if (path.isEmpty() || !note || m_main.SelectedKey() != key)
+        return;
+    QByteArray bytes;
+    if (!ReadRegularFile(path, &bytes)) {
+        MsgBox(&m_main, QStringLiteral("Cannot open ") + path, MsgButtons::Ok, MsgIcon::Critical,
+               QStringLiteral("Error in opening"));
+        return;
+    }
+    RichText form;
+    if (!FormOfFile(bytes, IsRtfName(path), *note, &form)) {
+        MsgBox(&m_main, NotRtfText, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Error reading"));
+        return;
+    }
+    SetRichText(*note, form);
+    m_view->moveCursor(QTextCursor::Start);
+}
+
+void NotePage::exportText()
+{
+    if (!selectedNote())
+        return;
+    const QString path =
+        platform().files->saveFile(&m_main, QStringLiteral("Save current text in a file"), ExportFilter, QString(), true);
+    const NoteContent *note = selectedNote();
+    if (path.isEmpty() || !note)
+        return;
+    if (SameFile(path, programState().DocumentPath)) {
+        MsgBox(&m_main, QStringLiteral("Cannot save over the open document ") + path, MsgButtons::Ok,
+               MsgIcon::Critical, QStringLiteral("Error in saving"));
+        return;
+    }
+    const QByteArray bytes = IsRtfName(path) ? WriteRtf(RichTextOf(*note)) : EncodePlainText(PlainTextOf(&note->document));
+    QString reason;
+    if (!SaveFileWhole(path, [&bytes](QIODevice &device) { return WriteAll(device, bytes.constData(), bytes.size()); },
+                       &reason)) {
+        MsgBox(&m_main, QStringLiteral("Cannot save ") + path + u'\n' + reason, MsgButtons::Ok, MsgIcon::Critical,
+               QStringLiteral("Error in saving"));
+    }
 }
 
 } // namespace cairn

@@ -2,6 +2,8 @@
 target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NoteContent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NoteContent.h
+  ${CMAKE_CURRENT_LIST_DIR}/RichText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RichText.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkPageModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkPageModel.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkIcons.cpp

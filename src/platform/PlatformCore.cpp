@@ -15,7 +15,7 @@ MsgAnswer MsgBox(QWidget *parent, const QString &text, MsgButtons buttons, MsgIc
 {
     Platform &p = platform();
     if (!p.messages)
-        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo || buttons == MsgButtons::YesNoCancel
                    ? MsgAnswer::No
                    : MsgAnswer::Cancel;
     return p.messages->show(parent, text, title.isEmpty() ? ProductName : title, buttons, icon);

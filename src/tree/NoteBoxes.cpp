@@ -5,9 +5,11 @@
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace cairn {
 
@@ -29,7 +31,21 @@ NoteBoxes::NoteBoxes(frmMain &main, QWidget *area) : m_main(main)
     m_view->setObjectName(QStringLiteral("txtNote"));
     m_view->setDocument(&m_blank);
     m_view->setEnabled(false);
+    m_view->installEventFilter(this);
     area->layout()->addWidget(m_view);
+}
+
+bool NoteBoxes::eventFilter(QObject *watched, QEvent *event)
+{
+    // A note box that gets the focus has its whole text selected, after the
+    // click that gave the focus has placed the caret.
+    if (watched == m_view && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, m_view, [view = m_view] {
+            view->moveCursor(QTextCursor::Start);
+            view->moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QTextDocument *NoteBoxes::txtNote(int index) const

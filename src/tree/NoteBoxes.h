@@ -42,6 +42,9 @@ public:
     QString collect(const TreeNode &node) const;
     void saved(const TreeNode &node);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     NoteBoxContent *find(const TreeNode &node) const;
 

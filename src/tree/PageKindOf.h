@@ -31,7 +31,7 @@ public:
         Content *content = find(node);
         attach(content, node.Key());
         m_shownKey = node.Key();
-        m_pages.use(node.Key(), [](const Content &c) { return c.isEdited(); });
+        m_pages.use(node.Key(), [this](const Content &c) { return keep(c); });
     }
 
     void leave() override
@@ -87,6 +87,9 @@ protected:
     // every edit (markChanged) from then on.
     virtual std::unique_ptr<Content> make(const NodeBody &stored) = 0;
     virtual NodeBody bodyOf(const Content &content) const = 0;
+    // True for contents that must stay made: edited ones, which only the
+    // page holds until they are saved.
+    virtual bool keep(const Content &content) const { return content.isEdited(); }
     // The view shows content (nullptr: nothing) of node.
     virtual void attach(Content *content, const QString &key) = 0;
 

@@ -34,7 +34,8 @@ public:
         if (!m_f->answers.isEmpty())
             return m_f->answers.dequeue();
         switch (buttons) {
-        case MsgButtons::YesNo: return MsgAnswer::No;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoDefaultNo: return MsgAnswer::No;
         case MsgButtons::YesNoCancel:
         case MsgButtons::OkCancel:
         case MsgButtons::RetryCancel: return MsgAnswer::Cancel;

@@ -1,0 +1,100 @@
+#!/bin/sh
+# As a user would: on a virtual X display adds an empty note and right-clicks
+# it, imports a small hand-written rich-text file from the note toolbar,
+# selects all and right-clicks again, then exports the note as .rtf and as
+# .txt through the toolbar and checks both files. A screenshot of each step
+# is left in the output folder.
+# Usage: xvfb_notepage.sh <program> <example.cnh> <output folder>
+set -eu
+program=$1
+example=$2
+out=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out" "$work/config/Tamrick"
+printf '[General]\nTutorial=False\n' > "$work/config/Tamrick/Cairnholder 1.0.ini"
+cp "$example" "$work/doc.cnh"
+printf '%s\n' '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}}' \
+    '{\colortbl ;\red255\green0\blue0;}' \
+    '\f0\fs24 A \b bold\b0  word, a \cf1 red\cf0  word, caf\'"'"'e9 and \u8364? 5.\par' \
+    'Second line\par}' > "$work/hand.rtf"
+unset QT_QPA_PLATFORM
+export XDG_CONFIG_HOME="$work/config"
+
+xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+    program=$1 doc=$2 out=$3 work=$4
+    wait_for() {
+        i=0
+        while [ $i -lt 100 ]; do
+            wid=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$wid" ] && return 0
+            sleep 0.1
+            i=$((i + 1))
+        done
+        echo "no window \"$1\"" >&2
+        return 1
+    }
+    # Clicks a point of the main window, given relative to its top left.
+    click() { xdotool mousemove --window "$main" "$1" "$2" click "$3"; }
+    # Answers a file dialog by typing the path into its name box.
+    answer() {
+        wait_for "^$1\$"
+        sleep 0.4
+        xdotool type --delay 15 "$2"
+        xdotool key Return
+        sleep 0.6
+    }
+    "$program" "$doc" &
+    pid=$!
+    wait_for "^doc.cnh - Tamrick Cairnholder\$"
+    main=$wid
+    sleep 0.5
+    xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+    xdotool windowfocus --sync "$main" >/dev/null 2>&1 || true
+    sleep 0.3
+    xdotool key alt+i
+    sleep 0.4
+    xdotool key n
+    sleep 0.4
+    xdotool type --delay 30 "Imported"
+    xdotool key Return
+    sleep 0.5
+
+    click 509 287 3
+    sleep 0.5
+    import -window root "$out/step-1-menu-empty-note.png"
+    xdotool key Escape
+    sleep 0.3
+
+    click 240 90 1
+    answer "Open a text file" "$work/hand.rtf"
+    import -window root "$out/step-2-imported.png"
+
+    click 509 287 1
+    xdotool key ctrl+a
+    sleep 0.2
+    click 509 287 3
+    sleep 0.5
+    import -window root "$out/step-3-menu-all-selected.png"
+    xdotool key Escape
+    sleep 0.3
+
+    click 340 90 1
+    answer "Save current text in a file" "$work/out.rtf"
+    click 340 90 1
+    answer "Save current text in a file" "$work/out.txt"
+    import -window root "$out/step-4-exported.png"
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+' sh "$program" "$work/doc.cnh" "$out" "$work"
+
+cp "$work/out.rtf" "$work/out.txt" "$out/" 2>/dev/null || true
+fail() { echo "$1" >&2; exit 1; }
+[ -f "$work/out.rtf" ] || fail "no .rtf was exported"
+[ -f "$work/out.txt" ] || fail "no .txt was exported"
+printf 'A bold word, a red word, caf\303\251 and \342\202\254 5.\nSecond line' | cmp -s - "$work/out.txt" ||
+    fail "the exported text is not the imported one"
+grep -q '\\b\\i0[a-z0-9\\]* bold' "$work/out.rtf" || fail "the bold word lost its bold"
+grep -q 'colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;' "$work/out.rtf" && grep -q '\\cf2 red' "$work/out.rtf" ||
+    fail "the red word lost its colour"
+grep -q 'caf\\u233' "$work/out.rtf" || fail "the accented letter was not written"
+grep -q '\\u8364' "$work/out.rtf" || fail "the euro sign was not written"
+echo "note imported, menus shown, exported as rich and plain text; screenshots in $out"
