@@ -188,7 +188,6 @@ private Q_SLOTS:
         t->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(t));
         QTest::keyClick(t, Qt::Key_F1);
-        QCOMPARE(fake.helpContexts.size(), 5);
         QCOMPARE(fake.helpContexts, QList<int>({0, 0, 0, 0, 0})); // none has a number of its own
         t->close();
     }
