@@ -121,10 +121,7 @@ private Q_SLOTS:
 
     void tutorialOffIsNotLoaded()
     {
-        {
-            Settings s;
-            s.setBoolean(QStringLiteral("Tutorial"), false);
-        }
+        Settings().setBoolean(QStringLiteral("Tutorial"), false);
         frmSplash splash{QString()};
         splash.Timer1_Timer();
         QVERIFY(!splash.StatusHistory().contains(QStringLiteral("Loading tutorial...")));
