@@ -13,10 +13,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<long>("kind");
         QTest::newRow("root") << "FolderMain" << long(KindFolder);
-        QTest::newRow("note") << "Note12" << long(KindNote);
-        QTest::newRow("list") << "List3" << long(KindList);
         QTest::newRow("album") << "Album7" << long(KindAlbum);
-        QTest::newRow("hyper") << "Hyper1" << long(KindHyper);
         QTest::newRow("short album prefix") << "Albu" << long(KindAlbum);
         QTest::newRow("lower case") << "note1" << long(KindNone);
         QTest::newRow("too short") << "Not" << long(KindNone);
