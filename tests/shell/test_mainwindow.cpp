@@ -318,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(fake.messages.isEmpty());
     }
 
-    void exitAsksFirst()
+    void exitAsksFirstAndNoStays()
     {
         FakePlatform fake;
         frmMain w;
@@ -328,9 +328,7 @@ private Q_SLOTS:
         QVERIFY(w.isVisible());
         QCOMPARE(fake.messageTexts(), QStringList({"Are you sure you want to exit?"}));
         QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNo);
-        fake.answers.enqueue(MsgAnswer::Yes);
-        w.mnuFileExit_Click();
-        QVERIFY(!w.isVisible());
+        // Yes closes the window: checked through the File menu in the real events test.
     }
 
     void closingClosesEveryOtherWindow()
