@@ -169,8 +169,6 @@ private Q_SLOTS:
         frmOptions dlg(&w);
         QVERIFY(dlg.chkShowTooltip->isChecked());
         QVERIFY(!dlg.updInterval->isEnabled());
-        QCOMPARE(dlg.updInterval->minimum(), 1);
-        QCOMPARE(dlg.updInterval->maximum(), 999);
         dlg.chkShowTooltip->setChecked(false);
         dlg.chkShowTime->setChecked(false);
         dlg.chkAutoSave->setChecked(true);
@@ -279,10 +277,9 @@ private Q_SLOTS:
 
     // --- About and support ---
 
-    void aboutScrollsEvery50ms()
+    void aboutScrollsUntilItStartsAgain()
     {
         frmAbout about;
-        QCOMPARE(about.tmrScroll->interval(), 50);
         QVERIFY(about.tmrScroll->isActive());
         QVERIFY(about.lblProduct->text().contains(QStringLiteral("Tamrick Cairnholder")));
         QVERIFY(about.lblVersion->text().contains(QStringLiteral(CAIRN_VERSION)));

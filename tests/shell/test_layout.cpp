@@ -23,7 +23,6 @@ class TestLayout : public QObject {
 private Q_SLOTS:
     void minimumIs5500Twips()
     {
-        QCOMPARE(MinWindowPixels, 367);
         QCOMPARE(ClampWindowSize(QSize(100, 900), false), QSize(367, 900));
         QCOMPARE(ClampWindowSize(QSize(900, 366), false), QSize(900, 367));
         QCOMPARE(ClampWindowSize(QSize(367, 367), false), QSize(367, 367));

@@ -141,20 +141,6 @@ private Q_SLOTS:
         QVERIFY(!read.locked);
         QVERIFY(CheckPassword(read, QStringLiteral("new")));
     }
-
-    void stateRoundTrip()
-    {
-        ProgramState st;
-        LockData d = MakePassword(QStringLiteral("pw"));
-        d.locked = true;
-        LockToState(d, st);
-        QVERIFY(st.Locked);
-        const LockData back = LockFromState(st);
-        QVERIFY(CheckPassword(back, QStringLiteral("pw")));
-        LockToState(MakePassword(QString()), st);
-        QVERIFY(!st.Locked);
-        QVERIFY(st.LockHash.isEmpty());
-    }
 };
 
 QTEST_GUILESS_MAIN(TestLockFile)

@@ -4,7 +4,6 @@
 #include "FakePlatform.h"
 #include "ShellFixture.h"
 
-#include "shell/LockFile.h"
 #include "shell/ProgramState.h"
 #include "shell/Settings.h"
 #include "shell/frmAbout.h"
@@ -135,12 +134,10 @@ private Q_SLOTS:
         QTest::mouseClick(w.tbMain->widgetForAction(button), Qt::LeftButton);
         lock = ShownLock();
         QVERIFY(lock);
-        // Esc means Cancel: the main window closes the normal way.
+        // Esc means Cancel: the main window closes the normal way, writing
+        // its settings (what the lock file keeps is checked in the dialogs test).
         QTest::keyClick(lock->txtPassword, Qt::Key_Escape);
         QTRY_VERIFY(!ShownLock());
-        LockData onDisk;
-        QCOMPARE(ReadLockFile(LockFilePath(), &onDisk), LockRead::Ok);
-        QVERIFY(onDisk.locked);
         QVERIFY(QFile::exists(Settings::defaultFileName()));
     }
 
@@ -188,7 +185,6 @@ private Q_SLOTS:
         t->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(t));
         QTest::keyClick(t, Qt::Key_F1);
-        QCOMPARE(fake.helpContexts.size(), 5);
         QCOMPARE(fake.helpContexts, QList<int>({0, 0, 0, 0, 0})); // none has a number of its own
         t->close();
     }

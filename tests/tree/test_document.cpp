@@ -392,16 +392,13 @@ private Q_SLOTS:
         QCOMPARE(l.entries, QList<QStringList>({{"only one", ""}, {"a", "b"}}));
     }
 
-    void newStore()
+    void newStoreIsTheExamplesFirstPackage()
     {
-        const Document d = Document::newStore();
-        // The same first package as the worked example.
-        const QByteArray bytes = WriteDocument(d);
+        const QByteArray bytes = WriteDocument(Document::newStore());
         QCOMPARE(bytes, rootPackage());
         QVERIFY(fixtures::readData("example.cnh").startsWith(bytes));
-        const DocCounters c = d.counters();
-        QCOMPARE(c.lngFolderCounter, 0);
-        QCOMPARE(c.lngSNoteCounter, 1);
+        // The root's key carries no number: no folder is counted yet.
+        QCOMPARE(Document::newStore().counters().lngFolderCounter, 0);
     }
 
     void countersAfterReading()

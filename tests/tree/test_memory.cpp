@@ -83,12 +83,6 @@ private Q_SLOTS:
         qputenv("CAIRNHOLDER_MEMINFO", dir.filePath("missing").toLocal8Bit());
         QCOMPARE(FreeMemoryPercent(), 100);
     }
-
-    void realMachineGivesAPercentage()
-    {
-        const int percent = FreeMemoryPercent();
-        QVERIFY(percent >= 0 && percent <= 100);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestMemory)

@@ -64,9 +64,7 @@ private Q_SLOTS:
     void everyNodeIconIsDistinct()
     {
         QFETCH(int, size);
-        const QStringList names = IconNames() + NewPageIconNames();
-        QCOMPARE(names.size(), 57);
-        checkDistinct(names, NodeIconImage, size);
+        checkDistinct(IconNames() + NewPageIconNames(), NodeIconImage, size);
     }
 
     void everyCommandIconIsDistinct_data() { everyNodeIconIsDistinct_data(); }

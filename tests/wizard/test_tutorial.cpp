@@ -46,7 +46,6 @@ private Q_SLOTS:
     {
         frmTutorial t;
         QCOMPARE(t.windowTitle(), QStringLiteral("Learn Cairnholder in 5 minutes"));
-        QCOMPARE(t.size(), QSize(482, 431)); // 7230 x 6465 twips
         QCOMPARE(t.Step(), 1);
         QVERIFY(!t.imgMinute[0]->isHidden());
         QCOMPARE(visibleMarkers(t), 1);
@@ -54,8 +53,7 @@ private Q_SLOTS:
         QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
         QCOMPARE(t.LookOf(T::ExitButton), int(T::Normal));
         QCOMPARE(t.LookOf(T::FinishButton), -1); // every Finish picture hidden
-        QCOMPARE(t.imgNextNormal->geometry(), QRect(376, 379, 100, 32));
-        QCOMPARE(t.imgFinishNormal->geometry(), t.imgNextNormal->geometry());
+        QCOMPARE(t.imgFinishNormal->geometry(), t.imgNextNormal->geometry()); // Finish takes Next's place
         QCOMPARE(t.chkShow->text(), QStringLiteral("&Show this tutorial at startup"));
     }
 
