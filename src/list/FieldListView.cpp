@@ -28,7 +28,10 @@ FieldListView::FieldListView(QWidget *parent) : QTreeWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAllColumnsShowFocus(true);
     header()->setStretchLastSection(false);
-    header()->resizeSection(0, 160);
+    header()->resizeSection(0, 150);
+    header()->resizeSection(1, 100);
+    header()->resizeSection(2, 60);
+    header()->resizeSection(3, 60);
 }
 
 FieldRow FieldListView::row(int index) const
