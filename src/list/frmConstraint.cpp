@@ -69,6 +69,8 @@ frmConstraint::frmConstraint(frmMain *main, QWidget *parent) : QDialog(parent), 
     layout->addLayout(left, 1);
     layout->addLayout(right);
     resize(380, 280);
+    if (m_main)
+        m_main->ToolTips(programState().ShowTooltip, false, false, true, false);
     SetButtons();
 }
 

@@ -161,11 +161,20 @@ private Q_SLOTS:
     {
         Window w;
         frmAddItem d(&w.main, w.model());
+        QCOMPARE(frmMain::ToolTipText(button(d.tbButtons, "AddNew")), QString("Add a new field (Ins)"));
+        d.cmdHelp->click();
+        QCOMPARE(w.fake.helpContexts, QList<int>{160});
         QTest::keyClick(d.lvItems, Qt::Key_Delete); // Delete disabled: nothing asked
         QVERIFY(w.fake.messages.isEmpty());
         QCOMPARE(d.lvItems->count(), 3);
-        onDialog<frmAddNew>([](frmAddNew *p) { p->cmdOK->click(); });
+        onDialog<frmAddNew>([](frmAddNew *p) {
+            QCOMPARE(frmMain::ToolTipText(button(p->Toolbar1, "Constraint")), QString("The constraint for the field"));
+            p->cmdHelp->click();
+            p->constraintEditor()->cmdHelp->click();
+            p->cmdOK->click();
+        });
         QTest::keyClick(d.lvItems, Qt::Key_Insert);
+        QCOMPARE(w.fake.helpContexts, (QList<int>{160, 170, 180}));
         QCOMPARE(d.lvItems->count(), 4);
         QCOMPARE(d.lvItems->row(3).text, QString("<Untitled Field>"));
         QCOMPARE(d.lvItems->row(3).tag, "Text,,0,0,0" + P);
