@@ -1,5 +1,6 @@
 #include "list/frmAddItem.h"
 
+#include "list/DialogButtons.h"
 #include "list/FieldListView.h"
 #include "list/ListPage.h"
 #include "list/ListPageModel.h"
@@ -44,29 +45,14 @@ frmAddItem::frmAddItem(frmMain *main, ListPageModel *page) : QDialog(main), m_ma
             showProperties(true);
     });
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    connect(cmdOK, &QPushButton::clicked, this, &frmAddItem::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
 
     auto *left = new QVBoxLayout;
     left->addWidget(Label1);
     left->addWidget(tbButtons);
     left->addWidget(lvItems, 1);
-    auto *right = new QVBoxLayout;
-    right->addWidget(cmdOK);
-    right->addWidget(cmdCancel);
-    right->addWidget(cmdHelp);
-    right->addStretch();
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(right);
+    LayOutWithButtons(this, left, cmdOK, cmdCancel, cmdHelp);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAddItem::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(520, 340);
 
     // Loading: the page's fields, each locked to its type and keyed to its column.

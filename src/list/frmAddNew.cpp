@@ -1,6 +1,7 @@
 #include "list/frmAddNew.h"
 
 #include "list/FieldDefinition.h"
+#include "list/DialogButtons.h"
 #include "list/FieldListView.h"
 #include "list/frmConstraint.h"
 #include "platform/Platform.h"
@@ -47,16 +48,6 @@ frmAddNew::frmAddNew(frmMain *main, QWidget *parent, FieldListView &list, FieldT
     chkCheck->setObjectName(QStringLiteral("chkCheck"));
     chkDate = new QCheckBox(QStringLiteral("Auto &Date"), this);
     chkDate->setObjectName(QStringLiteral("chkDate"));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    connect(cmdOK, &QPushButton::clicked, this, &frmAddNew::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmAddNew::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
     connect(cboType, &QComboBox::currentIndexChanged, this, &frmAddNew::cboType_Click);
 
     auto *typeRow = new QHBoxLayout;
@@ -71,14 +62,9 @@ frmAddNew::frmAddNew(frmMain *main, QWidget *parent, FieldListView &list, FieldT
     left->addWidget(Label1);
     left->addLayout(form);
     left->addStretch();
-    auto *right = new QVBoxLayout;
-    right->addWidget(cmdOK);
-    right->addWidget(cmdCancel);
-    right->addWidget(cmdHelp);
-    right->addStretch();
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(right);
+    LayOutWithButtons(this, left, cmdOK, cmdCancel, cmdHelp);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAddNew::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmAddNew::reject);
     setTabOrder(txtName, cboType);
     setTabOrder(cboType, chkCheck);
     setTabOrder(chkCheck, chkDate);

@@ -1,6 +1,7 @@
 #include "list/frmConstraint.h"
 
 #include "list/FieldDefinition.h"
+#include "list/DialogButtons.h"
 #include "list/FieldRows.h"
 #include "platform/Platform.h"
 #include "shell/ProgramState.h"
@@ -41,16 +42,6 @@ frmConstraint::frmConstraint(frmMain *main, QWidget *parent) : QDialog(parent), 
     connect(lstStrings, &QListWidget::currentRowChanged, this, &frmConstraint::SetButtons);
     connect(lstStrings, &QListWidget::itemSelectionChanged, this, &frmConstraint::SetButtons);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
 
     auto *left = new QVBoxLayout;
     left->addWidget(lblInfo);
@@ -60,14 +51,9 @@ frmConstraint::frmConstraint(frmMain *main, QWidget *parent) : QDialog(parent), 
     heading->addWidget(tbButtons);
     left->addLayout(heading);
     left->addWidget(lstStrings, 1);
-    auto *right = new QVBoxLayout;
-    right->addWidget(cmdOK);
-    right->addWidget(cmdCancel);
-    right->addWidget(cmdHelp);
-    right->addStretch();
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(right);
+    LayOutWithButtons(this, left, cmdOK, cmdCancel, cmdHelp);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(380, 280);
     if (m_main)
         m_main->ToolTips(programState().ShowTooltip, false, false, true, false);

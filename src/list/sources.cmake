@@ -16,6 +16,8 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ListPage.h
   ${CMAKE_CURRENT_LIST_DIR}/frmListPro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmListPro.h
+  ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.h
   ${CMAKE_CURRENT_LIST_DIR}/FieldListView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FieldListView.h
   ${CMAKE_CURRENT_LIST_DIR}/frmAddItem.cpp
