@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +43,6 @@ frmAddItem::frmAddItem(frmMain *main, ListPageModel *page) : QDialog(main), m_ma
         if (lvItems->count() > 0)
             showProperties(true);
     });
-
 
     auto *left = new QVBoxLayout;
     left->addWidget(Label1);

@@ -42,7 +42,6 @@ frmConstraint::frmConstraint(frmMain *main, QWidget *parent) : QDialog(parent), 
     connect(lstStrings, &QListWidget::currentRowChanged, this, &frmConstraint::SetButtons);
     connect(lstStrings, &QListWidget::itemSelectionChanged, this, &frmConstraint::SetButtons);
 
-
     auto *left = new QVBoxLayout;
     left->addWidget(lblInfo);
     auto *heading = new QHBoxLayout;
