@@ -189,7 +189,7 @@ private Q_SLOTS:
         Window w;
         FieldListView fields, wizard;
         fields.setRows({row("A", "Text,right,1,0,0" + P + "a" + M, "No1"), row("B", "Yes / No,,0,1,0" + P + M, "No2")});
-        wizard.setRows({row("W1", "Text,,0,0,0" + P), row("W2", "Date,,0,0,1" + P)});
+        wizard.setRows({row("W1", "Text,,0,0,0" + P), row("W2", "Date,right,1,0,1" + P)});
         const QList<FieldRow> wizardBefore = wizard.rows(), fieldsBefore = fields.rows();
         // Stale flags from an earlier opening change nothing: the target decides.
         programState().FromWizard = true;
@@ -224,7 +224,7 @@ private Q_SLOTS:
             QVERIFY(!p.chkDate->isEnabled());
             p.cmdOK_Click();
         }
-        QCOMPARE(wizard.row(1), row("W2", "Number,,0,0,1" + P));
+        QCOMPARE(wizard.row(1), row("W2", "Number,,0,0,1" + P)); // a wizard row keeps no alignment
         QCOMPARE(wizard.currentRow(), 1);
         {
             frmAddNew p(&w.main, nullptr, wizard, FieldTarget::NewInWizard);
