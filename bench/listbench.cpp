@@ -6,6 +6,7 @@
 //   again    the same after the root was shown in between
 //   keys     End and then Home, Page Down in the list
 //   sort     two header clicks on every column
+//   fields   Fields OK after the last field was moved to the top
 //   delete   a text sort with 50,000 entries selected, then 50,000
 //            selected entries deleted (the question answered Yes)
 //   memory   the peak before and after the list was first shown, against
@@ -16,8 +17,10 @@
 
 #include "BenchStore.h"
 #include "list/FieldDefinition.h"
+#include "list/FieldListView.h"
 #include "list/ListPage.h"
 #include "list/ListValues.h"
+#include "list/frmAddItem.h"
 #include "platform/Platform.h"
 #include "shell/frmMain.h"
 #include "tree/Document.h"
@@ -171,6 +174,17 @@ int main(int argc, char *argv[])
         std::printf("column %d (%s): first click %.1f ms, second %.1f ms\n", c,
                     qPrintable(ParseFieldTag(page.shown()->body().columns.at(c).definition).typeName), clicks[0],
                     clicks[1]);
+    }
+
+    {
+        frmAddItem fields(&window, page.shown());
+        fields.lvItems->selectRow(fields.lvItems->count() - 1);
+        while (fields.lvItems->currentRow() > 0)
+            fields.tbButtons_ButtonClick(frmMain::Button(fields.tbButtons, QStringLiteral("Up")));
+        t.restart();
+        fields.cmdOK_Click();
+        settle();
+        std::printf("Fields OK with the last field moved to the top: %.1f ms\n", ms(t.nsecsElapsed()));
     }
 
     const int half = count / 2;

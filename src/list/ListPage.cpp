@@ -1,6 +1,7 @@
 #include "list/ListPage.h"
 
 #include "list/ListTexts.h"
+#include "list/frmAddItem.h"
 #include "list/frmListPro.h"
 #include "platform/Platform.h"
 #include "shell/ProgramState.h"
@@ -199,7 +200,15 @@ void ListPage::lvList_ColumnClick(int column)
 
 void ListPage::showEntryDialog(bool, bool) {}
 
-void ListPage::showFieldsDialog() {}
+void ListPage::showFieldsDialog()
+{
+    QString tag;
+    ListPageModel *model = lvList(m_main.GetTagValue(2, tag));
+    if (!model)
+        return;
+    frmAddItem dialog(&m_main, model);
+    dialog.exec();
+}
 
 QList<qsizetype> ListPage::selectedRows() const
 {

@@ -2,6 +2,8 @@
 target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FieldDefinition.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FieldDefinition.h
+  ${CMAKE_CURRENT_LIST_DIR}/FieldRows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FieldRows.h
   ${CMAKE_CURRENT_LIST_DIR}/ListPageModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListPageModel.h
   ${CMAKE_CURRENT_LIST_DIR}/ListTexts.cpp
@@ -14,4 +16,14 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ListPage.h
   ${CMAKE_CURRENT_LIST_DIR}/frmListPro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmListPro.h
+  ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.h
+  ${CMAKE_CURRENT_LIST_DIR}/FieldListView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FieldListView.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmAddItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmAddItem.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmAddNew.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmAddNew.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmConstraint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmConstraint.h
 )
