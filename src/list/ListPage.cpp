@@ -84,7 +84,8 @@ ListPage::ListPage(frmMain &main) : PageKindOf(main)
             m_shown->setColumnTwips(column, size * TwipsPerPixel);
     });
     // A double-click anywhere in the list, on an entry or not.
-    m_view->viewport()->installEventFilter(this);
+    m_surface = m_view->viewport();
+    m_surface->installEventFilter(this);
     StackPage(m_page, tbList, m_view);
 }
 
@@ -128,7 +129,7 @@ void ListPage::applyWidths()
 
 bool ListPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonDblClick)
+    if (watched == m_surface && event->type() == QEvent::MouseButtonDblClick)
         lvList_DblClick();
     return PageKindOf::eventFilter(watched, event);
 }

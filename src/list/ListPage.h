@@ -60,6 +60,9 @@ private:
 
     QWidget *m_page = nullptr;
     QTreeView *m_view = nullptr;
+    // The view's viewport, kept so that events it gets while the view is
+    // taken apart are told apart without asking the view.
+    QObject *m_surface = nullptr;
     ListPageModel *m_shown = nullptr;
     bool m_applying = false; // the program sizes the columns, not the user
 };

@@ -105,7 +105,8 @@ HyperPage::HyperPage(frmMain &main) : PageKindOf(main)
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->installEventFilter(this);
-    m_view->viewport()->installEventFilter(this);
+    m_surface = m_view->viewport();
+    m_surface->installEventFilter(this);
     StackPage(picHyperLink, tbHyper, m_view);
 
     mnuLink = new QMenu(QStringLiteral("Link"), picHyperLink);
@@ -313,7 +314,7 @@ void HyperPage::mouseReleased(Qt::MouseButton button, const QPoint &at)
 
 bool HyperPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view->viewport()) {
+    if (watched == m_surface) {
         if (event->type() == QEvent::MouseButtonRelease) {
             auto *mouse = static_cast<QMouseEvent *>(event);
             mouseReleased(mouse->button(), mouse->position().toPoint());

@@ -79,6 +79,9 @@ private:
     void mouseReleased(Qt::MouseButton button, const QPoint &at);
 
     QListView *m_view = nullptr;
+    // The view's viewport, kept so that events it gets while the view is
+    // taken apart are told apart without asking the view.
+    QObject *m_surface = nullptr;
     LinkPageModel *m_shown = nullptr;
 };
 

@@ -84,7 +84,8 @@ NotePage::NotePage(frmMain &main) : PageKindOf(main)
     m_view->setObjectName(QStringLiteral("txtText"));
     // The text menu comes on the button's release, never as a context menu.
     m_view->setContextMenuPolicy(Qt::PreventContextMenu);
-    m_view->viewport()->installEventFilter(this);
+    m_surface = m_view->viewport();
+    m_surface->installEventFilter(this);
 
     mnuText = new QMenu(QStringLiteral("TextMenu"), &m_main);
     mnuText->setObjectName(QStringLiteral("mnuText"));
@@ -225,7 +226,7 @@ void NotePage::tbText_ButtonClick(QAction *button)
 
 bool NotePage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && watched == m_view->viewport()) {
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_surface) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         // After the view has handled the release, so the selection is final.
         const Qt::MouseButton button = mouse->button();

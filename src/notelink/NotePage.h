@@ -101,6 +101,9 @@ private:
     QWidget *m_page = nullptr;
     bool m_attaching = false;
     QPlainTextEdit *m_view = nullptr;
+    // The view's viewport, kept so that events it gets while the view is
+    // taken apart are told apart without asking the view.
+    QObject *m_surface = nullptr;
     QTextDocument m_blank;
 };
 
