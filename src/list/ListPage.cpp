@@ -224,6 +224,8 @@ void ListPage::showEntryDialog(bool modify, bool modal)
         row = m_clickedRow >= 0 && rows.contains(m_clickedRow) ? m_clickedRow : rows.first();
     }
     m_entryDialog = new frmData(m_main, m_shownKey, *m_shown, row);
+    // closed, it is deleted later: no longer the open one from now on
+    connect(m_entryDialog, &QDialog::finished, this, [this] { m_entryDialog = nullptr; });
     if (modal)
         m_entryDialog->exec();
     else

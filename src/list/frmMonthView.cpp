@@ -11,7 +11,7 @@ namespace {
 QPointer<frmMonthView> s_open;
 }
 
-frmMonthView::frmMonthView(QWidget *owner) : QWidget(owner, Qt::Popup)
+frmMonthView::frmMonthView(QWidget *owner) : QWidget(owner, Qt::Popup | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmMonthView"));
     setAttribute(Qt::WA_DeleteOnClose);
