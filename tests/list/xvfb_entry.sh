@@ -40,13 +40,13 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
         i=$((i + 1)); [ $i -lt 100 ] || { echo "no main window" >&2; exit 1; }
         sleep 0.1
     done
-    sleep 0.5
+    sleep 0.3
     xdotool windowmove --sync "$wid" 0 0 windowsize --sync "$wid" 900 600 >/dev/null 2>&1 || true
     xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
     sleep 0.3
     xdotool mousemove --window "$wid" 40 80 click 1
     xdotool key Home Down
-    sleep 0.5
+    sleep 0.3
     import -window root "$out/entry-0-page.png"
     # The entry dialog: one at a time, found by its caption.
     dialog() {
@@ -55,12 +55,12 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
             i=$((i + 1)); [ $i -lt 50 ] || { echo "no dialog $1" >&2; exit 1; }
             sleep 0.1
         done
-        sleep 0.4
+        sleep 0.3
         xdotool windowfocus --sync "$d" >/dev/null 2>&1 || true
         echo "$d"
     }
     # Row r of the editor: its box at 100 + x, 19 r + 29.
-    row() { xdotool mousemove --window "$d" $((100 + ${2:-0})) $((19 * $1 + 29)) click 1; sleep 0.2; }
+    row() { xdotool mousemove --window "$d" $((100 + ${2:-0})) $((19 * $1 + 29)) click 1; sleep 0.1; }
     xdotool mousemove --window "$wid" 240 89 click 1
     d=$(dialog "Add a new list entry") || exit 1
     row 1; xdotool key ctrl+a type "1..5a"
@@ -68,7 +68,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     row 3 83
     row 4; xdotool type "bad"
     row 1
-    sleep 0.5
+    sleep 0.3
     import -window root "$out/entry-1-bad-address.png"
     xdotool key Return
     sleep 0.4
@@ -78,7 +78,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     sleep 0.3
     import -window root "$out/entry-2-added.png"
     xdotool key Return
-    sleep 0.5
+    sleep 0.3
     # The second through the Insert key in the list, with the calendar.
     xdotool windowfocus --sync "$wid" >/dev/null 2>&1 || true
     xdotool mousemove --window "$wid" 300 200 click 1
@@ -87,7 +87,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     row 0; xdotool key ctrl+a type "Poem"
     row 1; xdotool key ctrl+a type "7"
     row 2 164
-    sleep 0.5
+    sleep 0.3
     import -window root "$out/entry-3-calendar.png"
     # a day in the third week of the month shown
     xdotool mousemove --window "$d" 150 $((19 * 3 + 29 + 90)) click 1
@@ -95,7 +95,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     import -window root "$out/entry-4-picked.png"
     xdotool windowfocus --sync "$d" >/dev/null 2>&1 || true
     xdotool key Return
-    sleep 0.5
+    sleep 0.3
     xdotool windowfocus --sync "$wid" >/dev/null 2>&1 || true
     xdotool mousemove --window "$wid" 300 133 click --repeat 2 1
     d=$(dialog "Modify a list entry") || exit 1
@@ -103,11 +103,11 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     sleep 0.3
     import -window root "$out/entry-5-modify.png"
     xdotool key Return
-    sleep 0.5
+    sleep 0.3
     import -window root "$out/entry-6-two-entries.png"
     xdotool windowfocus --sync "$wid" >/dev/null 2>&1 || true
     xdotool key ctrl+s
-    sleep 1
+    sleep 0.6
     kill "$pid"; wait "$pid" 2>/dev/null || true
 ' sh "$program" "$work/doc.cnh" "$out"
 
