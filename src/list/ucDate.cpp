@@ -105,6 +105,14 @@ QLineEdit *ucDate::newBox(int top, bool look)
     return box;
 }
 
+void ucDate::placeSide(Row &row, QWidget *side, const QRect &place)
+{
+    side->setGeometry(place);
+    side->show();
+    side->raise(); // in front of the box
+    row.side = side;
+}
+
 void ucDate::AddItem(const EntryRowSpec &spec, const std::optional<QString> &lastFirstCell)
 {
     if (m_nextTop == 0)
@@ -123,7 +131,6 @@ void ucDate::AddItem(const EntryRowSpec &spec, const std::optional<QString> &las
                                     : (spec.autoIncrease ? AutoIncreaseStart(lastFirstCell) : QStringLiteral("0")));
         row.box->installEventFilter(this);
         auto *spinner = new QWidget(m_sheet);
-        spinner->setGeometry(EditorBoxLeft + EditorBoxWidth - 16 - 2, top + 2, 16, 16);
         for (int half = 0; half < 2; ++half) {
             auto *arrow = new QToolButton(spinner);
             arrow->setObjectName(half == 0 ? QStringLiteral("up") : QStringLiteral("down"));
@@ -132,9 +139,7 @@ void ucDate::AddItem(const EntryRowSpec &spec, const std::optional<QString> &las
             arrow->setGeometry(0, half * 8, 16, 8);
             connect(arrow, &QToolButton::clicked, this, [this, r, half] { spin(r, half == 0 ? 1 : -1); });
         }
-        spinner->show();
-        spinner->raise();
-        row.side = spinner;
+        placeSide(row, spinner, QRect(EditorBoxLeft + EditorBoxWidth - 16 - 2, top + 2, 16, 16));
         break;
     }
     case FieldDate: {
@@ -142,11 +147,8 @@ void ucDate::AddItem(const EntryRowSpec &spec, const std::optional<QString> &las
         row.box->setText(spec.value ? fill : (spec.autoDate ? EditorDateText(QDate::currentDate()) : QString()));
         auto *button = new QToolButton(m_sheet);
         button->setArrowType(Qt::DownArrow);
-        button->setGeometry(EditorBoxLeft + EditorBoxWidth - 16 - 2, top + 2, 16, 16);
         connect(button, &QToolButton::clicked, this, [this, r] { openCalendar(r); });
-        button->show();
-        button->raise();
-        row.side = button;
+        placeSide(row, button, QRect(EditorBoxLeft + EditorBoxWidth - 16 - 2, top + 2, 16, 16));
         break;
     }
     case FieldYesNo: {
@@ -165,12 +167,9 @@ void ucDate::AddItem(const EntryRowSpec &spec, const std::optional<QString> &las
         row.box = newBox(top, true);
         row.box->setText(fill);
         auto *button = new QPushButton(QStringLiteral("Browse..."), m_sheet);
-        button->setGeometry(EditorBoxLeft + EditorBoxWidth + 2, top + 1, 60, 19);
         const bool folder = spec.type == FieldFolderPath;
         connect(button, &QPushButton::clicked, this, [this, r, folder] { browse(r, folder); });
-        button->show();
-        button->raise();
-        row.side = button;
+        placeSide(row, button, QRect(EditorBoxLeft + EditorBoxWidth + 2, top + 1, 60, 19));
         break;
     }
     default: // Text, with or without a choice, Web Page, Email Address

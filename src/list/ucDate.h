@@ -91,6 +91,8 @@ private:
     };
     int rowOf(const QObject *widget) const;
     QLineEdit *newBox(int top, bool look);
+    // A spin, calendar or browse button of a row, over or beside its box.
+    void placeSide(Row &row, QWidget *side, const QRect &place);
     void layoutViewport();
     void onFocusChanged(QWidget *old, QWidget *now);
     // The leave step of row r; false when an e-mail address failed.
