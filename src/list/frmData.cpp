@@ -64,10 +64,13 @@ frmData::frmData(frmMain &main, const QString &key, ListPageModel &list, qsizety
         datMain->AddItem(EntryRowFor(column.text, column.definition, c, modifying() ? &m_entry : nullptr), lastFirst);
     }
     bind(&list);
+    // the editor first, not the default button
+    if (datMain->rowCount() > 0)
+        datMain->box(0)->setFocus();
 
     // Activation from another window of the program moves the focus two
     // stops on; the return from our own boxes and choosers does not.
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this, previous = QPointer<QWindow>()](QWindow *now) mutable {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this, previous = QPointer<QWindow>(QGuiApplication::focusWindow())](QWindow *now) mutable {
         const QPointer<QWindow> from = previous;
         previous = now;
         if (!now || now != windowHandle() || !from)

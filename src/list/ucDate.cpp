@@ -388,8 +388,13 @@ QString ucDate::Text(int index) const
 
 void ucDate::setText(int index, const QString &value)
 {
-    if (index >= 0 && index < rowCount())
-        m_rows[size_t(index)].box->setText(value);
+    if (index < 0 || index >= rowCount())
+        return;
+    Row &row = m_rows[size_t(index)];
+    row.box->setText(value);
+    if (row.combo)
+        row.combo->setEditText(value); // the drop-down may stand over the box
+
 }
 
 QStringList ucDate::values() const

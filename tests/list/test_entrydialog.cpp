@@ -82,6 +82,7 @@ struct Window : cairn::test::MainWindow {
     {
         dialog->show();
         QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
         dialog->datMain->box(r)->setFocus();
         QTRY_VERIFY(dialog->datMain->box(r)->hasFocus());
     }
@@ -262,6 +263,35 @@ private Q_SLOTS:
         w.main.mnuNodeDelete_Click();
         w.settle();
         QVERIFY(!open);
+    }
+
+    void activationMovesTheFocusTwoStopsOn()
+    {
+        Window w;
+        w.main.SelectNode("List1");
+        w.main.show();
+        QApplication::setActiveWindow(&w.main);
+        QVERIFY(QTest::qWaitForWindowActive(&w.main));
+        frmData *dialog = w.open(false);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        // from the first row's drop-down past the number box to the address
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->datMain->box(2));
+
+        // back from the main window: two stops on again
+        QApplication::setActiveWindow(&w.main);
+        QVERIFY(QTest::qWaitForWindowActive(&w.main));
+        dialog->datMain->box(1)->setFocus();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->datMain->box(3));
+
+        // a picked date moves it on from the date box too
+        dialog->datMain->openCalendar(3);
+        QTRY_VERIFY(dialog->datMain->calendar());
+        Q_EMIT dialog->datMain->calendar()->MonthView1->clicked(QDate(2026, 12, 25));
+        QCOMPARE(dialog->datMain->Text(3), "Dec 25,2026");
+        QCOMPARE(QApplication::focusWidget(), dialog->cmdOK);
+        dialog->reject();
     }
 
     void oneDialogAtATime()
