@@ -6,11 +6,12 @@
 #include "list/ucDate.h"
 #include "platform/Platform.h"
 #include "shell/frmMain.h"
+#include "tree/NodeIcons.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
+#include <QPixmap>
 #include <QToolButton>
 #include <QTreeView>
 #include <QWindow>
@@ -42,7 +43,7 @@ frmData::frmData(frmMain &main, const QString &key, ListPageModel &list, qsizety
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdHelp = new QToolButton(this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdHelp->setIcon(QIcon(QPixmap::fromImage(CommandIconImage(QStringLiteral("Help"), 16))));
     cmdHelp->setToolTip(QStringLiteral("Help"));
     datMain->setLeaveExempt({cmdOK, cmdCancel});
     connect(cmdOK, &QPushButton::clicked, this, &frmData::cmdOK_Click);
