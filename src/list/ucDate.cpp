@@ -351,7 +351,7 @@ void ucDate::browse(int r, bool folder)
     m_ownWindow = true;
     const QString chosen =
         folder ? platform().files->folder(window(), QStringLiteral("Select a folder"), box->text())
-               : platform().files->openFile(window(), QString(), QStringLiteral("All Files (*.*)|*"), QString());
+               : platform().files->openFile(window(), QString(), QStringLiteral("All Files (*.*)|*.*"), QString());
     // a cancelled chooser keeps the box as it was
     if (!chosen.isEmpty())
         box->setText(chosen);

@@ -33,7 +33,7 @@ namespace {
 const QString P = QString(FieldSeparator);
 
 // "Books": a Text with a choice, a Number, an Email Address and a Date;
-// "Odd": a column of no known type before a Text and a Yes / No.
+// "Odd": a column of no known type before a Text, a Yes / No and paths.
 Document lists()
 {
     Document d;
@@ -46,8 +46,12 @@ Document lists()
     books.entries = {{"Dune", "412", "a@b.org", "Dec 25,2020"}, {"Emma", "300", "", ""}};
     d.nodes.append(node("List1", "FolderMain", "Books", "NewList", "1,2", "", books));
     ListBody odd;
-    odd.columns = {{"Kind", "Colour,,0,0,0" + P, 900}, {"Name", "Text,,0,0,0" + P, 900}, {"Flag", "Yes / No,,0,1,0" + P, 900}};
-    odd.entries = {{"teal", "x", "yes"}};
+    odd.columns = {{"Kind", "Colour,,0,0,0" + P, 900},
+                   {"Name", "Text,,0,0,0" + P, 900},
+                   {"Flag", "Yes / No,,0,1,0" + P, 900},
+                   {"Shelf", "Folder Path,,0,0,0" + P, 900},
+                   {"Scan", "File Path,,0,0,0" + P, 900}};
+    odd.entries = {{"teal", "x", "yes", "/srv", "/a.txt"}};
     d.nodes.append(node("List2", "FolderMain", "Odd", "NewList", "2,3", "", odd));
     return d;
 }
@@ -135,24 +139,30 @@ private Q_SLOTS:
         QCOMPARE(w.main.PanelText(2), "List (3 entries)");
     }
 
-    void unknownColumnKeepsItsValues()
+    void unknownColumnKeepsItsValuesAndPathsBrowse()
     {
         Window w;
         w.main.SelectNode("List2");
         w.selectRow(0);
         frmData *dialog = w.open(true);
-        QCOMPARE(dialog->datMain->rowCount(), 3);
+        QCOMPARE(dialog->datMain->rowCount(), 5);
         QCOMPARE(dialog->datMain->Text(0), "teal");
         QVERIFY(qobject_cast<QCheckBox *>(dialog->datMain->box(2))->isChecked());
         dialog->datMain->setText(1, "y");
+        // a cancelled chooser keeps the box, a chosen file replaces it
+        w.fake.folders.enqueue("");
+        QTest::mouseClick(dialog->datMain->sideButton(3), Qt::LeftButton);
+        w.fake.openPaths.enqueue("/b.png");
+        QTest::mouseClick(dialog->datMain->sideButton(4), Qt::LeftButton);
+        QCOMPARE(w.fake.dialogTitles.first(), "Select a folder");
         dialog->cmdOK_Click();
-        QCOMPARE(w.list().body().entries.first(), QStringList({"teal", "y", "Yes"}));
+        QCOMPARE(w.list().body().entries.first(), QStringList({"teal", "y", "Yes", "/srv", "/b.png"}));
 
         dialog = w.open(false);
         QVERIFY(qobject_cast<QCheckBox *>(dialog->datMain->box(2))->isChecked()); // the check flag
         dialog->datMain->setText(0, "plum");
         dialog->cmdOK_Click();
-        QCOMPARE(w.list().body().entries.last(), QStringList({"plum", "", "Yes"}));
+        QCOMPARE(w.list().body().entries.last(), QStringList({"plum", "", "Yes", "", ""}));
     }
 
     void newEntryInASortedList()
@@ -233,7 +243,7 @@ private Q_SLOTS:
         dialog->cmdOK_Click();
         QCOMPARE(books->body().entries.at(1), QStringList({"Emma", "9", "", ""}));
         QCOMPARE(books->cell(0, 1), "412");
-        QCOMPARE(w.list().body().entries, QList<QStringList>({{"teal", "x", "yes"}}));
+        QCOMPARE(w.list().body().entries, QList<QStringList>({{"teal", "x", "yes", "/srv", "/a.txt"}}));
         QCOMPARE(w.main.PanelText(2), panel); // no count of another page
 
         // an entry deleted before it: the dialog follows its own entry
