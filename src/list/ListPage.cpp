@@ -8,8 +8,8 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolBar>

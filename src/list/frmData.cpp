@@ -9,9 +9,9 @@
 #include "tree/NodeIcons.h"
 
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QPixmap>
 #include <QToolButton>
 #include <QTreeView>
 #include <QWindow>
@@ -71,7 +71,7 @@ frmData::frmData(frmMain &main, const QString &key, ListPageModel &list, qsizety
 
     // Activation from another window of the program moves the focus two
     // stops on; the return from our own boxes and choosers does not.
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this, previous = QPointer<QWindow>(QGuiApplication::focusWindow())](QWindow *now) mutable {
+    auto changed = [this, previous = QPointer<QWindow>(QGuiApplication::focusWindow())](QWindow *now) mutable {
         const QPointer<QWindow> from = previous;
         previous = now;
         if (!now || now != windowHandle() || !from)
@@ -85,7 +85,8 @@ frmData::frmData(frmMain &main, const QString &key, ListPageModel &list, qsizety
             return;
         }
         moveFocusOn();
-    });
+    };
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, changed);
     resize(DialogWidth, DialogMinHeight);
 }
 
@@ -145,7 +146,9 @@ void frmData::cmdOK_Click()
         return;
     // an unedited list may have been dropped meanwhile: made again as read
     ListPageModel *list = m_list ? m_list.data() : m_main.Lists().contentOf(m_key);
-    if (!list || !sameFields(*list) || (modifying() && (m_row >= list->entryCount() || list->body().entries.at(m_row) != m_entry))) {
+    const bool entryGone =
+        list && modifying() && (m_row >= list->entryCount() || list->body().entries.at(m_row) != m_entry);
+    if (!list || !sameFields(*list) || entryGone) {
         reject();
         return;
     }
