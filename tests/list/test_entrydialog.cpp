@@ -1,10 +1,11 @@
 // The entry dialog over the main window: adding and modifying, lists with
 // a column of no known type, sorted lists, the e-mail check against Enter
-// and Cancel, the page and entry it stays bound to, its size rules and the
-// calendar.
+// and Cancel, the page and entry it stays bound to, its size rules, a sheet
+// that scrolls, and the calendar.
 #include "DocFixtures.h"
 #include "MainWindowFixture.h"
 #include "list/FieldDefinition.h"
+#include "list/EntryRules.h"
 #include "list/ListPage.h"
 #include "list/ListValues.h"
 #include "list/frmData.h"
@@ -333,6 +334,29 @@ private Q_SLOTS:
         QCOMPARE(dialog->cmdCancel->geometry(), QRect(287, 343, 81, 22));
         QCOMPARE(dialog->cmdOK->geometry(), QRect(200, 343, 81, 22));
         QVERIFY(!dialog->datMain->scrollBar()->isVisible());
+        dialog->reject();
+    }
+
+    void manyFieldsScroll()
+    {
+        Window w;
+        w.add(KindList, RootKey);
+        ListBody wide;
+        for (int c = 0; c < 20; ++c)
+            wide.columns.append({QString("F%1").arg(c), (c == 17 ? "Date,,0,0,0" : "Text,,0,0,0") + P, 900});
+        w.list().setBody(wide);
+        w.main.show();
+        frmData *dialog = w.open(false);
+        ucDate *editor = dialog->datMain;
+        QScrollBar *bar = editor->scrollBar();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->maximum(), EditorSheetHeight(20) - editor->viewport()->height());
+        QCOMPARE(bar->x() + bar->width(), editor->viewport()->width());
+        bar->setValue(bar->maximum());
+        QCOMPARE(editor->sheet()->y(), -bar->maximum());
+        editor->openCalendar(17);
+        QTRY_VERIFY(editor->calendar());
+        QCOMPARE(editor->calendar()->geometry().topLeft(), editor->box(17)->mapToGlobal(QPoint(0, 20)));
         dialog->reject();
     }
 
