@@ -86,11 +86,15 @@ frmData::frmData(frmMain &main, const QString &key, ListPageModel &list, qsizety
         }
         moveFocusOn();
     };
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, changed);
+    m_activationWatch = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, changed);
     resize(DialogWidth, DialogMinHeight);
 }
 
-frmData::~frmData() = default;
+frmData::~frmData()
+{
+    // the editor goes after this body: hiding it is no activation
+    disconnect(m_activationWatch);
+}
 
 void frmData::bind(ListPageModel *list)
 {

@@ -54,6 +54,7 @@ private:
     qsizetype m_row;
     QStringList m_entry;                 // the entry's cells as opened (modify)
     QList<ListColumn> m_columns;         // the fields the rows were built from
+    QMetaObject::Connection m_activationWatch;
     bool m_centred = false;
     bool m_pickPending = false;
 };

@@ -88,11 +88,13 @@ ucDate::ucDate(QWidget *parent) : QWidget(parent)
     m_scroll->setObjectName(QStringLiteral("fsbV"));
     m_scroll->hide();
     connect(m_scroll, &QScrollBar::valueChanged, this, [this](int value) { m_sheet->move(0, -value); });
-    connect(qApp, &QApplication::focusChanged, this, &ucDate::onFocusChanged);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &ucDate::onFocusChanged);
 }
 
 ucDate::~ucDate()
 {
+    // the rows go after this body: their focus changes are no leaving
+    disconnect(m_focusWatch);
     if (m_calendar)
         m_calendar->close();
 }

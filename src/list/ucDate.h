@@ -108,6 +108,7 @@ private:
     int m_nextTop = 0;
     QList<QWidget *> m_exempt;
     QPointer<frmMonthView> m_calendar;
+    QMetaObject::Connection m_focusWatch;
     bool m_inLeave = false;
     bool m_ownWindow = false;
 };
