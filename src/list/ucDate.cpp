@@ -36,8 +36,6 @@ public:
             update();
         }
     }
-    bool look() const { return m_look; }
-    bool selectsOnFocus = true;
 
 protected:
     void focusInEvent(QFocusEvent *event) override
@@ -45,11 +43,10 @@ protected:
         QLineEdit::focusInEvent(event);
         setLook(true);
         // after the click that gave the focus has placed the caret
-        if (selectsOnFocus)
-            QTimer::singleShot(0, this, [this] {
-                if (hasFocus())
-                    selectAll();
-            });
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
     }
     void focusOutEvent(QFocusEvent *event) override
     {
