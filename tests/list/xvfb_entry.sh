@@ -35,12 +35,17 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     program=$1 doc=$2 out=$3
     "$program" "$doc" &
     pid=$!
-    i=0
-    until wid=$(xdotool search --name "^doc.cnh - Tamrick Cairnholder\$" 2>/dev/null | head -1) && [ -n "$wid" ]; do
-        i=$((i + 1)); [ $i -lt 100 ] || { echo "no main window" >&2; exit 1; }
-        sleep 0.1
-    done
-    sleep 0.3
+    # The window of this caption, once shown (for up to ten seconds).
+    named() {
+        i=0
+        until w=$(xdotool search --name "^$1\$" 2>/dev/null | head -1) && [ -n "$w" ]; do
+            i=$((i + 1)); [ $i -lt 100 ] || { echo "no window $1" >&2; exit 1; }
+            sleep 0.1
+        done
+        sleep 0.3
+        echo "$w"
+    }
+    wid=$(named "doc.cnh - Tamrick Cairnholder") || exit 1
     xdotool windowmove --sync "$wid" 0 0 windowsize --sync "$wid" 900 600 >/dev/null 2>&1 || true
     xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
     sleep 0.3
@@ -48,16 +53,11 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     xdotool key Home Down
     sleep 0.3
     import -window root "$out/entry-0-page.png"
-    # The entry dialog: one at a time, found by its caption.
+    # The entry dialog, one at a time, found by its caption and focused.
     dialog() {
-        i=0
-        until d=$(xdotool search --name "^$1\$" 2>/dev/null | head -1) && [ -n "$d" ]; do
-            i=$((i + 1)); [ $i -lt 50 ] || { echo "no dialog $1" >&2; exit 1; }
-            sleep 0.1
-        done
-        sleep 0.3
-        xdotool windowfocus --sync "$d" >/dev/null 2>&1 || true
-        echo "$d"
+        w=$(named "$1") || exit 1
+        xdotool windowfocus --sync "$w" >/dev/null 2>&1 || true
+        echo "$w"
     }
     # Row r of the editor: its box at 100 + x, 19 r + 29.
     row() { xdotool mousemove --window "$d" $((100 + ${2:-0})) $((19 * $1 + 29)) click 1; sleep 0.1; }
