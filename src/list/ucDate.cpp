@@ -25,7 +25,7 @@ namespace cairn {
 namespace {
 
 // A row's box; text and number boxes draw a frame in the highlight colour
-// while their focus look is on.
+// while they have the focus (their focus look).
 class RowBox final : public QLineEdit {
 public:
     RowBox(QWidget *parent, bool look) : QLineEdit(parent), m_hasLook(look) {}
@@ -186,13 +186,6 @@ void ucDate::AddItem(const EntryRowSpec &spec, const std::optional<QString> &las
             row.combo->setEditText(row.box->text());
         } else {
             row.box->setText(fill);
-            if (spec.type != FieldEmail) {
-                auto *box = static_cast<RowBox *>(row.box);
-                connect(box, &QLineEdit::textChanged, this, [box] {
-                    if (box->hasFocus())
-                        box->setLook(true);
-                });
-            }
         }
         break;
     }
