@@ -131,7 +131,8 @@ void ListPage::applyWidths()
 
 bool ListPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    // the type first: while the view is taken down its viewport is no longer to be asked for
+    if (event->type() == QEvent::MouseButtonDblClick && watched == m_view->viewport()) {
         const QModelIndex at = m_view->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
         m_clickedRow = at.isValid() ? at.row() : -1;
         lvList_DblClick();
