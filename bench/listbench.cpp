@@ -11,6 +11,9 @@
 //            selected entries deleted (the question answered Yes)
 //   memory   the peak before and after the list was first shown, against
 //            the size of its package
+//   entry    OK of the entry dialog that adds an entry, with the list
+//            unsorted and text-sorted, and the dialog of a 50-field list
+//            shown until idle
 //
 //   listbench            generate and measure
 //   listbench N          the same with N entries
@@ -21,6 +24,8 @@
 #include "list/ListPage.h"
 #include "list/ListValues.h"
 #include "list/frmAddItem.h"
+#include "list/frmData.h"
+#include "list/ucDate.h"
 #include "platform/Platform.h"
 #include "shell/frmMain.h"
 #include "tree/Document.h"
@@ -89,6 +94,19 @@ Document generate(int count)
     node.icon = QStringLiteral("NewList");
     node.tag = QStringLiteral("1,2");
     node.body = NodeBody(std::move(list));
+    d.nodes.append(node);
+
+    // 50 fields of every type in turn, a few entries
+    ListBody wide;
+    const QStringList typeNames = FieldTypeNames();
+    for (int c = 0; c < 50; ++c)
+        wide.columns.append({QStringLiteral("Field %1").arg(c + 1), ComposeFieldTag(typeNames.at(c % 9), {}, 0, 0, 0), 1000});
+    for (int i = 0; i < 10; ++i)
+        wide.entries.append(QStringList(50, QString::number(i)));
+    node.key = QStringLiteral("List2");
+    node.name = QStringLiteral("Wide list");
+    node.tag = QStringLiteral("2,3");
+    node.body = NodeBody(std::move(wide));
     d.nodes.append(node);
     return d;
 }
@@ -187,6 +205,20 @@ int main(int argc, char *argv[])
         std::printf("Fields OK with the last field moved to the top: %.1f ms\n", ms(t.nsecsElapsed()));
     }
 
+    // OK of the entry dialog, the list unsorted (after a number sort) and text-sorted
+    for (int c : {1, 0}) {
+        page.lvList_ColumnClick(c);
+        settle();
+        page.tbList_ButtonClick(frmMain::Button(page.tbList, QStringLiteral("New")));
+        settle();
+        frmData *dialog = page.entryDialog();
+        dialog->datMain->setText(0, QStringLiteral("middle of the list"));
+        t.restart();
+        dialog->cmdOK_Click();
+        settle();
+        std::printf("entry dialog OK, %s: %.1f ms\n", c == 0 ? "text-sorted" : "unsorted", ms(t.nsecsElapsed()));
+    }
+
     const int half = count / 2;
     view->selectionModel()->select(QItemSelection(view->model()->index(0, 0), view->model()->index(half - 1, 5)),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -203,5 +235,15 @@ int main(int argc, char *argv[])
     settle();
     std::printf("deleting %d selected entries: %.1f ms, %lld left\n", half, ms(t.nsecsElapsed()),
                 static_cast<long long>(page.shown()->entryCount()));
+
+    window.SelectNode(QStringLiteral("List2"));
+    settle();
+    t.restart();
+    page.tbList_ButtonClick(frmMain::Button(page.tbList, QStringLiteral("New")));
+    settle();
+    std::printf("entry dialog of %d fields shown: %.1f ms\n", page.entryDialog()->datMain->rowCount(),
+                ms(t.nsecsElapsed()));
+    page.entryDialog()->reject();
+    settle();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "list/ListTexts.h"
 #include "list/frmAddItem.h"
+#include "list/frmData.h"
 #include "list/frmListPro.h"
 #include "platform/Platform.h"
 #include "shell/ProgramState.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolBar>
@@ -89,6 +91,8 @@ ListPage::ListPage(frmMain &main) : PageKindOf(main)
     StackPage(m_page, tbList, m_view);
 }
 
+ListPage::~ListPage() { delete m_entryDialog; }
+
 long ListPage::kind() const { return KindList; }
 
 long &ListPage::counter() const { return programState().lngListCounter; }
@@ -129,8 +133,12 @@ void ListPage::applyWidths()
 
 bool ListPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_surface && event->type() == QEvent::MouseButtonDblClick)
+    if (event->type() == QEvent::MouseButtonDblClick && watched == m_surface) {
+        const QModelIndex at = m_view->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        m_clickedRow = at.isValid() ? at.row() : -1;
         lvList_DblClick();
+        m_clickedRow = -1;
+    }
     return PageKindOf::eventFilter(watched, event);
 }
 
@@ -199,7 +207,48 @@ void ListPage::lvList_ColumnClick(int column)
         m_shown->ColumnClick(column);
 }
 
-void ListPage::showEntryDialog(bool, bool) {}
+void ListPage::showEntryDialog(bool modify, bool modal)
+{
+    // one at a time: opening again brings the open one forward unchanged
+    if (m_entryDialog) {
+        m_entryDialog->showNormal();
+        m_entryDialog->raise();
+        m_entryDialog->activateWindow();
+        return;
+    }
+    if (!m_shown || m_shownKey.isEmpty())
+        return;
+    qsizetype row = -1;
+    if (modify) {
+        const QList<qsizetype> rows = selectedRows();
+        if (rows.isEmpty())
+            return;
+        row = m_clickedRow >= 0 && rows.contains(m_clickedRow) ? m_clickedRow : rows.first();
+    }
+    m_entryDialog = new frmData(m_main, m_shownKey, *m_shown, row);
+    // closed, it is deleted later: no longer the open one from now on
+    connect(m_entryDialog, &QDialog::finished, this, [this] { m_entryDialog = nullptr; });
+    if (modal)
+        m_entryDialog->exec();
+    else
+        m_entryDialog->show();
+}
+
+frmData *ListPage::entryDialog() const { return m_entryDialog; }
+
+void ListPage::destroy(const TreeNode &node)
+{
+    if (m_entryDialog && m_entryDialog->key() == node.Key())
+        m_entryDialog->reject();
+    PageKindOf::destroy(node);
+}
+
+void ListPage::releaseAll()
+{
+    if (m_entryDialog)
+        m_entryDialog->reject();
+    PageKindOf::releaseAll();
+}
 
 void ListPage::showFieldsDialog()
 {

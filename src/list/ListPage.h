@@ -5,15 +5,20 @@
 #include "list/ListPageModel.h"
 #include "tree/PageKindOf.h"
 
+#include <QPointer>
+
 class QTreeView;
 
 namespace cairn {
+
+class frmData;
 
 class ListPage final : public PageKindOf<ListPageModel> {
     Q_OBJECT
 
 public:
     explicit ListPage(frmMain &main);
+    ~ListPage() override;
 
     long kind() const override;
     QWidget *page() const override { return m_page; }
@@ -24,6 +29,8 @@ public:
     long findPosition(const TreeNode &node) const override;
     void showProperties(const QString &key) override;
     void insertKey() override;
+    void destroy(const TreeNode &node) override;
+    void releaseAll() override;
     void deleteKey() override;
 
     // List page k, while its contents are made (the selected list's always are).
@@ -44,6 +51,8 @@ public:
     // modal or not, and the fields dialog; they come with those dialogs.
     void showEntryDialog(bool modify, bool modal);
     void showFieldsDialog();
+    // The open entry dialog (nullptr when none).
+    frmData *entryDialog() const;
 
 protected:
     std::unique_ptr<ListPageModel> make(const NodeBody &stored) override;
@@ -64,6 +73,8 @@ private:
     // taken apart are told apart without asking the view.
     QObject *m_surface = nullptr;
     ListPageModel *m_shown = nullptr;
+    QPointer<frmData> m_entryDialog;
+    qsizetype m_clickedRow = -1; // the entry under the last double-click
     bool m_applying = false; // the program sizes the columns, not the user
 };
 

@@ -72,6 +72,66 @@ qsizetype ListPageModel::removeEntries(QList<qsizetype> rows)
     return rows.size();
 }
 
+qsizetype ListPageModel::placeEntry(qsizetype row, QStringList cells)
+{
+    if (row < 0 || row >= entryCount()) {
+        row = entryCount();
+        beginInsertRows({}, int(row), int(row));
+        m_body.entries.append(std::move(cells));
+        endInsertRows();
+    } else {
+        m_body.entries[row] = std::move(cells);
+        Q_EMIT dataChanged(index(int(row), 0), index(int(row), columnCount() - 1), {Qt::DisplayRole});
+    }
+    if (m_sorted && m_sortKey < fieldCount()) {
+        const qsizetype to = sortedPlace(row);
+        if (to != row) {
+            // moveRows counts the destination before the move
+            beginMoveRows({}, int(row), int(row), {}, int(to > row ? to + 1 : to));
+            m_body.entries.move(row, to);
+            endMoveRows();
+            row = to;
+        }
+    }
+    markEdited();
+    return row;
+}
+
+qsizetype ListPageModel::sortedPlace(qsizetype row) const
+{
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const bool descending = m_sortOrder == Qt::DescendingOrder;
+    const QString key = cell(row, m_sortKey);
+    // order < 0: `key` goes before that cell in the sort order
+    auto order = [&](qsizetype other) {
+        const int c = collator.compare(key, cell(other, m_sortKey));
+        return descending ? -c : c;
+    };
+    // The others, by position without `row`, assumed in order: the entry
+    // goes after its equals that stood before it and before those after it.
+    const qsizetype n = entryCount() - 1;
+    auto at = [&](qsizetype i) { return i < row ? i : i + 1; };
+    qsizetype lo = 0, hi = n;
+    while (lo < hi) { // first other not before key
+        const qsizetype mid = (lo + hi) / 2;
+        if (order(at(mid)) > 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const qsizetype lower = lo;
+    hi = n;
+    while (lo < hi) { // first other after key
+        const qsizetype mid = (lo + hi) / 2;
+        if (order(at(mid)) >= 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return std::clamp(row, lower, lo);
+}
+
 int ListPageModel::sortMark(int column) const
 {
     return column >= 0 && column < m_marks.size() ? m_marks.at(column) : 0;

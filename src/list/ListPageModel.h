@@ -35,6 +35,11 @@ public:
     // Removes the entries at these rows (any order, repeats ignored) at once.
     // Returns how many went.
     qsizetype removeEntries(QList<qsizetype> rows);
+    // Writes an entry: a new one at the end (row -1) or the cells of the
+    // entry at `row`, in place. While Sorted is on it then moves to where a
+    // stable re-sort would put it (a new one after its equals). Returns its
+    // row; a view's selection and current row follow the entries that move.
+    qsizetype placeEntry(qsizetype row, QStringList cells);
 
     // The header click on column c: turns its mark (1 ascending, 2
     // descending; a column without one gets 1 and every other column loses
@@ -74,6 +79,8 @@ private:
     void reorder(const std::vector<qsizetype> &order, bool moveRows);
     std::vector<qsizetype> valueOrder(int column, bool descending, bool byDate) const;
     std::vector<qsizetype> textOrder(int column, bool descending) const;
+    // Where the entry at `row` belongs among the others by the sort column.
+    qsizetype sortedPlace(qsizetype row) const;
 
     ListBody m_body;
     QList<int> m_marks;

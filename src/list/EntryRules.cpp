@@ -1,0 +1,104 @@
+#include "list/EntryRules.h"
+
+#include "list/ListValues.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cairn {
+
+EntryRowSpec EntryRowFor(const QString &caption, const QString &tag, int column, const QStringList *entry)
+{
+    EntryRowSpec spec;
+    spec.caption = caption;
+    const FieldDefinition definition = ParseFieldTag(tag);
+    const FieldType type = definition.type();
+    spec.type = type == FieldUnknown ? FieldText : type;
+    // A choice only when the first allowed string is not empty.
+    if (type == FieldText && definition.strings.size() > 1 && !definition.strings.at(1).isEmpty())
+        spec.allowed = definition.strings.mid(1);
+    if (entry) {
+        spec.value = column < entry->size() ? entry->at(column) : QString();
+        return spec;
+    }
+    spec.autoIncrease = type == FieldNumber && definition.increase == 1;
+    spec.autoDate = type == FieldDate && definition.dateFlag == 1;
+    spec.autoCheck = type == FieldYesNo && definition.checkFlag == 1;
+    return spec;
+}
+
+QString NumberText(double value)
+{
+    if (value == 0)
+        return QStringLiteral("0"); // also for -0
+    return QString::number(value, 'g', 15);
+}
+
+bool NumberKeyAccepted(const QString &text, QChar typed)
+{
+    if (typed.isDigit() && typed.unicode() < 128)
+        return true;
+    if (typed.unicode() < 32)
+        return true;
+    return typed == u'.' && !text.isEmpty() && !text.contains(u'.');
+}
+
+QString SpinNumber(const QString &text, int step)
+{
+    return NumberText(ReadNumber(text).value_or(0) + step);
+}
+
+QString NumberFallback(const QString &text)
+{
+    return ReadNumber(text) ? text : QStringLiteral("0");
+}
+
+QString AutoIncreaseStart(const std::optional<QString> &lastFirstCell)
+{
+    if (lastFirstCell) {
+        if (const auto value = ReadNumber(*lastFirstCell))
+            return NumberText(*value + 1);
+    }
+    return QStringLiteral("1");
+}
+
+QString NormalizedDate(const QString &text, const QDate &today, const QLocale &locale)
+{
+    if (text.isEmpty())
+        return text;
+    const auto date = DateReader(locale).read(text);
+    return EditorDateText(date ? *date : today, locale);
+}
+
+int EditorRowTop(int row) { return EditorBoxHeight - 1 + row * (EditorBoxHeight - 1); }
+
+int EditorSheetHeight(int rows) { return rows <= 0 ? 0 : EditorRowTop(rows - 1) + EditorBoxHeight; }
+
+FittedLabel FitLabel(const QString &caption, const std::function<int(const QString &)> &width, int limit)
+{
+    if (width(caption) <= limit)
+        return {caption, {}};
+    QString text;
+    for (const QChar c : caption) {
+        text += c;
+        if (width(text) > limit)
+            break;
+    }
+    return {text + QStringLiteral("..."), caption};
+}
+
+EditorScroll EditorScrollFor(int sheet, int viewport)
+{
+    EditorScroll scroll;
+    if (sheet <= viewport)
+        return scroll;
+    scroll.shown = true;
+    scroll.maximum = std::min(sheet - viewport, 32767);
+    scroll.smallStep = std::max(1, scroll.maximum / 100);
+    scroll.largeStep = std::max(1, scroll.maximum * 20 / 100);
+    return scroll;
+}
+
+QPoint CalendarPlace(const QPoint &box, int scroll) { return {box.x(), box.y() + EditorBoxHeight - scroll}; }
+
+} // namespace cairn

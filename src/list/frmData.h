@@ -1,0 +1,62 @@
+#pragma once
+// The entry dialog: adds an entry to a list page or modifies one of its
+// entries through the entry editor. It stays bound to the page, the mode
+// and the entry it was opened with, whatever the tree or the list selects
+// meanwhile, and closes without writing when these go or the fields change.
+
+#include "list/ListPageModel.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QPushButton;
+class QToolButton;
+
+namespace cairn {
+
+class frmMain;
+class ucDate;
+
+class frmData final : public QDialog {
+    Q_OBJECT
+
+public:
+    // row: the entry to modify; -1 adds one.
+    frmData(frmMain &main, const QString &key, ListPageModel &list, qsizetype row);
+    ~frmData() override;
+
+    const QString &key() const { return m_key; }
+    bool modifying() const { return m_row >= 0; }
+    // The entry being modified (-1 when adding), as it moves in the list.
+    qsizetype row() const { return m_row; }
+
+    ucDate *datMain = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QToolButton *cmdHelp = nullptr;
+
+    void cmdOK_Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void bind(ListPageModel *list);
+    // The entry opened is no longer at m_row: finds it again or closes.
+    void followEntry();
+    bool sameFields(const ListPageModel &list) const;
+    void moveFocusOn();
+
+    frmMain &m_main;
+    QString m_key;
+    QPointer<ListPageModel> m_list;
+    qsizetype m_row;
+    QStringList m_entry;                 // the entry's cells as opened (modify)
+    QList<ListColumn> m_columns;         // the fields the rows were built from
+    QMetaObject::Connection m_activationWatch;
+    bool m_centred = false;
+    bool m_pickPending = false;
+};
+
+} // namespace cairn

@@ -1,0 +1,403 @@
+// The entry dialog over the main window: adding and modifying, lists with
+// a column of no known type, sorted lists, the e-mail check against Enter
+// and Cancel, the page and entry it stays bound to, its size rules, a sheet
+// that scrolls, and the calendar.
+#include "DocFixtures.h"
+#include "MainWindowFixture.h"
+#include "list/FieldDefinition.h"
+#include "list/EntryRules.h"
+#include "list/ListPage.h"
+#include "list/ListValues.h"
+#include "list/frmData.h"
+#include "list/frmMonthView.h"
+#include "list/ucDate.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+using namespace cairn;
+using fixtures::node;
+
+namespace {
+
+const QString P = QString(FieldSeparator);
+
+// "Books": a Text with a choice, a Number, an Email Address and a Date;
+// "Odd": a column of no known type before a Text, a Yes / No and paths.
+Document lists()
+{
+    Document d;
+    d.nodes.append(fixtures::root());
+    ListBody books;
+    books.columns = {{"Title", "Text,,0,0,0" + P + "red" + P + "blue", 1440},
+                     {"Pages", "Number,,0,0,0" + P, 900},
+                     {"Mail", "Email Address,,0,0,0" + P, 900},
+                     {"Bought", "Date,,0,0,0" + P, 900}};
+    books.entries = {{"Dune", "412", "a@b.org", "Dec 25,2020"}, {"Emma", "300", "", ""}};
+    d.nodes.append(node("List1", "FolderMain", "Books", "NewList", "1,2", "", books));
+    ListBody odd;
+    odd.columns = {{"Kind", "Colour,,0,0,0" + P, 900},
+                   {"Name", "Text,,0,0,0" + P, 900},
+                   {"Flag", "Yes / No,,0,1,0" + P, 900},
+                   {"Shelf", "Folder Path,,0,0,0" + P, 900},
+                   {"Scan", "File Path,,0,0,0" + P, 900}};
+    odd.entries = {{"teal", "x", "yes", "/srv", "/a.txt"}};
+    d.nodes.append(node("List2", "FolderMain", "Odd", "NewList", "2,3", "", odd));
+    return d;
+}
+
+struct Window : cairn::test::MainWindow {
+    QTemporaryDir dir;
+    Window()
+    {
+        const QString file = dir.filePath("lists.cnh");
+        QString reason;
+        WriteDocumentFile(file, lists(), &reason);
+        main.OpenDocument(file);
+        main.resize(800, 600);
+    }
+    ListPage &page() { return main.Lists(); }
+    ListPageModel &list() { return *page().shown(); }
+    void selectRow(int r)
+    {
+        page().view()->selectionModel()->setCurrentIndex(page().view()->model()->index(r, 0),
+                                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    frmData *open(bool modify)
+    {
+        if (modify)
+            page().lvList_DblClick();
+        else
+            frmMain::Button(page().tbList, "New")->trigger();
+        return page().entryDialog();
+    }
+    // The dialog shown, active, with the focus in row r's box.
+    void focusRow(frmData *dialog, int r)
+    {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->datMain->box(r)->setFocus();
+        QTRY_VERIFY(dialog->datMain->box(r)->hasFocus());
+    }
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+} // namespace
+
+class TestEntryDialog : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addingAndModifying()
+    {
+        Window w;
+        w.main.SelectNode("List1");
+        frmData *dialog = w.open(false);
+        QVERIFY(dialog && !dialog->isModal());
+        QCOMPARE(dialog->windowTitle(), "Add a new list entry");
+        QCOMPARE(HelpContextId(dialog), 140);
+        ucDate *editor = dialog->datMain;
+        QCOMPARE(editor->rowCount(), 4);
+        QCOMPARE(editor->box(2)->y(), 57);
+        QCOMPARE(editor->label(1)->text(), "Pages");
+        QCOMPARE(editor->Text(0), "red"); // the first allowed string
+        QCOMPARE(editor->Text(1), "0");
+        QCOMPARE(editor->dropDown(0)->count(), 2);
+        editor->setText(0, "Zed");
+        editor->setText(1, "7");
+        editor->setText(2, "z@y.org");
+        dialog->cmdOK_Click();
+        w.settle();
+        QVERIFY(!w.page().entryDialog());
+        QCOMPARE(w.list().body().entries.last(), QStringList({"Zed", "7", "z@y.org", ""}));
+        QCOMPARE(w.main.PanelText(2), "List (3 entries)");
+        QVERIFY(!programState().Saved);
+        QCOMPARE(w.page().view()->selectionModel()->selectedRows(), QModelIndexList{w.list().index(2, 0)});
+
+        w.selectRow(0);
+        dialog = w.open(true);
+        QCOMPARE(dialog->windowTitle(), "Modify a list entry");
+        QCOMPARE(HelpContextId(dialog), 150);
+        QCOMPARE(dialog->datMain->Text(0), "Dune");
+        QCOMPARE(dialog->datMain->Text(3), "Dec 25,2020");
+        dialog->datMain->setText(1, "5");
+        dialog->cmdOK_Click();
+        w.settle();
+        QCOMPARE(w.list().body().entries.first(), QStringList({"Dune", "5", "a@b.org", "Dec 25,2020"}));
+        QCOMPARE(w.list().entryCount(), 3);
+        QCOMPARE(w.main.PanelText(2), "List (3 entries)");
+    }
+
+    void unknownColumnKeepsItsValuesAndPathsBrowse()
+    {
+        Window w;
+        w.main.SelectNode("List2");
+        w.selectRow(0);
+        frmData *dialog = w.open(true);
+        QCOMPARE(dialog->datMain->rowCount(), 5);
+        QCOMPARE(dialog->datMain->Text(0), "teal");
+        QVERIFY(qobject_cast<QCheckBox *>(dialog->datMain->box(2))->isChecked());
+        dialog->datMain->setText(1, "y");
+        // a cancelled chooser keeps the box, a chosen file replaces it
+        w.fake.folders.enqueue("");
+        QTest::mouseClick(dialog->datMain->sideButton(3), Qt::LeftButton);
+        w.fake.openPaths.enqueue("/b.png");
+        QTest::mouseClick(dialog->datMain->sideButton(4), Qt::LeftButton);
+        QCOMPARE(w.fake.dialogTitles.first(), "Select a folder");
+        dialog->cmdOK_Click();
+        QCOMPARE(w.list().body().entries.first(), QStringList({"teal", "y", "Yes", "/srv", "/b.png"}));
+
+        dialog = w.open(false);
+        QVERIFY(qobject_cast<QCheckBox *>(dialog->datMain->box(2))->isChecked()); // the check flag
+        dialog->datMain->setText(0, "plum");
+        dialog->cmdOK_Click();
+        QCOMPARE(w.list().body().entries.last(), QStringList({"plum", "", "Yes", "", ""}));
+    }
+
+    void newEntryInASortedList()
+    {
+        Window w;
+        w.main.SelectNode("List1");
+        w.page().lvList_ColumnClick(0);
+        QVERIFY(w.list().Sorted());
+        frmData *dialog = w.open(false);
+        dialog->datMain->setText(0, "Anna");
+        dialog->cmdOK_Click();
+        QCOMPARE(w.list().cell(0, 0), "Anna");
+        QCOMPARE(w.page().view()->selectionModel()->selectedRows(), QModelIndexList{w.list().index(0, 0)});
+        QCOMPARE(w.page().view()->currentIndex().row(), 0);
+    }
+
+    void badAddressAsksAgainUnlessCancelled()
+    {
+        Window w;
+        w.main.SelectNode("List1");
+        w.main.show();
+        QPointer<frmData> dialog = w.open(false);
+        w.focusRow(dialog, 2);
+        auto *mail = qobject_cast<QLineEdit *>(dialog->datMain->box(2));
+        mail->setText("bad");
+        QTest::keyClick(mail, Qt::Key_Return);
+        QCOMPARE(w.fake.messages.size(), 1);
+        QCOMPARE(w.fake.messages.at(0).title, "Wrong email address");
+        QCOMPARE(w.fake.messages.at(0).text, "The email address you've entered does not seem to be correct.\n"
+                                             "It must be something like 'ann@example.org'.");
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(mail->hasFocus());
+        QCOMPARE(mail->selectedText(), "bad");
+        QCOMPARE(w.list().entryCount(), 2);
+
+        // leaving the box for another row asks too; for Cancel it does not
+        dialog->datMain->box(1)->setFocus();
+        QCOMPARE(w.fake.messages.size(), 2);
+        QVERIFY(mail->hasFocus());
+        QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+        w.settle();
+        QVERIFY(!dialog);
+        QCOMPARE(w.fake.messages.size(), 2);
+        QCOMPARE(w.list().entryCount(), 2);
+    }
+
+    void numberAndDateBoxesWhenLeft()
+    {
+        Window w;
+        w.main.SelectNode("List1");
+        w.main.show();
+        frmData *dialog = w.open(false);
+        w.focusRow(dialog, 1);
+        auto *number = qobject_cast<QLineEdit *>(dialog->datMain->box(1));
+        number->clear();
+        QTest::keyClicks(number, "1.5.a");
+        QCOMPARE(number->text(), "1.5");
+        number->setText("nan");
+        dialog->datMain->box(3)->setFocus();
+        QCOMPARE(number->text(), "0");
+        auto *date = qobject_cast<QLineEdit *>(dialog->datMain->box(3));
+        date->setText("hello");
+        dialog->cmdOK_Click(); // Enter leaves no box: OK runs the step itself
+        QCOMPARE(w.list().body().entries.last().at(3), EditorDateText(QDate::currentDate()));
+    }
+
+    void boundToItsPageAndEntry()
+    {
+        Window w;
+        w.main.SelectNode("List1");
+        ListPageModel *books = &w.list();
+        w.selectRow(1);
+        frmData *dialog = w.open(true);
+        dialog->datMain->setText(1, "9");
+        w.selectRow(0);
+        w.main.SelectNode("List2");
+        const QString panel = w.main.PanelText(2);
+        dialog->cmdOK_Click();
+        QCOMPARE(books->body().entries.at(1), QStringList({"Emma", "9", "", ""}));
+        QCOMPARE(books->cell(0, 1), "412");
+        QCOMPARE(w.list().body().entries, QList<QStringList>({{"teal", "x", "yes", "/srv", "/a.txt"}}));
+        QCOMPARE(w.main.PanelText(2), panel); // no count of another page
+
+        // an entry deleted before it: the dialog follows its own entry
+        w.main.SelectNode("List1");
+        w.selectRow(1);
+        QPointer<frmData> open = w.open(true);
+        books->removeEntries({0});
+        QVERIFY(open);
+        QCOMPARE(open->row(), 0);
+        // its own entry deleted: closed
+        books->removeEntries({0});
+        w.settle();
+        QVERIFY(!open);
+
+        // the fields changed: closed without writing
+        open = w.open(false);
+        ListBody other = books->body();
+        other.columns.removeLast();
+        books->setBody(other);
+        w.settle();
+        QVERIFY(!open);
+        QCOMPARE(books->entryCount(), 0);
+
+        // its node deleted: closed
+        open = w.open(false);
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        w.main.mnuNodeDelete_Click();
+        w.settle();
+        QVERIFY(!open);
+    }
+
+    void activationMovesTheFocusTwoStopsOn()
+    {
+        Window w;
+        w.main.SelectNode("List1");
+        w.main.show();
+        QApplication::setActiveWindow(&w.main);
+        QVERIFY(QTest::qWaitForWindowActive(&w.main));
+        frmData *dialog = w.open(false);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        // from the first row's drop-down past the number box to the address
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->datMain->box(2));
+
+        // back from the main window: two stops on again
+        QApplication::setActiveWindow(&w.main);
+        QVERIFY(QTest::qWaitForWindowActive(&w.main));
+        dialog->datMain->box(1)->setFocus();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->datMain->box(3));
+
+        // a picked date moves it on from the date box too
+        dialog->datMain->openCalendar(3);
+        QTRY_VERIFY(dialog->datMain->calendar());
+        Q_EMIT dialog->datMain->calendar()->MonthView1->clicked(QDate(2026, 12, 25));
+        QCOMPARE(dialog->datMain->Text(3), "Dec 25,2026");
+        QCOMPARE(QApplication::focusWidget(), dialog->cmdOK);
+        dialog->reject();
+    }
+
+    void oneDialogAtATime()
+    {
+        Window w;
+        w.main.SelectNode("List1");
+        frmData *dialog = w.open(false);
+        w.page().insertKey();
+        QCOMPARE(w.page().entryDialog(), dialog);
+        QVERIFY(!QApplication::activeModalWidget());
+        w.selectRow(0);
+        QCOMPARE(w.open(true), dialog);
+        QVERIFY(!dialog->modifying());
+        dialog->reject();
+    }
+
+    void sizeRules()
+    {
+        Window w;
+        w.main.SelectNode("List1");
+        frmData *dialog = w.open(false);
+        dialog->show();
+        QCOMPARE(dialog->size(), QSize(387, 320));
+        dialog->resize(500, 200);
+        QCOMPARE(dialog->size(), QSize(387, 320));
+        dialog->resize(387, 400);
+        QCOMPARE(dialog->datMain->geometry(), QRect(0, 0, 379, 333));
+        QCOMPARE(dialog->cmdHelp->geometry(), QRect(3, 345, 21, 21));
+        QCOMPARE(dialog->cmdCancel->geometry(), QRect(287, 343, 81, 22));
+        QCOMPARE(dialog->cmdOK->geometry(), QRect(200, 343, 81, 22));
+        QVERIFY(!dialog->datMain->scrollBar()->isVisible());
+        dialog->reject();
+    }
+
+    void manyFieldsScroll()
+    {
+        Window w;
+        w.add(KindList, RootKey);
+        ListBody wide;
+        for (int c = 0; c < 20; ++c)
+            wide.columns.append({QString("F%1").arg(c), (c == 17 ? "Date,,0,0,0" : "Text,,0,0,0") + P, 900});
+        w.list().setBody(wide);
+        w.main.show();
+        frmData *dialog = w.open(false);
+        ucDate *editor = dialog->datMain;
+        QScrollBar *bar = editor->scrollBar();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->maximum(), EditorSheetHeight(20) - editor->viewport()->height());
+        QCOMPARE(bar->x() + bar->width(), editor->viewport()->width());
+        bar->setValue(bar->maximum());
+        QCOMPARE(editor->sheet()->y(), -bar->maximum());
+        editor->openCalendar(17);
+        QTRY_VERIFY(editor->calendar());
+        QCOMPARE(editor->calendar()->geometry().topLeft(), editor->box(17)->mapToGlobal(QPoint(0, 20)));
+        dialog->reject();
+    }
+
+    void calendarWritesOnADayClickOnly()
+    {
+        Window w;
+        w.main.SelectNode("List1");
+        w.main.show();
+        frmData *dialog = w.open(false);
+        w.focusRow(dialog, 1);
+        ucDate *editor = dialog->datMain;
+        QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
+        QPointer<frmMonthView> calendar = editor->calendar();
+        QVERIFY(calendar);
+        QCOMPARE(calendar->MonthView1->selectedDate(), QDate::currentDate());
+        QCOMPARE(calendar->geometry().topLeft(), editor->box(3)->mapToGlobal(QPoint(0, 20)));
+        auto *days = calendar->MonthView1->findChild<QTableView *>();
+        QVERIFY(days);
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Return);
+        calendar->MonthView1->showNextMonth();
+        QVERIFY(calendar);
+        QCOMPARE(editor->Text(3), QString());
+        QTest::keyClick(days, Qt::Key_Escape);
+        w.settle();
+        QVERIFY(!calendar);
+        QCOMPARE(editor->Text(3), QString());
+
+        QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
+        calendar = editor->calendar();
+        days = calendar->MonthView1->findChild<QTableView *>();
+        const QPoint cell = days->visualRect(days->model()->index(3, 3)).center();
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, cell);
+        const QDate picked = calendar ? calendar->MonthView1->selectedDate() : QDate();
+        w.settle();
+        QVERIFY(!calendar);
+        QVERIFY(picked.isValid());
+        QCOMPARE(editor->Text(3), EditorDateText(picked));
+        dialog->reject();
+    }
+};
+
+QTEST_MAIN(TestEntryDialog)
+#include "test_entrydialog.moc"
