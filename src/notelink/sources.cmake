@@ -12,6 +12,8 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LinkRules.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkDialogState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkDialogState.h
+  ${CMAKE_CURRENT_LIST_DIR}/NoteText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NoteText.h
 )
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NotePage.cpp
