@@ -22,4 +22,13 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HyperPage.h
   ${CMAKE_CURRENT_LIST_DIR}/frmAddLink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmAddLink.h
+  ${CMAKE_CURRENT_LIST_DIR}/NoteCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmDateTime.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmDateTime.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmNodePro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmNodePro.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmNotePro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmNotePro.h
 )
