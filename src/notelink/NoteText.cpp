@@ -1,5 +1,7 @@
 #include "notelink/NoteText.h"
 
+#include <QRandomGenerator>
+
 namespace cairn {
 
 const QStringList &AttentionTexts()
@@ -179,6 +181,21 @@ void EachCodePoint(QString &text, F f)
 }
 
 } // namespace
+
+double ProgramDraw()
+{
+    // Drawn in blocks, as one call to the generator costs far more than a
+    // character's conversion.
+    static QRandomGenerator64 generator(QRandomGenerator::system()->generate());
+    static quint64 block[512];
+    static int next = 512;
+    if (next == 512) {
+        generator.fillRange(block);
+        next = 0;
+    }
+    // The top 53 bits, as a double holds them: uniform in [0, 1).
+    return double(block[next++] >> 11) * (1.0 / 9007199254740992.0);
+}
 
 QString ChangeCase(const QString &text, long mode, const RandomDraw &draw)
 {

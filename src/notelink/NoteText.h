@@ -46,6 +46,9 @@ enum CaseMode : long { CaseLower = 1, CaseUpper = 2, CaseTitle = 3, CaseToggle =
 
 // A draw in [0, 1) of a uniform generator.
 using RandomDraw = std::function<double()>;
+// The program's generator for random case: one of the user-interface
+// thread, seeded once from the system.
+double ProgramDraw();
 
 // Converts text in a mode; empty for a mode outside 1 to 5. Each character
 // is mapped alone, so the length never changes: a character whose other

@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
@@ -21,8 +20,6 @@ namespace cairn {
 namespace {
 
 const long ModeOfOption[5] = {CaseUpper, CaseLower, CaseTitle, CaseToggle, CaseRandom};
-
-double ProgramDraw() { return QRandomGenerator::global()->generateDouble(); }
 
 } // namespace
 
