@@ -24,13 +24,9 @@ namespace {
 
 QFont FontOfStyle(const RichStyle &style)
 {
-    QFont font(style.family);
-    font.setPointSizeF(style.size > 0 ? style.size : 12);
-    font.setBold(style.bold);
-    font.setItalic(style.italic);
-    font.setUnderline(style.underline);
-    font.setStrikeOut(style.strikethrough);
-    return font;
+    NoteBody body;
+    SetBodyStyle(&body, style);
+    return NoteFont(body);
 }
 
 RichStyle StyleOfFont(const QFont &font, quint32 colour)

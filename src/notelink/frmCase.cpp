@@ -1,8 +1,8 @@
 #include "notelink/frmCase.h"
 
+#include "notelink/DialogButtons.h"
 #include "notelink/NotePage.h"
 #include "notelink/NoteText.h"
-#include "platform/Platform.h"
 #include "shell/ProgramState.h"
 #include "shell/frmMain.h"
 #include "tree/FolderPage.h"
@@ -37,22 +37,10 @@ frmCase::frmCase(frmMain *main) : QDialog(main), m_main(main)
     }
     optCase[0]->setChecked(true);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    QVBoxLayout *buttons = NewButtonColumn(this, cmdOK, cmdCancel, cmdHelp);
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     connect(cmdOK, &QPushButton::clicked, this, &frmCase::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
 
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(options, 1);
     layout->addLayout(buttons);

@@ -1,7 +1,7 @@
 #include "notelink/frmDateTime.h"
 
+#include "notelink/DialogButtons.h"
 #include "notelink/NoteText.h"
-#include "platform/Platform.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,27 +22,11 @@ frmDateTime::frmDateTime(QWidget *parent) : QDialog(parent)
     label->setBuddy(lstDateTime);
 
     // No button is the default one, so Enter chooses nothing.
-    auto button = [this](const char *name, const char *caption) {
-        auto *b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        return b;
-    };
-    cmdOK = button("cmdOK", "&OK");
-    cmdCancel = button("cmdCancel", "&Cancel");
-    cmdHelp = button("cmdHelp", "&Help");
+    QVBoxLayout *buttons = NewButtonColumn(this, cmdOK, cmdCancel, cmdHelp);
     connect(cmdOK, &QPushButton::clicked, this, &frmDateTime::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
     // A double-click, not activation: Enter would activate the row.
     connect(lstDateTime, &QListWidget::itemDoubleClicked, this, &frmDateTime::lstDateTime_DblClick);
 
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch();
     auto *list = new QVBoxLayout;
     list->addWidget(label);
     list->addWidget(lstDateTime);

@@ -1,5 +1,6 @@
 #include "notelink/frmNodePro.h"
 
+#include "notelink/DialogButtons.h"
 #include "notelink/NoteContent.h"
 #include "platform/Platform.h"
 #include "shell/ProgramState.h"
@@ -39,28 +40,14 @@ frmNodePro::frmNodePro(frmMain *main, const QString &key, const QString &kindWor
     inFrame->addWidget(lblNote);
     inFrame->addWidget(txtNote);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    QVBoxLayout *buttons = NewButtonColumn(this, cmdOK, cmdCancel, cmdHelp);
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton *button : {cmdOK, cmdCancel, cmdHelp})
-        button->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmNodePro::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
 
     m_extra = new QVBoxLayout;
     auto *left = new QVBoxLayout;
     left->addWidget(fraStyle, 1);
     left->addLayout(m_extra);
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(buttons);

@@ -23,6 +23,8 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmAddLink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmAddLink.h
   ${CMAKE_CURRENT_LIST_DIR}/NoteCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.h
   ${CMAKE_CURRENT_LIST_DIR}/frmDateTime.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmDateTime.h
   ${CMAKE_CURRENT_LIST_DIR}/frmCase.cpp
