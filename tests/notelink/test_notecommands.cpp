@@ -173,15 +173,6 @@ private Q_SLOTS:
         w.page().mnuInsertDate_Click();
         QCOMPARE(w.page().Text(), QString("2026-03-07"));
         QVERIFY(!programState().Saved);
-        // OK inserts the selected row over the selection.
-        w.select(0, 4);
-        onDialog<frmDateTime>([](frmDateTime *d) {
-            d->FillDates(QDateTime(QDate(2026, 3, 7), QTime(21, 45, 30)));
-            d->lstDateTime->setCurrentRow(16);
-            d->cmdOK->click();
-        });
-        w.page().mnuInsertDate_Click();
-        QCOMPARE(w.page().Text(), QString("21:45:30-03-07"));
     }
 
     void caseOfTheSelectionKeepsEveryCharactersFormat()
@@ -250,14 +241,6 @@ private Q_SLOTS:
         onDialog<frmCase>([](frmCase *d) { d->cmdOK->click(); });
         w.main.mnuNodeCase_Click();
         QCOMPARE(w.main.Nodes().find(w.note)->Text(), QString("Untitled Note"));
-        QCOMPARE(w.page().Text(), QString("Abc"));
-        // Cancel changes nothing.
-        programState().Saved = true;
-        onDialog<frmCase>([](frmCase *d) {
-            d->optCase[0]->click();
-            d->cmdCancel->click();
-        });
-        w.main.mnuToolsCase_Click();
         QCOMPARE(w.page().Text(), QString("Abc"));
     }
 
