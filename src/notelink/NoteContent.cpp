@@ -180,4 +180,35 @@ void RestyleNote(NoteContent &content, const RichStyle &style)
     content.formatted = false;
 }
 
+void OverwriteText(QTextDocument &document, int start, const QString &text)
+{
+    const int end = start + int(text.size());
+    struct Piece {
+        int at, length;
+        QTextCharFormat format;
+    };
+    // The runs first: writing a run may join it to its neighbours.
+    QList<Piece> pieces;
+    for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(fragment.position(), start);
+            const int to = std::min(fragment.position() + fragment.length(), end);
+            if (from < to)
+                pieces.append({from, to - from, fragment.charFormat()});
+        }
+    }
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (const Piece &piece : pieces) {
+        const QString part = text.mid(piece.at - start, piece.length);
+        cursor.setPosition(piece.at);
+        cursor.setPosition(piece.at + piece.length, QTextCursor::KeepAnchor);
+        if (cursor.selectedText() != part)
+            cursor.insertText(part, piece.format);
+    }
+    cursor.endEditBlock();
+}
+
 } // namespace cairn

@@ -55,4 +55,9 @@ RichStyle NoteStyle(const NoteContent &content);
 // Gives the whole note one style, as its default too, in one edit.
 void RestyleNote(NoteContent &content, const RichStyle &style);
 
+// Writes text over as many characters from start, one format run at a
+// time in one edit, so every character keeps its format. Line breaks in
+// the range stay; text holds a character (any) in their places.
+void OverwriteText(QTextDocument &document, int start, const QString &text);
+
 } // namespace cairn

@@ -101,6 +101,7 @@ NotePage::NotePage(frmMain &main) : PageKindOf(main)
     mnuTextDash1 = mnuText->addSeparator();
     mnuTextDash1->setObjectName(QStringLiteral("mnuTextDash1"));
     mnuTextSelAll = item("mnuTextSelAll", "Select &All");
+    createCommands();
     m_blank.setDocumentLayout(new QPlainTextDocumentLayout(&m_blank));
     m_view->setDocument(&m_blank);
     StackPage(m_page, tbText, m_view);
@@ -202,6 +203,10 @@ void NotePage::setMenus(const TreeNode *node)
     EnableAction(m_main.mnuToolsCase, mine);
     if (m_main.mnuInsert)
         m_main.mnuInsert->menuAction()->setEnabled(mine);
+    // Disabled items, as their shortcut (Ctrl+D) would work in a disabled menu.
+    EnableAction(mnuInsertDate, mine);
+    for (QAction *item : mnuAtt + mnuClose)
+        EnableAction(item, mine);
     enableFindNext(node, tbText);
 }
 

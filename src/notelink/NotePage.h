@@ -13,6 +13,8 @@ class QPlainTextEdit;
 
 namespace cairn {
 
+class frmCase;
+
 class NotePage final : public PageKindOf<NoteContent> {
     Q_OBJECT
 
@@ -53,6 +55,47 @@ public:
     // Sets the menu's item states; the right button pops it up at globalPos.
     void txtText_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
 
+    // The text menu's commands: cut, copy, paste and delete act on the
+    // widget that has the focus, select all on the selected note.
+    void mnuTextCut_Click();
+    void mnuTextCopy_Click();
+    void mnuTextPast_Click();
+    void mnuTextDel_Click();
+    void mnuTextSelAll_Click();
+
+    // The "&Auto" menu's items, which act on the selected note only.
+    QAction *mnuInsertDate = nullptr;
+    QMenu *mnuInsertAuto = nullptr;
+    QMenu *mnuInsertAutoAtt = nullptr;
+    QMenu *mnuInsertAutoClose = nullptr;
+    QList<QAction *> mnuAtt;
+    QList<QAction *> mnuClose;
+    void mnuAtt_Click(int index);
+    void mnuClose_Click(int index);
+    // "Insert Date & Time", modal; its choice replaces the selection.
+    void mnuInsertDate_Click();
+
+    // Tools > Change Case on the selected note's selection.
+    void mnuToolsCase_Click();
+    // The one case dialog of the run, made when first asked for.
+    frmCase &caseDialog();
+    // Shows the case dialog modally for what the case texts of the program
+    // state name.
+    void showCase();
+    // Writes converted text (as long as the selection) over the selected
+    // note's selection, each character keeping its format; the caret
+    // ends after it with nothing selected.
+    void OverwriteSelection(const QString &text);
+
+    // "Note Properties" on the note with this key.
+    void showProperties(const QString &key) override;
+    // Change Font of the properties dialog: the font dialog starts from the
+    // note's first character; OK gives the whole note the chosen font and
+    // colour. Cancel applies the starting ones again to a note of one
+    // style and leaves a note of several untouched. Either way the
+    // document counts as changed.
+    void ChangeFont(const QString &key, QWidget *parent);
+
     // Import ("Open") and export ("Save") of the selected note.
     void importText();
     void exportText();
@@ -88,6 +131,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createCommands();
+    // Replaces the selected note's selection with one of the auto texts.
+    void insertText(const QString &text);
+    frmCase *m_case = nullptr; // a child of the main window
+
     // Where the user was in a note, kept for this run.
     struct ViewState {
         int anchor = 0;

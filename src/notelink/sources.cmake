@@ -12,6 +12,8 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LinkRules.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkDialogState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkDialogState.h
+  ${CMAKE_CURRENT_LIST_DIR}/NoteText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NoteText.h
 )
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NotePage.cpp
@@ -20,4 +22,15 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HyperPage.h
   ${CMAKE_CURRENT_LIST_DIR}/frmAddLink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmAddLink.h
+  ${CMAKE_CURRENT_LIST_DIR}/NoteCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmDateTime.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmDateTime.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmNodePro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmNodePro.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmNotePro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmNotePro.h
 )

@@ -52,6 +52,9 @@ public:
     virtual ~ChooserService() = default;
     virtual bool colour(QWidget *parent, quint32 *colour) = 0;
     virtual bool font(QWidget *parent, QFont *font) = 0;
+    // A font with the text's colour (family, style, size, strikeout,
+    // underline and colour); a family that is not installed is kept.
+    virtual bool fontWithColour(QWidget *parent, QFont *font, quint32 *colour) = 0;
 };
 
 // Shell "open" of a path or address in the user's own program. Answers in

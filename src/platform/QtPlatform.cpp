@@ -1,6 +1,8 @@
 // The services of Platform.h on Qt's own dialogs and desktop services.
 #include "platform/Platform.h"
 
+#include "platform/FontColourDialog.h"
+
 #include "notelink/LinkRules.h"
 
 #include <QColorDialog>
@@ -123,6 +125,15 @@ public:
         if (ok)
             *font = chosen;
         return ok;
+    }
+    bool fontWithColour(QWidget *parent, QFont *font, quint32 *colour) override
+    {
+        FontColourDialog dialog(parent, *font, *colour);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        *font = dialog.chosenFont();
+        *colour = dialog.chosenColour();
+        return true;
     }
 };
 

@@ -7,4 +7,6 @@ target_sources(cairn_core PRIVATE
 )
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/QtPlatform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FontColourDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FontColourDialog.h
 )

@@ -10,6 +10,5 @@ void frmMain::mnuNodeFindNext_Click() {}
 void frmMain::mnuNodeWizard_Click() {}
 void frmMain::mnuToolsFind_Click() {}
 void frmMain::mnuToolsFindnext_Click() {}
-void frmMain::mnuToolsCase_Click() {}
 
 } // namespace cairn

@@ -1,5 +1,6 @@
 #include "tree/FolderPage.h"
 
+#include "notelink/NotePage.h"
 #include "shell/ProgramState.h"
 #include "shell/frmMain.h"
 #include "tree/NodeCollection.h"
@@ -158,7 +159,7 @@ void FolderPage::popNodeCase_Click()
         *labels[node->kind()] = item->text();
     st.CaseText = node->Text();
     st.CaseSelText = false;
-    // The case dialog (frmCase) is shown here modally when it comes with the note commands.
+    m_main.Notes().showCase();
 }
 
 } // namespace cairn

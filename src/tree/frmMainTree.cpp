@@ -672,8 +672,8 @@ void frmMain::mnuNodeCase_Click()
         return;
     st.CaseText = node->Text();
     st.CaseSelText = false;
-    // The case dialog (frmCase) is shown here modally when it comes with the
-    // note commands; until then nothing changes.
+    Notes().showCase();
+    st.Saved = false;
 }
 
 } // namespace cairn

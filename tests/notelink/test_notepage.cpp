@@ -260,11 +260,15 @@ private Q_SLOTS:
         w.main.activateWindow();
         for (const char *key : {"Open", "Properties", "Find", "FindNext", "Save", "Export"}) {
             w.main.tvNodes->setFocus();
-            QTRY_VERIFY(w.main.tvNodes->hasFocus());
+            QTRY_VERIFY(w.main.focusWidget() == w.main.tvNodes);
             w.fake.openPaths.enqueue(QString());
             w.fake.savePaths.enqueue(QString());
+            QTimer::singleShot(0, [] {
+                if (QWidget *dialog = QApplication::activeModalWidget())
+                    dialog->close();
+            });
             w.page().tbText_ButtonClick(frmMain::Button(w.page().tbText, key));
-            QVERIFY2(w.view()->hasFocus(), key);
+            QVERIFY2(w.main.focusWidget() == w.view(), key); // the main window's focus, whatever dialog came
         }
     }
 

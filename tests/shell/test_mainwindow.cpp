@@ -70,11 +70,12 @@ private Q_SLOTS:
             }
         }
         keys.sort(); // a key on two items shows twice
-        QStringList wanted = QStringLiteral("Ctrl+N Ctrl+O Ctrl+S Ctrl+L F11 Ctrl+F11 F8 F2 F3 Ctrl+F3 F9 Ctrl+P F1")
+        QStringList wanted = QStringLiteral("Ctrl+N Ctrl+O Ctrl+S Ctrl+L F11 Ctrl+F11 F8 F2 F3 Ctrl+F3 F9 Ctrl+P F1 Ctrl+D")
                                  .split(u' ');
         wanted.sort();
         QCOMPARE(keys, wanted);
         QVERIFY(!w.mnuToolsFindnext->isEnabled()); // disabled when the window opens
+        QCOMPARE(w.mnuInsert->actions().value(0)->objectName(), QString("mnuInsertDate"));
         QVERIFY(frmMain::Button(w.tbAlbum, "PreviewMode")->isCheckable());
     }
 

@@ -90,6 +90,15 @@ public:
         *font = m_f->nextFont;
         return true;
     }
+    bool fontWithColour(QWidget *, QFont *font, quint32 *colour) override
+    {
+        m_f->fontStarts << qMakePair(*font, *colour);
+        if (!next(m_f->fontAnswers))
+            return false;
+        *font = m_f->nextFont;
+        *colour = m_f->nextFontColour;
+        return true;
+    }
 };
 
 class Shell final : public Fake<ShellService> {

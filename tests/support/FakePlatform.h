@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 
 #include <QList>
+#include <QPair>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,8 @@ public:
     quint32 nextColour = 0;
     QQueue<bool> fontAnswers; // true: accept with nextFont
     QFont nextFont;
+    quint32 nextFontColour = 0; // the colour a font dialog with colour answers
+    QList<QPair<QFont, quint32>> fontStarts; // what each such dialog started from
 
     QStringList opened; // targets passed to the shell
     int shellResult = ShellOpenSucceeded;

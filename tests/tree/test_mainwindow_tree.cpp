@@ -5,6 +5,7 @@
 #include "list/ListPage.h"
 #include "notelink/HyperPage.h"
 #include "notelink/NotePage.h"
+#include "notelink/frmCase.h"
 #include "tree/FolderPage.h"
 #include "tree/NoteBoxes.h"
 #include "tree/frmFolderPro.h"
@@ -385,15 +386,18 @@ private Q_SLOTS:
         w.main.SelectNode(RootKey);
         programState().PropFolderLabel = "stale";
         w.main.Folders().lstviwIcon->setCurrentRow(0);
+        const auto cancel = [] { onDialog<frmCase>([](frmCase *dialog) { dialog->reject(); }); };
+        cancel();
         w.main.Folders().popNodeCase_Click();
         QCOMPARE(programState().PropNoteLabel, QString("Untitled Note"));
         QCOMPARE(programState().CaseText, QString("Untitled Note"));
         programState().Saved = true;
+        cancel();
         w.main.mnuNodeCase_Click();
         QVERIFY(programState().PropNoteLabel.isEmpty());
         QVERIFY(programState().PropFolderLabel.isEmpty());
         QCOMPARE(programState().CaseText, QString("New Store"));
-        QVERIFY(programState().Saved); // no case dialog yet, so nothing changed
+        QVERIFY(!programState().Saved); // the Edit menu's command counts as a change, even after Cancel
     }
 
     void theFolderPopUpComesOnTheRightButtonsRelease()

@@ -1,0 +1,107 @@
+#include "notelink/frmNodePro.h"
+
+#include "notelink/DialogButtons.h"
+#include "notelink/NoteContent.h"
+#include "platform/Platform.h"
+#include "shell/ProgramState.h"
+#include "shell/frmMain.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
+
+namespace cairn {
+
+frmNodePro::frmNodePro(frmMain *main, const QString &key, const QString &kindWord, const QString &frame)
+    : QDialog(main), m_main(main), m_key(key), m_kindWord(kindWord)
+{
+    fraStyle = new QGroupBox(frame, this);
+    fraStyle->setObjectName(QStringLiteral("fraNoteStyle"));
+    txtLabel = new QLineEdit(fraStyle);
+    txtLabel->setObjectName(QStringLiteral("txtLabel"));
+    txtNote = new QPlainTextEdit(fraStyle);
+    txtNote->setObjectName(QStringLiteral("txtNote"));
+    txtNote->setTabChangesFocus(true);
+    auto *lblLabel = new QLabel(QStringLiteral("&Label"), fraStyle);
+    lblLabel->setBuddy(txtLabel);
+    auto *lblNote = new QLabel(QStringLiteral("&Note"), fraStyle);
+    lblNote->setBuddy(txtNote);
+    auto *inFrame = new QVBoxLayout(fraStyle);
+    inFrame->addWidget(lblLabel);
+    inFrame->addWidget(txtLabel);
+    inFrame->addWidget(lblNote);
+    inFrame->addWidget(txtNote);
+
+    QVBoxLayout *buttons = NewButtonColumn(this, cmdOK, cmdCancel, cmdHelp);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmNodePro::cmdOK_Click);
+
+    m_extra = new QVBoxLayout;
+    auto *left = new QVBoxLayout;
+    left->addWidget(fraStyle, 1);
+    left->addLayout(m_extra);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(buttons);
+
+    txtLabel->installEventFilter(this);
+    txtNote->installEventFilter(this);
+
+    if (const TreeNode *node = m_main->Nodes().find(m_key)) {
+        txtLabel->setText(node->Text());
+        if (const QTextDocument *box = m_main->LoadNoteBox(m_key))
+            txtNote->setPlainText(PlainTextOf(box));
+    }
+}
+
+bool frmNodePro::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == txtLabel) {
+            // After the focus change is done, so a click does not undo the selection.
+            QTimer::singleShot(0, txtLabel, [this] { txtLabel->selectAll(); });
+            cmdOK->setDefault(true);
+        } else if (watched == txtNote) {
+            QTimer::singleShot(0, txtNote, [this] { txtNote->selectAll(); });
+            cmdOK->setDefault(false);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmNodePro::nameAccepted()
+{
+    if (!txtLabel->text().isEmpty())
+        return true;
+    MsgBox(this, QStringLiteral("Please enter a name for the selected ") + m_kindWord + u'.', MsgButtons::Ok,
+           MsgIcon::Warning, QStringLiteral("No name"));
+    txtLabel->setFocus();
+    return false;
+}
+
+void frmNodePro::cmdOK_Click()
+{
+    if (!nameAccepted())
+        return;
+    if (m_main->Nodes().contains(m_key)) {
+        if (QTreeWidgetItem *item = m_main->NodeItem(m_key))
+            item->setText(0, txtLabel->text());
+        if (QTextDocument *box = m_main->LoadNoteBox(m_key)) {
+            const QString note = PlainTextOf(txtNote->document());
+            if (PlainTextOf(box) != note)
+                box->setPlainText(note);
+        }
+        programState().Saved = false;
+    }
+    accept();
+}
+
+} // namespace cairn

@@ -1,0 +1,55 @@
+#pragma once
+// What the node properties dialogs share: the frame with the node's name
+// and its note box, and OK, Cancel and Help. The name box selects its text
+// and makes OK the default button when it gets the focus; the note box
+// selects its text and lets Enter start a new line. OK refuses an empty
+// name, else writes name and note box to the one node the opener chose.
+
+#include <QDialog>
+
+class QGroupBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace cairn {
+
+class frmMain;
+
+class frmNodePro : public QDialog {
+    Q_OBJECT
+
+public:
+    // kindWord names the kind in the empty-name message ("Note"); frame is
+    // the caption of the frame around name and note box.
+    frmNodePro(frmMain *main, const QString &key, const QString &kindWord, const QString &frame);
+
+    QGroupBox *fraStyle = nullptr;
+    QLineEdit *txtLabel = nullptr;
+    QPlainTextEdit *txtNote = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdHelp = nullptr;
+
+    // False (with the message, the focus back in the name box) for an empty name.
+    bool nameAccepted();
+    // Writes name and note box when the name is accepted and closes.
+    virtual void cmdOK_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Under the frame, for the kind's own controls.
+    QVBoxLayout *extraArea() const { return m_extra; }
+    frmMain &main() const { return *m_main; }
+    const QString &key() const { return m_key; }
+
+private:
+    frmMain *m_main;
+    QString m_key;
+    QString m_kindWord;
+    QVBoxLayout *m_extra = nullptr;
+};
+
+} // namespace cairn

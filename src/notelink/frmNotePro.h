@@ -1,0 +1,19 @@
+#pragma once
+// "Note Properties": a note's name and note box, and Change Font, which
+// restyles the whole note page at once with one font and one colour.
+
+#include "notelink/frmNodePro.h"
+
+namespace cairn {
+
+class frmNotePro : public frmNodePro {
+    Q_OBJECT
+
+public:
+    frmNotePro(frmMain *main, const QString &key);
+
+    QPushButton *cmdFont = nullptr;
+    void cmdFont_Click();
+};
+
+} // namespace cairn
