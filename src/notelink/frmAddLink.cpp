@@ -153,7 +153,11 @@ frmAddLink::frmAddLink(frmMain &main, LinkList *wizardLinks) : QDialog(&main), m
     setFixedSize(sizeHint().expandedTo(QSize(312, 200)));
 }
 
-frmAddLink::~frmAddLink() = default;
+frmAddLink::~frmAddLink()
+{
+    // The focus moves while the window's widgets go; this is no dialog by then.
+    disconnect(qApp, &QApplication::focusChanged, this, &frmAddLink::focusChanged);
+}
 
 void frmAddLink::showEvent(QShowEvent *event)
 {
