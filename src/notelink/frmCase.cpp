@@ -78,7 +78,7 @@ void frmCase::cmdOK_Click()
     } else if (st.lngNodeKind == KindNote) {
         m_main->Notes().OverwriteSelection(converted);
     }
-    st.Saved = false;
+    m_main->markChanged();
     accept(); // hides the dialog; it is kept for the next time
 }
 

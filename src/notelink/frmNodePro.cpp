@@ -99,7 +99,7 @@ void frmNodePro::cmdOK_Click()
             if (PlainTextOf(box) != note)
                 box->setPlainText(note);
         }
-        programState().Saved = false;
+        m_main->markChanged();
     }
     accept();
 }

@@ -85,7 +85,7 @@ void frmFolderPro::cmdOK_Click()
             if (PlainTextOf(box) != PlainTextOf(txtNote->document()))
                 box->setPlainText(PlainTextOf(txtNote->document()));
         }
-        programState().Saved = false;
+        m_main->markChanged();
     }
     accept();
 }

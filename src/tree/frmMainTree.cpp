@@ -569,9 +569,8 @@ void frmMain::addNode(long kind)
     LoadPage(key);
 
     parentItem->setExpanded(true);
-    st.Saved = false;
     SelectNode(key);
-    SetMenus();
+    markChanged();
     tvNodes->editItem(item, 0);
 }
 
@@ -606,7 +605,7 @@ void frmMain::mnuNodeDelete_Click()
     m_quiet = false;
     m_nodes.removeSubtree(key);
 
-    programState().Saved = false;
+    markChanged();
     tvNodes_GotFocus();
     SetMenus();
     Albums().RemoveOrphanThumbs();
@@ -635,7 +634,7 @@ bool frmMain::MoveNode(const QString &key, const QString &targetKey)
     m_nodes.move(key, targetKey);
     widenFor(*m_nodes.find(key));
     keepInView(item);
-    programState().Saved = false;
+    markChanged();
     tvNodes_GotFocus();
     return true;
 }
@@ -673,7 +672,7 @@ void frmMain::mnuNodeCase_Click()
     st.CaseText = node->Text();
     st.CaseSelText = false;
     Notes().showCase();
-    st.Saved = false;
+    markChanged();
 }
 
 } // namespace cairn
