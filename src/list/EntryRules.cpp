@@ -9,22 +9,22 @@ namespace cairn {
 
 EntryRowSpec EntryRowFor(const QString &caption, const QString &tag, int column, const QStringList *entry)
 {
-    EntryRowSpec spec;
-    spec.caption = caption;
+    EntryRowSpec row;
+    row.caption = caption;
     const FieldDefinition definition = ParseFieldTag(tag);
     const FieldType type = definition.type();
-    spec.type = type == FieldUnknown ? FieldText : type;
+    row.type = type == FieldUnknown ? FieldText : type;
     // A choice only when the first allowed string is not empty.
     if (type == FieldText && definition.strings.size() > 1 && !definition.strings.at(1).isEmpty())
-        spec.allowed = definition.strings.mid(1);
+        row.allowed = definition.strings.mid(1);
     if (entry) {
-        spec.value = column < entry->size() ? entry->at(column) : QString();
-        return spec;
+        row.value = column < entry->size() ? entry->at(column) : QString();
+        return row;
     }
-    spec.autoIncrease = type == FieldNumber && definition.increase == 1;
-    spec.autoDate = type == FieldDate && definition.dateFlag == 1;
-    spec.autoCheck = type == FieldYesNo && definition.checkFlag == 1;
-    return spec;
+    row.autoIncrease = type == FieldNumber && definition.increase == 1;
+    row.autoDate = type == FieldDate && definition.dateFlag == 1;
+    row.autoCheck = type == FieldYesNo && definition.checkFlag == 1;
+    return row;
 }
 
 QString NumberText(double value)
