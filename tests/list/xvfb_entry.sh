@@ -9,12 +9,11 @@
 set -eu
 program=$1
 out=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config/Tamrick" "$work/shelf"
-printf '[General]\nTutorial=False\n' > "$work/config/Tamrick/Cairnholder 1.0.ini"
-unset QT_QPA_PLATFORM
-export XDG_CONFIG_HOME="$work/config" LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
+export XVFB_HELPERS="$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+xvfb_home "$out"
+mkdir -p "$work/shelf"
+export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 
 s='‡information splitter‡'
 p='¶'

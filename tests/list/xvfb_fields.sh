@@ -9,12 +9,9 @@
 set -eu
 program=$1
 out=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config/Tamrick"
-printf '[General]\nTutorial=False\n' > "$work/config/Tamrick/Cairnholder 1.0.ini"
-unset QT_QPA_PLATFORM
-export XDG_CONFIG_HOME="$work/config"
+export XVFB_HELPERS="$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+xvfb_home "$out"
 
 s='‡information splitter‡'
 p='¶'

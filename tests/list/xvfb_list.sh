@@ -8,12 +8,9 @@
 set -eu
 program=$1
 out=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config/Tamrick"
-printf '[General]\nTutorial=False\n' > "$work/config/Tamrick/Cairnholder 1.0.ini"
-unset QT_QPA_PLATFORM
-export XDG_CONFIG_HOME="$work/config"
+export XVFB_HELPERS="$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+xvfb_home "$out"
 
 s='‡information splitter‡'
 p='¶'
@@ -34,11 +31,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     program=$1 doc=$2 out=$3
     "$program" "$doc" &
     pid=$!
-    i=0
-    until wid=$(xdotool search --name "^doc.cnh - Tamrick Cairnholder\$" 2>/dev/null | head -1) && [ -n "$wid" ]; do
-        i=$((i + 1)); [ $i -lt 100 ] || { echo "no main window" >&2; exit 1; }
-        sleep 0.1
-    done
+    . "$XVFB_HELPERS"
+    wait_for "^doc.cnh - Tamrick Cairnholder\$" || exit 1
     sleep 0.5
     xdotool windowmove --sync "$wid" 0 0 windowsize --sync "$wid" 900 600 >/dev/null 2>&1 || true
     xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true

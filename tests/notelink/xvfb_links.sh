@@ -9,10 +9,10 @@ set -eu
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 example=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 out=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config/Tamrick" "$work/bin" "$work/files"
-printf '[General]\nTutorial=False\n' > "$work/config/Tamrick/Cairnholder 1.0.ini"
+export XVFB_HELPERS="$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+xvfb_home "$out"
+mkdir -p "$work/bin" "$work/files"
 cp "$example" "$work/doc.cnh"
 for f in a.txt b.txt c.txt; do echo "$f" > "$work/files/$f"; done
 cat > "$work/bin/xdg-open" <<SCRIPT
@@ -20,23 +20,12 @@ cat > "$work/bin/xdg-open" <<SCRIPT
 printf '%s\n' "\$@" >> "$work/opened.log"
 SCRIPT
 chmod +x "$work/bin/xdg-open"
-unset QT_QPA_PLATFORM
-export XDG_CONFIG_HOME="$work/config"
 export PATH="$work/bin:$PATH"
 
 cd "$work/files"
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     program=$1 doc=$2 out=$3
-    wait_for() {
-        i=0
-        while [ $i -lt 100 ]; do
-            wid=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$wid" ] && return 0
-            sleep 0.1
-            i=$((i + 1))
-        done
-        echo "no window \"$1\"" >&2
-        return 1
-    }
+    . "$XVFB_HELPERS"
     "$program" "$doc" &
     pid=$!
     wait_for "^doc.cnh - Tamrick Cairnholder\$"

@@ -9,30 +9,18 @@ set -eu
 program=$1
 example=$2
 out=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config/Tamrick"
-printf '[General]\nTutorial=False\n' > "$work/config/Tamrick/Cairnholder 1.0.ini"
+export XVFB_HELPERS="$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+xvfb_home "$out"
 cp "$example" "$work/doc.cnh"
 printf '%s\n' '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}}' \
     '{\colortbl ;\red255\green0\blue0;}' \
     '\f0\fs24 A \b bold\b0  word, a \cf1 red\cf0  word, caf\'"'"'e9 and \u8364? 5.\par' \
     'Second line\par}' > "$work/hand.rtf"
-unset QT_QPA_PLATFORM
-export XDG_CONFIG_HOME="$work/config"
 
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     program=$1 doc=$2 out=$3 work=$4
-    wait_for() {
-        i=0
-        while [ $i -lt 100 ]; do
-            wid=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$wid" ] && return 0
-            sleep 0.1
-            i=$((i + 1))
-        done
-        echo "no window \"$1\"" >&2
-        return 1
-    }
+    . "$XVFB_HELPERS"
     # Clicks a point of the main window, given relative to its top left.
     click() { xdotool mousemove --window "$main" "$1" "$2" click "$3"; }
     # Answers a file dialog by typing the path into its name box.

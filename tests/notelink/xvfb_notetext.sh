@@ -9,26 +9,14 @@ set -eu
 program=$1
 example=$2
 out=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config/Tamrick"
-printf '[General]\nTutorial=False\n' > "$work/config/Tamrick/Cairnholder 1.0.ini"
+export XVFB_HELPERS="$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+xvfb_home "$out"
 cp "$example" "$work/doc.cnh"
-unset QT_QPA_PLATFORM
-export XDG_CONFIG_HOME="$work/config"
 
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     program=$1 doc=$2 out=$3
-    wait_for() {
-        i=0
-        while [ $i -lt 100 ]; do
-            wid=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$wid" ] && return 0
-            sleep 0.1
-            i=$((i + 1))
-        done
-        echo "no window \"$1\"" >&2
-        return 1
-    }
+    . "$XVFB_HELPERS"
     gone() {
         i=0
         while [ $i -lt 50 ]; do

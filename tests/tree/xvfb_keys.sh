@@ -8,12 +8,9 @@
 set -eu
 program=$1
 out=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config/Tamrick"
-printf '[General]\nTutorial=False\n' > "$work/config/Tamrick/Cairnholder 1.0.ini"
-unset QT_QPA_PLATFORM
-export XDG_CONFIG_HOME="$work/config"
+export XVFB_HELPERS="$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+xvfb_home "$out"
 
 # Folder n is the n-th row below the root with every branch expanded.
 s='‡information splitter‡'
@@ -35,11 +32,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     program=$1 doc=$2 out=$3
     "$program" "$doc" &
     pid=$!
-    i=0
-    until wid=$(xdotool search --name "^doc.cnh - Tamrick Cairnholder\$" 2>/dev/null | head -1) && [ -n "$wid" ]; do
-        i=$((i + 1)); [ $i -lt 100 ] || { echo "no main window" >&2; exit 1; }
-        sleep 0.1
-    done
+    . "$XVFB_HELPERS"
+    wait_for "^doc.cnh - Tamrick Cairnholder\$" || exit 1
     sleep 0.5
     xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
     xdotool windowfocus --sync "$wid" >/dev/null 2>&1 || true

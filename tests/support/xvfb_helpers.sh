@@ -1,0 +1,27 @@
+# What the tests on a virtual display share. Each script sources it as
+#   export XVFB_HELPERS="$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh"
+#   . "$XVFB_HELPERS"
+# and the script it runs under xvfb-run sources it again from XVFB_HELPERS.
+
+# A fresh home for one run: a work folder removed on exit, settings with the
+# tutorial off, the real display platform, and the output folder made.
+xvfb_home() {
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$1" "$work/config/Tamrick"
+    printf '[General]\nTutorial=False\n' > "$work/config/Tamrick/Cairnholder 1.0.ini"
+    unset QT_QPA_PLATFORM
+    export XDG_CONFIG_HOME="$work/config"
+}
+
+# Waits up to 10 s for a window whose title matches $1; its id is left in wid.
+wait_for() {
+    i=0
+    while [ $i -lt 100 ]; do
+        wid=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$wid" ] && return 0
+        sleep 0.1
+        i=$((i + 1))
+    done
+    echo "no window \"$1\"" >&2
+    return 1
+}
