@@ -101,18 +101,7 @@ void frmListPro::cmdOK_Click()
         txtLabel->setFocus();
         return;
     }
-    if (m_main->Nodes().contains(m_key)) {
-        // The tree item's rename brings the node, the page header and the
-        // tree's width along.
-        if (QTreeWidgetItem *item = m_main->NodeItem(m_key))
-            item->setText(0, txtLabel->text());
-        if (QTextDocument *box = m_main->LoadNoteBox(m_key)) {
-            const QString note = PlainTextOf(txtNote->document());
-            if (PlainTextOf(box) != note)
-                box->setPlainText(note);
-        }
-        m_main->markChanged();
-    }
+    m_main->SetNodeNameAndNote(m_key, txtLabel->text(), PlainTextOf(txtNote->document()));
     accept();
 }
 

@@ -91,16 +91,7 @@ void frmNodePro::cmdOK_Click()
 {
     if (!nameAccepted())
         return;
-    if (m_main->Nodes().contains(m_key)) {
-        if (QTreeWidgetItem *item = m_main->NodeItem(m_key))
-            item->setText(0, txtLabel->text());
-        if (QTextDocument *box = m_main->LoadNoteBox(m_key)) {
-            const QString note = PlainTextOf(txtNote->document());
-            if (PlainTextOf(box) != note)
-                box->setPlainText(note);
-        }
-        m_main->markChanged();
-    }
+    m_main->SetNodeNameAndNote(m_key, txtLabel->text(), PlainTextOf(txtNote->document()));
     accept();
 }
 

@@ -232,6 +232,10 @@ public:
     // Every edit of a page, a name or a note box: the document has unsaved
     // changes and Save becomes available.
     void markChanged();
+    // What a properties dialog's OK writes: the node's name (the tree, the
+    // page header and the folder page follow) and its note box, then
+    // markChanged. Nothing for a node no longer in the tree.
+    void SetNodeNameAndNote(const QString &key, const QString &name, const QString &note);
     // The tag reading of the selected node when tag is empty (tag receives it).
     int GetTagValue(int which, QString &tag) const;
 

@@ -80,12 +80,7 @@ void frmFolderPro::cmdOK_Click()
         const QString icon = cboIcon->currentIndex() >= 0 ? cboIcon->currentData().toString() : node->Image();
         node->setImage(icon);
         item->setIcon(0, TreeIcon(icon));
-        item->setText(0, txtLabel->text());
-        if (QTextDocument *box = m_main->LoadNoteBox(m_key)) {
-            if (PlainTextOf(box) != PlainTextOf(txtNote->document()))
-                box->setPlainText(PlainTextOf(txtNote->document()));
-        }
-        m_main->markChanged();
+        m_main->SetNodeNameAndNote(m_key, txtLabel->text(), PlainTextOf(txtNote->document()));
     }
     accept();
 }

@@ -10,6 +10,7 @@
 #include "album/AlbumPage.h"
 #include "list/ListPage.h"
 #include "notelink/HyperPage.h"
+#include "notelink/NoteContent.h"
 #include "notelink/NotePage.h"
 #include "tree/FolderPage.h"
 #include "tree/NoteBoxes.h"
@@ -514,6 +515,17 @@ void frmMain::markChanged()
 {
     programState().Saved = false;
     SetMenus();
+}
+
+void frmMain::SetNodeNameAndNote(const QString &key, const QString &name, const QString &note)
+{
+    QTreeWidgetItem *item = NodeItem(key);
+    if (!item)
+        return;
+    item->setText(0, name); // the rename handler brings the node and the header along
+    if (QTextDocument *box = LoadNoteBox(key); box && PlainTextOf(box) != note)
+        box->setPlainText(note);
+    markChanged();
 }
 
 void frmMain::mnuNodeRename_Click()
