@@ -9,6 +9,7 @@
 #include "tree/FolderPage.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -351,9 +352,8 @@ private Q_SLOTS:
         QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(5, surface->height() - 3));
         QCOMPARE(opened, 1);
         // A picture of the dialog with its three rows, the middle one current.
-        const QString shot = qEnvironmentVariable("CAIRN_SHOT_DIR");
-        if (!shot.isEmpty())
-            QVERIFY(d.grab().save(shot + "/frmRemoveLink.png"));
+        QVERIFY(QDir().mkpath(CAIRN_SHOT_DIR));
+        QVERIFY(d.grab().save(CAIRN_SHOT_DIR "/frmRemoveLink.png"));
     }
 };
 
