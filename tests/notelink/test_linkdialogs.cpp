@@ -178,6 +178,8 @@ private Q_SLOTS:
         QCOMPARE(shown->headerData(1, Qt::Horizontal).toString(), QString("Path"));
         QCOMPARE(shown->index(2, 1).data().toString(), QString("mailto:ann@example.org"));
         QCOMPARE(states(d), QString("11101"));
+        d.cmdHelp->click(); // the help's contents: the dialog has no topic
+        QCOMPARE(w.fake.helpContexts, QList<int>({0}));
         d.setCurrentRow(3);
         QCOMPARE(states(d), QString("11110"));
         click(d, "Up");
