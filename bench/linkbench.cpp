@@ -5,12 +5,15 @@
 //   add      one OK of the link dialog adding 5,000 chosen files
 //   buttons  the toolbar's Delete and Edit brought in step with 5,000
 //            selected rows (the mean of 1,000 runs)
+//   list     the link list dialog over 10,000 links: opened, Up and Down
+//            on row 5,000 (the mean of 100 of each), OK writing them back
 //
 //   QT_QPA_PLATFORM=offscreen linkbench
 
 #include "notelink/HyperPage.h"
 #include "notelink/LinkPageModel.h"
 #include "notelink/frmAddLink.h"
+#include "notelink/frmRemoveLink.h"
 #include "platform/Platform.h"
 #include "shell/ProgramState.h"
 #include "shell/frmMain.h"
@@ -110,5 +113,29 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     links.view()->viewport()->repaint();
     std::printf("add      %8.2f ms (%d rows)\n", ms(timer), page->rowCount());
+
+    page->setBody(body);
+    timer.restart();
+    {
+        frmRemoveLink list(main);
+        list.show();
+        QApplication::processEvents();
+        list.repaint();
+        std::printf("list open %7.2f ms\n", ms(timer));
+        list.setCurrentRow(5000);
+        QApplication::processEvents();
+        for (const char *key : {"Up", "Down"}) {
+            QAction *button = frmMain::Button(list.tbButtons, QLatin1String(key));
+            timer.restart();
+            for (int i = 0; i < 100; ++i)
+                list.tbButtons_ButtonClick(button);
+            std::printf("list %-4s %7.4f ms\n", key, ms(timer) / 100);
+        }
+        timer.restart();
+        list.cmdOK->click();
+        QApplication::processEvents();
+        links.view()->viewport()->repaint();
+        std::printf("list OK  %8.2f ms (%d rows)\n", ms(timer), page->rowCount());
+    }
     return 0;
 }

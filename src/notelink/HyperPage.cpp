@@ -4,8 +4,10 @@
 #include "notelink/LinkDialogState.h"
 #include "notelink/LinkRules.h"
 #include "notelink/frmAddLink.h"
+#include "notelink/frmHyperPro.h"
 #include "platform/Platform.h"
 #include "shell/ProgramState.h"
+#include "tree/NodeModel.h"
 
 #include <QAction>
 #include <QEvent>
@@ -233,6 +235,14 @@ void HyperPage::deleteKey()
 {
     if (LinkPageModel *page = selectedPage(); page && page->rowCount() > 0)
         deleteAsked();
+}
+
+void HyperPage::showProperties(const QString &key)
+{
+    if (GetNodeType(key) != KindHyper || !m_main.Nodes().contains(key))
+        return;
+    frmHyperPro dialog(&m_main, key);
+    dialog.exec();
 }
 
 void HyperPage::mnuLinkOpen_Click() { openCurrent(); }

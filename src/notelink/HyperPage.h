@@ -32,6 +32,7 @@ public:
     bool exportable() const override { return true; }
     void insertKey() override;
     void deleteKey() override;
+    void showProperties(const QString &key) override;
 
     // Hyperlink page k, while its contents are made (the selected page's always are).
     LinkPageModel *lvLinks(int index) const { return element(index); }

@@ -20,6 +20,26 @@ LinkCommands LinkCommandRule(long long rows, long long selected)
     return commands;
 }
 
+bool LinkListButtons::operator==(const LinkListButtons &o) const
+{
+    return addNew == o.addNew && remove == o.remove && property == o.property && up == o.up && down == o.down;
+}
+
+LinkListButtons LinkListButtonsFor(int rows, int current)
+{
+    LinkListButtons b;
+    if (rows <= 0)
+        return b;
+    b.remove = b.property = b.up = b.down = true;
+    if (rows == 1)
+        b.up = b.down = false;
+    else if (current == rows - 1)
+        b.down = false;
+    else if (current == 0)
+        b.up = false;
+    return b;
+}
+
 QString ShellFailureText(int code)
 {
     switch (code) {

@@ -26,6 +26,15 @@ struct LinkCommands {
 };
 LinkCommands LinkCommandRule(long long rows, long long selected);
 
+// The toolbar of the link list dialog: nothing but AddNew without rows;
+// with rows everything, less Up and Down for a single row, Down on the last
+// row, Up on the first. current is the current row, -1 for none.
+struct LinkListButtons {
+    bool addNew = true, remove = false, property = false, up = false, down = false;
+    bool operator==(const LinkListButtons &o) const;
+};
+LinkListButtons LinkListButtonsFor(int rows, int current);
+
 // The message for a failed shell open (its code), or an empty text for a
 // code that is not reported.
 QString ShellFailureText(int code);

@@ -25,6 +25,34 @@ constexpr int HelpContext = 90;
 
 frmAddLink::frmAddLink(frmMain &main, LinkList *wizardLinks) : QDialog(&main), m_main(main)
 {
+    build();
+    // Opening: which list, then what is edited.
+    const auto &st = programState();
+    m_wizard = st.FromWizard || st.WizardEditMode;
+    if (m_wizard) {
+        m_list = wizardLinks;
+    } else {
+        m_pageList = main.Links().selectedPageLinks();
+        m_list = m_pageList.get();
+    }
+    int edited = -1;
+    if (m_list && (st.WizardEditMode || (!m_wizard && st.LinkEditIndex != 0))) {
+        edited = m_list->current();
+        if (edited < 0 && st.LinkEditIndex >= 1 && st.LinkEditIndex <= m_list->count())
+            edited = int(st.LinkEditIndex - 1);
+    }
+    open(edited, st.WizardEditMode || st.LinkEditIndex != 0);
+}
+
+frmAddLink::frmAddLink(frmMain &main, LinkList &rows, long editIndex)
+    : QDialog(&main), m_main(main), m_list(&rows), m_detached(true), m_editIndex(editIndex)
+{
+    build();
+    open(editIndex >= 1 && editIndex <= rows.count() ? int(editIndex - 1) : -1, editIndex != 0);
+}
+
+void frmAddLink::build()
+{
     setObjectName(QStringLiteral("frmAddLink"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -123,25 +151,13 @@ frmAddLink::frmAddLink(frmMain &main, LinkList *wizardLinks) : QDialog(&main), m
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
     connect(qApp, &QApplication::focusChanged, this, &frmAddLink::focusChanged);
+}
 
-    // Opening: which list, then what is edited.
-    const auto &st = programState();
-    m_wizard = st.FromWizard || st.WizardEditMode;
-    if (m_wizard) {
-        m_list = wizardLinks;
-    } else {
-        m_pageList = main.Links().selectedPageLinks();
-        m_list = m_pageList.get();
-    }
-    int edited = -1;
-    if (m_list && (st.WizardEditMode || (!m_wizard && st.LinkEditIndex != 0))) {
-        edited = m_list->current();
-        if (edited < 0 && st.LinkEditIndex >= 1 && st.LinkEditIndex <= m_list->count())
-            edited = int(st.LinkEditIndex - 1);
-    }
+void frmAddLink::open(int edited, bool editing)
+{
     if (edited >= 0)
         m_state.openToEdit(m_list->row(edited), m_wizard);
-    else if (st.WizardEditMode || st.LinkEditIndex != 0)
+    else if (editing)
         m_state.openToEdit(LinkRow{QString(), QString(), LinkKindFile}, m_wizard);
     else
         m_state.openToAdd();
@@ -253,6 +269,11 @@ void frmAddLink::cmdOK_Click()
     const QString problem = m_state.okProblem();
     if (!problem.isEmpty()) {
         MsgBox(this, problem, MsgButtons::Ok, MsgIcon::Warning, ProductName);
+        return;
+    }
+    if (m_detached) {
+        WriteLinks(*m_list, m_editIndex, m_state.links(false), m_state.severalFiles());
+        accept();
         return;
     }
     auto &st = programState();

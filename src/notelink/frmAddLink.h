@@ -26,6 +26,10 @@ public:
     // be missing) while FromWizard or WizardEditMode is set, else the page
     // of the selected node when that node is a Hyperlink.
     explicit frmAddLink(frmMain &main, LinkList *wizardLinks = nullptr);
+    // Over another dialog's list of page rows: editIndex 0 adds a link,
+    // n edits row n (1-based). The rows are written as a page's rows are,
+    // but Saved, LinkEditIndex and the menus are left alone.
+    frmAddLink(frmMain &main, LinkList &rows, long editIndex);
     ~frmAddLink() override;
 
     const LinkDialogState &state() const { return m_state; }
@@ -52,6 +56,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void build();
+    // Opens on row `edited` of the list, on an empty row when that is -1
+    // while editing, else for a new link; then sizes the dialog.
+    void open(int edited, bool editing);
     // Shows the state in the controls.
     void refresh();
     // The e-mail check when the focus leaves the path box: false (with the
@@ -64,6 +72,9 @@ private:
     LinkList *m_list = nullptr;
     std::unique_ptr<LinkList> m_pageList;
     bool m_wizard = false;
+    // Set over another dialog's list, with the row it edits.
+    bool m_detached = false;
+    long m_editIndex = 0;
     bool m_refreshing = false;
 };
 

@@ -33,4 +33,8 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmNodePro.h
   ${CMAKE_CURRENT_LIST_DIR}/frmNotePro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmNotePro.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmHyperPro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmHyperPro.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmRemoveLink.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmRemoveLink.h
 )

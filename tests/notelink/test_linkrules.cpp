@@ -43,6 +43,17 @@ private Q_SLOTS:
         }
     }
 
+    void linkListButtonsFollowRowsAndCurrentRow()
+    {
+        // rows, current -> AddNew, Delete, Property, Up, Down
+        const struct { int rows, current; LinkListButtons b; } cases[] = {
+            {0, -1, {true, false, false, false, false}}, {1, 0, {true, true, true, false, false}},
+            {3, 0, {true, true, true, false, true}},     {3, 1, {true, true, true, true, true}},
+            {3, 2, {true, true, true, true, false}},     {3, -1, {true, true, true, true, true}}};
+        for (const auto &c : cases)
+            QVERIFY2(LinkListButtonsFor(c.rows, c.current) == c.b, qPrintable(QString("%1 rows, row %2").arg(c.rows).arg(c.current)));
+    }
+
     void shellMessagesKeepTheirLinesAndOnlyListedCodesShow()
     {
         QCOMPARE(ShellFailureText(2), QString("Can not open the file. The file was not found.\n"

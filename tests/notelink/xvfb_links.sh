@@ -2,7 +2,8 @@
 # As a user would: on a virtual X display, adds a hyperlink page, presses
 # Insert and adds an e-mail link (a bad address first), adds three files
 # with Browse, opens a link with Enter (through a logging xdg-open first in
-# PATH), deletes two links with the toolbar and saves. Screenshots of each
+# PATH), deletes two links with the toolbar, renames the page through
+# Edit > Properties after an empty name is refused, and saves. Screenshots of each
 # step are left in the output folder.
 # Usage: xvfb_links.sh <program> <example.cnh> <output folder>
 set -eu
@@ -100,6 +101,26 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     sleep 0.5
     import -window root "$out/step-7-deleted.png"
     xdotool windowfocus --sync "$main" >/dev/null 2>&1 || true
+
+    # Edit > Properties: an empty name is refused, then a new one taken.
+    xdotool key alt+e
+    sleep 0.3
+    xdotool key p
+    wait_for "^Hyperlink properties\$"
+    props=$wid
+    xdotool windowfocus --sync "$props" >/dev/null 2>&1 || true
+    xdotool key ctrl+a BackSpace Return
+    wait_for "^No name\$"
+    sleep 0.2
+    import -window root "$out/step-8-no-name.png"
+    xdotool key Return
+    sleep 0.3
+    xdotool windowfocus --sync "$props" >/dev/null 2>&1 || true
+    xdotool type --delay 20 "Renamed links"
+    xdotool key Return
+    sleep 0.5
+    xdotool windowfocus --sync "$main" >/dev/null 2>&1 || true
+    import -window root "$out/step-9-renamed.png"
     xdotool key ctrl+s
     sleep 0.7
     kill "$pid"; wait "$pid" 2>/dev/null || true
@@ -112,4 +133,5 @@ grep -q "mailto:ann@example.org" "$work/doc.cnh" || { echo "the e-mail link was 
 grep -qF "ann.example.org" "$work/doc.cnh" && { echo "the refused address was stored" >&2; exit 1; }
 grep -q "files/[ab].txt" "$work/doc.cnh" && { echo "the deleted links were saved" >&2; exit 1; }
 grep -q "c.txt" "$work/doc.cnh" || { echo "the remaining file link was not saved" >&2; exit 1; }
+grep -q "Renamed links" "$work/doc.cnh" || { echo "the new page name was not saved" >&2; exit 1; }
 echo "links added, opened, deleted and saved; screenshots in $out"

@@ -1,0 +1,19 @@
+#include "notelink/frmHyperPro.h"
+
+#include <QPushButton>
+
+namespace cairn {
+
+frmHyperPro::frmHyperPro(frmMain *main, const QString &key)
+    : frmNodePro(main, key, QStringLiteral("Hyperlink"), QStringLiteral("Hyperlink &Properties"))
+{
+    setObjectName(QStringLiteral("frmHyperPro"));
+    setWindowTitle(QStringLiteral("Hyperlink properties"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // This dialog has no help of its own.
+    delete cmdHelp;
+    cmdHelp = nullptr;
+    resize(400, 260);
+}
+
+} // namespace cairn
