@@ -112,22 +112,22 @@ void ucDate::placeSide(Row &row, QWidget *side, const QRect &place)
     row.side = side;
 }
 
-void ucDate::AddItem(const EntryRowSpec &spec, const std::optional<QString> &lastFirstCell)
+void ucDate::AddItem(const EntryRowSpec &wanted, const std::optional<QString> &lastFirstCell)
 {
     if (m_nextTop == 0)
         m_nextTop = EditorBoxHeight;
     const int top = m_nextTop - 1;
     const int r = int(m_rows.size());
     Row row;
-    row.type = spec.type;
-    const QString fill = spec.value.value_or(QString());
-    switch (spec.type) {
+    row.type = wanted.type;
+    const QString fill = wanted.value.value_or(QString());
+    switch (wanted.type) {
     case FieldNumber:
     case FieldCurrency: {
         row.box = newBox(top, true);
         row.box->setMaxLength(300);
-        row.box->setText(spec.value ? fill
-                                    : (spec.autoIncrease ? AutoIncreaseStart(lastFirstCell) : QStringLiteral("0")));
+        row.box->setText(wanted.value ? fill
+                                    : (wanted.autoIncrease ? AutoIncreaseStart(lastFirstCell) : QStringLiteral("0")));
         row.box->installEventFilter(this);
         auto *spinner = new QWidget(m_sheet);
         for (int half = 0; half < 2; ++half) {
@@ -143,7 +143,7 @@ void ucDate::AddItem(const EntryRowSpec &spec, const std::optional<QString> &las
     }
     case FieldDate: {
         row.box = newBox(top, false);
-        row.box->setText(spec.value ? fill : (spec.autoDate ? EditorDateText(QDate::currentDate()) : QString()));
+        row.box->setText(wanted.value ? fill : (wanted.autoDate ? EditorDateText(QDate::currentDate()) : QString()));
         auto *button = new QToolButton(m_sheet);
         button->setArrowType(Qt::DownArrow);
         connect(button, &QToolButton::clicked, this, [this, r] { openCalendar(r); });
@@ -156,7 +156,7 @@ void ucDate::AddItem(const EntryRowSpec &spec, const std::optional<QString> &las
         row.box->setFocusPolicy(Qt::NoFocus);
         row.check = new QCheckBox(m_sheet);
         row.check->setGeometry(178, top + 3, 13, 13);
-        row.check->setChecked(spec.value ? IsYes(fill) == 1 : spec.autoCheck);
+        row.check->setChecked(wanted.value ? IsYes(fill) == 1 : wanted.autoCheck);
         row.check->show();
         row.check->raise();
         break;
@@ -166,23 +166,23 @@ void ucDate::AddItem(const EntryRowSpec &spec, const std::optional<QString> &las
         row.box = newBox(top, true);
         row.box->setText(fill);
         auto *button = new QPushButton(QStringLiteral("Browse..."), m_sheet);
-        const bool folder = spec.type == FieldFolderPath;
+        const bool folder = wanted.type == FieldFolderPath;
         connect(button, &QPushButton::clicked, this, [this, r, folder] { browse(r, folder); });
         placeSide(row, button, QRect(EditorBoxLeft + EditorBoxWidth + 2, top + 1, 60, 19));
         break;
     }
     default: // Text, with or without a choice, Web Page, Email Address
-        row.box = newBox(top, spec.type != FieldEmail && !spec.allowed);
-        if (spec.allowed) {
+        row.box = newBox(top, wanted.type != FieldEmail && !wanted.allowed);
+        if (wanted.allowed) {
             row.combo = new QComboBox(m_sheet);
             row.combo->setEditable(true);
             row.combo->setInsertPolicy(QComboBox::NoInsert);
-            row.combo->addItems(*spec.allowed);
+            row.combo->addItems(*wanted.allowed);
             row.combo->setGeometry(EditorBoxLeft, top, EditorBoxWidth, 21);
             row.combo->hide();
             row.combo->installEventFilter(this);
             row.box->installEventFilter(this);
-            row.box->setText(spec.value ? fill : spec.allowed->value(0));
+            row.box->setText(wanted.value ? fill : wanted.allowed->value(0));
             row.combo->setEditText(row.box->text());
         } else {
             row.box->setText(fill);
@@ -193,7 +193,7 @@ void ucDate::AddItem(const EntryRowSpec &spec, const std::optional<QString> &las
 
     row.label = new QLabel(m_sheet);
     const FittedLabel fitted =
-        FitLabel(spec.caption, [metrics = row.label->fontMetrics()](const QString &s) { return metrics.horizontalAdvance(s); });
+        FitLabel(wanted.caption, [metrics = row.label->fontMetrics()](const QString &s) { return metrics.horizontalAdvance(s); });
     row.label->setText(fitted.text);
     row.label->setToolTip(fitted.toolTip);
     row.label->adjustSize();
