@@ -10,11 +10,12 @@
 // of them are kept, so walking a large document does not keep every page
 // it passed. Edited contents stay until they are saved.
 
-#include <QHash>
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace cairn {
@@ -31,15 +32,15 @@ public:
 
     T *find(const QString &key) const
     {
-        const auto it = m_elements.constFind(key);
-        return it == m_elements.cend() ? nullptr : it->content.get();
+        const auto it = m_elements.find(key);
+        return it == m_elements.end() ? nullptr : it->second.content.get();
     }
     // The element with page index k (never index 0).
     T *at(int index) const
     {
         if (index == 0)
             return nullptr;
-        for (const Element &element : m_elements)
+        for (const auto &[key, element] : m_elements)
             if (element.index == index)
                 return element.content.get();
         return nullptr;
@@ -51,11 +52,11 @@ public:
     {
         Element &element = m_elements[key];
         element.index = index;
-        element.content = std::shared_ptr<T>(std::move(content));
+        element.content = std::move(content);
         element.used = ++m_clock;
         return *element.content;
     }
-    void remove(const QString &key) { m_elements.remove(key); }
+    void remove(const QString &key) { m_elements.erase(key); }
     void clear() { m_elements.clear(); }
 
     // Marks the node's element as the one in use, then drops the unedited
@@ -66,26 +67,26 @@ public:
     {
         auto current = m_elements.find(key);
         if (current != m_elements.end())
-            current->used = ++m_clock;
+            current->second.used = ++m_clock;
         std::vector<std::pair<quint64, QString>> spare;
-        for (auto it = m_elements.cbegin(); it != m_elements.cend(); ++it)
-            if (it.key() != key && !isEdited(*it->content))
-                spare.emplace_back(it->used, it.key());
+        for (const auto &[other, element] : m_elements)
+            if (other != key && !isEdited(*element.content))
+                spare.emplace_back(element.used, other);
         if (int(spare.size()) <= KeepUnedited)
             return;
         const auto cut = spare.end() - KeepUnedited;
         std::nth_element(spare.begin(), cut, spare.end());
         for (auto it = spare.begin(); it != cut; ++it)
-            m_elements.remove(it->second);
+            m_elements.erase(it->second);
     }
 
 private:
     struct Element {
         int index = 0;
-        std::shared_ptr<T> content; // shared only so the hash can copy; one owner
+        std::unique_ptr<T> content;
         quint64 used = 0;
     };
-    QHash<QString, Element> m_elements;
+    std::unordered_map<QString, Element> m_elements;
     quint64 m_clock = 0;
 };
 
