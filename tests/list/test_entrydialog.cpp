@@ -61,10 +61,7 @@ struct Window : cairn::test::MainWindow {
     QTemporaryDir dir;
     Window()
     {
-        const QString file = dir.filePath("lists.cnh");
-        QString reason;
-        WriteDocumentFile(file, lists(), &reason);
-        main.OpenDocument(file);
+        cairn::test::OpenWritten(main, dir, "lists.cnh", lists());
         main.resize(800, 600);
     }
     ListPage &page() { return main.Lists(); }

@@ -49,10 +49,7 @@ struct Window : cairn::test::MainWindow {
     QString file;
     Window()
     {
-        file = dir.filePath("three.cnh");
-        QString reason;
-        WriteDocumentFile(file, three(), &reason);
-        main.OpenDocument(file);
+        file = cairn::test::OpenWritten(main, dir, "three.cnh", three());
         main.SelectNode("List1");
     }
     ListPageModel *model() { return main.Lists().shown(); }

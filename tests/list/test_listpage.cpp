@@ -55,10 +55,7 @@ struct Window : cairn::test::MainWindow {
     QString file;
     Window()
     {
-        file = dir.filePath("lists.cnh");
-        QString reason;
-        WriteDocumentFile(file, lists(), &reason);
-        main.OpenDocument(file);
+        file = cairn::test::OpenWritten(main, dir, "lists.cnh", lists());
         main.resize(800, 600);
     }
     ListPage &page() { return main.Lists(); }

@@ -6,9 +6,11 @@
 #include "FakePlatform.h"
 #include "shell/ProgramState.h"
 #include "shell/frmMain.h"
+#include "tree/Document.h"
 #include "tree/NodeModel.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -49,6 +51,17 @@ struct MainWindow {
     }
     QString tag(const QString &key) const { return main.Nodes().find(key)->Tag(); }
 };
+
+// Writes document as name in dir and opens it in the window, as File > Open
+// does; the file's path.
+inline QString OpenWritten(frmMain &main, const QTemporaryDir &dir, const QString &name, const Document &document)
+{
+    const QString file = dir.filePath(name);
+    QString reason;
+    if (WriteDocumentFile(file, document, &reason))
+        main.OpenDocument(file);
+    return file;
+}
 
 // Runs f on the next modal dialog of type D as soon as it is shown.
 template <typename D, typename F>
