@@ -15,12 +15,8 @@ xvfb_home "$out"
 mkdir -p "$work/shelf"
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 
-s='‡information splitter‡'
-p='¶'
 {
-    printf 'FolderMain%s%sNew Store%sNormal%s0,1%s%s\n‡end of package‡\n' "$s" "$s" "$s" "$s" "$s" "$s"
-    printf 'List1%sFolderMain%sBooks%sNewList%s1,2%s%s\n‡information related to the node‡\n' "$s" "$s" "$s" "$s" "$s" "$s"
-    printf '6%s0%s\n' "$s" "$s"
+    books_list_start 6 0
     printf 'Kind%sText,,0,0,0%sNovel%sPoem%s1200%s\n' "$s" "$p" "$p" "$s" "$s"
     printf 'Pages%sNumber,,0,0,0%s%s1000%s\n' "$s" "$p" "$s" "$s"
     printf 'Bought%sDate,,0,0,0%s%s1200%s\n' "$s" "$p" "$s" "$s"

@@ -12,12 +12,8 @@ export XVFB_HELPERS="$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh"
 . "$XVFB_HELPERS"
 xvfb_home "$out"
 
-s='‡information splitter‡'
-p='¶'
 {
-    printf 'FolderMain%s%sNew Store%sNormal%s0,1%s%s\n‡end of package‡\n' "$s" "$s" "$s" "$s" "$s" "$s"
-    printf 'List1%sFolderMain%sBooks%sNewList%s1,2%s%s\n‡information related to the node‡\n' "$s" "$s" "$s" "$s" "$s" "$s"
-    printf '3%s20%s\n' "$s" "$s"
+    books_list_start 3 20
     printf 'Title%sText,,0,0,0%s%s2250%s\n' "$s" "$p" "$s" "$s"
     printf 'Pages%sNumber,,0,0,0%s%s1500%s\n' "$s" "$p" "$s" "$s"
     printf 'Read%sYes / No,,0,1,0%s%s1200%s\n' "$s" "$p" "$s" "$s"

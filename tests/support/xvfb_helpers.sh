@@ -25,3 +25,16 @@ wait_for() {
     echo "no window \"$1\"" >&2
     return 1
 }
+
+# Document text: the file's field mark and the pilcrow of field definitions.
+s='‡information splitter‡'
+p='¶'
+
+# The start of a document whose root holds one List, "Books", with the given
+# number of columns and entries; the columns and the entries' cells follow,
+# then "‡end of package‡".
+books_list_start() {
+    printf 'FolderMain%s%sNew Store%sNormal%s0,1%s%s\n‡end of package‡\n' "$s" "$s" "$s" "$s" "$s" "$s"
+    printf 'List1%sFolderMain%sBooks%sNewList%s1,2%s%s\n‡information related to the node‡\n' "$s" "$s" "$s" "$s" "$s" "$s"
+    printf '%s%s%s%s\n' "$1" "$s" "$2" "$s"
+}

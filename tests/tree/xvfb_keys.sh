@@ -13,7 +13,6 @@ export XVFB_HELPERS="$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh"
 xvfb_home "$out"
 
 # Folder n is the n-th row below the root with every branch expanded.
-s='‡information splitter‡'
 folder() { printf '%s%s%s%s%s%sNormal%s0,%s%s%s\n‡end of package‡\n' "$1" "$s" "$2" "$s" "$3" "$s" "$s" "$4" "$s" "$s"; }
 {
     folder FolderMain "" "New Store" 1
