@@ -15,7 +15,7 @@
 #include "notelink/frmAddLink.h"
 #include "notelink/frmRemoveLink.h"
 #include "platform/Platform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
 #include "tree/NodeModel.h"
 

@@ -14,7 +14,7 @@
 #include "notelink/NotePage.h"
 #include "notelink/RichText.h"
 #include "platform/Platform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>

@@ -18,7 +18,7 @@
 //   openbench --write N FILE  only write the generated N-node document
 
 #include "platform/Platform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
 #include "BenchStore.h"
 #include "tree/Document.h"

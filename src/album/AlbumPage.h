@@ -3,8 +3,8 @@
 // decoded here) and the one view that shows the selected album's, with the
 // album toolbar. An album in list mode also has a page index (lvAlbum).
 
-#include "tree/AlbumStore.h"
-#include "tree/PageKind.h"
+#include "album/AlbumStore.h"
+#include "pages/PageKind.h"
 
 #include <QHash>
 

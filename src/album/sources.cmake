@@ -1,5 +1,7 @@
 # Album page and pictures
 target_sources(cairn_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AlbumStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AlbumStore.h
   ${CMAKE_CURRENT_LIST_DIR}/mdlMemory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mdlMemory.h
 )

@@ -1,11 +1,11 @@
 #include "list/ListPage.h"
 
-#include "list/ListTexts.h"
+#include "pages/ListTexts.h"
 #include "list/frmAddItem.h"
 #include "list/frmData.h"
 #include "list/frmListPro.h"
 #include "platform/Platform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 
 #include <QAction>
 #include <QEvent>

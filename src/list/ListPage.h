@@ -3,7 +3,7 @@
 // (lvList), shown one at a time in the list view, with the list toolbar.
 
 #include "list/ListPageModel.h"
-#include "tree/PageKindOf.h"
+#include "pages/PageKindOf.h"
 
 #include <QPointer>
 

@@ -1,14 +1,14 @@
 #include "list/frmAddItem.h"
 
-#include "list/DialogButtons.h"
+#include "list/FieldDialogButtons.h"
 #include "list/FieldListView.h"
 #include "list/ListPage.h"
 #include "list/ListPageModel.h"
 #include "list/frmAddNew.h"
 #include "platform/Platform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
-#include "tree/PageKind.h"
+#include "pages/PageKind.h"
 
 #include <QAction>
 #include <QEvent>

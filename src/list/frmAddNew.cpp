@@ -1,13 +1,13 @@
 #include "list/frmAddNew.h"
 
 #include "list/FieldDefinition.h"
-#include "list/DialogButtons.h"
+#include "list/FieldDialogButtons.h"
 #include "list/FieldListView.h"
 #include "list/frmConstraint.h"
 #include "platform/Platform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
-#include "tree/PageKind.h"
+#include "pages/PageKind.h"
 
 #include <QAction>
 #include <QCheckBox>

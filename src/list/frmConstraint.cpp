@@ -1,12 +1,12 @@
 #include "list/frmConstraint.h"
 
 #include "list/FieldDefinition.h"
-#include "list/DialogButtons.h"
+#include "list/FieldDialogButtons.h"
 #include "list/FieldRows.h"
 #include "platform/Platform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
-#include "tree/PageKind.h"
+#include "pages/PageKind.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -2,11 +2,11 @@
 
 #include "list/EntryRules.h"
 #include "list/ListPage.h"
-#include "list/ListTexts.h"
+#include "pages/ListTexts.h"
 #include "list/ucDate.h"
 #include "platform/Platform.h"
 #include "shell/frmMain.h"
-#include "tree/NodeIcons.h"
+#include "icons/NodeIcons.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

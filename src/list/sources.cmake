@@ -8,28 +8,26 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FieldRows.h
   ${CMAKE_CURRENT_LIST_DIR}/ListPageModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListPageModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/ListTexts.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ListTexts.h
   ${CMAKE_CURRENT_LIST_DIR}/ListValues.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListValues.h
 )
 target_sources(cairn_widgets PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/ListPage.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ListPage.h
-  ${CMAKE_CURRENT_LIST_DIR}/frmData.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/frmData.h
-  ${CMAKE_CURRENT_LIST_DIR}/frmListPro.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/frmListPro.h
-  ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.h
+  ${CMAKE_CURRENT_LIST_DIR}/FieldDialogButtons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FieldDialogButtons.h
   ${CMAKE_CURRENT_LIST_DIR}/FieldListView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FieldListView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ListPage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListPage.h
   ${CMAKE_CURRENT_LIST_DIR}/frmAddItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmAddItem.h
   ${CMAKE_CURRENT_LIST_DIR}/frmAddNew.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmAddNew.h
   ${CMAKE_CURRENT_LIST_DIR}/frmConstraint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmConstraint.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmData.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmListPro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmListPro.h
   ${CMAKE_CURRENT_LIST_DIR}/frmMonthView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmMonthView.h
   ${CMAKE_CURRENT_LIST_DIR}/ucDate.cpp

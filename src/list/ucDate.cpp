@@ -1,7 +1,7 @@
 #include "list/ucDate.h"
 
 #include "list/ListPageModel.h"
-#include "list/ListTexts.h"
+#include "pages/ListTexts.h"
 #include "list/ListValues.h"
 #include "list/frmMonthView.h"
 #include "platform/Platform.h"

@@ -1,12 +1,12 @@
 #include "notelink/HyperPage.h"
 
-#include "list/ListTexts.h"
+#include "pages/ListTexts.h"
 #include "notelink/LinkDialogState.h"
 #include "notelink/LinkRules.h"
 #include "notelink/frmAddLink.h"
 #include "notelink/frmHyperPro.h"
 #include "platform/Platform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "tree/NodeModel.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 // toolbar and the pop-up link menu.
 
 #include "notelink/LinkPageModel.h"
-#include "tree/PageKindOf.h"
+#include "pages/PageKindOf.h"
 
 #include <memory>
 

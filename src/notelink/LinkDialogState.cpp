@@ -1,6 +1,6 @@
 #include "notelink/LinkDialogState.h"
 
-#include "list/ListTexts.h"
+#include "pages/ListTexts.h"
 #include "notelink/LinkRules.h"
 
 #include <QFileInfo>

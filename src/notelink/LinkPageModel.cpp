@@ -1,6 +1,6 @@
 #include "notelink/LinkPageModel.h"
 
-#include "notelink/LinkIcons.h"
+#include "icons/LinkIcons.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "notelink/frmDateTime.h"
 #include "notelink/frmNotePro.h"
 #include "platform/Platform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
 #include "tree/NodeModel.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Platform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // (txtText), shown one at a time in the note view, with the note toolbar.
 
 #include "notelink/NoteContent.h"
-#include "tree/PageKindOf.h"
+#include "pages/PageKindOf.h"
 
 #include <QHash>
 #include <QTextDocument>

@@ -3,8 +3,8 @@
 #include "notelink/HyperPage.h"
 #include "notelink/LinkRules.h"
 #include "platform/Platform.h"
-#include "shell/Icons.h"
-#include "shell/ProgramState.h"
+#include "icons/Icons.h"
+#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>

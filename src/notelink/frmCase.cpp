@@ -1,11 +1,11 @@
 #include "notelink/frmCase.h"
 
-#include "notelink/DialogButtons.h"
+#include "pages/DialogButtons.h"
 #include "notelink/NotePage.h"
 #include "notelink/NoteText.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
-#include "tree/FolderPage.h"
+#include "folder/FolderPage.h"
 #include "tree/NodeModel.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "notelink/frmDateTime.h"
 
-#include "notelink/DialogButtons.h"
+#include "pages/DialogButtons.h"
 #include "notelink/NoteText.h"
 
 #include <QHBoxLayout>

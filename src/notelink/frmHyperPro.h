@@ -2,7 +2,7 @@
 // "Hyperlink properties": a hyperlink node's name and note box, with OK
 // and Cancel only.
 
-#include "notelink/frmNodePro.h"
+#include "pages/frmNodePro.h"
 
 namespace cairn {
 

@@ -2,7 +2,7 @@
 // "Note Properties": a note's name and note box, and Change Font, which
 // restyles the whole note page at once with one font and one colour.
 
-#include "notelink/frmNodePro.h"
+#include "pages/frmNodePro.h"
 
 namespace cairn {
 

@@ -1,6 +1,6 @@
 #include "notelink/frmRemoveLink.h"
 
-#include "list/DialogButtons.h"
+#include "list/FieldDialogButtons.h"
 #include "list/FieldRows.h"
 #include "notelink/HyperPage.h"
 #include "notelink/LinkDialogState.h"

@@ -1,6 +1,6 @@
 #include "shell/LockFile.h"
 
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/Settings.h"
 
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 #include "shell/Settings.h"
 
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #include "shell/Startup.h"
 
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "shell/frmMain.h"
 
 #include "platform/Platform.h"
-#include "shell/Icons.h"
+#include "icons/Icons.h"
 #include "shell/Layout.h"
-#include "shell/ProgramState.h"
-#include "tree/NoteBoxes.h"
-#include "tree/PageKind.h"
+#include "pages/ProgramState.h"
+#include "shell/NoteBoxes.h"
+#include "pages/PageKind.h"
 
 #include <QAction>
 #include <QLabel>

@@ -6,14 +6,14 @@
 #include "platform/Platform.h"
 #include "shell/Layout.h"
 #include "shell/LockFile.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
 #include "shell/frmAbout.h"
 #include "shell/frmLock.h"
 #include "shell/frmOptions.h"
 #include "shell/frmPassword.h"
-#include "tree/PageKind.h"
+#include "pages/PageKind.h"
 #include "wizard/frmTutorial.h"
 
 #include <QAbstractSpinBox>

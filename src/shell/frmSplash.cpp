@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "shell/LockFile.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/Settings.h"
 #include "shell/frmLock.h"
 #include "shell/frmMain.h"

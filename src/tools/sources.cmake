@@ -1,1 +1,1 @@
-# Sources of src/tools
+# Find and HTML export

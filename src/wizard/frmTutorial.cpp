@@ -1,8 +1,8 @@
 #include "wizard/frmTutorial.h"
 
-#include "shell/Icons.h"
+#include "icons/Icons.h"
 #include "shell/Layout.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 
 #include <QCheckBox>
 #include <QFrame>

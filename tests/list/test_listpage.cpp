@@ -6,8 +6,8 @@
 #include "list/FieldDefinition.h"
 #include "list/ListPage.h"
 #include "list/frmListPro.h"
-#include "tree/FolderPage.h"
-#include "tree/NoteBoxes.h"
+#include "folder/FolderPage.h"
+#include "shell/NoteBoxes.h"
 
 #include <QApplication>
 #include <QHeaderView>

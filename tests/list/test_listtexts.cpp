@@ -1,5 +1,5 @@
 // The entry-count text and the address check the list and link pages share.
-#include "list/ListTexts.h"
+#include "pages/ListTexts.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 #include "notelink/frmAddLink.h"
 #include "notelink/frmHyperPro.h"
 #include "notelink/frmRemoveLink.h"
-#include "tree/FolderPage.h"
+#include "folder/FolderPage.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -10,8 +10,8 @@
 #include "notelink/frmDateTime.h"
 #include "notelink/frmNotePro.h"
 #include "platform/FontColourDialog.h"
-#include "tree/FolderPage.h"
-#include "tree/NoteBoxes.h"
+#include "folder/FolderPage.h"
+#include "shell/NoteBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // main window, a password, the lock dialog on screen and closing up.
 
 #include "shell/LockFile.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/Settings.h"
 #include "shell/frmLock.h"
 #include "shell/frmMain.h"

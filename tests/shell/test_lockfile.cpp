@@ -1,6 +1,6 @@
 // The lock file: right and wrong password, no password, damaged files.
 #include "shell/LockFile.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 
 #include "shell/Layout.h"
 #include "shell/LockFile.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/Settings.h"
 #include "shell/frmMain.h"
 

@@ -4,7 +4,7 @@
 #include "FakePlatform.h"
 #include "ShellFixture.h"
 
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/Settings.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"

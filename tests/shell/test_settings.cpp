@@ -1,5 +1,5 @@
 // Settings: defaults, missing, empty and damaged values, and the stored forms.
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/Settings.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "ShellFixture.h"
 
 #include "shell/LockFile.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
 #include "shell/frmLock.h"

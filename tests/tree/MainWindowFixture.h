@@ -4,7 +4,7 @@
 // adds them.
 
 #include "FakePlatform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
 #include "tree/Document.h"
 #include "tree/NodeModel.h"

@@ -5,11 +5,11 @@
 #include "list/ListPage.h"
 #include "notelink/HyperPage.h"
 #include "notelink/NotePage.h"
-#include "tree/NoteBoxes.h"
+#include "shell/NoteBoxes.h"
 #include "album/mdlMemory.h"
 #include "tree/Document.h"
 #include "tree/MinTimer.h"
-#include "tree/frmProcess.h"
+#include "pages/frmProcess.h"
 
 #include <QDir>
 #include <QFile>

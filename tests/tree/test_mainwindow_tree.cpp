@@ -6,9 +6,9 @@
 #include "notelink/HyperPage.h"
 #include "notelink/NotePage.h"
 #include "notelink/frmCase.h"
-#include "tree/FolderPage.h"
-#include "tree/NoteBoxes.h"
-#include "tree/frmFolderPro.h"
+#include "folder/FolderPage.h"
+#include "shell/NoteBoxes.h"
+#include "folder/frmFolderPro.h"
 
 #include <QApplication>
 #include <QComboBox>

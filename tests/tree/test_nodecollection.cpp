@@ -1,5 +1,5 @@
 #include "DocFixtures.h"
-#include "tree/AlbumStore.h"
+#include "album/AlbumStore.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 

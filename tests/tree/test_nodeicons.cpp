@@ -1,4 +1,4 @@
-#include "tree/NodeIcons.h"
+#include "icons/NodeIcons.h"
 #include "tree/NodeModel.h"
 
 #include <QTest>

@@ -8,7 +8,7 @@
 #include "list/ListPage.h"
 #include "list/ListPageModel.h"
 #include "notelink/NotePage.h"
-#include "tree/NoteBoxes.h"
+#include "shell/NoteBoxes.h"
 
 #include <QHeaderView>
 #include <QLabel>

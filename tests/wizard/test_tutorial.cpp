@@ -1,6 +1,6 @@
 // The beginner's tutorial: steps, picture-button looks and the start-up
 // check box.
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "wizard/frmTutorial.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "tree/AlbumStore.h"
+#include "album/AlbumStore.h"
 
 namespace cairn {
 

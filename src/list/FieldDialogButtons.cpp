@@ -1,4 +1,4 @@
-#include "list/DialogButtons.h"
+#include "list/FieldDialogButtons.h"
 
 #include "platform/Platform.h"
 

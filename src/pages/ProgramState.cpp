@@ -1,4 +1,4 @@
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 
 namespace cairn {
 

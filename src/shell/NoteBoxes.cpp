@@ -1,4 +1,4 @@
-#include "tree/NoteBoxes.h"
+#include "shell/NoteBoxes.h"
 
 #include "notelink/NoteContent.h"
 #include "shell/frmMain.h"

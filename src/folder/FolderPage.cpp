@@ -1,12 +1,12 @@
-#include "tree/FolderPage.h"
+#include "folder/FolderPage.h"
 
 #include "notelink/NotePage.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
-#include "tree/TreeIcons.h"
-#include "tree/frmFolderPro.h"
+#include "icons/TreeIcons.h"
+#include "folder/frmFolderPro.h"
 
 #include <QListWidget>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "list/ListTexts.h"
+#include "pages/ListTexts.h"
 
 namespace cairn {
 

@@ -1,4 +1,4 @@
-#include "notelink/LinkIcons.h"
+#include "icons/LinkIcons.h"
 
 #include "notelink/LinkRules.h"
 

@@ -1,6 +1,6 @@
-#include "shell/Icons.h"
+#include "icons/Icons.h"
 
-#include "tree/NodeIcons.h"
+#include "icons/NodeIcons.h"
 
 namespace cairn {
 

@@ -1,11 +1,11 @@
-#include "tree/frmFolderPro.h"
+#include "folder/frmFolderPro.h"
 
 #include "platform/Platform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
 #include "tree/NodeModel.h"
 #include "notelink/NoteContent.h"
-#include "tree/TreeIcons.h"
+#include "icons/TreeIcons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -4,7 +4,7 @@
 #include "shell/frmMain.h"
 
 #include "platform/Platform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "tree/MinTimer.h"
 #include "tree/NodeModel.h"
 #include "album/AlbumPage.h"
@@ -12,10 +12,10 @@
 #include "notelink/HyperPage.h"
 #include "notelink/NoteContent.h"
 #include "notelink/NotePage.h"
-#include "tree/FolderPage.h"
-#include "tree/NoteBoxes.h"
-#include "tree/PageKind.h"
-#include "tree/TreeIcons.h"
+#include "folder/FolderPage.h"
+#include "shell/NoteBoxes.h"
+#include "pages/PageKind.h"
+#include "icons/TreeIcons.h"
 
 #include <QAction>
 #include <QDragMoveEvent>

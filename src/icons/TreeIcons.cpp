@@ -1,6 +1,6 @@
-#include "tree/TreeIcons.h"
+#include "icons/TreeIcons.h"
 
-#include "tree/NodeIcons.h"
+#include "icons/NodeIcons.h"
 
 #include <QHash>
 #include <QPixmap>

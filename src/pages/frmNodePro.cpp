@@ -1,9 +1,9 @@
-#include "notelink/frmNodePro.h"
+#include "pages/frmNodePro.h"
 
-#include "notelink/DialogButtons.h"
+#include "pages/DialogButtons.h"
 #include "notelink/NoteContent.h"
 #include "platform/Platform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
 
 #include <QEvent>

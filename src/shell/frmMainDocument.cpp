@@ -4,13 +4,13 @@
 
 #include "album/mdlMemory.h"
 #include "platform/Platform.h"
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "tree/MinTimer.h"
 #include "tree/NodeModel.h"
 #include "album/AlbumPage.h"
-#include "tree/NoteBoxes.h"
-#include "tree/PageKind.h"
-#include "tree/frmProcess.h"
+#include "shell/NoteBoxes.h"
+#include "pages/PageKind.h"
+#include "pages/frmProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>

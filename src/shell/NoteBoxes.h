@@ -3,7 +3,7 @@
 // text document of its own; one view under the page shows the selected
 // node's.
 
-#include "tree/PageArray.h"
+#include "pages/PageArray.h"
 
 #include <QObject>
 #include <QTextDocument>

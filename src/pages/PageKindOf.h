@@ -7,8 +7,8 @@
 #include "shell/frmMain.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
-#include "tree/PageArray.h"
-#include "tree/PageKind.h"
+#include "pages/PageArray.h"
+#include "pages/PageKind.h"
 
 namespace cairn {
 

@@ -2,7 +2,7 @@
 // The folder page: the children of the selected folder as large icons
 // (lstviwIcon), with the pop-up menu popNode and the folder properties.
 
-#include "tree/PageKind.h"
+#include "pages/PageKind.h"
 
 class QListWidget;
 class QListWidgetItem;

@@ -1,6 +1,6 @@
-#include "tree/frmProcess.h"
+#include "pages/frmProcess.h"
 
-#include "shell/ProgramState.h"
+#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
 
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "notelink/DialogButtons.h"
+#include "pages/DialogButtons.h"
 
 #include "platform/Platform.h"
 

@@ -1,12 +1,12 @@
-#include "tree/PageKind.h"
+#include "pages/PageKind.h"
 
 #include "album/AlbumPage.h"
 #include "list/ListPage.h"
 #include "notelink/HyperPage.h"
 #include "notelink/NotePage.h"
-#include "shell/Icons.h"
+#include "icons/Icons.h"
 #include "shell/frmMain.h"
-#include "tree/FolderPage.h"
+#include "folder/FolderPage.h"
 #include "tree/NodeCollection.h"
 
 #include <QAction>

@@ -1,0 +1,19 @@
+# What the page kinds stand on: the page seam, the host, the dialog kit
+target_sources(cairn_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ListTexts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListTexts.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageArray.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramState.h
+)
+target_sources(cairn_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageKind.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PageKind.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageKindOf.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmNodePro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmNodePro.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmProcess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmProcess.h
+)
