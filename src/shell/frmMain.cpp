@@ -72,6 +72,7 @@ frmMain::~frmMain()
 void frmMain::createMenus()
 {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileNew = addItem(mnuFile, "mnuFileNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuFileOpen = addItem(mnuFile, "mnuFileOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFileSave = addItem(mnuFile, "mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -84,6 +85,7 @@ void frmMain::createMenus()
     mnuFileExit = addItem(mnuFile, "mnuFileExit", "E&xit");
 
     mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     mnuNodeFind = addItem(mnuEdit, "mnuNodeFind", "&Find A Node...", QKeySequence(Qt::Key_F11));
     mnuNodeFindNext = addItem(mnuEdit, "mnuNodeFindNext", "Find &Next Node",
                               QKeySequence(Qt::CTRL | Qt::Key_F11));
@@ -95,6 +97,7 @@ void frmMain::createMenus()
     mnuNodeProperties = addItem(mnuEdit, "mnuNodeProperties", "&Properties...");
 
     mnuNode = menuBar()->addMenu(QStringLiteral("&Insert"));
+    mnuNode->setObjectName(QStringLiteral("mnuNode"));
     mnuNodeFolder = addItem(mnuNode, "mnuNodeFolder", "New &Folder");
     mnuNodeNote = addItem(mnuNode, "mnuNodeNote", "New &Note");
     mnuNodeList = addItem(mnuNode, "mnuNodeList", "New &List");
@@ -107,6 +110,7 @@ void frmMain::createMenus()
     mnuInsert->setObjectName(QStringLiteral("mnuInsert"));
 
     mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
     mnuViewMode[1] = addItem(mnuView, "mnuViewMode1", "Tree, Page and &Note Box");
     mnuViewMode[2] = addItem(mnuView, "mnuViewMode2", "Tree and &Page");
     mnuViewMode[3] = addItem(mnuView, "mnuViewMode3", "Page &Only");
@@ -116,6 +120,7 @@ void frmMain::createMenus()
     }
 
     mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnuTools->setObjectName(QStringLiteral("mnuTools"));
     mnuToolsFind = addItem(mnuTools, "mnuToolsFind", "&Find...", QKeySequence(Qt::Key_F3));
     mnuToolsFindnext = addItem(mnuTools, "mnuToolsFindnext", "Find &Next", QKeySequence(Qt::CTRL | Qt::Key_F3));
     mnuToolsFindnext->setEnabled(false);
@@ -125,6 +130,7 @@ void frmMain::createMenus()
     mnuToolsOptions = addItem(mnuTools, "mnuToolsOptions", "&Options...");
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpContents = addItem(mnuHelp, "mnuHelpContents", "&Contents", QKeySequence(Qt::Key_F1));
     mnuHelpBeginner = addItem(mnuHelp, "mnuHelpBeginner", "&Beginner's Tutorial");
     mnuHelpSupport = addItem(mnuHelp, "mnuHelpSupport", "&Support");
