@@ -99,7 +99,7 @@ int main(int argc, char **argv)
     std::printf("buttons  %8.4f ms\n", ms(timer) / 1000);
 
     timer.restart();
-    links.tbHyper_ButtonClick(frmMain::Button(links.tbHyper, QStringLiteral("Delete")));
+    links.tbHyper_ButtonClick(ToolbarButton(links.tbHyper, QStringLiteral("Delete")));
     QApplication::processEvents();
     links.view()->viewport()->repaint();
     std::printf("delete   %8.2f ms (%d rows left)\n", ms(timer), page->rowCount());
@@ -125,7 +125,7 @@ int main(int argc, char **argv)
         list.setCurrentRow(5000);
         QApplication::processEvents();
         for (const char *key : {"Up", "Down"}) {
-            QAction *button = frmMain::Button(list.tbButtons, QLatin1String(key));
+            QAction *button = ToolbarButton(list.tbButtons, QLatin1String(key));
             timer.restart();
             for (int i = 0; i < 100; ++i)
                 list.tbButtons_ButtonClick(button);

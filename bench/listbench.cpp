@@ -198,7 +198,7 @@ int main(int argc, char *argv[])
         frmAddItem fields(&window, page.shown());
         fields.lvItems->selectRow(fields.lvItems->count() - 1);
         while (fields.lvItems->currentRow() > 0)
-            fields.tbButtons_ButtonClick(frmMain::Button(fields.tbButtons, QStringLiteral("Up")));
+            fields.tbButtons_ButtonClick(ToolbarButton(fields.tbButtons, QStringLiteral("Up")));
         t.restart();
         fields.cmdOK_Click();
         settle();
@@ -209,7 +209,7 @@ int main(int argc, char *argv[])
     for (int c : {1, 0}) {
         page.lvList_ColumnClick(c);
         settle();
-        page.tbList_ButtonClick(frmMain::Button(page.tbList, QStringLiteral("New")));
+        page.tbList_ButtonClick(ToolbarButton(page.tbList, QStringLiteral("New")));
         settle();
         frmData *dialog = page.entryDialog();
         dialog->datMain->setText(0, QStringLiteral("middle of the list"));
@@ -239,7 +239,7 @@ int main(int argc, char *argv[])
     window.SelectNode(QStringLiteral("List2"));
     settle();
     t.restart();
-    page.tbList_ButtonClick(frmMain::Button(page.tbList, QStringLiteral("New")));
+    page.tbList_ButtonClick(ToolbarButton(page.tbList, QStringLiteral("New")));
     settle();
     std::printf("entry dialog of %d fields shown: %.1f ms\n", page.entryDialog()->datMain->rowCount(),
                 ms(t.nsecsElapsed()));

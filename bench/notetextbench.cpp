@@ -7,6 +7,7 @@
 #include "notelink/NoteContent.h"
 #include "notelink/NotePage.h"
 #include "notelink/NoteText.h"
+#include "pages/CaseChange.h"
 #include "notelink/RichText.h"
 #include "platform/Platform.h"
 #include "shell/frmMain.h"

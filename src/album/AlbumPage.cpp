@@ -1,7 +1,8 @@
 #include "album/AlbumPage.h"
 
+#include "album/mdlMemory.h"
+#include "pages/PageHost.h"
 #include "pages/ProgramState.h"
-#include "shell/frmMain.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
@@ -12,13 +13,26 @@
 
 namespace cairn {
 
-AlbumPage::AlbumPage(frmMain &main) : PageKind(main)
+namespace {
+
+constexpr int MemoryCheckEvery = 64; // albums between looks at the free memory
+
+bool hasPictures(const NodeBody &body)
+{
+    if (body.isRaw())
+        return !body.rawBytes().trimmed().isEmpty();
+    return !body.album().pictures.isEmpty();
+}
+
+} // namespace
+
+AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
 {
     PicAlbum = new QWidget;
     PicAlbum->setObjectName(QStringLiteral("PicAlbum"));
     tbAlbum = NewPageToolbar(PicAlbum, QStringLiteral("tbAlbum"),
                              {"New", "Delete", "DeleteAll", "PreviewMode", "Find", "FindNext", "Export"});
-    QAction *preview = frmMain::Button(tbAlbum, QStringLiteral("PreviewMode"));
+    QAction *preview = ToolbarButton(tbAlbum, QStringLiteral("PreviewMode"));
     preview->setCheckable(true);
     preview->setChecked(true);
     connect(tbAlbum, &QToolBar::actionTriggered, this, &AlbumPage::tbAlbum_ButtonClick);
@@ -41,7 +55,7 @@ void AlbumPage::load(TreeNode &node)
     NodeTag tag;
     NodeTag::parse(node.Tag(), &tag);
     if (!m_albums.contains(key))
-        m_albums.setBody(key, m_main.Nodes().storedBody(node).album(), tag.low);
+        m_albums.setBody(key, m_host.Nodes().storedBody(node).album(), tag.low);
     if (!tag.low || m_lvAlbum.contains(key))
         return;
     m_lvAlbum.insert(key, tag.page);
@@ -49,6 +63,23 @@ void AlbumPage::load(TreeNode &node)
     album.rowKeys.clear();
     for (int i = 0; i < album.pictures.size(); ++i)
         album.rowKeys.append(QStringLiteral("LI") + QString::number(++programState().lngImageCounter));
+}
+
+bool AlbumPage::reading(DocNode &stored, bool lowMemory)
+{
+    NodeTag parsed;
+    NodeTag::parse(stored.tag, &parsed);
+    if (parsed.low)
+        return true;
+    if (lowMemory) {
+        parsed.low = true;
+        stored.tag = parsed.toString();
+        return true;
+    }
+    // Thumbnails stay loaded: watch the free memory while albums come in.
+    if (!programState().OpenPreview && hasPictures(stored.body))
+        return m_thumbAlbumsRead++ % MemoryCheckEvery != 0 || FreeMemoryPercent() >= 5;
+    return true;
 }
 
 AlbumEntry *AlbumPage::lvAlbum(int index)
@@ -72,8 +103,8 @@ void AlbumPage::show(TreeNode &node)
         }
     }
     m_view->blockSignals(false);
-    EnableAction(frmMain::Button(tbAlbum, QStringLiteral("Delete")), m_albums.hasSelection(m_shownKey));
-    EnableAction(frmMain::Button(tbAlbum, QStringLiteral("DeleteAll")), m_albums.CountThumbs(m_shownKey) > 0);
+    EnableAction(ToolbarButton(tbAlbum, QStringLiteral("Delete")), m_albums.hasSelection(m_shownKey));
+    EnableAction(ToolbarButton(tbAlbum, QStringLiteral("DeleteAll")), m_albums.CountThumbs(m_shownKey) > 0);
 }
 
 void AlbumPage::selectionChanged()
@@ -108,13 +139,14 @@ void AlbumPage::releaseAll()
     leave();
     m_lvAlbum.clear();
     m_albums.clear();
+    m_thumbAlbumsRead = 0;
 }
 
 void AlbumPage::RemoveOrphanThumbs()
 {
     QSet<QString> alive;
     for (const QString &album : m_albums.keys())
-        if (m_main.Nodes().contains(album))
+        if (m_host.Nodes().contains(album))
             alive.insert(album);
     m_albums.removeOrphans(alive);
 }
@@ -127,7 +159,7 @@ bool AlbumPage::isEdited(const TreeNode &node) const
 
 NodeBody AlbumPage::collect(const TreeNode &node) const
 {
-    return m_albums.contains(node.Key()) ? NodeBody(m_albums.body(node.Key())) : m_main.Nodes().storedBody(node);
+    return m_albums.contains(node.Key()) ? NodeBody(m_albums.body(node.Key())) : m_host.Nodes().storedBody(node);
 }
 
 void AlbumPage::saved(const TreeNode &node)

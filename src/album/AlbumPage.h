@@ -16,7 +16,7 @@ class AlbumPage final : public PageKind {
     Q_OBJECT
 
 public:
-    explicit AlbumPage(frmMain &main);
+    explicit AlbumPage(PageHost &host);
 
     long kind() const override;
     QWidget *page() const override { return PicAlbum; }
@@ -29,6 +29,10 @@ public:
     void leave() override;
     void destroy(const TreeNode &node) override;
     void releaseAll() override;
+    void nodesDeleted() override { RemoveOrphanThumbs(); }
+    // In list mode when every album is read as a list; else, while albums
+    // with pictures come in as thumbnails, false once free memory runs low.
+    bool reading(DocNode &stored, bool lowMemory) override;
 
     bool isEdited(const TreeNode &node) const override;
     NodeBody collect(const TreeNode &node) const override;
@@ -56,6 +60,7 @@ private:
     QHash<QString, int> m_lvAlbum; // albums in list mode -> their page index
     QListWidget *m_view = nullptr;
     QString m_shownKey;
+    int m_thumbAlbumsRead = 0; // albums read as thumbnails since the document was closed
 };
 
 } // namespace cairn

@@ -1,8 +1,9 @@
 #include "folder/FolderPage.h"
 
-#include "notelink/NotePage.h"
+#include "pages/frmCase.h"
 #include "pages/ProgramState.h"
-#include "shell/frmMain.h"
+#include "pages/PageHost.h"
+#include "tree/NodeCollection.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 #include "icons/TreeIcons.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr int RoleKey = Qt::UserRole;
 }
 
-FolderPage::FolderPage(frmMain &main) : PageKind(main)
+FolderPage::FolderPage(PageHost &host) : PageKind(host)
 {
     lstviwIcon = new QListWidget;
     lstviwIcon->setObjectName(QStringLiteral("lstviwIcon"));
@@ -36,7 +37,7 @@ FolderPage::FolderPage(frmMain &main) : PageKind(main)
     connect(lstviwIcon, &QListWidget::itemPressed, this, &FolderPage::itemChosen);
     connect(lstviwIcon, &QListWidget::itemClicked, this, &FolderPage::itemChosen);
     connect(lstviwIcon, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { m_main.SelectNode(keyOf(item)); });
+            [this](QListWidgetItem *item) { m_host.SelectNode(keyOf(item)); });
 
     popNode = new QMenu(lstviwIcon);
     popNode->setObjectName(QStringLiteral("popNode"));
@@ -49,8 +50,8 @@ FolderPage::FolderPage(frmMain &main) : PageKind(main)
     popNodeCase->setObjectName(QStringLiteral("popNodeCase"));
     popNodeProperties = popNode->addAction(QStringLiteral("&Properties..."));
     popNodeProperties->setObjectName(QStringLiteral("popNodeProperties"));
-    connect(popNodeFind, &QAction::triggered, &m_main, &frmMain::mnuToolsFind_Click);
-    connect(popNodeNext, &QAction::triggered, &m_main, &frmMain::mnuToolsFindnext_Click);
+    connect(popNodeFind, &QAction::triggered, this, [this] { m_host.mnuToolsFind_Click(); });
+    connect(popNodeNext, &QAction::triggered, this, [this] { m_host.mnuToolsFindnext_Click(); });
     connect(popNodeCase, &QAction::triggered, this, &FolderPage::popNodeCase_Click);
     connect(popNodeProperties, &QAction::triggered, this, &FolderPage::popNodeProperties_Click);
 }
@@ -69,7 +70,7 @@ bool FolderPage::eventFilter(QObject *watched, QEvent *event)
         return false; // pressed on an item and moved off it: nothing
     lstviwIcon->setCurrentItem(item);
     itemChosen(item);
-    m_main.SetMenus();
+    m_host.SetMenus();
     popNode->popup(release->globalPosition().toPoint());
     return true;
 }
@@ -99,7 +100,7 @@ void FolderPage::show(TreeNode &node)
     lstviwIcon->clear();
     lstviwIcon->setUpdatesEnabled(false);
     for (const QString &childKey : node.Children) {
-        const TreeNode *child = m_main.Nodes().find(childKey);
+        const TreeNode *child = m_host.Nodes().find(childKey);
         if (!child)
             continue;
         auto *item = new QListWidgetItem(LargeNodeIcon(child->Image()), child->Text());
@@ -115,7 +116,7 @@ void FolderPage::leave()
     lstviwIcon->clear();
 }
 
-QString FolderPage::selectedItemKey() const { return m_shown ? keyOf(lstviwIcon->currentItem()) : QString(); }
+QString FolderPage::chosenItemKey() const { return m_shown ? keyOf(lstviwIcon->currentItem()) : QString(); }
 
 void FolderPage::setMenus(const TreeNode *node)
 {
@@ -127,39 +128,39 @@ long FolderPage::findPosition(const TreeNode &) const { return programState().It
 
 void FolderPage::showProperties(const QString &key)
 {
-    if (GetNodeType(key) != KindFolder || !m_main.Nodes().contains(key))
+    if (GetNodeType(key) != KindFolder || !m_host.Nodes().contains(key))
         return;
-    frmFolderPro dialog(&m_main, key);
+    frmFolderPro dialog(m_host, key);
     dialog.exec();
 }
 
 void FolderPage::popNodeProperties_Click()
 {
     const QString itemKey = keyOf(lstviwIcon->currentItem());
-    if (!m_main.Nodes().contains(itemKey))
+    if (!m_host.Nodes().contains(itemKey))
         return;
-    const QString former = m_main.SelectedKey();
-    m_main.SelectNodeQuietly(itemKey);
-    if (PageKind *itemKind = m_main.Pages().of(GetNodeType(itemKey)))
+    const QString former = m_host.SelectedKey();
+    m_host.SelectNodeQuietly(itemKey);
+    if (PageKind *itemKind = m_host.KindOf(GetNodeType(itemKey)))
         itemKind->showProperties(itemKey);
-    m_main.SelectNodeQuietly(former);
-    m_main.SetNode();
+    m_host.SelectNodeQuietly(former);
+    m_host.SetNode();
 }
 
 void FolderPage::popNodeCase_Click()
 {
-    auto &st = programState();
-    QListWidgetItem *item = lstviwIcon->currentItem();
-    const TreeNode *node = m_main.Nodes().find(keyOf(item));
+    const QString key = keyOf(lstviwIcon->currentItem());
+    const TreeNode *node = m_host.Nodes().find(key);
     if (!node)
         return;
-    QString *const labels[] = {nullptr, &st.PropFolderLabel, &st.PropNoteLabel, &st.PropListLabel,
-                               &st.PropAlbumLabel, &st.PropHyperLabel};
-    if (node->kind() >= KindFolder && node->kind() <= KindHyper)
-        *labels[node->kind()] = item->text();
-    st.CaseText = node->Text();
-    st.CaseSelText = false;
-    m_main.Notes().showCase();
+    m_host.CaseDialog().Show(node->Text(), [this, key](const QString &converted) {
+        if (!m_host.Nodes().contains(key) || converted.isEmpty())
+            return;
+        m_host.RenameNode(key, converted);
+        // The item the command came from, if it still stands for the node.
+        if (QListWidgetItem *item = lstviwIcon->currentItem(); item && keyOf(item) == key)
+            item->setText(converted);
+    });
 }
 
 } // namespace cairn

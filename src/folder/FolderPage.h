@@ -14,7 +14,7 @@ class FolderPage final : public PageKind {
     Q_OBJECT
 
 public:
-    explicit FolderPage(frmMain &main);
+    explicit FolderPage(PageHost &host);
 
     long kind() const override;
     QWidget *page() const override;
@@ -30,7 +30,7 @@ public:
 
     // The key of the node the folder page's selected item stands for, while
     // the folder page is shown; else empty.
-    QString selectedItemKey() const;
+    QString chosenItemKey() const override;
 
     QListWidget *lstviwIcon = nullptr;
     QMenu *popNode = nullptr;

@@ -2,9 +2,10 @@
 
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
-#include "shell/frmMain.h"
+#include "pages/PageHost.h"
+#include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
-#include "notelink/NoteContent.h"
+#include "tree/PlainText.h"
 #include "icons/TreeIcons.h"
 
 #include <QComboBox>
@@ -19,7 +20,7 @@
 
 namespace cairn {
 
-frmFolderPro::frmFolderPro(frmMain *main, const QString &key) : QDialog(main), m_main(main), m_key(key)
+frmFolderPro::frmFolderPro(PageHost &host, const QString &key) : QDialog(host.DialogParent()), m_host(host), m_key(key)
 {
     setObjectName(QStringLiteral("frmFolderPro"));
     setWindowTitle(QStringLiteral("Folder Properties"));
@@ -58,10 +59,10 @@ frmFolderPro::frmFolderPro(frmMain *main, const QString &key) : QDialog(main), m
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    if (const TreeNode *node = m_main->Nodes().find(m_key)) {
+    if (const TreeNode *node = m_host.Nodes().find(m_key)) {
         txtLabel->setText(node->Text());
         cboIcon->setCurrentIndex(cboIcon->findData(node->Image()));
-        if (const QTextDocument *box = m_main->LoadNoteBox(m_key))
+        if (const QTextDocument *box = m_host.LoadNoteBox(m_key))
             txtNote->setPlainText(PlainTextOf(box));
     }
 }
@@ -74,13 +75,10 @@ void frmFolderPro::cmdOK_Click()
         txtLabel->setFocus();
         return;
     }
-    TreeNode *node = m_main->Nodes().find(m_key);
-    QTreeWidgetItem *item = m_main->NodeItem(m_key);
-    if (node && item) {
-        const QString icon = cboIcon->currentIndex() >= 0 ? cboIcon->currentData().toString() : node->Image();
-        node->setImage(icon);
-        item->setIcon(0, TreeIcon(icon));
-        m_main->SetNodeNameAndNote(m_key, txtLabel->text(), PlainTextOf(txtNote->document()));
+    if (const TreeNode *node = m_host.Nodes().find(m_key)) {
+        if (cboIcon->currentIndex() >= 0)
+            m_host.SetNodeIcon(m_key, cboIcon->currentData().toString());
+        m_host.SetNodeNameAndNote(m_key, txtLabel->text(), PlainTextOf(txtNote->document()));
     }
     accept();
 }

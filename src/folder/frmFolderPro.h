@@ -10,14 +10,14 @@ class QPushButton;
 
 namespace cairn {
 
-class frmMain;
+class PageHost;
 
 class frmFolderPro : public QDialog {
     Q_OBJECT
 
 public:
     // Works on the node with this key, chosen by the opener.
-    frmFolderPro(frmMain *main, const QString &key);
+    frmFolderPro(PageHost &host, const QString &key);
 
     QLineEdit *txtLabel = nullptr;
     QComboBox *cboIcon = nullptr;
@@ -28,7 +28,7 @@ public:
     void cmdOK_Click();
 
 private:
-    frmMain *m_main;
+    PageHost &m_host;
     QString m_key;
 };
 

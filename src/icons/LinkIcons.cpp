@@ -1,6 +1,6 @@
 #include "icons/LinkIcons.h"
 
-#include "notelink/LinkRules.h"
+#include "platform/ShellOpen.h"
 
 #include <QHash>
 #include <QImage>

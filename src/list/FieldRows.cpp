@@ -116,13 +116,6 @@ FieldsButtons FieldsButtonsFor(int rowCount, int current)
     return b;
 }
 
-int RowAfterRemoval(int rowCount, int removed)
-{
-    if (rowCount <= 0)
-        return -1;
-    return std::clamp(removed, 0, rowCount - 1);
-}
-
 ConstraintButtons ConstraintButtonsFor(int count, int selected)
 {
     ConstraintButtons b;

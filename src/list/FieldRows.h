@@ -52,8 +52,6 @@ struct FieldsButtons {
     bool operator==(const FieldsButtons &o) const;
 };
 FieldsButtons FieldsButtonsFor(int rowCount, int current);
-// The row current after row `removed` went from a list that now has rowCount rows.
-int RowAfterRemoval(int rowCount, int removed);
 
 // Toolbar and OK states of the allowed-strings editor; selected -1 none.
 struct ConstraintButtons {

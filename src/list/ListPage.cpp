@@ -1,4 +1,5 @@
 #include "list/ListPage.h"
+#include "platform/Twips.h"
 
 #include "pages/ListTexts.h"
 #include "list/frmAddItem.h"
@@ -21,7 +22,6 @@
 namespace cairn {
 
 namespace {
-constexpr int TwipsPerPixel = 15;
 
 // A header that draws the list's own sort marks: an up arrow for
 // ascending, a down arrow for descending, at the right of the caption.
@@ -60,7 +60,7 @@ protected:
 };
 } // namespace
 
-ListPage::ListPage(frmMain &main) : PageKindOf(main)
+ListPage::ListPage(PageHost &host) : PageKindOf(host)
 {
     m_page = new QWidget;
     m_page->setObjectName(QStringLiteral("picList"));
@@ -100,7 +100,7 @@ long &ListPage::counter() const { return programState().lngListCounter; }
 std::unique_ptr<ListPageModel> ListPage::make(const NodeBody &stored)
 {
     auto model = std::make_unique<ListPageModel>(stored.list());
-    connect(model.get(), &ListPageModel::edited, &m_main, &frmMain::markChanged);
+    connect(model.get(), &ListPageModel::edited, this, [this] { m_host.markChanged(); });
     connect(model.get(), &QAbstractItemModel::modelReset, this, [this, shown = model.get()] {
         if (m_shown != shown)
             return;
@@ -153,17 +153,17 @@ long ListPage::findPosition(const TreeNode &) const { return programState().List
 
 void ListPage::showProperties(const QString &key)
 {
-    if (GetNodeType(key) != KindList || !m_main.Nodes().contains(key))
+    if (GetNodeType(key) != KindList || !m_host.Nodes().contains(key))
         return;
-    frmListPro dialog(&m_main, key);
+    frmListPro dialog(m_host, key);
     dialog.exec();
 }
 
 void ListPage::SetListButtons()
 {
-    EnableAction(frmMain::Button(tbList, QStringLiteral("New")), m_shown && m_shown->fieldCount() > 0);
+    EnableAction(ToolbarButton(tbList, QStringLiteral("New")), m_shown && m_shown->fieldCount() > 0);
     const QItemSelectionModel *selection = m_view->selectionModel();
-    EnableAction(frmMain::Button(tbList, QStringLiteral("Delete")),
+    EnableAction(ToolbarButton(tbList, QStringLiteral("Delete")),
                  m_shown && m_shown->entryCount() > 0 && selection && selection->hasSelection());
 }
 
@@ -184,7 +184,7 @@ void ListPage::tbList_ButtonClick(QAction *button)
 
 void ListPage::insertKey()
 {
-    const QAction *add = frmMain::Button(tbList, QStringLiteral("New"));
+    const QAction *add = ToolbarButton(tbList, QStringLiteral("New"));
     if (add && add->isEnabled())
         showEntryDialog(false, true);
 }
@@ -225,7 +225,7 @@ void ListPage::showEntryDialog(bool modify, bool modal)
             return;
         row = m_clickedRow >= 0 && rows.contains(m_clickedRow) ? m_clickedRow : rows.first();
     }
-    m_entryDialog = new frmData(m_main, m_shownKey, *m_shown, row);
+    m_entryDialog = new frmData(m_host, *this, m_shownKey, *m_shown, row);
     // closed, it is deleted later: no longer the open one from now on
     connect(m_entryDialog, &QDialog::finished, this, [this] { m_entryDialog = nullptr; });
     if (modal)
@@ -253,10 +253,10 @@ void ListPage::releaseAll()
 void ListPage::showFieldsDialog()
 {
     QString tag;
-    ListPageModel *model = lvList(m_main.GetTagValue(2, tag));
+    ListPageModel *model = lvList(m_host.GetTagValue(2, tag));
     if (!model)
         return;
-    frmAddItem dialog(&m_main, model);
+    frmAddItem dialog(m_host, *this, model);
     dialog.exec();
 }
 
@@ -284,10 +284,10 @@ void ListPage::deleteEntries()
     const QList<qsizetype> rows = selectedRows();
     const QString question = rows.size() > 1 ? QStringLiteral("Are you sure you want to delete selected list entries?")
                                              : QStringLiteral("Are you sure you want to delete selected list entry?");
-    if (MsgBox(&m_main, question, MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Deletion confirm")) ==
+    if (MsgBox(m_host.DialogParent(), question, MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Deletion confirm")) ==
         MsgAnswer::Yes) {
         if (model->removeEntries(rows) == 0)
-            m_main.markChanged(); // asked and answered: counts as a change like any deletion
+            m_host.markChanged(); // asked and answered: counts as a change like any deletion
         if (model->entryCount() > 0) {
             const qsizetype row = rows.isEmpty() ? 0 : std::min(rows.first(), model->entryCount() - 1);
             const QModelIndex current = model->index(int(row), 0);
@@ -295,9 +295,9 @@ void ListPage::deleteEntries()
                 current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             m_view->scrollTo(current);
         }
-        m_main.SetMenus();
+        m_host.SetMenus();
     }
-    m_main.SetPanelText(2, EntryCountText(QStringLiteral("List ("), model->entryCount()));
+    m_host.SetPanelText(2, EntryCountText(QStringLiteral("List ("), model->entryCount()));
 }
 
 } // namespace cairn

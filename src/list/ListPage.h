@@ -17,7 +17,7 @@ class ListPage final : public PageKindOf<ListPageModel> {
     Q_OBJECT
 
 public:
-    explicit ListPage(frmMain &main);
+    explicit ListPage(PageHost &host);
     ~ListPage() override;
 
     long kind() const override;

@@ -1,13 +1,16 @@
 #include "list/frmAddItem.h"
 
-#include "list/FieldDialogButtons.h"
+#include "pages/ListTexts.h"
+
+#include "pages/DialogButtons.h"
 #include "list/FieldListView.h"
 #include "list/ListPage.h"
 #include "list/ListPageModel.h"
 #include "list/frmAddNew.h"
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
-#include "shell/frmMain.h"
+#include "pages/PageHost.h"
+#include "tree/NodeCollection.h"
 #include "pages/PageKind.h"
 
 #include <QAction>
@@ -21,7 +24,8 @@
 
 namespace cairn {
 
-frmAddItem::frmAddItem(frmMain *main, ListPageModel *page) : QDialog(main), m_main(main), m_page(page)
+frmAddItem::frmAddItem(PageHost &host, ListPage &lists, ListPageModel *page)
+    : QDialog(host.DialogParent()), m_host(host), m_lists(lists), m_page(page)
 {
     setObjectName(QStringLiteral("frmAddItem"));
     setWindowTitle(QStringLiteral("Fields"));
@@ -50,12 +54,10 @@ frmAddItem::frmAddItem(frmMain *main, ListPageModel *page) : QDialog(main), m_ma
     left->addWidget(lvItems, 1);
     LayOutWithButtons(this, left, cmdOK, cmdCancel, cmdHelp);
     connect(cmdOK, &QPushButton::clicked, this, &frmAddItem::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(520, 340);
 
     // Loading: the page's fields, each locked to its type and keyed to its column.
-    if (m_main)
-        m_main->ToolTips(programState().ShowTooltip, false, true, false, false);
+    m_host.ToolTips(programState().ShowTooltip, false, true, false, false);
     if (m_page) {
         QList<FieldRow> rows;
         const ListBody &body = m_page->body();
@@ -67,7 +69,7 @@ frmAddItem::frmAddItem(frmMain *main, ListPageModel *page) : QDialog(main), m_ma
     SetButtons();
 }
 
-QAction *frmAddItem::button(const char *key) const { return frmMain::Button(tbButtons, QLatin1String(key)); }
+QAction *frmAddItem::button(const char *key) const { return ToolbarButton(tbButtons, QLatin1String(key)); }
 
 void frmAddItem::SetButtons()
 {
@@ -120,7 +122,7 @@ void frmAddItem::showProperties(bool edit)
     if (edit && lvItems->currentRow() < 0)
         return;
     programState().FieldEditMode = edit;
-    frmAddNew dialog(m_main, this, *lvItems, edit ? FieldTarget::EditInFields : FieldTarget::NewInFields);
+    frmAddNew dialog(&m_host, this, *lvItems, edit ? FieldTarget::EditInFields : FieldTarget::NewInFields);
     dialog.exec();
 }
 
@@ -155,11 +157,9 @@ void frmAddItem::cmdOK_Click()
     if (m_page)
         m_page->setBody(ApplyFieldRows(m_page->body(), lvItems->rows()));
     accept();
-    if (m_main) {
-        m_main->markChanged();
-        m_main->SetMenus();
-        m_main->Lists().view()->setFocus();
-    }
+    m_host.markChanged();
+    m_host.SetMenus();
+    m_lists.view()->setFocus();
 }
 
 } // namespace cairn

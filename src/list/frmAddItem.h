@@ -15,15 +15,16 @@ class QToolBar;
 
 namespace cairn {
 
-class frmMain;
+class PageHost;
 class FieldListView;
+class ListPage;
 class ListPageModel;
 
 class frmAddItem final : public QDialog {
     Q_OBJECT
 
 public:
-    frmAddItem(frmMain *main, ListPageModel *page);
+    frmAddItem(PageHost &host, ListPage &lists, ListPageModel *page);
 
     QLabel *Label1 = nullptr;
     QToolBar *tbButtons = nullptr;
@@ -47,7 +48,8 @@ private:
     void moveField(int by);
     QAction *button(const char *key) const;
 
-    frmMain *m_main;
+    PageHost &m_host;
+    ListPage &m_lists;
     QPointer<ListPageModel> m_page;
 };
 

@@ -1,12 +1,13 @@
 #include "list/frmAddNew.h"
 
 #include "list/FieldDefinition.h"
-#include "list/FieldDialogButtons.h"
+#include "pages/DialogButtons.h"
 #include "list/FieldListView.h"
 #include "list/frmConstraint.h"
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
-#include "shell/frmMain.h"
+#include "pages/PageHost.h"
+#include "tree/NodeCollection.h"
 #include "pages/PageKind.h"
 
 #include <QAction>
@@ -22,8 +23,8 @@
 
 namespace cairn {
 
-frmAddNew::frmAddNew(frmMain *main, QWidget *parent, FieldListView &list, FieldTarget target)
-    : QDialog(parent), m_main(main), m_list(list), m_target(target)
+frmAddNew::frmAddNew(PageHost *host, QWidget *parent, FieldListView &list, FieldTarget target)
+    : QDialog(parent), m_host(host), m_list(list), m_target(target)
 {
     setObjectName(QStringLiteral("frmAddNew"));
     setWindowTitle(QStringLiteral("Field Properties"));
@@ -64,7 +65,6 @@ frmAddNew::frmAddNew(frmMain *main, QWidget *parent, FieldListView &list, FieldT
     left->addStretch();
     LayOutWithButtons(this, left, cmdOK, cmdCancel, cmdHelp);
     connect(cmdOK, &QPushButton::clicked, this, &frmAddNew::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmAddNew::reject);
     setTabOrder(txtName, cboType);
     setTabOrder(cboType, chkCheck);
     setTabOrder(chkCheck, chkDate);
@@ -72,8 +72,8 @@ frmAddNew::frmAddNew(frmMain *main, QWidget *parent, FieldListView &list, FieldT
     resize(420, 200);
 
     // Loading.
-    if (m_main)
-        m_main->ToolTips(programState().ShowTooltip, false, false, false, true);
+    if (m_host)
+        m_host->ToolTips(programState().ShowTooltip, false, false, false, true);
     programState().FieldConstraint.clear();
     if (editing()) {
         m_row = m_list.currentRow();
@@ -110,7 +110,7 @@ bool frmAddNew::editing() const
 frmConstraint *frmAddNew::editor()
 {
     if (!m_editor) {
-        m_editor = new frmConstraint(m_main, this);
+        m_editor = new frmConstraint(m_host, this);
         m_editor->Form_Load(m_sourceTag);
     }
     return m_editor;
@@ -120,7 +120,7 @@ void frmAddNew::cboType_Click()
 {
     chkCheck->setEnabled(false);
     chkDate->setEnabled(false);
-    QAction *constraint = frmMain::Button(Toolbar1, QStringLiteral("Constraint"));
+    QAction *constraint = ToolbarButton(Toolbar1, QStringLiteral("Constraint"));
     EnableAction(constraint, false);
     switch (FieldTypeCode(cboType->currentText())) {
     case FieldText: EnableAction(constraint, true); break;
@@ -174,8 +174,8 @@ void frmAddNew::cmdOK_Click()
         break;
     }
     if (m_target == FieldTarget::EditInFields || m_target == FieldTarget::NewInFields) {
-        if (m_main)
-            m_main->markChanged();
+        if (m_host)
+            m_host->markChanged();
         programState().WizardEditMode = false;
     }
     accept();

@@ -14,7 +14,7 @@ class QToolBar;
 
 namespace cairn {
 
-class frmMain;
+class PageHost;
 class frmConstraint;
 class FieldListView;
 
@@ -26,7 +26,7 @@ class frmAddNew final : public QDialog {
     Q_OBJECT
 
 public:
-    frmAddNew(frmMain *main, QWidget *parent, FieldListView &list, FieldTarget target);
+    frmAddNew(PageHost *host, QWidget *parent, FieldListView &list, FieldTarget target);
 
     QLineEdit *txtName = nullptr;
     QComboBox *cboType = nullptr;
@@ -50,7 +50,7 @@ private:
     bool editing() const;
     frmConstraint *editor();
 
-    frmMain *m_main;
+    PageHost *m_host;
     FieldListView &m_list;
     FieldTarget m_target;
     int m_row = -1; // the edited row

@@ -1,11 +1,12 @@
 #include "list/frmConstraint.h"
 
 #include "list/FieldDefinition.h"
-#include "list/FieldDialogButtons.h"
+#include "pages/DialogButtons.h"
 #include "list/FieldRows.h"
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
-#include "shell/frmMain.h"
+#include "pages/PageHost.h"
+#include "tree/NodeCollection.h"
 #include "pages/PageKind.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@ namespace {
 constexpr int ConstraintHelp = 180;
 }
 
-frmConstraint::frmConstraint(frmMain *main, QWidget *parent) : QDialog(parent), m_main(main)
+frmConstraint::frmConstraint(PageHost *host, QWidget *parent) : QDialog(parent), m_host(host)
 {
     setObjectName(QStringLiteral("frmConstraint"));
     setWindowTitle(QStringLiteral("Constraint"));
@@ -52,14 +53,13 @@ frmConstraint::frmConstraint(frmMain *main, QWidget *parent) : QDialog(parent), 
     left->addWidget(lstStrings, 1);
     LayOutWithButtons(this, left, cmdOK, cmdCancel, cmdHelp);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(380, 280);
-    if (m_main)
-        m_main->ToolTips(programState().ShowTooltip, false, false, true, false);
+    if (m_host)
+        m_host->ToolTips(programState().ShowTooltip, false, false, true, false);
     SetButtons();
 }
 
-QAction *frmConstraint::button(const char *key) const { return frmMain::Button(tbButtons, QLatin1String(key)); }
+QAction *frmConstraint::button(const char *key) const { return ToolbarButton(tbButtons, QLatin1String(key)); }
 
 void frmConstraint::Form_Load(const QString &tag)
 {
@@ -136,8 +136,8 @@ void frmConstraint::moveSelected(int by)
 
 void frmConstraint::keyReleaseEvent(QKeyEvent *event)
 {
-    if (m_main)
-        m_main->ToolTips(programState().ShowTooltip, false, false, true, false);
+    if (m_host)
+        m_host->ToolTips(programState().ShowTooltip, false, false, true, false);
     if (event->key() == Qt::Key_Insert)
         tbButtons_ButtonClick(button("New"));
     else if (event->key() == Qt::Key_Delete)
@@ -149,8 +149,8 @@ void frmConstraint::done(int r)
 {
     m_result = JoinConstraint(strings());
     programState().FieldConstraint = m_result;
-    if (m_main)
-        m_main->markChanged();
+    if (m_host)
+        m_host->markChanged();
     QDialog::done(r);
 }
 

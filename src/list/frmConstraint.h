@@ -12,13 +12,13 @@ class QToolBar;
 
 namespace cairn {
 
-class frmMain;
+class PageHost;
 
 class frmConstraint final : public QDialog {
     Q_OBJECT
 
 public:
-    frmConstraint(frmMain *main, QWidget *parent);
+    frmConstraint(PageHost *host, QWidget *parent);
 
     // Lists the allowed strings of a definition (empty: none).
     void Form_Load(const QString &tag);
@@ -49,7 +49,7 @@ private:
     void moveSelected(int by);
     QAction *button(const char *key) const;
 
-    frmMain *m_main;
+    PageHost *m_host;
     QString m_result;
 };
 

@@ -5,7 +5,8 @@
 #include "pages/ListTexts.h"
 #include "list/ucDate.h"
 #include "platform/Platform.h"
-#include "shell/frmMain.h"
+#include "pages/PageHost.h"
+#include "tree/NodeCollection.h"
 #include "icons/NodeIcons.h"
 
 #include <QGuiApplication>
@@ -23,10 +24,10 @@ constexpr int DialogWidth = 387;
 constexpr int DialogMinHeight = 320;
 } // namespace
 
-frmData::frmData(frmMain &main, const QString &key, ListPageModel &list, qsizetype row)
+frmData::frmData(PageHost &host, ListPage &lists, const QString &key, ListPageModel &list, qsizetype row)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      m_main(main), m_key(key), m_row(row)
+      m_host(host), m_lists(lists), m_key(key), m_row(row)
 {
     setObjectName(QStringLiteral("frmData"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -149,7 +150,7 @@ void frmData::cmdOK_Click()
     if (!datMain->leaveFocused())
         return;
     // an unedited list may have been dropped meanwhile: made again as read
-    ListPageModel *list = m_list ? m_list.data() : m_main.Lists().contentOf(m_key);
+    ListPageModel *list = m_list ? m_list.data() : m_lists.contentOf(m_key);
     const bool entryGone =
         list && modifying() && (m_row >= list->entryCount() || list->body().entries.at(m_row) != m_entry);
     if (!list || !sameFields(*list) || entryGone) {
@@ -158,15 +159,15 @@ void frmData::cmdOK_Click()
     }
     bind(nullptr); // our own write is no change to follow
     const qsizetype row = modifying() ? datMain->ChangeData(*list, m_row) : datMain->GetData(*list);
-    ListPage &page = m_main.Lists();
+    ListPage &page = m_lists;
     if (page.shown() == list) {
         QTreeView *view = page.view();
         const QModelIndex index = list->index(int(row), 0);
         view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         view->scrollTo(index);
-        m_main.SetPanelText(2, EntryCountText(QStringLiteral("List ("), list->entryCount()));
+        m_host.SetPanelText(2, EntryCountText(QStringLiteral("List ("), list->entryCount()));
     }
-    m_main.SetMenus();
+    m_host.SetMenus();
     accept();
 }
 
@@ -182,7 +183,7 @@ void frmData::showEvent(QShowEvent *event)
     if (m_centred)
         return;
     m_centred = true;
-    if (const QScreen *screen = m_main.screen())
+    if (const QScreen *screen = m_host.DialogParent()->screen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 

@@ -14,7 +14,8 @@ class QToolButton;
 
 namespace cairn {
 
-class frmMain;
+class ListPage;
+class PageHost;
 class ucDate;
 
 class frmData final : public QDialog {
@@ -22,7 +23,7 @@ class frmData final : public QDialog {
 
 public:
     // row: the entry to modify; -1 adds one.
-    frmData(frmMain &main, const QString &key, ListPageModel &list, qsizetype row);
+    frmData(PageHost &host, ListPage &lists, const QString &key, ListPageModel &list, qsizetype row);
     ~frmData() override;
 
     const QString &key() const { return m_key; }
@@ -48,7 +49,8 @@ private:
     bool sameFields(const ListPageModel &list) const;
     void moveFocusOn();
 
-    frmMain &m_main;
+    PageHost &m_host;
+    ListPage &m_lists;
     QString m_key;
     QPointer<ListPageModel> m_list;
     qsizetype m_row;

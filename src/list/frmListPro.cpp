@@ -1,8 +1,10 @@
 #include "list/frmListPro.h"
+#include "platform/Twips.h"
 
-#include "notelink/NoteContent.h"
+#include "tree/PlainText.h"
 #include "platform/Platform.h"
-#include "shell/frmMain.h"
+#include "pages/PageHost.h"
+#include "tree/NodeCollection.h"
 #include "tree/NodeCollection.h"
 
 #include <QEvent>
@@ -18,10 +20,9 @@
 namespace cairn {
 
 namespace {
-constexpr int TwipsPerPixel = 15;
 }
 
-frmListPro::frmListPro(frmMain *main, const QString &key) : QDialog(main), m_main(main), m_key(key)
+frmListPro::frmListPro(PageHost &host, const QString &key) : QDialog(host.DialogParent()), m_host(host), m_key(key)
 {
     setObjectName(QStringLiteral("frmListPro"));
     setWindowTitle(QStringLiteral("List Properties"));
@@ -68,14 +69,14 @@ frmListPro::frmListPro(frmMain *main, const QString &key) : QDialog(main), m_mai
     txtLabel->installEventFilter(this);
     txtNote->installEventFilter(this);
 
-    if (const TreeNode *node = m_main->Nodes().find(m_key)) {
+    if (const TreeNode *node = m_host.Nodes().find(m_key)) {
         txtLabel->setText(node->Text());
-        if (const QTextDocument *box = m_main->LoadNoteBox(m_key))
+        if (const QTextDocument *box = m_host.LoadNoteBox(m_key))
             txtNote->setPlainText(PlainTextOf(box));
     }
     txtLabel->selectAll();
     txtLabel->setFocus();
-    if (const QScreen *screen = main ? main->screen() : nullptr)
+    if (const QScreen *screen = host.DialogParent()->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
@@ -101,7 +102,7 @@ void frmListPro::cmdOK_Click()
         txtLabel->setFocus();
         return;
     }
-    m_main->SetNodeNameAndNote(m_key, txtLabel->text(), PlainTextOf(txtNote->document()));
+    m_host.SetNodeNameAndNote(m_key, txtLabel->text(), PlainTextOf(txtNote->document()));
     accept();
 }
 

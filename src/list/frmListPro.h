@@ -9,14 +9,14 @@ class QPushButton;
 
 namespace cairn {
 
-class frmMain;
+class PageHost;
 
 class frmListPro : public QDialog {
     Q_OBJECT
 
 public:
     // Works on the node with this key, chosen by the opener.
-    frmListPro(frmMain *main, const QString &key);
+    frmListPro(PageHost &host, const QString &key);
 
     QLineEdit *txtLabel = nullptr;
     QPlainTextEdit *txtNote = nullptr;
@@ -29,7 +29,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    frmMain *m_main;
+    PageHost &m_host;
     QString m_key;
 };
 

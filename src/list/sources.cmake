@@ -12,8 +12,6 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ListValues.h
 )
 target_sources(cairn_widgets PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/FieldDialogButtons.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FieldDialogButtons.h
   ${CMAKE_CURRENT_LIST_DIR}/FieldListView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FieldListView.h
   ${CMAKE_CURRENT_LIST_DIR}/ListPage.cpp

@@ -76,7 +76,9 @@ private:
 
 } // namespace
 
-HyperPage::HyperPage(frmMain &main) : PageKindOf(main)
+HyperPage &HyperPage::of(PageHost &host) { return *static_cast<HyperPage *>(host.KindOf(KindHyper)); }
+
+HyperPage::HyperPage(PageHost &host) : PageKindOf(host)
 {
     picHyperLink = new QWidget;
     picHyperLink->setObjectName(QStringLiteral("picHyperLink"));
@@ -137,7 +139,7 @@ long &HyperPage::counter() const { return programState().lngHyperCounter; }
 std::unique_ptr<LinkPageModel> HyperPage::make(const NodeBody &stored)
 {
     auto model = std::make_unique<LinkPageModel>(stored.hyper());
-    connect(model.get(), &LinkPageModel::edited, &m_main, &frmMain::markChanged);
+    connect(model.get(), &LinkPageModel::edited, this, [this] { m_host.markChanged(); });
     return model;
 }
 
@@ -154,7 +156,7 @@ void HyperPage::attach(LinkPageModel *model, const QString &)
 
 LinkPageModel *HyperPage::selectedPage() const
 {
-    const TreeNode *node = m_main.Nodes().find(m_main.SelectedKey());
+    const TreeNode *node = m_host.Nodes().find(m_host.SelectedKey());
     if (!node || node->kind() != KindHyper)
         return nullptr;
     return find(*node);
@@ -200,9 +202,9 @@ void HyperPage::SetLinkButtons()
     const int rows = page ? page->rowCount() : 0;
     const int selected = page && page == m_shown && m_view->selectionModel() ? countSelected(m_view, 2) : 0;
     const LinkCommands commands = LinkCommandRule(rows, selected);
-    EnableAction(frmMain::Button(tbHyper, QStringLiteral("Delete")), commands.deleteOn);
+    EnableAction(ToolbarButton(tbHyper, QStringLiteral("Delete")), commands.deleteOn);
     EnableAction(mnuLinkDelete, commands.deleteOn);
-    EnableAction(frmMain::Button(tbHyper, QStringLiteral("Edit")), commands.editOn);
+    EnableAction(ToolbarButton(tbHyper, QStringLiteral("Edit")), commands.editOn);
     EnableAction(mnuLinkEdit, commands.editOn);
 }
 
@@ -218,7 +220,7 @@ void HyperPage::tbHyper_ButtonClick(QAction *button)
         else if (key == u"Delete")
             deleteAsked();
     }
-    m_main.SetMenus();
+    m_host.SetMenus();
     SetLinkButtons();
 }
 
@@ -227,7 +229,7 @@ void HyperPage::insertKey()
     if (!selectedPage())
         return;
     showLinkDialog(0);
-    m_main.SetMenus();
+    m_host.SetMenus();
     SetLinkButtons();
 }
 
@@ -239,9 +241,9 @@ void HyperPage::deleteKey()
 
 void HyperPage::showProperties(const QString &key)
 {
-    if (GetNodeType(key) != KindHyper || !m_main.Nodes().contains(key))
+    if (GetNodeType(key) != KindHyper || !m_host.Nodes().contains(key))
         return;
-    frmHyperPro dialog(&m_main, key);
+    frmHyperPro dialog(m_host, key);
     dialog.exec();
 }
 
@@ -269,7 +271,7 @@ void HyperPage::mnuLinkDelete_Click()
 void HyperPage::showLinkDialog(long editIndex)
 {
     programState().LinkEditIndex = editIndex;
-    frmAddLink dialog(m_main);
+    frmAddLink dialog(m_host);
     dialog.exec();
 }
 
@@ -280,9 +282,9 @@ void HyperPage::openCurrent()
     if (!page || row < 0 || row >= page->rowCount())
         return;
     const LinkRow &link = page->body().links.at(row);
-    const QString failure = ShellFailureText(platform().shell->openLink(&m_main, link.target, link.kind));
+    const QString failure = ShellFailureText(platform().shell->openLink(m_host.DialogParent(), link.target, link.kind));
     if (!failure.isEmpty())
-        MsgBox(&m_main, failure, MsgButtons::Ok, MsgIcon::Warning);
+        MsgBox(m_host.DialogParent(), failure, MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void HyperPage::deleteAsked()
@@ -291,11 +293,11 @@ void HyperPage::deleteAsked()
     if (!page)
         return;
     const int selected = page == m_shown ? countSelected(m_view, 2) : 0;
-    if (MsgBox(&m_main, LinkDeleteQuestion(selected), MsgButtons::YesNo, MsgIcon::Question,
+    if (MsgBox(m_host.DialogParent(), LinkDeleteQuestion(selected), MsgButtons::YesNo, MsgIcon::Question,
                QStringLiteral("Deletion confirm")) == MsgAnswer::Yes)
         removeSelected(*page);
-    m_main.SetPanelText(2, EntryCountText(QStringLiteral("Hyperlink ("), page->rowCount()));
-    m_main.SetMenus();
+    m_host.SetPanelText(2, EntryCountText(QStringLiteral("Hyperlink ("), page->rowCount()));
+    m_host.SetMenus();
     SetLinkButtons();
 }
 

@@ -19,7 +19,9 @@ class HyperPage final : public PageKindOf<LinkPageModel> {
     Q_OBJECT
 
 public:
-    explicit HyperPage(frmMain &main);
+    explicit HyperPage(PageHost &host);
+    // The host's hyperlink kind.
+    static HyperPage &of(PageHost &host);
     ~HyperPage() override;
 
     long kind() const override;

@@ -3,12 +3,13 @@
 #include "notelink/NotePage.h"
 
 #include "notelink/NoteText.h"
-#include "notelink/frmCase.h"
+#include "pages/frmCase.h"
 #include "notelink/frmDateTime.h"
 #include "notelink/frmNotePro.h"
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
-#include "shell/frmMain.h"
+#include "pages/PageHost.h"
+#include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
 #include <QAction>
@@ -76,7 +77,7 @@ void NotePage::createCommands()
     connect(mnuTextDel, &QAction::triggered, this, &NotePage::mnuTextDel_Click);
     connect(mnuTextSelAll, &QAction::triggered, this, &NotePage::mnuTextSelAll_Click);
 
-    QMenu *menu = m_main.mnuInsert;
+    QMenu *menu = m_host.AutoMenu();
     if (!menu)
         return;
     mnuInsertDate = menu->addAction(QStringLiteral("&Date and Time..."));
@@ -137,7 +138,7 @@ void NotePage::insertText(const QString &text)
     if (!selectedNote())
         return;
     SetSelText(text);
-    m_main.markChanged();
+    m_host.markChanged();
 }
 
 void NotePage::mnuAtt_Click(int index) { insertText(AttentionTexts().value(index)); }
@@ -146,35 +147,25 @@ void NotePage::mnuClose_Click(int index) { insertText(ClosingTexts().value(index
 
 void NotePage::mnuInsertDate_Click()
 {
-    const QString key = m_main.SelectedKey();
+    const QString key = m_host.SelectedKey();
     if (!selectedNote())
         return;
-    frmDateTime dialog(&m_main);
-    if (dialog.exec() != QDialog::Accepted || m_main.SelectedKey() != key)
+    frmDateTime dialog(m_host.DialogParent());
+    if (dialog.exec() != QDialog::Accepted || m_host.SelectedKey() != key)
         return;
     insertText(dialog.chosen());
 }
 
-frmCase &NotePage::caseDialog()
+void NotePage::changeCase()
 {
-    if (!m_case)
-        m_case = new frmCase(&m_main);
-    return *m_case;
-}
-
-void NotePage::showCase() { caseDialog().exec(); }
-
-void NotePage::mnuToolsCase_Click()
-{
-    auto &st = programState();
-    st.CaseSelText = true;
-    if (st.lngNodeKind != KindNote || !selectedNote())
+    if (!selectedNote())
         return;
-    st.CaseText = SelText();
-    showCase();
+    const QString key = m_host.SelectedKey();
+    m_host.CaseDialog().Show(SelText(), [this, key](const QString &converted) {
+        if (m_host.SelectedKey() == key)
+            OverwriteSelection(converted);
+    });
 }
-
-void frmMain::mnuToolsCase_Click() { Notes().mnuToolsCase_Click(); }
 
 void NotePage::OverwriteSelection(const QString &text)
 {
@@ -194,9 +185,9 @@ void NotePage::OverwriteSelection(const QString &text)
 
 void NotePage::showProperties(const QString &key)
 {
-    if (GetNodeType(key) != KindNote || !m_main.Nodes().contains(key))
+    if (GetNodeType(key) != KindNote || !m_host.Nodes().contains(key))
         return;
-    frmNotePro dialog(&m_main, key);
+    frmNotePro dialog(m_host, *this, key);
     dialog.exec();
 }
 
@@ -217,7 +208,7 @@ void NotePage::ChangeFont(const QString &key, QWidget *parent)
         if (m_view->document() == &note->document)
             showColour(*note);
     }
-    m_main.markChanged();
+    m_host.markChanged();
 }
 
 } // namespace cairn

@@ -7,16 +7,6 @@
 
 namespace cairn {
 
-QString PlainTextOf(const QTextDocument *document)
-{
-    QString text = document->toRawText();
-    for (QChar &c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = u'\n';
-    }
-    return text;
-}
-
 QFont NoteFont(const NoteBody &body)
 {
     QFont font(body.fontName);

@@ -4,6 +4,7 @@
 
 #include "notelink/RichText.h"
 #include "tree/Document.h"
+#include "tree/PlainText.h"
 
 #include <QTextCharFormat>
 #include <QTextDocument>
@@ -29,10 +30,6 @@ std::unique_ptr<NoteContent> MakeNoteContent(const NoteBody &body);
 // The stored form of a note page: its first character's font and colour
 // with the plain text.
 NoteBody NoteBodyOf(const NoteContent &content);
-
-// The text of a document with LF line breaks, every character kept
-// (non-breaking spaces included).
-QString PlainTextOf(const QTextDocument *document);
 
 // The font a note is shown in.
 QFont NoteFont(const NoteBody &body);

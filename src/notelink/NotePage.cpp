@@ -71,7 +71,7 @@ bool FormOfFile(const QByteArray &bytes, bool rich, const NoteContent &note, Ric
 
 } // namespace
 
-NotePage::NotePage(frmMain &main) : PageKindOf(main)
+NotePage::NotePage(PageHost &host) : PageKindOf(host)
 {
     m_page = new QWidget;
     m_page->setObjectName(QStringLiteral("picText"));
@@ -87,7 +87,7 @@ NotePage::NotePage(frmMain &main) : PageKindOf(main)
     m_surface = m_view->viewport();
     m_surface->installEventFilter(this);
 
-    mnuText = new QMenu(QStringLiteral("TextMenu"), &m_main);
+    mnuText = new QMenu(QStringLiteral("TextMenu"), m_host.DialogParent());
     mnuText->setObjectName(QStringLiteral("mnuText"));
     auto item = [this](const char *name, const char *caption) {
         QAction *action = mnuText->addAction(QString::fromUtf8(caption));
@@ -108,7 +108,7 @@ NotePage::NotePage(frmMain &main) : PageKindOf(main)
     // A moved selection refreshes the menus; showing a note is no move.
     auto selectionMoved = [this] {
         if (!m_attaching)
-            m_main.SetMenus();
+            m_host.SetMenus();
     };
     connect(m_view, &QPlainTextEdit::cursorPositionChanged, this, selectionMoved);
     connect(m_view, &QPlainTextEdit::selectionChanged, this, selectionMoved);
@@ -139,7 +139,7 @@ std::unique_ptr<NoteContent> NotePage::make(const NodeBody &stored)
     made->document.setDocumentLayout(new QPlainTextDocumentLayout(&made->document));
     connect(&made->document, &QTextDocument::contentsChanged, this, [this, made] {
         made->edited = true;
-        m_main.markChanged();
+        m_host.markChanged();
     });
     return content;
 }
@@ -200,9 +200,9 @@ void NotePage::releaseAll()
 void NotePage::setMenus(const TreeNode *node)
 {
     const bool mine = node && node->kind() == KindNote;
-    EnableAction(m_main.mnuToolsCase, mine);
-    if (m_main.mnuInsert)
-        m_main.mnuInsert->menuAction()->setEnabled(mine);
+    EnableAction(m_host.ToolsCaseCommand(), mine);
+    if (QMenu *menu = m_host.AutoMenu())
+        menu->menuAction()->setEnabled(mine);
     // Disabled items, as their shortcut (Ctrl+D) would work in a disabled menu.
     EnableAction(mnuInsertDate, mine);
     for (QAction *item : mnuAtt + mnuClose)
@@ -221,7 +221,7 @@ void NotePage::tbText_ButtonClick(QAction *button)
     if (key == u"Open")
         importText();
     else if (key == u"Properties")
-        showProperties(m_main.SelectedKey());
+        showProperties(m_host.SelectedKey());
     else if (key == u"Save")
         exportText();
     else
@@ -261,11 +261,11 @@ NoteContent *NotePage::selectedNote() const
 {
     // Page indexes are counted per kind: another kind's index names an
     // unrelated note, so only a selected Note has a page here.
-    const TreeNode *node = m_main.Nodes().find(m_main.SelectedKey());
+    const TreeNode *node = m_host.Nodes().find(m_host.SelectedKey());
     if (!node || node->kind() != KindNote)
         return nullptr;
     QString tag;
-    NoteContent *content = txtText(m_main.GetTagValue(2, tag));
+    NoteContent *content = txtText(m_host.GetTagValue(2, tag));
     // A damaged file may give two notes one index; each keeps its own page.
     if (content != find(*node))
         content = find(*node);
@@ -348,30 +348,30 @@ bool NotePage::LoadByContent(NoteContent &note, const QString &path, QString *er
 
 void NotePage::importText()
 {
-    const QString key = m_main.SelectedKey();
+    const QString key = m_host.SelectedKey();
     if (!selectedNote())
         return;
     if (!Text().isEmpty()) {
-        const QString name = m_main.Nodes().find(key)->Text();
+        const QString name = m_host.Nodes().find(key)->Text();
         const QString question = QStringLiteral("You are about to import a document to '") + name
             + QStringLiteral("'. The current text will be lost.\nAre you sure you want to do this?");
-        if (MsgBox(&m_main, question, MsgButtons::YesNoDefaultNo, MsgIcon::Question) != MsgAnswer::Yes)
+        if (MsgBox(m_host.DialogParent(), question, MsgButtons::YesNoDefaultNo, MsgIcon::Question) != MsgAnswer::Yes)
             return;
     }
-    const QString path = platform().files->openFile(&m_main, QStringLiteral("Open a text file"), ImportFilter, QString());
+    const QString path = platform().files->openFile(m_host.DialogParent(), QStringLiteral("Open a text file"), ImportFilter, QString());
     // The dialogs may have let the selection move: the note asked about is the one filled.
     NoteContent *note = selectedNote();
-    if (path.isEmpty() || !note || m_main.SelectedKey() != key)
+    if (path.isEmpty() || !note || m_host.SelectedKey() != key)
         return;
     QByteArray bytes;
     if (!ReadRegularFile(path, &bytes)) {
-        MsgBox(&m_main, QStringLiteral("Cannot open ") + path, MsgButtons::Ok, MsgIcon::Critical,
+        MsgBox(m_host.DialogParent(), QStringLiteral("Cannot open ") + path, MsgButtons::Ok, MsgIcon::Critical,
                QStringLiteral("Error in opening"));
         return;
     }
     RichText form;
     if (!FormOfFile(bytes, IsRtfName(path), *note, &form)) {
-        MsgBox(&m_main, NotRtfText, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Error reading"));
+        MsgBox(m_host.DialogParent(), NotRtfText, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Error reading"));
         return;
     }
     SetRichText(*note, form);
@@ -383,12 +383,12 @@ void NotePage::exportText()
     if (!selectedNote())
         return;
     const QString path =
-        platform().files->saveFile(&m_main, QStringLiteral("Save current text in a file"), ExportFilter, QString(), true);
+        platform().files->saveFile(m_host.DialogParent(), QStringLiteral("Save current text in a file"), ExportFilter, QString(), true);
     const NoteContent *note = selectedNote();
     if (path.isEmpty() || !note)
         return;
     if (SameFile(path, programState().DocumentPath)) {
-        MsgBox(&m_main, QStringLiteral("Cannot save over the open document ") + path, MsgButtons::Ok,
+        MsgBox(m_host.DialogParent(), QStringLiteral("Cannot save over the open document ") + path, MsgButtons::Ok,
                MsgIcon::Critical, QStringLiteral("Error in saving"));
         return;
     }
@@ -396,7 +396,7 @@ void NotePage::exportText()
     QString reason;
     if (!SaveFileWhole(path, [&bytes](QIODevice &device) { return WriteAll(device, bytes.constData(), bytes.size()); },
                        &reason)) {
-        MsgBox(&m_main, QStringLiteral("Cannot save ") + path + u'\n' + reason, MsgButtons::Ok, MsgIcon::Critical,
+        MsgBox(m_host.DialogParent(), QStringLiteral("Cannot save ") + path + u'\n' + reason, MsgButtons::Ok, MsgIcon::Critical,
                QStringLiteral("Error in saving"));
     }
 }

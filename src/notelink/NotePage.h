@@ -13,13 +13,12 @@ class QPlainTextEdit;
 
 namespace cairn {
 
-class frmCase;
 
 class NotePage final : public PageKindOf<NoteContent> {
     Q_OBJECT
 
 public:
-    explicit NotePage(frmMain &main);
+    explicit NotePage(PageHost &host);
 
     long kind() const override;
     QWidget *page() const override { return m_page; }
@@ -76,12 +75,7 @@ public:
     void mnuInsertDate_Click();
 
     // Tools > Change Case on the selected note's selection.
-    void mnuToolsCase_Click();
-    // The one case dialog of the run, made when first asked for.
-    frmCase &caseDialog();
-    // Shows the case dialog modally for what the case texts of the program
-    // state name.
-    void showCase();
+    void changeCase() override;
     // Writes converted text (as long as the selection) over the selected
     // note's selection, each character keeping its format; the caret
     // ends after it with nothing selected.
@@ -134,7 +128,6 @@ private:
     void createCommands();
     // Replaces the selected note's selection with one of the auto texts.
     void insertText(const QString &text);
-    frmCase *m_case = nullptr; // a child of the main window
 
     // Where the user was in a note, kept for this run.
     struct ViewState {

@@ -5,7 +5,8 @@
 #include "platform/Platform.h"
 #include "icons/Icons.h"
 #include "pages/ProgramState.h"
-#include "shell/frmMain.h"
+#include "pages/PageHost.h"
+#include "tree/NodeCollection.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +24,7 @@ namespace {
 constexpr int HelpContext = 90;
 }
 
-frmAddLink::frmAddLink(frmMain &main, LinkList *wizardLinks) : QDialog(&main), m_main(main)
+frmAddLink::frmAddLink(PageHost &host, LinkList *wizardLinks) : QDialog(host.DialogParent()), m_host(host)
 {
     build();
     // Opening: which list, then what is edited.
@@ -32,7 +33,7 @@ frmAddLink::frmAddLink(frmMain &main, LinkList *wizardLinks) : QDialog(&main), m
     if (m_wizard) {
         m_list = wizardLinks;
     } else {
-        m_pageList = main.Links().selectedPageLinks();
+        m_pageList = HyperPage::of(host).selectedPageLinks();
         m_list = m_pageList.get();
     }
     int edited = -1;
@@ -44,8 +45,8 @@ frmAddLink::frmAddLink(frmMain &main, LinkList *wizardLinks) : QDialog(&main), m
     open(edited, st.WizardEditMode || st.LinkEditIndex != 0);
 }
 
-frmAddLink::frmAddLink(frmMain &main, LinkList &rows, long editIndex)
-    : QDialog(&main), m_main(main), m_list(&rows), m_detached(true), m_editIndex(editIndex)
+frmAddLink::frmAddLink(PageHost &host, LinkList &rows, long editIndex)
+    : QDialog(host.DialogParent()), m_host(host), m_list(&rows), m_detached(true), m_editIndex(editIndex)
 {
     build();
     open(editIndex >= 1 && editIndex <= rows.count() ? int(editIndex - 1) : -1, editIndex != 0);
@@ -177,7 +178,7 @@ frmAddLink::~frmAddLink()
 
 void frmAddLink::showEvent(QShowEvent *event)
 {
-    if (QScreen *screen = m_main.screen())
+    if (QScreen *screen = m_host.DialogParent()->screen())
         move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
 }
@@ -283,7 +284,7 @@ void frmAddLink::cmdOK_Click()
     if (!m_wizard) {
         // The page's rows mark it edited, which clears Saved.
         st.LinkEditIndex = 0;
-        m_main.SetMenus();
+        m_host.SetMenus();
     }
     accept();
 }

@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace cairn {
 
-class frmMain;
+class PageHost;
 
 class frmAddLink final : public QDialog {
     Q_OBJECT
@@ -25,11 +25,11 @@ public:
     // The list is decided here, once: the wizard's (wizardLinks, which may
     // be missing) while FromWizard or WizardEditMode is set, else the page
     // of the selected node when that node is a Hyperlink.
-    explicit frmAddLink(frmMain &main, LinkList *wizardLinks = nullptr);
+    explicit frmAddLink(PageHost &host, LinkList *wizardLinks = nullptr);
     // Over another dialog's list of page rows: editIndex 0 adds a link,
     // n edits row n (1-based). The rows are written as a page's rows are,
     // but Saved, LinkEditIndex and the menus are left alone.
-    frmAddLink(frmMain &main, LinkList &rows, long editIndex);
+    frmAddLink(PageHost &host, LinkList &rows, long editIndex);
     ~frmAddLink() override;
 
     const LinkDialogState &state() const { return m_state; }
@@ -67,7 +67,7 @@ private:
     bool checkEmail();
     void focusChanged(QWidget *old, QWidget *now);
 
-    frmMain &m_main;
+    PageHost &m_host;
     LinkDialogState m_state;
     LinkList *m_list = nullptr;
     std::unique_ptr<LinkList> m_pageList;

@@ -4,8 +4,8 @@
 
 namespace cairn {
 
-frmHyperPro::frmHyperPro(frmMain *main, const QString &key)
-    : frmNodePro(main, key, QStringLiteral("Hyperlink"), QStringLiteral("Hyperlink &Properties"))
+frmHyperPro::frmHyperPro(PageHost &host, const QString &key)
+    : frmNodePro(host, key, QStringLiteral("Hyperlink"), QStringLiteral("Hyperlink &Properties"))
 {
     setObjectName(QStringLiteral("frmHyperPro"));
     setWindowTitle(QStringLiteral("Hyperlink properties"));

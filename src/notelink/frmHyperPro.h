@@ -10,7 +10,7 @@ class frmHyperPro final : public frmNodePro {
     Q_OBJECT
 
 public:
-    frmHyperPro(frmMain *main, const QString &key);
+    frmHyperPro(PageHost &host, const QString &key);
 };
 
 } // namespace cairn

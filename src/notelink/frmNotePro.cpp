@@ -1,7 +1,6 @@
 #include "notelink/frmNotePro.h"
 
 #include "notelink/NotePage.h"
-#include "shell/frmMain.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -9,8 +8,8 @@
 
 namespace cairn {
 
-frmNotePro::frmNotePro(frmMain *main, const QString &key)
-    : frmNodePro(main, key, QStringLiteral("Note"), QStringLiteral("Note &Properties"))
+frmNotePro::frmNotePro(PageHost &host, NotePage &notes, const QString &key)
+    : frmNodePro(host, key, QStringLiteral("Note"), QStringLiteral("Note &Properties")), m_notes(notes)
 {
     setObjectName(QStringLiteral("frmNotePro"));
     setWindowTitle(QStringLiteral("Note Properties"));
@@ -25,6 +24,6 @@ frmNotePro::frmNotePro(frmMain *main, const QString &key)
     resize(420, 300);
 }
 
-void frmNotePro::cmdFont_Click() { main().Notes().ChangeFont(key(), this); }
+void frmNotePro::cmdFont_Click() { m_notes.ChangeFont(key(), this); }
 
 } // namespace cairn

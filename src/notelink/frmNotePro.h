@@ -6,14 +6,19 @@
 
 namespace cairn {
 
+class NotePage;
+
 class frmNotePro : public frmNodePro {
     Q_OBJECT
 
 public:
-    frmNotePro(frmMain *main, const QString &key);
+    frmNotePro(PageHost &host, NotePage &notes, const QString &key);
 
     QPushButton *cmdFont = nullptr;
     void cmdFont_Click();
+
+private:
+    NotePage &m_notes;
 };
 
 } // namespace cairn

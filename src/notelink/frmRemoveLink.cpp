@@ -1,13 +1,14 @@
 #include "notelink/frmRemoveLink.h"
 
-#include "list/FieldDialogButtons.h"
-#include "list/FieldRows.h"
+#include "pages/DialogButtons.h"
+#include "pages/ListTexts.h"
 #include "notelink/HyperPage.h"
 #include "notelink/LinkDialogState.h"
 #include "notelink/LinkPageModel.h"
 #include "notelink/LinkRules.h"
 #include "notelink/frmAddLink.h"
-#include "shell/frmMain.h"
+#include "pages/PageHost.h"
+#include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
 #include <QAction>
@@ -69,17 +70,17 @@ private:
 
 } // namespace
 
-frmRemoveLink::frmRemoveLink(frmMain &main) : QDialog(&main), m_main(main)
+frmRemoveLink::frmRemoveLink(PageHost &host) : QDialog(host.DialogParent()), m_host(host)
 {
     setObjectName(QStringLiteral("frmRemoveLink"));
     setWindowTitle(QStringLiteral("Link properties"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     // A copy of the page's links; it is not a page, so its changes clear nothing.
-    const QString key = main.SelectedKey();
+    const QString key = host.SelectedKey();
     HyperBody body;
     if (GetNodeType(key) == KindHyper) {
-        if (LinkPageModel *page = main.Links().contentOf(key)) {
+        if (LinkPageModel *page = HyperPage::of(host).contentOf(key)) {
             m_key = key;
             body = page->body();
         }
@@ -120,7 +121,6 @@ frmRemoveLink::frmRemoveLink(frmMain &main) : QDialog(&main), m_main(main)
     left->addWidget(lvLinks, 1);
     LayOutWithButtons(this, left, cmdOK, cmdCancel, cmdHelp);
     connect(cmdOK, &QPushButton::clicked, this, &frmRemoveLink::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(480, 320);
 
     if (m_rows->rowCount() > 0)
@@ -144,7 +144,7 @@ void frmRemoveLink::SetButtons()
 {
     const LinkListButtons b = LinkListButtonsFor(m_rows->rowCount(), currentRow());
     auto set = [this](const char *key, bool on) {
-        EnableAction(frmMain::Button(tbButtons, QLatin1String(key)), on);
+        EnableAction(ToolbarButton(tbButtons, QLatin1String(key)), on);
     };
     set("AddNew", b.addNew);
     set("Delete", b.remove);
@@ -181,7 +181,7 @@ void frmRemoveLink::tbButtons_ButtonClick(QAction *button)
 
 void frmRemoveLink::showLinkDialog(long editIndex)
 {
-    frmAddLink dialog(m_main, *m_list, editIndex);
+    frmAddLink dialog(m_host, *m_list, editIndex);
     dialog.exec();
 }
 
@@ -209,14 +209,14 @@ void frmRemoveLink::moveCurrent(int step)
 
 void frmRemoveLink::cmdOK_Click()
 {
-    LinkPageModel *page = GetNodeType(m_key) == KindHyper ? m_main.Links().contentOf(m_key) : nullptr;
+    LinkPageModel *page = GetNodeType(m_key) == KindHyper ? HyperPage::of(m_host).contentOf(m_key) : nullptr;
     if (page) {
         // The page counts as edited, which clears Saved.
         HyperBody body = page->body();
         body.links = rows();
         page->setBody(std::move(body));
-        m_main.SetMenus();
-        m_main.Links().SetLinkButtons();
+        m_host.SetMenus();
+        HyperPage::of(m_host).SetLinkButtons();
     }
     accept();
 }

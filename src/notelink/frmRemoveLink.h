@@ -17,7 +17,7 @@ class QTreeView;
 
 namespace cairn {
 
-class frmMain;
+class PageHost;
 class LinkList;
 class LinkPageModel;
 struct LinkRow;
@@ -28,7 +28,7 @@ class frmRemoveLink final : public QDialog {
 public:
     // Loads the links of the selected node's page; over a node that is not
     // a Hyperlink the list starts empty and OK writes nothing.
-    explicit frmRemoveLink(frmMain &main);
+    explicit frmRemoveLink(PageHost &host);
     ~frmRemoveLink() override;
 
     QLabel *lblExplain = nullptr;
@@ -58,7 +58,7 @@ private:
     // Moves the current row by one place up (-1) or down (1).
     void moveCurrent(int step);
 
-    frmMain &m_main;
+    PageHost &m_host;
     QString m_key; // the Hyperlink node whose page was loaded, else empty
     LinkPageModel *m_rows = nullptr;
     std::unique_ptr<LinkList> m_list;

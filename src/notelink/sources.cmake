@@ -21,8 +21,6 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NotePage.h
   ${CMAKE_CURRENT_LIST_DIR}/frmAddLink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmAddLink.h
-  ${CMAKE_CURRENT_LIST_DIR}/frmCase.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/frmCase.h
   ${CMAKE_CURRENT_LIST_DIR}/frmDateTime.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmDateTime.h
   ${CMAKE_CURRENT_LIST_DIR}/frmHyperPro.cpp

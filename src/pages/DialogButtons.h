@@ -1,14 +1,29 @@
 #pragma once
-// The column of "&OK", "&Cancel" and "&Help" buttons the note dialogs put on
-// their right. Cancel rejects the dialog and Help opens its help; no
-// button is a default one until the dialog says so.
+// The column of OK, Cancel and Help buttons that dialogs put on their right.
+// Cancel rejects the dialog; OK and Help are for the dialog to connect.
 
 class QDialog;
+class QLayout;
 class QPushButton;
 class QVBoxLayout;
 
 namespace cairn {
 
-QVBoxLayout *NewButtonColumn(QDialog *dialog, QPushButton *&ok, QPushButton *&cancel, QPushButton *&help);
+// Where two dialog designs differ: the note dialogs caption Help "&Help" and
+// have no default button until the dialog says so; the field and link list
+// dialogs caption it "Help" and make OK the default.
+struct ButtonColumnLook {
+    const char *helpCaption;
+    bool okDefault;
+};
+inline constexpr ButtonColumnLook NoteDialogLook{"&Help", false};
+inline constexpr ButtonColumnLook FieldDialogLook{"Help", true};
+
+// The column "&OK", "&Cancel", Help, from the top, with room below.
+QVBoxLayout *NewButtonColumn(QDialog *dialog, QPushButton *&ok, QPushButton *&cancel, QPushButton *&help,
+                             ButtonColumnLook look = NoteDialogLook);
+// The dialog's layout: contents at the left, the column at the right.
+void LayOutWithButtons(QDialog *dialog, QLayout *contents, QPushButton *&ok, QPushButton *&cancel,
+                       QPushButton *&help, ButtonColumnLook look = FieldDialogLook);
 
 } // namespace cairn

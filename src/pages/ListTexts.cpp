@@ -1,5 +1,7 @@
 #include "pages/ListTexts.h"
 
+#include <algorithm>
+
 namespace cairn {
 
 QString EntryCountText(const QString &prefix, long long count)
@@ -10,6 +12,13 @@ QString EntryCountText(const QString &prefix, long long count)
 bool EmailValid(const QString &address)
 {
     return address.indexOf(u'@') >= 1 && address.contains(u'.');
+}
+
+int RowAfterRemoval(int rowCount, int removed)
+{
+    if (rowCount <= 0)
+        return -1;
+    return std::clamp(removed, 0, rowCount - 1);
 }
 
 } // namespace cairn

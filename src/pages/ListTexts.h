@@ -13,4 +13,7 @@ QString EntryCountText(const QString &prefix, long long count);
 // text holds a "." anywhere; an empty text is no address.
 bool EmailValid(const QString &address);
 
+// The row current after row `removed` went from a list that now has rowCount rows.
+int RowAfterRemoval(int rowCount, int removed);
+
 } // namespace cairn

@@ -1,12 +1,7 @@
 #include "pages/PageKind.h"
 
-#include "album/AlbumPage.h"
-#include "list/ListPage.h"
-#include "notelink/HyperPage.h"
-#include "notelink/NotePage.h"
 #include "icons/Icons.h"
-#include "shell/frmMain.h"
-#include "folder/FolderPage.h"
+#include "pages/PageHost.h"
 #include "tree/NodeCollection.h"
 
 #include <QAction>
@@ -19,7 +14,7 @@
 
 namespace cairn {
 
-PageKind::PageKind(frmMain &main) : m_main(main) {}
+PageKind::PageKind(PageHost &host) : m_host(host) {}
 
 PageKind::~PageKind() = default;
 
@@ -27,11 +22,11 @@ bool PageKind::sharedButton(QAction *button)
 {
     const QString key = button->data().toString();
     if (key == u"Find")
-        m_main.mnuToolsFind_Click();
+        m_host.mnuToolsFind_Click();
     else if (key == u"FindNext")
-        m_main.mnuToolsFindnext_Click();
+        m_host.mnuToolsFindnext_Click();
     else if (key == u"Export")
-        m_main.mnuFileExport_Click();
+        m_host.mnuFileExport_Click();
     else
         return false;
     return true;
@@ -40,29 +35,8 @@ bool PageKind::sharedButton(QAction *button)
 void PageKind::enableFindNext(const TreeNode *node, QToolBar *toolbar)
 {
     if (node && node->kind() == kind())
-        EnableAction(frmMain::Button(toolbar, QStringLiteral("FindNext")), findPosition(*node) != 0);
+        EnableAction(ToolbarButton(toolbar, QStringLiteral("FindNext")), findPosition(*node) != 0);
 }
-
-PageKinds::PageKinds(frmMain &main)
-{
-    // In node kind order: 1 Folder, 2 Note, 3 List, 4 Album, 5 Hyperlink.
-    m_kinds = {std::make_unique<FolderPage>(main), std::make_unique<NotePage>(main),
-               std::make_unique<ListPage>(main), std::make_unique<AlbumPage>(main),
-               std::make_unique<HyperPage>(main)};
-    for (size_t i = 0; i < m_kinds.size(); ++i) {
-        m_all[i] = m_kinds[i].get();
-        Q_ASSERT(m_all[i]->kind() == long(i) + 1);
-    }
-}
-
-PageKinds::~PageKinds() = default;
-
-PageKind *PageKinds::of(long kind) const
-{
-    return kind >= 1 && kind <= long(m_all.size()) ? m_all[size_t(kind - 1)] : nullptr;
-}
-
-PageKind *PageKinds::of(const TreeNode &node) const { return of(node.kind()); }
 
 QToolBar *NewPageToolbar(QWidget *parent, const QString &name, std::initializer_list<const char *> keys)
 {
@@ -109,6 +83,18 @@ void ShowModel(QTreeView *view, QAbstractItemModel *model)
             if (selection != view->selectionModel())
                 delete selection;
     }
+}
+
+QAction *ToolbarButton(const QToolBar *toolbar, const QString &key)
+{
+    if (!toolbar)
+        return nullptr;
+    const QList<QAction *> actions = toolbar->actions();
+    for (QAction *action : actions) {
+        if (action->data().toString() == key)
+            return action;
+    }
+    return nullptr;
 }
 
 void EnableAction(QAction *action, bool on)

@@ -10,9 +10,7 @@
 #include <QObject>
 #include <QString>
 
-#include <array>
 #include <initializer_list>
-#include <memory>
 
 class QAbstractItemModel;
 class QAction;
@@ -22,14 +20,14 @@ class QWidget;
 
 namespace cairn {
 
-class frmMain;
+class PageHost;
 class TreeNode;
 
 class PageKind : public QObject {
     Q_OBJECT
 
 public:
-    explicit PageKind(frmMain &main);
+    explicit PageKind(PageHost &host);
     ~PageKind() override;
 
     virtual long kind() const = 0;
@@ -53,6 +51,14 @@ public:
     virtual void destroy(const TreeNode &) {}
     // The document is closed: every node's contents go.
     virtual void releaseAll() {}
+    // Nodes were deleted: what the kind keeps for keys no longer in the
+    // store goes.
+    virtual void nodesDeleted() {}
+    // A node of this kind is being read from a document (stored is its
+    // package, which the kind may put in another stored form). False when
+    // the document must be read again with every kind in its low-memory
+    // form, which lowMemory asks for.
+    virtual bool reading(DocNode &, bool /*lowMemory*/) { return true; }
 
     // True when the node's contents changed since they were read or saved.
     virtual bool isEdited(const TreeNode &) const { return false; }
@@ -71,6 +77,11 @@ public:
 
     // Edit > Properties on a node of this kind.
     virtual void showProperties(const QString &) {}
+    // Tools > Change Case while a node of this kind is selected.
+    virtual void changeCase() {}
+    // The node the page's chosen item stands for (a folder page's icon)
+    // while the page is shown; empty when none.
+    virtual QString chosenItemKey() const { return {}; }
     // Insert and Delete while the page's own list has the focus.
     virtual void insertKey() {}
     virtual void deleteKey() {}
@@ -84,23 +95,7 @@ protected:
     // node is of this kind.
     void enableFindNext(const TreeNode *node, QToolBar *toolbar);
 
-    frmMain &m_main;
-};
-
-// The kinds by node kind number; a key of no kind has none.
-class PageKinds {
-public:
-    explicit PageKinds(frmMain &main);
-    ~PageKinds();
-
-    PageKind *of(long kind) const;
-    PageKind *of(const TreeNode &node) const;
-    // Every kind, folder first.
-    const std::array<PageKind *, 5> &all() const { return m_all; }
-
-private:
-    std::array<std::unique_ptr<PageKind>, 5> m_kinds;
-    std::array<PageKind *, 5> m_all = {};
+    PageHost &m_host;
 };
 
 // A page toolbar: one button per key (an empty key is a separator), each
@@ -112,6 +107,8 @@ void StackPage(QWidget *page, QToolBar *toolbar, QWidget *view);
 // for every model it is given and does not delete the ones it leaves; this
 // does, so showing page after page leaves no objects behind.
 void ShowModel(QTreeView *view, QAbstractItemModel *model);
+// The toolbar's button with the given key, or nullptr.
+QAction *ToolbarButton(const QToolBar *toolbar, const QString &key);
 // Enables or disables an action that may not exist.
 void EnableAction(QAction *action, bool on);
 

@@ -4,7 +4,8 @@
 // elements have in common. A kind says how an element is made from a stored
 // body, how it is stored, and how its view shows one.
 
-#include "shell/frmMain.h"
+#include "pages/PageHost.h"
+#include "tree/NodeCollection.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 #include "pages/PageArray.h"
@@ -22,7 +23,7 @@ public:
     void load(TreeNode &node) override
     {
         if (!find(node))
-            m_pages.insert(node.Key(), pageIndex(node), make(m_main.Nodes().storedBody(node)));
+            m_pages.insert(node.Key(), pageIndex(node), make(m_host.Nodes().storedBody(node)));
     }
 
     void show(TreeNode &node) override
@@ -61,7 +62,7 @@ public:
     NodeBody collect(const TreeNode &node) const override
     {
         const Content *content = find(node);
-        return content ? bodyOf(*content) : m_main.Nodes().storedBody(node);
+        return content ? bodyOf(*content) : m_host.Nodes().storedBody(node);
     }
     void saved(const TreeNode &node) override
     {
@@ -74,7 +75,7 @@ public:
     // The contents of the node with this key, made when needed.
     Content *contentOf(const QString &key)
     {
-        TreeNode *node = m_main.Nodes().find(key);
+        TreeNode *node = m_host.Nodes().find(key);
         if (!node || node->kind() != kind())
             return nullptr;
         load(*node);

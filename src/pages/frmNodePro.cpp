@@ -1,10 +1,11 @@
 #include "pages/frmNodePro.h"
 
 #include "pages/DialogButtons.h"
-#include "notelink/NoteContent.h"
+#include "tree/PlainText.h"
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
-#include "shell/frmMain.h"
+#include "pages/PageHost.h"
+#include "tree/NodeCollection.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -20,8 +21,8 @@
 
 namespace cairn {
 
-frmNodePro::frmNodePro(frmMain *main, const QString &key, const QString &kindWord, const QString &frame)
-    : QDialog(main), m_main(main), m_key(key), m_kindWord(kindWord)
+frmNodePro::frmNodePro(PageHost &host, const QString &key, const QString &kindWord, const QString &frame)
+    : QDialog(host.DialogParent()), m_host(host), m_key(key), m_kindWord(kindWord)
 {
     fraStyle = new QGroupBox(frame, this);
     fraStyle->setObjectName(QStringLiteral("fraNoteStyle"));
@@ -55,9 +56,9 @@ frmNodePro::frmNodePro(frmMain *main, const QString &key, const QString &kindWor
     txtLabel->installEventFilter(this);
     txtNote->installEventFilter(this);
 
-    if (const TreeNode *node = m_main->Nodes().find(m_key)) {
+    if (const TreeNode *node = m_host.Nodes().find(m_key)) {
         txtLabel->setText(node->Text());
-        if (const QTextDocument *box = m_main->LoadNoteBox(m_key))
+        if (const QTextDocument *box = m_host.LoadNoteBox(m_key))
             txtNote->setPlainText(PlainTextOf(box));
     }
 }
@@ -91,7 +92,7 @@ void frmNodePro::cmdOK_Click()
 {
     if (!nameAccepted())
         return;
-    m_main->SetNodeNameAndNote(m_key, txtLabel->text(), PlainTextOf(txtNote->document()));
+    m_host.SetNodeNameAndNote(m_key, txtLabel->text(), PlainTextOf(txtNote->document()));
     accept();
 }
 

@@ -16,7 +16,7 @@ class QVBoxLayout;
 
 namespace cairn {
 
-class frmMain;
+class PageHost;
 
 class frmNodePro : public QDialog {
     Q_OBJECT
@@ -24,7 +24,7 @@ class frmNodePro : public QDialog {
 public:
     // kindWord names the kind in the empty-name message ("Note"); frame is
     // the caption of the frame around name and note box.
-    frmNodePro(frmMain *main, const QString &key, const QString &kindWord, const QString &frame);
+    frmNodePro(PageHost &host, const QString &key, const QString &kindWord, const QString &frame);
 
     QGroupBox *fraStyle = nullptr;
     QLineEdit *txtLabel = nullptr;
@@ -42,11 +42,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Under the frame, for the kind's own controls.
     QVBoxLayout *extraArea() const { return m_extra; }
-    frmMain &main() const { return *m_main; }
+    PageHost &host() const { return m_host; }
     const QString &key() const { return m_key; }
 
 private:
-    frmMain *m_main;
+    PageHost &m_host;
     QString m_key;
     QString m_kindWord;
     QVBoxLayout *m_extra = nullptr;

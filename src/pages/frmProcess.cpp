@@ -1,23 +1,22 @@
 #include "pages/frmProcess.h"
 
 #include "pages/ProgramState.h"
-#include "shell/frmMain.h"
+#include "pages/PageHost.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QToolBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace cairn {
 
-frmProcess::frmProcess(frmMain *main) : QDialog(main), m_main(main)
+frmProcess::frmProcess(PageHost &host) : QDialog(host.DialogParent())
 {
+    for (QWidget *control : host.FrameControls())
+        m_frame.append(control);
     setObjectName(QStringLiteral("frmProcess"));
     setWindowTitle(QStringLiteral("Please wait..."));
     setWindowModality(Qt::NonModal);
@@ -52,15 +51,14 @@ void frmProcess::closeEvent(QCloseEvent *event)
 
 void frmProcess::enableMain(bool on)
 {
-    if (!m_main)
-        return;
     if (!on) {
         // A disabled menu bar still lets its shortcuts through, so every
         // command is switched off one by one; their states are noted first,
         // before disabling the menu bar greys its menus too.
-        QList<QAction *> pending = m_main->menuBar()->actions();
-        if (m_main->tbMain)
-            pending += m_main->tbMain->actions();
+        QList<QAction *> pending;
+        for (const QPointer<QWidget> &control : std::as_const(m_frame))
+            if (control)
+                pending += control->actions();
         while (!pending.isEmpty()) {
             QAction *action = pending.takeFirst();
             if (QMenu *menu = action->menu())
@@ -68,11 +66,9 @@ void frmProcess::enableMain(bool on)
             m_commands.append({action, action->isEnabled()});
         }
     }
-    m_main->menuBar()->setEnabled(on);
-    if (m_main->tbMain)
-        m_main->tbMain->setEnabled(on);
-    if (m_main->tvNodes)
-        m_main->tvNodes->setEnabled(on);
+    for (const QPointer<QWidget> &control : std::as_const(m_frame))
+        if (control)
+            control->setEnabled(on);
     for (const auto &command : std::as_const(m_commands))
         if (command.first)
             command.first->setEnabled(on && command.second);

@@ -14,13 +14,13 @@ class QPushButton;
 
 namespace cairn {
 
-class frmMain;
+class PageHost;
 
 class frmProcess : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmProcess(frmMain *main);
+    explicit frmProcess(PageHost &host);
     ~frmProcess() override;
 
     QLabel *txtInfo = nullptr;
@@ -37,7 +37,8 @@ protected:
 
 private:
     void enableMain(bool on);
-    QPointer<frmMain> m_main;
+    // The frame parts disabled while shown: menu bar, main toolbar, tree.
+    QList<QPointer<QWidget>> m_frame;
     // Menu and toolbar commands switched off while shown, with their state.
     QList<QPair<QPointer<QAction>, bool>> m_commands;
 };

@@ -2,6 +2,8 @@
 target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ListTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListTexts.h
+  ${CMAKE_CURRENT_LIST_DIR}/CaseChange.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CaseChange.h
   ${CMAKE_CURRENT_LIST_DIR}/PageArray.h
   ${CMAKE_CURRENT_LIST_DIR}/ProgramState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramState.h
@@ -9,7 +11,10 @@ target_sources(cairn_core PRIVATE
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageHost.h
   ${CMAKE_CURRENT_LIST_DIR}/PageKind.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmCase.h
   ${CMAKE_CURRENT_LIST_DIR}/PageKind.h
   ${CMAKE_CURRENT_LIST_DIR}/PageKindOf.h
   ${CMAKE_CURRENT_LIST_DIR}/frmNodePro.cpp

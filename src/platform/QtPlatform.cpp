@@ -3,7 +3,7 @@
 
 #include "platform/FontColourDialog.h"
 
-#include "notelink/LinkRules.h"
+#include "platform/ShellOpen.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>

@@ -4,6 +4,9 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Files.h
   ${CMAKE_CURRENT_LIST_DIR}/Platform.h
   ${CMAKE_CURRENT_LIST_DIR}/PlatformCore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShellOpen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShellOpen.h
+  ${CMAKE_CURRENT_LIST_DIR}/Twips.h
 )
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FontColourDialog.cpp

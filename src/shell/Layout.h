@@ -3,12 +3,13 @@
 // page header, the page and the note box go for each view mode, and the
 // window's minimum size. Pure arithmetic so that tests can call it directly.
 
+#include "platform/Twips.h"
+
 #include <QRect>
 #include <QSize>
 
 namespace cairn {
 
-inline constexpr int TwipsPerPixel = 15;
 inline constexpr int MinWindowTwips = 5500;
 
 // Twips to pixels, rounded up so that a minimum is never undershot.

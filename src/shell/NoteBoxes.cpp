@@ -1,6 +1,6 @@
 #include "shell/NoteBoxes.h"
 
-#include "notelink/NoteContent.h"
+#include "tree/PlainText.h"
 #include "shell/frmMain.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"

@@ -5,7 +5,7 @@
 #include "shell/Layout.h"
 #include "pages/ProgramState.h"
 #include "shell/NoteBoxes.h"
-#include "pages/PageKind.h"
+#include "shell/PageKinds.h"
 
 #include <QAction>
 #include <QLabel>
@@ -243,18 +243,6 @@ void frmMain::createStatusBar()
         m_panels.insert(QString::fromLatin1(key), panel);
     }
     SetPanelText(QStringLiteral("Info"), ProductName);
-}
-
-QAction *frmMain::Button(QToolBar *toolbar, const QString &key)
-{
-    if (!toolbar)
-        return nullptr;
-    const QList<QAction *> actions = toolbar->actions();
-    for (QAction *action : actions) {
-        if (action->data().toString() == key)
-            return action;
-    }
-    return nullptr;
 }
 
 void frmMain::SetPanelText(const QString &key, const QString &text)

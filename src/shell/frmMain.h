@@ -8,8 +8,10 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "pages/PageHost.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
+
 #include <QPointer>
 
 #include <exception>
@@ -41,9 +43,12 @@ class NoteBoxes;
 class NotePage;
 class PageKind;
 class PageKinds;
+class frmCase;
 class frmProcess;
 
-class frmMain : public QMainWindow {
+// Its widgets, menus and actions are its own: the page kinds and dialogs
+// reach it through PageHost, tests by the parts' object names.
+class frmMain : public QMainWindow, public PageHost {
     Q_OBJECT
 
 public:
@@ -51,18 +56,15 @@ public:
     ~frmMain() override;
 
     // --- Operations other windows call ---
-    void SetNode();
-    void SetMenus();
-    void ToolTips(bool Show, bool Wizard, bool AddItem, bool Constraint, bool AddNew);
+    void SetNode() override;
+    void SetMenus() override;
+    void ToolTips(bool Show, bool Wizard, bool AddItem, bool Constraint, bool AddNew) override;
     void PositionControls();
     void GetSettings();
 
-    // The toolbar button of `toolbar` with the given key, or nullptr.
-    static QAction *Button(QToolBar *toolbar, const QString &key);
-
     // Status bar panels by key ("Info", "Level", "Time") or index 2 (page kind).
-    void SetPanelText(const QString &key, const QString &text);
-    void SetPanelText(int index, const QString &text);
+    void SetPanelText(const QString &key, const QString &text) override;
+    void SetPanelText(int index, const QString &text) override;
     QString PanelText(const QString &key) const;
     QString PanelText(int index) const;
 
@@ -81,7 +83,7 @@ public Q_SLOTS:
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
-    void mnuFileExport_Click();
+    void mnuFileExport_Click() override;
     void mnuFileLock_Click();
     void mnuFileExit_Click();
     // Edit
@@ -101,8 +103,8 @@ public Q_SLOTS:
     // View
     void mnuViewMode_Click(int mode);
     // Tools
-    void mnuToolsFind_Click();
-    void mnuToolsFindnext_Click();
+    void mnuToolsFind_Click() override;
+    void mnuToolsFindnext_Click() override;
     void mnuToolsCase_Click();
     void mnuToolsPassword_Click();
     void mnuToolsOptions_Click();
@@ -135,14 +137,81 @@ public:
     static QString ToolTipText(QAction *button);
     static void SetToolTipText(QAction *button, const QString &text);
 
-    QTimer *tmrTime = nullptr;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public:
+    // The nodes of the open document, mirrored by the items of tvNodes.
+    NodeCollection &Nodes() override { return m_nodes; }
+    const NodeCollection &Nodes() const { return m_nodes; }
+    // The page kinds, each with its nodes' contents and its view.
+    PageKinds &Pages() { return *m_pages; }
+    FolderPage &Folders();
+    NotePage &Notes();
+    ListPage &Lists();
+    AlbumPage &Albums();
+    HyperPage &Links();
+    // The note boxes (txtNote) and their view.
+    NoteBoxes &Boxes() { return *m_noteBoxes; }
+    // The tree item of a node. Items are made when their parent is first
+    // expanded or an item below it is asked for, so a large document does not
+    // build one per node; this makes the items down to the node.
+    QTreeWidgetItem *NodeItem(const QString &key);
+    // The key of the node selected in the tree (empty when none).
+    QString SelectedKey() const override;
+    // Selects a node in the tree, as a click does.
+    void SelectNode(const QString &key) override;
+    // Makes a node the tree's selected one without showing its page (a
+    // command that works on another node for a moment).
+    void SelectNodeQuietly(const QString &key) override;
+    // Every edit of a page, a name or a note box: the document has unsaved
+    // changes and Save becomes available.
+    void markChanged() override;
+    // The tree item's text changes; the rename handler brings the node, the
+    // page header and the folder page along.
+    void RenameNode(const QString &key, const QString &name) override;
+    void SetNodeIcon(const QString &key, const QString &icon) override;
+    // What a properties dialog's OK writes: the node's name (the tree, the
+    // page header and the folder page follow) and its note box, then
+    // markChanged. Nothing for a node no longer in the tree.
+    void SetNodeNameAndNote(const QString &key, const QString &name, const QString &note) override;
+    // The tag reading of the selected node when tag is empty (tag receives it).
+    int GetTagValue(int which, QString &tag) const override;
+    PageKind *KindOf(long kind) const override;
+
+    // Releases every node's contents and note box, clears the tree and
+    // starts the counters again.
+    void UnloadControls();
+    // Makes a node's contents and note box when they are not made.
+    void LoadPage(const QString &key);
+    // The node's note box, made when needed.
+    QTextDocument *LoadNoteBox(const QString &key) override;
+    // Writes the document to path; on failure asks the error report
+    // whether to try again. True when it was written.
+    bool SaveDocumentTo(const QString &path);
+    // Moves a subtree under targetKey as its last child (what a drop does).
+    // Refuses with the 255-level message when it would get too deep.
+    bool MoveNode(const QString &key, const QString &targetKey);
+
+    void tvNodes_GotFocus();
+
+    // --- What the page kinds ask of the frame ---
+    QMenu *AutoMenu() const override { return mnuInsert; }
+    QAction *ToolsCaseCommand() const override { return mnuToolsCase; }
+    frmCase &CaseDialog() override;
+    QWidget *DialogParent() const override { return const_cast<frmMain *>(this); }
+    QList<QWidget *> FrameControls() const override;
+
+private:
+    void createMenus();
+    void createToolbars();
+    void createFrame();
+    void createStatusBar();
+
+    QHash<QString, QLabel *> m_panels; // "Info", "2", "Level", "Time"
+
     // --- Menus ---
     QMenu *mnuFile = nullptr;
     QAction *mnuFileNew = nullptr;
@@ -188,11 +257,7 @@ public:
     QAction *mnuHelpAbout = nullptr;
 
     // --- Toolbars ---
-    QToolBar *tbMain = nullptr;
-    QToolBar *tbText = nullptr;
-    QToolBar *tbList = nullptr;
-    QToolBar *tbHyper = nullptr;
-    QToolBar *tbAlbum = nullptr;
+    QToolBar *tbMain = nullptr; // the page toolbars are their kinds'
 
     // --- Frame ---
     QTreeWidget *tvNodes = nullptr;
@@ -203,65 +268,10 @@ public:
 
     // --- Node tree and pages ---
     MinTimer *minTimer = nullptr; // auto-save
-    QTimer tmrRename;             // reopens an in-place rename left empty (100 ms)
-    QTimer tmrDragScroll;         // scrolls the tree during a drag near its edge (200 ms)
-
-    // The nodes of the open document, mirrored by the items of tvNodes.
-    NodeCollection &Nodes() { return m_nodes; }
-    const NodeCollection &Nodes() const { return m_nodes; }
-    // The page kinds, each with its nodes' contents and its view.
-    PageKinds &Pages() { return *m_pages; }
-    FolderPage &Folders();
-    NotePage &Notes();
-    ListPage &Lists();
-    AlbumPage &Albums();
-    HyperPage &Links();
-    // The note boxes (txtNote) and their view.
-    NoteBoxes &Boxes() { return *m_noteBoxes; }
-    // The tree item of a node. Items are made when their parent is first
-    // expanded or an item below it is asked for, so a large document does not
-    // build one per node; this makes the items down to the node.
-    QTreeWidgetItem *NodeItem(const QString &key);
-    // The key of the node selected in the tree (empty when none).
-    QString SelectedKey() const;
-    // Selects a node in the tree, as a click does.
-    void SelectNode(const QString &key);
-    // Makes a node the tree's selected one without showing its page (a
-    // command that works on another node for a moment).
-    void SelectNodeQuietly(const QString &key);
-    // Every edit of a page, a name or a note box: the document has unsaved
-    // changes and Save becomes available.
-    void markChanged();
-    // What a properties dialog's OK writes: the node's name (the tree, the
-    // page header and the folder page follow) and its note box, then
-    // markChanged. Nothing for a node no longer in the tree.
-    void SetNodeNameAndNote(const QString &key, const QString &name, const QString &note);
-    // The tag reading of the selected node when tag is empty (tag receives it).
-    int GetTagValue(int which, QString &tag) const;
-
-    // Releases every node's contents and note box, clears the tree and
-    // starts the counters again.
-    void UnloadControls();
-    // Makes a node's contents and note box when they are not made.
-    void LoadPage(const QString &key);
-    // The node's note box, made when needed.
-    QTextDocument *LoadNoteBox(const QString &key);
-    // Writes the document to path; on failure asks the error report
-    // whether to try again. True when it was written.
-    bool SaveDocumentTo(const QString &path);
-    // Moves a subtree under targetKey as its last child (what a drop does).
-    // Refuses with the 255-level message when it would get too deep.
-    bool MoveNode(const QString &key, const QString &targetKey);
-
-    void tvNodes_GotFocus();
-
-private:
-    void createMenus();
-    void createToolbars();
-    void createFrame();
-    void createStatusBar();
-
-    QHash<QString, QLabel *> m_panels; // "Info", "2", "Level", "Time"
+    QTimer *tmrRename = nullptr;     // reopens an in-place rename left empty (100 ms)
+    QTimer *tmrDragScroll = nullptr; // scrolls the tree during a drag near its edge (200 ms)
+    QTimer *tmrTime = nullptr;       // the status bar's clock (1 s)
+    frmCase *m_case = nullptr; // made when first asked for
 
     // --- Node tree and pages ---
     void createTree();

@@ -2,12 +2,11 @@
 // auto-save, and the reader that rebuilds the tree from a document file.
 #include "shell/frmMain.h"
 
-#include "album/mdlMemory.h"
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
 #include "tree/MinTimer.h"
 #include "tree/NodeModel.h"
-#include "album/AlbumPage.h"
+#include "shell/PageKinds.h"
 #include "shell/NoteBoxes.h"
 #include "pages/PageKind.h"
 #include "pages/frmProcess.h"
@@ -38,14 +37,6 @@ const QString LowMemoryInfo =
 constexpr int RoleKey = Qt::UserRole;
 constexpr int YieldEvery = 256;       // nodes between looks at the event queue
 constexpr qint64 ProgressEveryMs = 50; // the progress text changes at most this often
-constexpr int MemoryCheckEvery = 64;  // albums between looks at the free memory
-
-bool hasPictures(const NodeBody &body)
-{
-    if (body.isRaw())
-        return !body.rawBytes().trimmed().isEmpty();
-    return !body.album().pictures.isEmpty();
-}
 
 } // namespace
 
@@ -71,11 +62,11 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
     QElapsedTimer clock;
     clock.start();
     qint64 shownAt = -ProgressEveryMs;
-    int albumsSeen = 0;
 
     auto giveUp = [&] {
         document.nodes = m_nodes.takeStore();
-        Albums().releaseAll();
+        for (PageKind *kind : m_pages->all())
+            kind->releaseAll();
         m_quiet = false;
         return false;
     };
@@ -96,19 +87,9 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
                 return giveUp();
         }
         DocNode &source = m_nodes.storeAt(i);
-        if (source.kind() == KindAlbum) {
-            NodeTag parsed;
-            NodeTag::parse(source.tag, &parsed);
-            if (!parsed.low && albumsAsLists) {
-                parsed.low = true;
-                source.tag = parsed.toString();
-            } else if (!parsed.low && !st.OpenPreview && hasPictures(source.body)) {
-                // Thumbnails stay loaded: watch the free memory while albums come in.
-                if (albumsSeen++ % MemoryCheckEvery == 0 && FreeMemoryPercent() < 5) {
-                    *lowMemory = true;
-                    return giveUp();
-                }
-            }
+        if (PageKind *kind = m_pages->of(source.kind()); kind && !kind->reading(source, albumsAsLists)) {
+            *lowMemory = true;
+            return giveUp();
         }
         // One string per icon name is shared by every node (as the parent's
         // key is), so the copies the reader made can go.
@@ -179,7 +160,7 @@ bool frmMain::OpenDocument(const QString &path)
 
     for (;;) {
         st.ProcessCancel = false;
-        auto process = std::make_unique<frmProcess>(this);
+        auto process = std::make_unique<frmProcess>(*this);
         process->txtInfo->setText(QStringLiteral("Reading ") + title + QStringLiteral("..."));
         process->show();
         QCoreApplication::processEvents();

@@ -13,7 +13,7 @@
 #include "shell/frmLock.h"
 #include "shell/frmOptions.h"
 #include "shell/frmPassword.h"
-#include "pages/PageKind.h"
+#include "shell/PageKinds.h"
 #include "wizard/frmTutorial.h"
 
 #include <QAbstractSpinBox>
@@ -104,7 +104,7 @@ void setTips(QToolBar *toolbar, const Tip (&tips)[N], bool show)
     if (!toolbar)
         return;
     for (const Tip &tip : tips) {
-        if (QAction *button = frmMain::Button(toolbar, QLatin1String(tip.key)))
+        if (QAction *button = ToolbarButton(toolbar, QLatin1String(tip.key)))
             frmMain::SetToolTipText(button, show ? QString::fromLatin1(tip.text) : QString());
     }
 }
@@ -169,10 +169,10 @@ void frmMain::SetToolTipText(QAction *button, const QString &text)
 void frmMain::ToolTips(bool Show, bool Wizard, bool AddItem, bool Constraint, bool AddNew)
 {
     setTips(tbMain, kMainTips, Show);
-    setTips(tbText, kTextTips, Show);
-    setTips(tbHyper, kHyperTips, Show);
-    setTips(tbList, kListTips, Show);
-    setTips(tbAlbum, kAlbumTips, Show);
+    setTips(findChild<QToolBar *>(QStringLiteral("tbText")), kTextTips, Show);
+    setTips(findChild<QToolBar *>(QStringLiteral("tbHyper")), kHyperTips, Show);
+    setTips(findChild<QToolBar *>(QStringLiteral("tbList")), kListTips, Show);
+    setTips(findChild<QToolBar *>(QStringLiteral("tbAlbum")), kAlbumTips, Show);
     if (AddItem)
         setTips(dialogToolbar("frmAddItem", "tbButtons"), kFieldsTips, Show);
     if (AddNew)
@@ -199,7 +199,7 @@ void frmMain::MakeMenuIcons()
         {"Help", mnuHelpContents},
     };
     for (const auto &item : items) {
-        if (QAction *button = Button(tbMain, QLatin1String(item.first)))
+        if (QAction *button = ToolbarButton(tbMain, QLatin1String(item.first)))
             item.second->setIcon(button->icon());
     }
 }
@@ -413,7 +413,7 @@ void frmMain::UpdateLockCommands()
 {
     const bool hasPassword = LockFromState(programState()).hasPassword();
     mnuFileLock->setEnabled(hasPassword);
-    if (QAction *button = Button(tbMain, QStringLiteral("Lock")))
+    if (QAction *button = ToolbarButton(tbMain, QStringLiteral("Lock")))
         button->setEnabled(hasPassword);
 }
 

@@ -7,14 +7,10 @@
 #include "pages/ProgramState.h"
 #include "tree/MinTimer.h"
 #include "tree/NodeModel.h"
-#include "album/AlbumPage.h"
-#include "list/ListPage.h"
-#include "notelink/HyperPage.h"
-#include "notelink/NoteContent.h"
-#include "notelink/NotePage.h"
-#include "folder/FolderPage.h"
+#include "tree/PlainText.h"
+#include "pages/frmCase.h"
 #include "shell/NoteBoxes.h"
-#include "pages/PageKind.h"
+#include "shell/PageKinds.h"
 #include "icons/TreeIcons.h"
 
 #include <QAction>
@@ -25,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -64,14 +61,6 @@ private:
 
 const QString TooDeepText = QStringLiteral("You cannot add more than 255 node to a subnode.");
 
-// The labels with which a folder-page item names itself to a dialog.
-void clearPropLabels(ProgramState &st)
-{
-    for (QString *label : {&st.PropFolderLabel, &st.PropNoteLabel, &st.PropListLabel, &st.PropAlbumLabel,
-                           &st.PropHyperLabel})
-        label->clear();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -109,14 +98,18 @@ void frmMain::createTree()
     connect(tvNodes, &QTreeWidget::itemChanged, this, &frmMain::treeItemChanged);
     connect(tvNodes, &QTreeWidget::itemExpanded, this, &frmMain::buildChildren);
 
-    tmrRename.setSingleShot(true);
-    tmrRename.setInterval(100);
-    connect(&tmrRename, &QTimer::timeout, this, [this] {
+    tmrRename = new QTimer(this);
+    tmrRename->setObjectName(QStringLiteral("tmrRename"));
+    tmrRename->setSingleShot(true);
+    tmrRename->setInterval(100);
+    connect(tmrRename, &QTimer::timeout, this, [this] {
         if (QTreeWidgetItem *item = m_items.value(m_renameKey))
             tvNodes->editItem(item, 0);
     });
-    tmrDragScroll.setInterval(200);
-    connect(&tmrDragScroll, &QTimer::timeout, this, &frmMain::dragScroll);
+    tmrDragScroll = new QTimer(this);
+    tmrDragScroll->setObjectName(QStringLiteral("tmrDragScroll"));
+    tmrDragScroll->setInterval(200);
+    connect(tmrDragScroll, &QTimer::timeout, this, &frmMain::dragScroll);
 
     // The note boxes' view fills the area under the page.
     if (!picContainer->layout()) {
@@ -129,12 +122,9 @@ void frmMain::createTree()
     m_pages = std::make_unique<PageKinds>(*this);
     for (PageKind *kind : m_pages->all())
         picPage->addWidget(kind->page());
-    tbText = Notes().tbText;
-    tbList = Lists().tbList;
-    tbHyper = Links().tbHyper;
-    tbAlbum = Albums().tbAlbum;
 
     minTimer = new MinTimer(this);
+    minTimer->setObjectName(QStringLiteral("minTimer"));
     connect(minTimer, &MinTimer::Timer, this, &frmMain::autoSaveTimer);
 }
 
@@ -235,11 +225,32 @@ void frmMain::SelectNodeQuietly(const QString &key)
     m_quiet = false;
 }
 
-FolderPage &frmMain::Folders() { return *static_cast<FolderPage *>(m_pages->of(KindFolder)); }
-NotePage &frmMain::Notes() { return *static_cast<NotePage *>(m_pages->of(KindNote)); }
-ListPage &frmMain::Lists() { return *static_cast<ListPage *>(m_pages->of(KindList)); }
-AlbumPage &frmMain::Albums() { return *static_cast<AlbumPage *>(m_pages->of(KindAlbum)); }
-HyperPage &frmMain::Links() { return *static_cast<HyperPage *>(m_pages->of(KindHyper)); }
+PageKind *frmMain::KindOf(long kind) const { return m_pages->of(kind); }
+
+frmCase &frmMain::CaseDialog()
+{
+    if (!m_case)
+        m_case = new frmCase(*this);
+    return *m_case;
+}
+
+QList<QWidget *> frmMain::FrameControls() const { return {menuBar(), tbMain, tvNodes}; }
+
+void frmMain::RenameNode(const QString &key, const QString &name)
+{
+    if (QTreeWidgetItem *item = NodeItem(key))
+        item->setText(0, name); // the rename handler brings the node and the header along
+}
+
+void frmMain::SetNodeIcon(const QString &key, const QString &icon)
+{
+    TreeNode *node = m_nodes.find(key);
+    QTreeWidgetItem *item = NodeItem(key);
+    if (!node || !item)
+        return;
+    node->setImage(icon);
+    item->setIcon(0, TreeIcon(icon));
+}
 
 int frmMain::GetTagValue(int which, QString &tag) const
 {
@@ -301,10 +312,10 @@ bool frmMain::treeEvent(QObject *watched, QEvent *event)
         const QPoint pos = drag->position().toPoint();
         const int height = tvNodes->viewport()->height();
         m_dragScrollStep = pos.y() < DragEdge ? -1 : pos.y() > height - DragEdge ? 1 : 0;
-        if (m_dragScrollStep != 0 && !tmrDragScroll.isActive())
-            tmrDragScroll.start();
+        if (m_dragScrollStep != 0 && !tmrDragScroll->isActive())
+            tmrDragScroll->start();
         else if (m_dragScrollStep == 0)
-            tmrDragScroll.stop();
+            tmrDragScroll->stop();
         const QTreeWidgetItem *target = tvNodes->itemAt(pos);
         const QString targetKey = target ? target->data(0, RoleKey).toString() : QString();
         if (drag->source() == tvNodes && m_nodes.canMove(m_dragKey, targetKey) != NodeCollection::MoveCheck::Nothing)
@@ -314,10 +325,10 @@ bool frmMain::treeEvent(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::DragLeave:
-        tmrDragScroll.stop();
+        tmrDragScroll->stop();
         return false;
     case QEvent::Drop: {
-        tmrDragScroll.stop();
+        tmrDragScroll->stop();
         auto *drop = static_cast<QDropEvent *>(event);
         const QTreeWidgetItem *target = tvNodes->itemAt(drop->position().toPoint());
         if (drop->source() != tvNodes || !target) {
@@ -342,7 +353,7 @@ bool frmMain::treeEvent(QObject *watched, QEvent *event)
 void frmMain::dragScroll()
 {
     if (m_dragScrollStep == 0) {
-        tmrDragScroll.stop();
+        tmrDragScroll->stop();
         return;
     }
     QScrollBar *bar = tvNodes->verticalScrollBar();
@@ -382,7 +393,7 @@ void frmMain::UnloadControls()
 {
     m_quiet = true;
     try {
-        tmrRename.stop();
+        tmrRename->stop();
         for (PageKind *kind : m_pages->all())
             kind->releaseAll();
         m_noteBoxes->releaseAll();
@@ -452,29 +463,29 @@ void frmMain::SetMenus()
     const bool isRoot = node && node->ParentKey().isEmpty();
 
     EnableAction(mnuFileSave, !st.Saved);
-    EnableAction(Button(tbMain, QStringLiteral("Save")), !st.Saved);
+    EnableAction(ToolbarButton(tbMain, QStringLiteral("Save")), !st.Saved);
 
     EnableAction(mnuNodeDelete, any && !isRoot);
-    EnableAction(Button(tbMain, QStringLiteral("Delete")), any && !isRoot);
+    EnableAction(ToolbarButton(tbMain, QStringLiteral("Delete")), any && !isRoot);
     EnableAction(mnuNodeRename, any);
     EnableAction(mnuNodeCase, any);
     EnableAction(mnuNodeProperties, any);
-    EnableAction(Button(tbMain, QStringLiteral("Properties")), any);
+    EnableAction(ToolbarButton(tbMain, QStringLiteral("Properties")), any);
     for (QAction *action : {mnuNodeFolder, mnuNodeNote, mnuNodeList, mnuNodeAlbum, mnuNodeHyper})
         EnableAction(action, any);
     for (const char *button : {"Folder", "Note", "List", "Album", "Hyper"})
-        EnableAction(Button(tbMain, QString::fromLatin1(button)), any);
+        EnableAction(ToolbarButton(tbMain, QString::fromLatin1(button)), any);
 
     PageKind *page = m_pages->of(kind);
     EnableAction(mnuToolsFind, page != nullptr);
-    EnableAction(Button(tbMain, QStringLiteral("Find")), page != nullptr);
+    EnableAction(ToolbarButton(tbMain, QStringLiteral("Find")), page != nullptr);
     const bool findNext = page && page->findPosition(*node) != 0;
     EnableAction(mnuToolsFindnext, findNext);
-    EnableAction(Button(tbMain, QStringLiteral("FindNext")), findNext);
+    EnableAction(ToolbarButton(tbMain, QStringLiteral("FindNext")), findNext);
     EnableAction(mnuNodeFindNext, st.NodeFindPos != 0);
     const bool exportable = page && page->exportable();
     EnableAction(mnuFileExport, exportable);
-    EnableAction(Button(tbMain, QStringLiteral("Export")), exportable);
+    EnableAction(ToolbarButton(tbMain, QStringLiteral("Export")), exportable);
 
     // Each kind enables its own commands while its node is selected.
     for (PageKind *each : m_pages->all())
@@ -501,7 +512,7 @@ void frmMain::treeItemChanged(QTreeWidgetItem *item, int column)
         item->setText(0, node->Text());
         m_quiet = false;
         m_renameKey = key;
-        tmrRename.start();
+        tmrRename->start();
         return;
     }
     node->setText(text);
@@ -620,7 +631,8 @@ void frmMain::mnuNodeDelete_Click()
     markChanged();
     tvNodes_GotFocus();
     SetMenus();
-    Albums().RemoveOrphanThumbs();
+    for (PageKind *kind : m_pages->all())
+        kind->nodesDeleted();
 }
 
 bool frmMain::MoveNode(const QString &key, const QString &targetKey)
@@ -657,11 +669,8 @@ bool frmMain::MoveNode(const QString &key, const QString &targetKey)
 void frmMain::mnuNodeProperties_Click()
 {
     auto &st = programState();
-    clearPropLabels(st);
-    for (QString *note : {&st.PropFolderNote, &st.PropNoteNote, &st.PropListNote, &st.PropAlbumNote, &st.PropHyperNote})
-        note->clear();
     // While an item of the folder page was chosen, the dialog works on its node.
-    QString key = st.ListViewFlag ? Folders().selectedItemKey() : QString();
+    QString key = st.ListViewFlag && m_shownKind ? m_shownKind->chosenItemKey() : QString();
     if (!key.isEmpty())
         st.lngNodeKind = GetNodeType(key); // the dialog of the item shown selected, not of one clicked before
     else
@@ -676,15 +685,21 @@ void frmMain::mnuNodeProperties_Click()
 
 void frmMain::mnuNodeCase_Click()
 {
-    auto &st = programState();
-    clearPropLabels(st);
     const TreeNode *node = m_nodes.find(SelectedKey());
     if (!node)
         return;
-    st.CaseText = node->Text();
-    st.CaseSelText = false;
-    Notes().showCase();
+    const QString key = node->Key();
+    CaseDialog().Show(node->Text(), [this, key](const QString &converted) {
+        if (m_nodes.contains(key) && !converted.isEmpty())
+            RenameNode(key, converted);
+    });
     markChanged();
+}
+
+void frmMain::mnuToolsCase_Click()
+{
+    if (PageKind *page = m_pages->of(programState().lngNodeKind))
+        page->changeCase();
 }
 
 } // namespace cairn

@@ -10,6 +10,8 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Startup.h
 )
 target_sources(cairn_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PageKinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PageKinds.h
   ${CMAKE_CURRENT_LIST_DIR}/NoteBoxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NoteBoxes.h
   ${CMAKE_CURRENT_LIST_DIR}/frmAbout.cpp

@@ -10,4 +10,6 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NodeCollection.h
   ${CMAKE_CURRENT_LIST_DIR}/NodeModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NodeModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/PlainText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlainText.h
 )

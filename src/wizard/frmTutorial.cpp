@@ -1,7 +1,7 @@
 #include "wizard/frmTutorial.h"
 
 #include "icons/Icons.h"
-#include "shell/Layout.h"
+#include "platform/Twips.h"
 #include "pages/ProgramState.h"
 
 #include <QCheckBox>

@@ -76,7 +76,7 @@ struct Window : cairn::test::MainWindow {
         if (modify)
             page().lvList_DblClick();
         else
-            frmMain::Button(page().tbList, "New")->trigger();
+            ToolbarButton(page().tbList, "New")->trigger();
         return page().entryDialog();
     }
     // The dialog shown, active, with the focus in row r's box.

@@ -3,6 +3,7 @@
 // strings read from and written into a definition.
 #include "list/FieldDefinition.h"
 #include "list/FieldRows.h"
+#include "pages/ListTexts.h"
 
 #include <QTest>
 

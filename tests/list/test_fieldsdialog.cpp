@@ -53,10 +53,10 @@ struct Window : cairn::test::MainWindow {
         main.SelectNode("List1");
     }
     ListPageModel *model() { return main.Lists().shown(); }
-    void trigger(QToolBar *bar, const char *key) { bar->actionTriggered(frmMain::Button(bar, key)); }
+    void trigger(QToolBar *bar, const char *key) { bar->actionTriggered(ToolbarButton(bar, key)); }
 };
 
-QAction *button(QToolBar *bar, const char *key) { return frmMain::Button(bar, key); }
+QAction *button(QToolBar *bar, const char *key) { return ToolbarButton(bar, key); }
 
 FieldRow row(const QString &name, const QString &tag, const QString &key = {})
 {

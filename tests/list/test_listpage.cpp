@@ -60,7 +60,7 @@ struct Window : cairn::test::MainWindow {
     }
     ListPage &page() { return main.Lists(); }
     QTreeView *view() { return page().view(); }
-    QAction *button(const char *key) { return frmMain::Button(page().tbList, key); }
+    QAction *button(const char *key) { return ToolbarButton(page().tbList, key); }
     void select(std::initializer_list<int> rows)
     {
         view()->clearSelection();

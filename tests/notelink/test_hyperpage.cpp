@@ -39,7 +39,7 @@ struct Window : cairn::test::MainWindow {
     HyperPage &links() { return main.Links(); }
     LinkPageModel *page() { return links().contentOf(key); }
     QListView *view() { return links().view(); }
-    QAction *button(const char *name) { return frmMain::Button(main.tbHyper, name); }
+    QAction *button(const char *name) { return ToolbarButton(main.tbHyper, name); }
     void fill(const QList<LinkRow> &rows)
     {
         HyperBody body;

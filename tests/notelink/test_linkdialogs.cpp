@@ -46,11 +46,11 @@ QString states(const frmRemoveLink &d)
 {
     QString s;
     for (const char *key : {"AddNew", "Delete", "Property", "Up", "Down"})
-        s += frmMain::Button(d.tbButtons, QLatin1String(key))->isEnabled() ? u'1' : u'0';
+        s += ToolbarButton(d.tbButtons, QLatin1String(key))->isEnabled() ? u'1' : u'0';
     return s;
 }
 
-void click(frmRemoveLink &d, const char *key) { d.tbButtons_ButtonClick(frmMain::Button(d.tbButtons, QLatin1String(key))); }
+void click(frmRemoveLink &d, const char *key) { d.tbButtons_ButtonClick(ToolbarButton(d.tbButtons, QLatin1String(key))); }
 
 QStringList titles(const QList<LinkRow> &rows)
 {

@@ -6,7 +6,7 @@
 #include "../tree/MainWindowFixture.h"
 #include "notelink/NotePage.h"
 #include "notelink/NoteText.h"
-#include "notelink/frmCase.h"
+#include "pages/frmCase.h"
 #include "notelink/frmDateTime.h"
 #include "notelink/frmNotePro.h"
 #include "platform/FontColourDialog.h"

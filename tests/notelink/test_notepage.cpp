@@ -267,7 +267,7 @@ private Q_SLOTS:
                 if (QWidget *dialog = QApplication::activeModalWidget())
                     dialog->close();
             });
-            w.page().tbText_ButtonClick(frmMain::Button(w.page().tbText, key));
+            w.page().tbText_ButtonClick(ToolbarButton(w.page().tbText, key));
             QVERIFY2(w.main.focusWidget() == w.view(), key); // the main window's focus, whatever dialog came
         }
     }

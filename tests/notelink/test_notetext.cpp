@@ -2,6 +2,7 @@
 // conversion.
 
 #include "notelink/NoteText.h"
+#include "pages/CaseChange.h"
 
 #include <QTest>
 

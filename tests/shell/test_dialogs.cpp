@@ -68,7 +68,7 @@ private Q_SLOTS:
         QVERIFY(CheckPassword(onDisk, QStringLiteral("abc")));
         w.UpdateLockCommands();
         QVERIFY(w.mnuFileLock->isEnabled());
-        QVERIFY(frmMain::Button(w.tbMain, "Lock")->isEnabled());
+        QVERIFY(ToolbarButton(w.tbMain, "Lock")->isEnabled());
     }
 
     void changingNeedsTheOldPasswordAndEmptyRemovesIt()
@@ -165,7 +165,7 @@ private Q_SLOTS:
         FakePlatform fake;
         LoadedMain w;
         QVERIFY(w.tmrTime->isActive());
-        QVERIFY(!frmMain::ToolTipText(frmMain::Button(w.tbMain, "New")).isEmpty());
+        QVERIFY(!frmMain::ToolTipText(ToolbarButton(w.tbMain, "New")).isEmpty());
         frmOptions dlg(&w);
         QVERIFY(dlg.chkShowTooltip->isChecked());
         QVERIFY(!dlg.updInterval->isEnabled());
@@ -194,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(st.DefaultFontColor, 0x0000ffu);
         QVERIFY(!w.tmrTime->isActive());
         QVERIFY(w.PanelText("Time").isEmpty());
-        QVERIFY(frmMain::ToolTipText(frmMain::Button(w.tbMain, "New")).isEmpty());
+        QVERIFY(frmMain::ToolTipText(ToolbarButton(w.tbMain, "New")).isEmpty());
         // Written as well: read back, the options are the same.
         ProgramState stored;
         Settings().load(stored);
@@ -271,7 +271,7 @@ private Q_SLOTS:
         FakePlatform fake;
         frmMain w;
         w.mnuHelpContents->trigger();
-        frmMain::Button(w.tbMain, "Help")->trigger();
+        ToolbarButton(w.tbMain, "Help")->trigger();
         QCOMPARE(fake.helpContexts, QList<int>({0, 0}));
     }
 

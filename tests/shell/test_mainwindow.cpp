@@ -76,18 +76,18 @@ private Q_SLOTS:
         QCOMPARE(keys, wanted);
         QVERIFY(!w.mnuToolsFindnext->isEnabled()); // disabled when the window opens
         QCOMPARE(w.mnuInsert->actions().value(0)->objectName(), QString("mnuInsertDate"));
-        QVERIFY(frmMain::Button(w.tbAlbum, "PreviewMode")->isCheckable());
+        QVERIFY(ToolbarButton(w.tbAlbum, "PreviewMode")->isCheckable());
     }
 
     void toolTipsOnAndOff()
     {
         frmMain w;
         w.ToolTips(true, false, false, false, false);
-        QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbMain, "Hyper")), QStringLiteral("Add a new hyperlink page"));
-        QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbText, "Save")), QStringLiteral("Save current text in a file"));
-        QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbHyper, "New")), QStringLiteral("Add a new link(s) (Ins)"));
-        QCOMPARE(frmMain::ToolTipText(frmMain::Button(w.tbList, "AddItem")), QStringLiteral("Modify fields"));
-        QCOMPARE(frmMain::Button(w.tbList, "AddItem")->toolTip(), QStringLiteral("Modify fields"));
+        QCOMPARE(frmMain::ToolTipText(ToolbarButton(w.tbMain, "Hyper")), QStringLiteral("Add a new hyperlink page"));
+        QCOMPARE(frmMain::ToolTipText(ToolbarButton(w.tbText, "Save")), QStringLiteral("Save current text in a file"));
+        QCOMPARE(frmMain::ToolTipText(ToolbarButton(w.tbHyper, "New")), QStringLiteral("Add a new link(s) (Ins)"));
+        QCOMPARE(frmMain::ToolTipText(ToolbarButton(w.tbList, "AddItem")), QStringLiteral("Modify fields"));
+        QCOMPARE(ToolbarButton(w.tbList, "AddItem")->toolTip(), QStringLiteral("Modify fields"));
         for (QAction *a : w.tbMain->actions())
             QVERIFY2(a->isSeparator() || !frmMain::ToolTipText(a).isEmpty(), qPrintable(a->data().toString()));
 
@@ -105,7 +105,7 @@ private Q_SLOTS:
         frmMain w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QAction *save = frmMain::Button(w.tbMain, "Save");
+        QAction *save = ToolbarButton(w.tbMain, "Save");
         auto *button = qobject_cast<QToolButton *>(w.tbMain->widgetForAction(save));
         QVERIFY(button);
         auto ask = [&](QString *shown) {
@@ -131,7 +131,7 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> field(fakeDialog("frmAddNew", "Toolbar1", {"Constraint"}));
         std::unique_ptr<QWidget> constraint(fakeDialog("frmConstraint", "tbButtons", {"New", "Delete", "Up", "Down"}));
         auto tip = [](QWidget *dlg, const char *tb, const char *key) {
-            return frmMain::ToolTipText(frmMain::Button(dlg->findChild<QToolBar *>(QLatin1String(tb)), QLatin1String(key)));
+            return frmMain::ToolTipText(ToolbarButton(dlg->findChild<QToolBar *>(QLatin1String(tb)), QLatin1String(key)));
         };
         const int windows = int(QApplication::topLevelWidgets().size());
 

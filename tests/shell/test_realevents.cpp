@@ -130,7 +130,7 @@ private Q_SLOTS:
         showActive(&w);
 
         // The toolbar's Lock button, clicked with the mouse.
-        QAction *button = frmMain::Button(w.tbMain, QStringLiteral("Lock"));
+        QAction *button = ToolbarButton(w.tbMain, QStringLiteral("Lock"));
         QTest::mouseClick(w.tbMain->widgetForAction(button), Qt::LeftButton);
         lock = ShownLock();
         QVERIFY(lock);
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QTest::keyClick(w.mnuTools, Qt::Key_O); // &Options...
         QTRY_VERIFY(done);
         QVERIFY(!w.tmrTime->isActive());
-        QVERIFY(frmMain::ToolTipText(frmMain::Button(w.tbMain, "Open")).isEmpty());
+        QVERIFY(frmMain::ToolTipText(ToolbarButton(w.tbMain, "Open")).isEmpty());
     }
 
     void everyMnemonicOfADialogIsItsOwn()

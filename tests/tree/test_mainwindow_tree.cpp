@@ -5,7 +5,7 @@
 #include "list/ListPage.h"
 #include "notelink/HyperPage.h"
 #include "notelink/NotePage.h"
-#include "notelink/frmCase.h"
+#include "pages/frmCase.h"
 #include "folder/FolderPage.h"
 #include "shell/NoteBoxes.h"
 #include "folder/frmFolderPro.h"

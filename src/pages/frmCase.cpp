@@ -1,18 +1,12 @@
-#include "notelink/frmCase.h"
+#include "pages/frmCase.h"
 
+#include "pages/CaseChange.h"
 #include "pages/DialogButtons.h"
-#include "notelink/NotePage.h"
-#include "notelink/NoteText.h"
-#include "pages/ProgramState.h"
-#include "shell/frmMain.h"
-#include "folder/FolderPage.h"
-#include "tree/NodeModel.h"
+#include "pages/PageHost.h"
 
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
 namespace cairn {
@@ -23,7 +17,7 @@ const long ModeOfOption[5] = {CaseUpper, CaseLower, CaseTitle, CaseToggle, CaseR
 
 } // namespace
 
-frmCase::frmCase(frmMain *main) : QDialog(main), m_main(main)
+frmCase::frmCase(PageHost &host) : QDialog(host.DialogParent()), m_host(host)
 {
     setObjectName(QStringLiteral("frmCase"));
     setWindowTitle(QStringLiteral("Change Case"));
@@ -52,33 +46,21 @@ void frmCase::optCase_Click(int index)
         m_mode = ModeOfOption[index];
 }
 
+void frmCase::Show(const QString &text, Target target)
+{
+    m_text = text;
+    m_target = std::move(target);
+    exec();
+    m_target = nullptr;
+}
+
 void frmCase::cmdOK_Click()
 {
-    auto &st = programState();
     if (m_mode == 0)
         m_mode = CaseUpper;
-    const QString converted = ChangeCase(st.CaseText, m_mode, ProgramDraw);
-    if (!st.CaseSelText) {
-        const bool fromItem = !(st.PropFolderLabel.isEmpty() && st.PropNoteLabel.isEmpty()
-                                && st.PropListLabel.isEmpty() && st.PropAlbumLabel.isEmpty()
-                                && st.PropHyperLabel.isEmpty());
-        QString key = m_main->SelectedKey();
-        QListWidgetItem *item = nullptr;
-        if (fromItem) {
-            // The folder page's item and the node it stands for.
-            key = m_main->Folders().selectedItemKey();
-            item = m_main->Folders().lstviwIcon->currentItem();
-        }
-        QTreeWidgetItem *node = m_main->Nodes().contains(key) ? m_main->NodeItem(key) : nullptr;
-        if (node && !converted.isEmpty()) {
-            node->setText(0, converted);
-            if (item)
-                item->setText(converted);
-        }
-    } else if (st.lngNodeKind == KindNote) {
-        m_main->Notes().OverwriteSelection(converted);
-    }
-    m_main->markChanged();
+    if (m_target)
+        m_target(ChangeCase(m_text, m_mode, ProgramDraw));
+    m_host.markChanged();
     accept(); // hides the dialog; it is kept for the next time
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+// Window measures of the original design are in twips; the screen has 15
+// twips to a pixel.
+
+namespace cairn {
+
+inline constexpr int TwipsPerPixel = 15;
+
+} // namespace cairn
