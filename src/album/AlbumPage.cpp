@@ -47,8 +47,6 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
 
 long AlbumPage::kind() const { return KindAlbum; }
 
-long &AlbumPage::counter() const { return programState().lngAlbCounter; }
-
 void AlbumPage::load(TreeNode &node)
 {
     const QString &key = node.Key();
@@ -62,7 +60,7 @@ void AlbumPage::load(TreeNode &node)
     AlbumEntry &album = m_albums.album(key);
     album.rowKeys.clear();
     for (int i = 0; i < album.pictures.size(); ++i)
-        album.rowKeys.append(QStringLiteral("LI") + QString::number(++programState().lngImageCounter));
+        album.rowKeys.append(QStringLiteral("LI") + QString::number(++lngImageCounter));
 }
 
 bool AlbumPage::reading(DocNode &stored, bool lowMemory)
@@ -140,6 +138,7 @@ void AlbumPage::releaseAll()
     m_lvAlbum.clear();
     m_albums.clear();
     m_thumbAlbumsRead = 0;
+    lngImageCounter = 0;
 }
 
 void AlbumPage::RemoveOrphanThumbs()
@@ -173,10 +172,11 @@ void AlbumPage::setMenus(const TreeNode *node)
     enableFindNext(node, tbAlbum);
 }
 
+bool AlbumPage::newInListMode() const { return programState().OpenPreview; }
+
 long AlbumPage::findPosition(const TreeNode &node) const
 {
-    const auto &st = programState();
-    return TagValue(3, node.Tag()) ? st.AlbumFindIndex : st.ThumbFindIndex;
+    return TagValue(TagListMode, node.Tag()) ? AlbumFindIndex : ThumbFindIndex;
 }
 
 void AlbumPage::tbAlbum_ButtonClick(QAction *button)

@@ -21,7 +21,6 @@ public:
     long kind() const override;
     QWidget *page() const override { return PicAlbum; }
     NodeBody newBody() const override { return NodeBody(AlbumBody()); }
-    long &counter() const override;
     bool holdsIndex(int index) const override { return !m_lvAlbum.key(index).isEmpty(); }
 
     void load(TreeNode &node) override;
@@ -38,12 +37,20 @@ public:
     NodeBody collect(const TreeNode &node) const override;
     void saved(const TreeNode &node) override;
 
+    bool newInListMode() const override;
     void setMenus(const TreeNode *node) override;
     long findPosition(const TreeNode &node) const override;
     bool exportable() const override { return true; }
 
+    // Where Find Next goes on from, in list mode and in thumbnail mode.
+    long AlbumFindIndex = 0;
+    long ThumbFindIndex = 0;
+    // The running number of list rows' keys ("LI" and the number).
+    long lngImageCounter = 0;
+
     AlbumStore &store() { return m_albums; }
-    // The album in list mode with page index k, while it is made.
+    // The album in list mode with page index k, while it is made. The name
+    // is the design's page array; it gives the album's entry, not a widget.
     AlbumEntry *lvAlbum(int index);
     // Drops the pictures of albums no longer in the tree.
     void RemoveOrphanThumbs();

@@ -79,8 +79,6 @@ long FolderPage::kind() const { return KindFolder; }
 
 QWidget *FolderPage::page() const { return lstviwIcon; }
 
-long &FolderPage::counter() const { return programState().lngFolderCounter; }
-
 QString FolderPage::keyOf(const QListWidgetItem *item) { return item ? item->data(RoleKey).toString() : QString(); }
 
 void FolderPage::itemChosen(QListWidgetItem *item)
@@ -124,7 +122,7 @@ void FolderPage::setMenus(const TreeNode *node)
         EnableAction(popNodeNext, findPosition(*node) != 0);
 }
 
-long FolderPage::findPosition(const TreeNode &) const { return programState().ItemsFindIndex; }
+long FolderPage::findPosition(const TreeNode &) const { return ItemsFindIndex; }
 
 void FolderPage::showProperties(const QString &key)
 {

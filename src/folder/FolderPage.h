@@ -18,13 +18,14 @@ public:
 
     long kind() const override;
     QWidget *page() const override;
-    long &counter() const override;
 
     void show(TreeNode &node) override;
     void leave() override;
     void releaseAll() override { leave(); }
 
     void setMenus(const TreeNode *node) override;
+    // Where Find Next goes on from among the icons (0: nowhere).
+    long ItemsFindIndex = 0;
     long findPosition(const TreeNode &node) const override;
     void showProperties(const QString &key) override;
 

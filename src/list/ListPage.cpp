@@ -95,8 +95,6 @@ ListPage::~ListPage() { delete m_entryDialog; }
 
 long ListPage::kind() const { return KindList; }
 
-long &ListPage::counter() const { return programState().lngListCounter; }
-
 std::unique_ptr<ListPageModel> ListPage::make(const NodeBody &stored)
 {
     auto model = std::make_unique<ListPageModel>(stored.list());
@@ -149,7 +147,7 @@ void ListPage::setMenus(const TreeNode *node)
         SetListButtons();
 }
 
-long ListPage::findPosition(const TreeNode &) const { return programState().ListFindIndex; }
+long ListPage::findPosition(const TreeNode &) const { return ListFindIndex; }
 
 void ListPage::showProperties(const QString &key)
 {
@@ -253,7 +251,7 @@ void ListPage::releaseAll()
 void ListPage::showFieldsDialog()
 {
     QString tag;
-    ListPageModel *model = lvList(m_host.GetTagValue(2, tag));
+    ListPageModel *model = lvList(m_host.GetTagValue(TagPage, tag));
     if (!model)
         return;
     frmAddItem dialog(m_host, *this, model);

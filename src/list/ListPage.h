@@ -23,9 +23,10 @@ public:
     long kind() const override;
     QWidget *page() const override { return m_page; }
     NodeBody newBody() const override { return NodeBody(ListBody()); }
-    long &counter() const override;
 
     void setMenus(const TreeNode *node) override;
+    // Where Find Next goes on from (0: nowhere).
+    long ListFindIndex = 0;
     long findPosition(const TreeNode &node) const override;
     void showProperties(const QString &key) override;
     void insertKey() override;
@@ -33,7 +34,8 @@ public:
     void releaseAll() override;
     void deleteKey() override;
 
-    // List page k, while its contents are made (the selected list's always are).
+    // List page k's model, while made (the selected list's always is). The
+    // name is the design's page array; it gives a model, not a list view.
     ListPageModel *lvList(int index) const { return element(index); }
     // The view that shows the selected list.
     QTreeView *view() const { return m_view; }

@@ -134,8 +134,6 @@ HyperPage::~HyperPage() = default;
 
 long HyperPage::kind() const { return KindHyper; }
 
-long &HyperPage::counter() const { return programState().lngHyperCounter; }
-
 std::unique_ptr<LinkPageModel> HyperPage::make(const NodeBody &stored)
 {
     auto model = std::make_unique<LinkPageModel>(stored.hyper());
@@ -194,7 +192,7 @@ void HyperPage::setMenus(const TreeNode *node)
         SetLinkButtons();
 }
 
-long HyperPage::findPosition(const TreeNode &) const { return programState().HyperFindIndex; }
+long HyperPage::findPosition(const TreeNode &) const { return HyperFindIndex; }
 
 void HyperPage::SetLinkButtons()
 {

@@ -27,16 +27,18 @@ public:
     long kind() const override;
     QWidget *page() const override { return picHyperLink; }
     NodeBody newBody() const override { return NodeBody(HyperBody()); }
-    long &counter() const override;
 
     void setMenus(const TreeNode *node) override;
+    // Where Find Next goes on from (0: nowhere).
+    long HyperFindIndex = 0;
     long findPosition(const TreeNode &node) const override;
     bool exportable() const override { return true; }
     void insertKey() override;
     void deleteKey() override;
     void showProperties(const QString &key) override;
 
-    // Hyperlink page k, while its contents are made (the selected page's always are).
+    // Hyperlink page k's model, while made (the selected page's always is).
+    // The name is the design's page array; it gives a model, not a list view.
     LinkPageModel *lvLinks(int index) const { return element(index); }
     // The view that shows the selected page's links.
     QListView *view() const { return m_view; }

@@ -116,8 +116,6 @@ NotePage::NotePage(PageHost &host) : PageKindOf(host)
 
 long NotePage::kind() const { return KindNote; }
 
-long &NotePage::counter() const { return programState().lngNoteCounter; }
-
 NodeBody NotePage::newBody() const
 {
     const auto &st = programState();
@@ -146,7 +144,7 @@ std::unique_ptr<NoteContent> NotePage::make(const NodeBody &stored)
 
 void NotePage::show(TreeNode &node)
 {
-    programState().NoteFindPos = 0;
+    NoteFindPos = 0;
     PageKindOf::show(node);
 }
 
@@ -210,7 +208,7 @@ void NotePage::setMenus(const TreeNode *node)
     enableFindNext(node, tbText);
 }
 
-long NotePage::findPosition(const TreeNode &) const { return programState().NoteFindPos; }
+long NotePage::findPosition(const TreeNode &) const { return NoteFindPos; }
 
 void NotePage::tbText_ButtonClick(QAction *button)
 {
@@ -265,7 +263,7 @@ NoteContent *NotePage::selectedNote() const
     if (!node || node->kind() != KindNote)
         return nullptr;
     QString tag;
-    NoteContent *content = txtText(m_host.GetTagValue(2, tag));
+    NoteContent *content = txtText(m_host.GetTagValue(TagPage, tag));
     // A damaged file may give two notes one index; each keeps its own page.
     if (content != find(*node))
         content = find(*node);

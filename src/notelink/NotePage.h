@@ -23,9 +23,10 @@ public:
     long kind() const override;
     QWidget *page() const override { return m_page; }
     NodeBody newBody() const override;
-    long &counter() const override;
 
     void show(TreeNode &node) override;
+    // Where Find Next goes on from in the shown note (0: nowhere).
+    long NoteFindPos = 0;
     void destroy(const TreeNode &node) override;
     void releaseAll() override;
 
@@ -33,7 +34,8 @@ public:
     long findPosition(const TreeNode &node) const override;
     bool exportable() const override { return true; }
 
-    // Note page k, while its contents are made (the selected note's always are).
+    // Note page k's contents, while made (the selected note's always are).
+    // The name is the design's page array; it gives the contents, not a widget.
     NoteContent *txtText(int index) const { return element(index); }
     // The view that shows the selected note.
     QPlainTextEdit *view() const { return m_view; }

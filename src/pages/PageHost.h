@@ -14,6 +14,7 @@ class QWidget;
 
 namespace cairn {
 
+class NodeBody;
 class NodeCollection;
 class PageKind;
 class frmCase;
@@ -47,6 +48,12 @@ public:
     virtual void SetNodeNameAndNote(const QString &key, const QString &name, const QString &note) = 0;
     // The node's note box, made when needed.
     virtual QTextDocument *LoadNoteBox(const QString &key) = 0;
+    // Adds a node of a kind as the last child of parentKey, with its name,
+    // icon, note box and stored body, and makes its contents; the new key,
+    // or empty when it cannot be added (the 255-level message is shown).
+    // The selection stays where it was.
+    virtual QString CreateNode(const QString &parentKey, long kind, const QString &name, const QString &icon,
+                               const QString &note, const NodeBody &body) = 0;
 
     // --- The main window's public operations ---
     virtual void SetNode() = 0;

@@ -36,8 +36,11 @@ public:
 
     // The stored body of a new node of this kind.
     virtual NodeBody newBody() const { return {}; }
-    // The running counter that gives this kind's keys and page indexes.
-    virtual long &counter() const = 0;
+    // The running counter that gives this kind's keys and page indexes;
+    // New and Open start it again.
+    long &counter() { return m_counter; }
+    // A new node of this kind starts in its list form (",low" in its tag).
+    virtual bool newInListMode() const { return false; }
     // True while an element of this kind holds the page index.
     virtual bool holdsIndex(int) const { return false; }
 
@@ -96,6 +99,9 @@ protected:
     void enableFindNext(const TreeNode *node, QToolBar *toolbar);
 
     PageHost &m_host;
+
+private:
+    long m_counter = 0;
 };
 
 // A page toolbar: one button per key (an empty key is a separator), each

@@ -94,7 +94,7 @@ protected:
     // The view shows content (nullptr: nothing) of node.
     virtual void attach(Content *content, const QString &key) = 0;
 
-    static int pageIndex(const TreeNode &node) { return TagValue(2, node.Tag()); }
+    static int pageIndex(const TreeNode &node) { return TagValue(TagPage, node.Tag()); }
     Content *find(const TreeNode &node) const { return m_pages.find(node.Key()); }
 
     PageArray<Content> m_pages;

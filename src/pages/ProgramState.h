@@ -1,8 +1,9 @@
 #pragma once
 // The program-wide state that windows and dialogs share: the document's
-// saved flag and counters, the node in question, the find positions, the
+// path and saved flag, the node in question, the node find position, the
 // options read from the settings and the flags with which dialogs tell each
-// other where to write. One instance, reached through programState().
+// other where to write. What belongs to one kind of page (its counter, its
+// find position) the kind keeps. One instance, reached through programState().
 
 #include <QByteArray>
 #include <QString>
@@ -16,34 +17,15 @@ struct ProgramState {
     QString DocumentTitle; // file name shown in the caption, "Untitled" for a new store
     bool Saved = true;     // no unsaved changes
 
-    long lngFolderCounter = 0;
-    long lngNoteCounter = 0;
-    long lngListCounter = 0;
-    long lngAlbCounter = 0;
-    long lngHyperCounter = 0;
-    long lngSNoteCounter = 0;
-    long lngThumbCounter = 0;
-    long lngImageCounter = 0;
-
     long lngNodeKind = 0;     // kind of the node in question
     bool ListViewFlag = false; // the properties commands act on the folder page's item
     bool ProcessCancel = false; // the progress window's Cancel was pressed
     long ErrAction = 0;       // the error-report answer the document writer acts on
 
-    // Names and notes of a folder-page item, one per kind.
-    QString PropFolderLabel, PropNoteLabel, PropListLabel, PropAlbumLabel, PropHyperLabel;
-    QString PropFolderNote, PropNoteNote, PropListNote, PropAlbumNote, PropHyperNote;
-
     // --- Find ---
     long FindMode = 0;
     bool FindInProgress = false;
-    long NodeFindPos = 0;
-    long NoteFindPos = 0;
-    long ListFindIndex = 0;
-    long HyperFindIndex = 0;
-    long AlbumFindIndex = 0;
-    long ThumbFindIndex = 0;
-    long ItemsFindIndex = 0;
+    long NodeFindPos = 0; // the kinds keep their own find positions
 
     // --- Dialog protocol flags ---
     long LinkEditIndex = 0;
@@ -53,8 +35,6 @@ struct ProgramState {
     bool WizardEditMode = false;
     long WizardEditIndex = 0;
     QString FieldConstraint;
-    QString CaseText;
-    bool CaseSelText = false;
     QString FullPicPath;
     QString FullPicTitle;
     QStringList FontNames; // element 0 empty once filled
@@ -96,9 +76,6 @@ struct ProgramState {
     // file, which other copies of the program may have changed meanwhile.
     bool LockPasswordChanged = false;
     bool LockFlagChanged = false;
-
-    // New and Open start every counter again.
-    void resetCounters();
 };
 
 ProgramState &programState();

@@ -20,7 +20,7 @@ void givePlainLayout(QTextDocument &document)
     document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
 }
 
-int noteBoxIndex(const TreeNode &node) { return TagValue(1, node.Tag()); }
+int noteBoxIndex(const TreeNode &node) { return TagValue(TagNoteBox, node.Tag()); }
 
 } // namespace
 

@@ -30,6 +30,8 @@ public:
     QPlainTextEdit *view() const { return m_view; }
     // Note box k, while it is made.
     QTextDocument *txtNote(int index) const;
+    // The running counter of note-box indexes; New and Open start it again.
+    long &counter() { return lngSNoteCounter; }
     // The node's note box, made from what was stored when it has none.
     QTextDocument *load(TreeNode &node);
     void show(TreeNode &node);
@@ -50,6 +52,7 @@ private:
 
     frmMain &m_main;
     PageArray<NoteBoxContent> m_txtNote;
+    long lngSNoteCounter = 0;
     QPlainTextEdit *m_view = nullptr;
     QTextDocument m_blank;
 };

@@ -188,6 +188,8 @@ public:
     void LoadPage(const QString &key);
     // The node's note box, made when needed.
     QTextDocument *LoadNoteBox(const QString &key) override;
+    QString CreateNode(const QString &parentKey, long kind, const QString &name, const QString &icon,
+                       const QString &note, const NodeBody &body) override;
     // Writes the document to path; on failure asks the error report
     // whether to try again. True when it was written.
     bool SaveDocumentTo(const QString &path);

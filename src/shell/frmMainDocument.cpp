@@ -47,13 +47,9 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
 {
     auto &st = programState();
     const DocCounters counters = document.counters();
-    st.resetCounters();
-    st.lngFolderCounter = counters.lngFolderCounter;
-    st.lngNoteCounter = counters.lngNoteCounter;
-    st.lngListCounter = counters.lngListCounter;
-    st.lngAlbCounter = counters.lngAlbCounter;
-    st.lngHyperCounter = counters.lngHyperCounter;
-    st.lngSNoteCounter = counters.lngSNoteCounter;
+    for (PageKind *kind : m_pages->all())
+        kind->counter() = counters.of(kind->kind());
+    m_noteBoxes->counter() = counters.lngSNoteCounter;
 
     const int count = int(document.nodes.size());
     const QString title = st.DocumentTitle;

@@ -402,7 +402,9 @@ void frmMain::UnloadControls()
         tvNodes->header()->resizeSection(0, tvNodes->viewport()->width());
         m_items.clear();
         m_nodes.clear();
-        programState().resetCounters();
+        for (PageKind *kind : m_pages->all())
+            kind->counter() = 0;
+        m_noteBoxes->counter() = 0;
     } catch (const std::exception &e) {
         reportFailure(QStringLiteral("UnloadControls()"), e);
     }
@@ -548,41 +550,38 @@ void frmMain::mnuNodeRename_Click()
 // ---------------------------------------------------------------------------
 // New nodes
 
-void frmMain::addNode(long kind)
+QString frmMain::CreateNode(const QString &parentKey, long kind, const QString &name, const QString &icon,
+                           const QString &note, const NodeBody &body)
 {
-    auto &st = programState();
-    const QString parentKey = SelectedKey();
     QTreeWidgetItem *parentItem = NodeItem(parentKey);
-    if (!parentItem)
-        return;
+    PageKind *page = m_pages->of(kind);
+    if (!parentItem || !page)
+        return {};
     if (m_nodes.depth(parentKey) >= MaxDepth) {
         MsgBox(this, TooDeepText, MsgButtons::Ok, MsgIcon::Warning);
-        return;
+        return {};
     }
 
-    PageKind *page = m_pages->of(kind);
-    if (!page)
-        return;
     long &counter = page->counter();
     QString key;
     do {
         ++counter;
         key = KindWord(kind) + QString::number(counter);
     } while (m_nodes.contains(key) || page->holdsIndex(int(counter)));
+    long &noteBoxes = m_noteBoxes->counter();
     do {
-        ++st.lngSNoteCounter;
-    } while (m_noteBoxes->holdsIndex(int(st.lngSNoteCounter)));
-    const int noteBox = int(st.lngSNoteCounter);
+        ++noteBoxes;
+    } while (m_noteBoxes->holdsIndex(int(noteBoxes)));
     buildChildren(parentItem); // before the node joins, so it gets one item
 
     NodeTag tag;
     tag.page = int(counter);
-    tag.noteBox = noteBox;
-    tag.low = kind == KindAlbum && st.OpenPreview;
+    tag.noteBox = int(noteBoxes);
+    tag.low = page->newInListMode();
 
-    TreeNode *node = m_nodes.add(parentKey, key, UntitledName(kind), NewNodeIcon(kind));
+    TreeNode *node = m_nodes.add(parentKey, key, name, icon);
     node->setTag(tag.toString());
-    m_nodes.setStored(*node, QString(), page->newBody());
+    m_nodes.setStored(*node, note, body);
 
     m_quiet = true;
     QTreeWidgetItem *item = makeItem(*node);
@@ -590,11 +589,21 @@ void frmMain::addNode(long kind)
     parentItem->addChild(item);
     m_quiet = false;
     LoadPage(key);
-
     parentItem->setExpanded(true);
-    SelectNode(key);
     markChanged();
-    tvNodes->editItem(item, 0);
+    return key;
+}
+
+void frmMain::addNode(long kind)
+{
+    PageKind *page = m_pages->of(kind);
+    if (!page)
+        return;
+    const QString key = CreateNode(SelectedKey(), kind, UntitledName(kind), NewNodeIcon(kind), QString(), page->newBody());
+    if (key.isEmpty())
+        return;
+    SelectNode(key);
+    tvNodes->editItem(NodeItem(key), 0);
 }
 
 void frmMain::mnuNodeFolder_Click() { addNode(KindFolder); }

@@ -274,6 +274,18 @@ Document Document::newStore()
     return document;
 }
 
+long DocCounters::of(long kind) const
+{
+    switch (kind) {
+    case KindFolder: return lngFolderCounter;
+    case KindNote: return lngNoteCounter;
+    case KindList: return lngListCounter;
+    case KindAlbum: return lngAlbCounter;
+    case KindHyper: return lngHyperCounter;
+    default: return 0;
+    }
+}
+
 DocCounters Document::counters() const
 {
     DocCounters c;
@@ -282,7 +294,7 @@ DocCounters Document::counters() const
     for (const DocNode &node : nodes) {
         NodeTag tag;
         if (!NodeTag::parse(node.tag, &tag))
-            tag = NodeTag{TagValue(2, node.tag), TagValue(1, node.tag), false};
+            tag = NodeTag{TagValue(TagPage, node.tag), TagValue(TagNoteBox, node.tag), false};
         c.lngSNoteCounter = std::max(c.lngSNoteCounter, long(tag.noteBox));
         const long kind = node.kind();
         if (kind >= KindFolder && kind <= KindHyper)

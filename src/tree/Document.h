@@ -148,6 +148,9 @@ struct DocCounters {
     long lngAlbCounter = 0;
     long lngHyperCounter = 0;
     long lngSNoteCounter = 0;
+
+    // The counter of a node kind (0 for a number of no kind).
+    long of(long kind) const;
 };
 
 struct Document {

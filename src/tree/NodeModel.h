@@ -46,10 +46,14 @@ struct NodeTag {
     static bool parse(const QString &text, NodeTag *out);
 };
 
-// The tag reading of the program: which 2 is the page index (before the
-// first comma), 1 the note-box index (after it, up to the next comma),
-// 3 gives 1 when the tag ends in "low", else 0. A tag "0" reads as "0,1";
-// parts that are not numbers read as 0.
+// What TagValue reads of a tag.
+enum TagPart : int {
+    TagNoteBox = 1,  // the note-box index, after the first comma
+    TagPage = 2,     // the page index, before the first comma
+    TagListMode = 3, // 1 when the tag ends in "low" (an album in list mode), else 0
+};
+// The tag reading of the program, by the numbers 1, 2 and 3 of TagPart. A
+// tag "0" reads as "0,1"; parts that are not numbers read as 0.
 int TagValue(int which, const QString &tag);
 
 // Number of "\" characters in text.
