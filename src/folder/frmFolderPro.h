@@ -1,35 +1,23 @@
 #pragma once
 // "Folder Properties": the name, icon and note box of one folder node.
 
-#include <QDialog>
+#include "pages/frmNodePro.h"
 
 class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace cairn {
 
-class PageHost;
-
-class frmFolderPro : public QDialog {
+class frmFolderPro : public frmNodePro {
     Q_OBJECT
 
 public:
     // Works on the node with this key, chosen by the opener.
     frmFolderPro(PageHost &host, const QString &key);
 
-    QLineEdit *txtLabel = nullptr;
     QComboBox *cboIcon = nullptr;
-    QPlainTextEdit *txtNote = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdCancel = nullptr;
 
-    void cmdOK_Click();
-
-private:
-    PageHost &m_host;
-    QString m_key;
+    // The icon, then the name and note box.
+    void cmdOK_Click() override;
 };
 
 } // namespace cairn

@@ -1,36 +1,17 @@
 #pragma once
-// "List Properties": the name and note box of one list node.
+// "List Properties": the name and note box of one list node, its controls
+// at the places of its design and no Help button.
 
-#include <QDialog>
-
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "pages/frmNodePro.h"
 
 namespace cairn {
 
-class PageHost;
-
-class frmListPro : public QDialog {
+class frmListPro : public frmNodePro {
     Q_OBJECT
 
 public:
     // Works on the node with this key, chosen by the opener.
     frmListPro(PageHost &host, const QString &key);
-
-    QLineEdit *txtLabel = nullptr;
-    QPlainTextEdit *txtNote = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdCancel = nullptr;
-
-    void cmdOK_Click();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    PageHost &m_host;
-    QString m_key;
 };
 
 } // namespace cairn

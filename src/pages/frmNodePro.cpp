@@ -21,7 +21,8 @@
 
 namespace cairn {
 
-frmNodePro::frmNodePro(PageHost &host, const QString &key, const QString &kindWord, const QString &frame)
+frmNodePro::frmNodePro(PageHost &host, const QString &key, const QString &kindWord, const QString &frame,
+                       Layout layout)
     : QDialog(host.DialogParent()), m_host(host), m_key(key), m_kindWord(kindWord)
 {
     fraStyle = new QGroupBox(frame, this);
@@ -31,27 +32,30 @@ frmNodePro::frmNodePro(PageHost &host, const QString &key, const QString &kindWo
     txtNote = new QPlainTextEdit(fraStyle);
     txtNote->setObjectName(QStringLiteral("txtNote"));
     txtNote->setTabChangesFocus(true);
-    auto *lblLabel = new QLabel(QStringLiteral("&Label"), fraStyle);
+    lblLabel = new QLabel(QStringLiteral("&Label"), fraStyle);
     lblLabel->setBuddy(txtLabel);
-    auto *lblNote = new QLabel(QStringLiteral("&Note"), fraStyle);
+    lblNote = new QLabel(QStringLiteral("&Note"), fraStyle);
     lblNote->setBuddy(txtNote);
-    auto *inFrame = new QVBoxLayout(fraStyle);
-    inFrame->addWidget(lblLabel);
-    inFrame->addWidget(txtLabel);
-    inFrame->addWidget(lblNote);
-    inFrame->addWidget(txtNote);
-
     QVBoxLayout *buttons = NewButtonColumn(this, cmdOK, cmdCancel, cmdHelp);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmNodePro::cmdOK_Click);
 
     m_extra = new QVBoxLayout;
-    auto *left = new QVBoxLayout;
-    left->addWidget(fraStyle, 1);
-    left->addLayout(m_extra);
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(buttons);
+    if (layout == Layout::Column) {
+        auto *inFrame = new QVBoxLayout(fraStyle);
+        inFrame->addWidget(lblLabel);
+        inFrame->addWidget(txtLabel);
+        inFrame->addWidget(lblNote);
+        inFrame->addWidget(txtNote);
+        auto *left = new QVBoxLayout;
+        left->addWidget(fraStyle, 1);
+        left->addLayout(m_extra);
+        auto *columns = new QHBoxLayout(this);
+        columns->addLayout(left, 1);
+        columns->addLayout(buttons);
+    } else {
+        delete buttons; // the buttons stay the dialog's, for it to place
+    }
 
     txtLabel->installEventFilter(this);
     txtNote->installEventFilter(this);
@@ -83,7 +87,7 @@ bool frmNodePro::nameAccepted()
     if (!txtLabel->text().isEmpty())
         return true;
     MsgBox(this, QStringLiteral("Please enter a name for the selected ") + m_kindWord + u'.', MsgButtons::Ok,
-           MsgIcon::Warning, QStringLiteral("No name"));
+           m_emptyNameIcon, QStringLiteral("No name"));
     txtLabel->setFocus();
     return false;
 }
