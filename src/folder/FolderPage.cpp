@@ -1,13 +1,12 @@
 #include "folder/FolderPage.h"
 
-#include "pages/frmCase.h"
-#include "pages/ProgramState.h"
+#include "folder/frmFolderPro.h"
+#include "icons/TreeIcons.h"
 #include "pages/PageHost.h"
-#include "tree/NodeCollection.h"
+#include "pages/ProgramState.h"
+#include "pages/frmCase.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
-#include "icons/TreeIcons.h"
-#include "folder/frmFolderPro.h"
 
 #include <QListWidget>
 #include <QMenu>

@@ -1,12 +1,12 @@
 #include "list/ListPage.h"
-#include "platform/Twips.h"
 
-#include "pages/ListTexts.h"
 #include "list/frmAddItem.h"
 #include "list/frmData.h"
 #include "list/frmListPro.h"
-#include "platform/Platform.h"
+#include "pages/ListTexts.h"
 #include "pages/ProgramState.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
 
 #include <QAction>
 #include <QEvent>

@@ -2,16 +2,16 @@
 
 #include "pages/ListTexts.h"
 
-#include "pages/DialogButtons.h"
 #include "list/FieldListView.h"
 #include "list/ListPage.h"
 #include "list/ListPageModel.h"
 #include "list/frmAddNew.h"
-#include "platform/Platform.h"
-#include "pages/ProgramState.h"
+#include "pages/DialogButtons.h"
 #include "pages/PageHost.h"
-#include "tree/NodeCollection.h"
 #include "pages/PageKind.h"
+#include "pages/ProgramState.h"
+#include "platform/Platform.h"
+#include "tree/NodeCollection.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,14 +1,14 @@
 #include "list/frmAddNew.h"
 
 #include "list/FieldDefinition.h"
-#include "pages/DialogButtons.h"
 #include "list/FieldListView.h"
 #include "list/frmConstraint.h"
-#include "platform/Platform.h"
-#include "pages/ProgramState.h"
+#include "pages/DialogButtons.h"
 #include "pages/PageHost.h"
-#include "tree/NodeCollection.h"
 #include "pages/PageKind.h"
+#include "pages/ProgramState.h"
+#include "platform/Platform.h"
+#include "tree/NodeCollection.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 #include "list/frmConstraint.h"
 
 #include "list/FieldDefinition.h"
-#include "pages/DialogButtons.h"
 #include "list/FieldRows.h"
-#include "platform/Platform.h"
-#include "pages/ProgramState.h"
+#include "pages/DialogButtons.h"
 #include "pages/PageHost.h"
-#include "tree/NodeCollection.h"
 #include "pages/PageKind.h"
+#include "pages/ProgramState.h"
+#include "platform/Platform.h"
+#include "tree/NodeCollection.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,13 +1,13 @@
 #include "list/frmData.h"
 
+#include "icons/NodeIcons.h"
 #include "list/EntryRules.h"
 #include "list/ListPage.h"
-#include "pages/ListTexts.h"
 #include "list/ucDate.h"
-#include "platform/Platform.h"
+#include "pages/ListTexts.h"
 #include "pages/PageHost.h"
+#include "platform/Platform.h"
 #include "tree/NodeCollection.h"
-#include "icons/NodeIcons.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

@@ -1,9 +1,9 @@
 #include "list/ucDate.h"
 
 #include "list/ListPageModel.h"
-#include "pages/ListTexts.h"
 #include "list/ListValues.h"
 #include "list/frmMonthView.h"
+#include "pages/ListTexts.h"
 #include "platform/Platform.h"
 
 #include <QAbstractItemView>

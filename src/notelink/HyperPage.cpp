@@ -1,12 +1,12 @@
 #include "notelink/HyperPage.h"
 
-#include "pages/ListTexts.h"
 #include "notelink/LinkDialogState.h"
 #include "notelink/LinkRules.h"
 #include "notelink/frmAddLink.h"
 #include "notelink/frmHyperPro.h"
-#include "platform/Platform.h"
+#include "pages/ListTexts.h"
 #include "pages/ProgramState.h"
+#include "platform/Platform.h"
 #include "tree/NodeModel.h"
 
 #include <QAction>

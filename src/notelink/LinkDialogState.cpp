@@ -1,7 +1,7 @@
 #include "notelink/LinkDialogState.h"
 
-#include "pages/ListTexts.h"
 #include "notelink/LinkRules.h"
+#include "pages/ListTexts.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,5 @@
 #include "notelink/LinkRules.h"
 
-
 namespace cairn {
 
 QString LinkDeleteQuestion(long long selected)

@@ -3,12 +3,12 @@
 #include "notelink/NotePage.h"
 
 #include "notelink/NoteText.h"
-#include "pages/frmCase.h"
 #include "notelink/frmDateTime.h"
 #include "notelink/frmNotePro.h"
-#include "platform/Platform.h"
-#include "pages/ProgramState.h"
 #include "pages/PageHost.h"
+#include "pages/ProgramState.h"
+#include "pages/frmCase.h"
+#include "platform/Platform.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 

@@ -1,8 +1,8 @@
 #include "notelink/NotePage.h"
 
+#include "pages/ProgramState.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
-#include "pages/ProgramState.h"
 
 #include <QAction>
 #include <QApplication>

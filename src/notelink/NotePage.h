@@ -13,7 +13,6 @@ class QPlainTextEdit;
 
 namespace cairn {
 
-
 class NotePage final : public PageKindOf<NoteContent> {
     Q_OBJECT
 

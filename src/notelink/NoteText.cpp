@@ -1,6 +1,5 @@
 #include "notelink/NoteText.h"
 
-
 namespace cairn {
 
 const QStringList &AttentionTexts()

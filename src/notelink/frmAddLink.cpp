@@ -1,11 +1,11 @@
 #include "notelink/frmAddLink.h"
 
+#include "icons/Icons.h"
 #include "notelink/HyperPage.h"
 #include "notelink/LinkRules.h"
-#include "platform/Platform.h"
-#include "icons/Icons.h"
-#include "pages/ProgramState.h"
 #include "pages/PageHost.h"
+#include "pages/ProgramState.h"
+#include "platform/Platform.h"
 #include "tree/NodeCollection.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "notelink/frmDateTime.h"
 
-#include "pages/DialogButtons.h"
 #include "notelink/NoteText.h"
+#include "pages/DialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "notelink/frmRemoveLink.h"
 
-#include "pages/DialogButtons.h"
-#include "pages/ListTexts.h"
 #include "notelink/HyperPage.h"
 #include "notelink/LinkDialogState.h"
 #include "notelink/LinkPageModel.h"
 #include "notelink/LinkRules.h"
 #include "notelink/frmAddLink.h"
+#include "pages/DialogButtons.h"
+#include "pages/ListTexts.h"
 #include "pages/PageHost.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
@@ -79,11 +79,9 @@ frmRemoveLink::frmRemoveLink(PageHost &host) : QDialog(host.DialogParent()), m_h
     // A copy of the page's links; it is not a page, so its changes clear nothing.
     const QString key = host.SelectedKey();
     HyperBody body;
-    if (GetNodeType(key) == KindHyper) {
-        if (LinkPageModel *page = HyperPage::of(host).contentOf(key)) {
-            m_key = key;
-            body = page->body();
-        }
+    if (LinkPageModel *page = HyperPage::of(host).contentOf(key)) {
+        m_key = key;
+        body = page->body();
     }
     m_rows = new LinkPageModel(std::move(body), this);
 
@@ -209,8 +207,7 @@ void frmRemoveLink::moveCurrent(int step)
 
 void frmRemoveLink::cmdOK_Click()
 {
-    LinkPageModel *page = GetNodeType(m_key) == KindHyper ? HyperPage::of(m_host).contentOf(m_key) : nullptr;
-    if (page) {
+    if (LinkPageModel *page = HyperPage::of(m_host).contentOf(m_key)) {
         // The page counts as edited, which clears Saved.
         HyperBody body = page->body();
         body.links = rows();

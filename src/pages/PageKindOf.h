@@ -4,12 +4,11 @@
 // elements have in common. A kind says how an element is made from a stored
 // body, how it is stored, and how its view shows one.
 
+#include "pages/PageArray.h"
 #include "pages/PageHost.h"
-#include "tree/NodeCollection.h"
+#include "pages/PageKind.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
-#include "pages/PageArray.h"
-#include "pages/PageKind.h"
 
 namespace cairn {
 

@@ -1,11 +1,11 @@
 #include "pages/frmNodePro.h"
 
 #include "pages/DialogButtons.h"
-#include "tree/PlainText.h"
-#include "platform/Platform.h"
-#include "pages/ProgramState.h"
 #include "pages/PageHost.h"
+#include "pages/ProgramState.h"
+#include "platform/Platform.h"
 #include "tree/NodeCollection.h"
+#include "tree/PlainText.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "pages/frmProcess.h"
 
-#include "pages/ProgramState.h"
 #include "pages/PageHost.h"
+#include "pages/ProgramState.h"
 
 #include <QCloseEvent>
 #include <QLabel>

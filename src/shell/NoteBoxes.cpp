@@ -1,9 +1,9 @@
 #include "shell/NoteBoxes.h"
 
-#include "tree/PlainText.h"
 #include "shell/frmMain.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
+#include "tree/PlainText.h"
 
 #include <QEvent>
 #include <QLayout>

@@ -1,8 +1,8 @@
 #include "shell/frmLock.h"
 
+#include "pages/ProgramState.h"
 #include "platform/Platform.h"
 #include "shell/LockFile.h"
-#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
 
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #include "shell/frmMain.h"
 
-#include "platform/Platform.h"
 #include "icons/Icons.h"
-#include "shell/Layout.h"
 #include "pages/ProgramState.h"
+#include "platform/Platform.h"
+#include "shell/Layout.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
 

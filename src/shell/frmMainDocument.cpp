@@ -2,14 +2,14 @@
 // auto-save, and the reader that rebuilds the tree from a document file.
 #include "shell/frmMain.h"
 
-#include "platform/Platform.h"
+#include "pages/PageKind.h"
 #include "pages/ProgramState.h"
+#include "pages/frmProcess.h"
+#include "platform/Platform.h"
+#include "shell/NoteBoxes.h"
+#include "shell/PageKinds.h"
 #include "tree/MinTimer.h"
 #include "tree/NodeModel.h"
-#include "shell/PageKinds.h"
-#include "shell/NoteBoxes.h"
-#include "pages/PageKind.h"
-#include "pages/frmProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>

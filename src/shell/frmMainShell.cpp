@@ -3,17 +3,17 @@
 // Tools and Help menus.
 #include "shell/frmMain.h"
 
+#include "pages/ProgramState.h"
 #include "platform/Platform.h"
 #include "shell/Layout.h"
 #include "shell/LockFile.h"
-#include "pages/ProgramState.h"
+#include "shell/PageKinds.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
 #include "shell/frmAbout.h"
 #include "shell/frmLock.h"
 #include "shell/frmOptions.h"
 #include "shell/frmPassword.h"
-#include "shell/PageKinds.h"
 #include "wizard/frmTutorial.h"
 
 #include <QAbstractSpinBox>

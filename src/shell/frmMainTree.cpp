@@ -3,15 +3,15 @@
 // delete, move, properties, case).
 #include "shell/frmMain.h"
 
-#include "platform/Platform.h"
+#include "icons/TreeIcons.h"
 #include "pages/ProgramState.h"
+#include "pages/frmCase.h"
+#include "platform/Platform.h"
+#include "shell/NoteBoxes.h"
+#include "shell/PageKinds.h"
 #include "tree/MinTimer.h"
 #include "tree/NodeModel.h"
 #include "tree/PlainText.h"
-#include "pages/frmCase.h"
-#include "shell/NoteBoxes.h"
-#include "shell/PageKinds.h"
-#include "icons/TreeIcons.h"
 
 #include <QAction>
 #include <QDragMoveEvent>

@@ -1,7 +1,7 @@
 #include "shell/frmOptions.h"
 
-#include "platform/Platform.h"
 #include "pages/ProgramState.h"
+#include "platform/Platform.h"
 #include "shell/Settings.h"
 #include "shell/frmMain.h"
 

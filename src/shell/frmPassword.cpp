@@ -1,8 +1,8 @@
 #include "shell/frmPassword.h"
 
+#include "pages/ProgramState.h"
 #include "platform/Platform.h"
 #include "shell/LockFile.h"
-#include "pages/ProgramState.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

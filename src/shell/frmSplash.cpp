@@ -1,8 +1,8 @@
 #include "shell/frmSplash.h"
 
+#include "pages/ProgramState.h"
 #include "platform/Platform.h"
 #include "shell/LockFile.h"
-#include "pages/ProgramState.h"
 #include "shell/Settings.h"
 #include "shell/frmLock.h"
 #include "shell/frmMain.h"

@@ -1,9 +1,8 @@
 #include "wizard/frmTutorial.h"
 
 #include "icons/Icons.h"
-#include "platform/Twips.h"
 #include "pages/ProgramState.h"
-
+#include "platform/Twips.h"
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
