@@ -276,14 +276,9 @@ Document Document::newStore()
 
 long DocCounters::of(long kind) const
 {
-    switch (kind) {
-    case KindFolder: return lngFolderCounter;
-    case KindNote: return lngNoteCounter;
-    case KindList: return lngListCounter;
-    case KindAlbum: return lngAlbCounter;
-    case KindHyper: return lngHyperCounter;
-    default: return 0;
-    }
+    const long *const byKind[] = {nullptr, &lngFolderCounter, &lngNoteCounter,
+                                  &lngListCounter, &lngAlbCounter, &lngHyperCounter};
+    return kind >= KindFolder && kind <= KindHyper ? *byKind[kind] : 0;
 }
 
 DocCounters Document::counters() const
