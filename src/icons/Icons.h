@@ -1,6 +1,6 @@
 #pragma once
 // Toolbar and menu pictures as pixmaps and icons, from the pictures the
-// program draws for its commands (tree/NodeIcons.h).
+// program draws for its commands (icons/NodeIcons.h).
 
 #include <QIcon>
 #include <QPixmap>

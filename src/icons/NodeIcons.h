@@ -9,8 +9,8 @@
 namespace cairn {
 
 // The picture of a node icon name (the names of IconNames() and
-// NewPageIconNames()). Drawn for 16 and 32 pixels; any other size is the
-// same drawing scaled. An unknown name gives a plain grey folder. Pictures
+// NewPageIconNames()), drawn at the size asked for. An unknown name gives a
+// plain grey folder. Pictures
 // are kept once drawn, so repeated calls are cheap.
 QImage NodeIconImage(const QString &name, int size);
 
