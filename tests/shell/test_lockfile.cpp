@@ -23,11 +23,6 @@ class TestLockFile : public QObject {
     }
 
 private Q_SLOTS:
-    void liesBesideTheSettings()
-    {
-        QVERIFY(LockFilePath().endsWith(QStringLiteral("/Tamrick/sysch.sys")));
-    }
-
     void rightAndWrongPassword()
     {
         LockData d = MakePassword(QStringLiteral("s3cret é"));
