@@ -1,4 +1,4 @@
-// Lock and password, options, help and the about and support boxes.
+// Lock and password, options, help keys and the about and support boxes.
 #include "ShellFixture.h"
 
 #include "shell/frmAbout.h"
@@ -6,14 +6,8 @@
 #include "shell/frmOptions.h"
 #include "shell/frmPassword.h"
 
-#include <QCheckBox>
 #include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
-#include <QTextBrowser>
 #include <QToolTip>
 
 using namespace cairn;
@@ -27,44 +21,39 @@ private Q_SLOTS:
 
     // --- Password ---
 
-    void firstPasswordEnablesTheLock()
+    void passwordSetChangedAndRemoved()
     {
         FakePlatform fake;
         LoadedMain w;
         QVERIFY(!Action(w, "mnuFileLock")->isEnabled());
-        frmPassword dlg(&w);
-        QVERIFY(dlg.txtOld->isHidden()); // nothing to confirm yet
-        dlg.txtNew->setText(QStringLiteral("abc"));
-        dlg.txtConfirm->setText(QStringLiteral("abd"));
-        dlg.cmdOK_Click();
-        QCOMPARE(fake.messageTexts().size(), 1); // not the same
-        QVERIFY(!LockFromState(programState()).hasPassword());
-        dlg.txtConfirm->setText(QStringLiteral("abc"));
-        dlg.cmdOK_Click();
-        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        {
+            frmPassword first(&w);
+            QVERIFY(first.txtOld->isHidden()); // nothing to confirm yet
+            first.txtNew->setText(QStringLiteral("abc"));
+            first.txtConfirm->setText(QStringLiteral("abd"));
+            first.cmdOK_Click();
+            QCOMPARE(fake.messageTexts().size(), 1); // not the same
+            QVERIFY(!LockFromState(programState()).hasPassword());
+            first.txtConfirm->setText(QStringLiteral("abc"));
+            first.cmdOK_Click();
+            QCOMPARE(first.result(), int(QDialog::Accepted));
+        }
         QVERIFY(CheckPassword(LockFromState(programState()), QStringLiteral("abc")));
-        QVERIFY(!programState().Locked);
         QVERIFY(CheckPassword(LockOnDisk(), QStringLiteral("abc"))); // written at once
         w.UpdateLockCommands();
-        QVERIFY(Action(w, "mnuFileLock")->isEnabled());
-        QVERIFY(Button(w, "tbMain", "Lock")->isEnabled());
-    }
+        QVERIFY(Action(w, "mnuFileLock")->isEnabled() && Button(w, "tbMain", "Lock")->isEnabled());
 
-    void changingNeedsTheOldPasswordAndEmptyRemovesIt()
-    {
-        FakePlatform fake;
-        LockToState(PasswordLock(QStringLiteral("old"), true), programState());
-        frmPassword dlg;
-        QVERIFY(!dlg.txtOld->isHidden());
-        dlg.txtOld->setText(QStringLiteral("wrong"));
-        dlg.cmdOK_Click();
-        QCOMPARE(fake.messageTexts(), QStringList({"Wrong password."}));
-        QVERIFY(CheckPassword(LockFromState(programState()), QStringLiteral("old")));
-
-        dlg.txtOld->setText(QStringLiteral("old"));
-        dlg.cmdOK_Click(); // new and confirmation both empty
-        QVERIFY(!LockFromState(programState()).hasPassword());
-        QVERIFY(!programState().Locked);
+        // A change needs the old password; an empty new one removes it, and the lock with it.
+        ChangeLock(programState(), true);
+        frmPassword change(&w);
+        QVERIFY(!change.txtOld->isHidden());
+        change.txtOld->setText(QStringLiteral("wrong"));
+        change.cmdOK_Click();
+        QCOMPARE(fake.messageTexts().last(), QStringLiteral("Wrong password."));
+        QVERIFY(CheckPassword(LockFromState(programState()), QStringLiteral("abc")));
+        change.txtOld->setText(QStringLiteral("abc"));
+        change.cmdOK_Click();
+        QVERIFY(!LockFromState(programState()).hasPassword() && !programState().Locked);
         LockData onDisk;
         QCOMPARE(ReadLockFile(LockFilePath(), &onDisk), LockRead::Ok); // written, not removed
         QVERIFY(!onDisk.hasPassword() && !onDisk.locked);
@@ -213,25 +202,12 @@ private Q_SLOTS:
         QCOMPARE(fake.helpContexts, QList<int>({140, 90, 0, 0}));
     }
 
-    void helpWindowShowsTheTopic()
-    {
-        InstallHelp();
-        frmHelp *help = frmHelp::Open(90);
-        QVERIFY(help && help->isVisible());
-        QVERIFY(help->txtTopic->toPlainText().contains(QStringLiteral("Adding a link")));
-        // Opened over the screen's middle, not in its corner.
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY((help->geometry().center() - screen.center()).manhattanLength() < 8);
-        QCOMPARE(frmHelp::Open(999), help); // one window
-        QVERIFY(help->txtTopic->toPlainText().contains(QStringLiteral("Cairnholder Help")));
-        help->close();
-    }
-
     // --- About and support ---
 
-    void aboutScrollsUntilItStartsAgain()
+    void aboutScrollsAndBothBoxesNameTheVersions()
     {
         frmAbout about;
+        QVERIFY(about.lblVersion->text().contains(QStringLiteral(CAIRN_VERSION)));
         QVERIFY(about.tmrScroll->isActive());
         const int start = about.ScrollOffset();
         about.tmrScroll_Timer();
@@ -240,15 +216,9 @@ private Q_SLOTS:
         for (int i = 0; i < 2000; ++i)
             about.tmrScroll_Timer();
         QVERIFY(about.ScrollOffset() < 2000); // it starts again
-    }
-
-    void aboutAndSupportNameTheVersions()
-    {
-        frmAbout about;
-        QVERIFY(about.lblVersion->text().contains(QStringLiteral(CAIRN_VERSION)));
         frmSupport support;
-        QVERIFY(support.lblVersions->text().contains(QStringLiteral(CAIRN_VERSION)));
-        QVERIFY(support.lblVersions->text().contains(QString::fromLatin1(qVersion())));
+        for (const QString &version : {QStringLiteral(CAIRN_VERSION), QString::fromLatin1(qVersion())})
+            QVERIFY(support.lblVersions->text().contains(version));
     }
 };
 

@@ -55,48 +55,42 @@ private Q_SLOTS:
         QCOMPARE(shown, QString()); // not even the button's caption
     }
 
-    // A dialog's toolbar is given its tooltips only when its flag is set.
-    void dialogToolbarsFollowTheirFlag_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("toolbar");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("flag"); // 1 wizard, 2 fields, 3 constraint, 4 field properties
-        QTest::addColumn<QString>("tip");
-        QTest::newRow("fields") << "frmAddItem" << "tbButtons" << "AddNew" << 2 << "Add a new field (Ins)";
-        QTest::newRow("field") << "frmAddNew" << "Toolbar1" << "Constraint" << 4 << "The constraint for the field";
-        QTest::newRow("constraint") << "frmConstraint" << "tbButtons" << "New" << 3 << "Add a new constraint (Ins)";
-        QTest::newRow("wizard album") << "frmWizard" << "tbAlbum" << "Edit" << 1
-                                      << "Modify the properties of the selected image";
-        QTest::newRow("wizard links") << "frmWizard" << "tbHyper" << "New" << 1 << "Add new link(s)";
-    }
+    // A dialog's toolbar is given its tooltips only when its flag is set,
+    // and no dialog is made for them.
     void dialogToolbarsFollowTheirFlag()
     {
-        QFETCH(QString, form);
-        QFETCH(QString, toolbar);
-        QFETCH(QString, key);
-        QFETCH(int, flag);
-        QFETCH(QString, tip);
         frmMain w;
         const qsizetype windows = QApplication::topLevelWidgets().size();
         w.ToolTips(true, true, true, true, true);
-        QCOMPARE(QApplication::topLevelWidgets().size(), windows); // no dialog is made for its tips
-
-        QWidget dialog; // a stand-in with the dialog's names
-        dialog.setObjectName(form);
-        auto *bar = new QToolBar(&dialog);
-        bar->setObjectName(toolbar);
-        QAction *button = bar->addAction(key);
-        button->setData(key);
-        auto tipWith = [&](int only, bool show) {
-            w.ToolTips(show, only == 1, only == 2, only == 3, only == 4);
-            return frmMain::ToolTipText(button);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        const struct {
+            const char *form, *toolbar, *key;
+            int flag; // 1 wizard, 2 fields, 3 constraint, 4 field properties
+            const char *tip;
+        } cases[] = {
+            {"frmAddItem", "tbButtons", "AddNew", 2, "Add a new field (Ins)"},
+            {"frmAddNew", "Toolbar1", "Constraint", 4, "The constraint for the field"},
+            {"frmConstraint", "tbButtons", "New", 3, "Add a new constraint (Ins)"},
+            {"frmWizard", "tbAlbum", "Edit", 1, "Modify the properties of the selected image"},
+            {"frmWizard", "tbHyper", "New", 1, "Add new link(s)"},
         };
-        for (int other = 1; other <= 4; ++other)
-            QVERIFY(other == flag || tipWith(other, true).isEmpty());
-        QCOMPARE(tipWith(flag, true), tip);
-        QCOMPARE(tipWith(0, false), tip); // off without the flag leaves it
-        QVERIFY(tipWith(flag, false).isEmpty());
+        for (const auto &c : cases) {
+            QWidget dialog; // a stand-in with the dialog's names
+            dialog.setObjectName(QLatin1String(c.form));
+            auto *bar = new QToolBar(&dialog);
+            bar->setObjectName(QLatin1String(c.toolbar));
+            QAction *button = bar->addAction(QLatin1String(c.key));
+            button->setData(QLatin1String(c.key));
+            auto tipWith = [&](int only, bool show) {
+                w.ToolTips(show, only == 1, only == 2, only == 3, only == 4);
+                return frmMain::ToolTipText(button);
+            };
+            for (int other = 1; other <= 4; ++other)
+                QVERIFY2(other == c.flag || tipWith(other, true).isEmpty(), c.tip);
+            QCOMPARE(tipWith(c.flag, true), QLatin1String(c.tip));
+            QCOMPARE(tipWith(0, false), QLatin1String(c.tip)); // off without the flag leaves it
+            QVERIFY2(tipWith(c.flag, false).isEmpty(), c.tip);
+        }
     }
 
     void viewModesAndMinimumSize()

@@ -8,11 +8,9 @@
 #include "shell/frmPassword.h"
 #include "wizard/frmTutorial.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextCursor>
 
@@ -54,13 +52,13 @@ private Q_SLOTS:
     void init() { StartAfresh(); }
     void cleanup() { CloseAll(); }
 
-    void setPasswordLockAndUnlockFromTheKeyboard()
+    // The lock from the keyboard and the unlock are also driven on a virtual
+    // display (xvfb_lock.sh); here the toolbar's button and Esc.
+    void setPasswordThenLockFromTheToolbar()
     {
         FakePlatform fake;
         LoadedMain w;
         ShowActive(&w);
-        QVERIFY(!Action(w, "mnuFileLock")->isEnabled());
-
         // Ctrl+P, then type the password twice and click OK.
         int runs = 0;
         WhenModal<frmPassword>([](frmPassword *dlg) {
@@ -71,24 +69,12 @@ private Q_SLOTS:
         }, &runs);
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(runs, 1);
-        QVERIFY(Action(w, "mnuFileLock")->isEnabled());
+        QVERIFY(Button(w, "tbMain", "Lock")->isEnabled());
 
-        // Ctrl+L hides the window and shows the lock dialog.
         ShowActive(&w); // this platform gives no window the focus back after a modal one
-        QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
-        frmLock *lock = ShownLock();
-        QVERIFY(lock);
-        QVERIFY(!w.isVisible());
-        QTest::keyClicks(lock->txtPassword, QStringLiteral("s3cret"));
-        QTest::keyClick(lock->txtPassword, Qt::Key_Return);
-        QVERIFY(w.isVisible());
-        QTRY_VERIFY(!ShownLock());
-        ShowActive(&w);
-
-        // The toolbar's Lock button, clicked with the mouse.
         QTest::mouseClick(Toolbar(w, "tbMain")->widgetForAction(Button(w, "tbMain", "Lock")), Qt::LeftButton);
-        lock = ShownLock();
-        QVERIFY(lock);
+        frmLock *lock = ShownLock();
+        QVERIFY(lock && !w.isVisible());
         // Esc means Cancel: the main window closes the normal way, writing
         // its settings (what the lock file keeps is checked in the dialogs test).
         QTest::keyClick(lock->txtPassword, Qt::Key_Escape);
@@ -201,12 +187,19 @@ private Q_SLOTS:
         QTRY_VERIFY(options.chkOpenPreview->isChecked());
     }
 
-    void helpWindowFollowsLinksBackAndClose()
+    void helpWindowShowsTopicsFollowsLinksAndCloses()
     {
         InstallHelp();
-        QPointer<frmHelp> help = frmHelp::Open(0);
+        QPointer<frmHelp> help = frmHelp::Open(90);
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QTextBrowser *view = help->txtTopic;
+        QVERIFY(view->toPlainText().contains(QStringLiteral("Adding a link")));
+        // Opened over the screen's middle, not in its corner.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY((help->geometry().center() - screen.center()).manhattanLength() < 8);
+        QCOMPARE(frmHelp::Open(999), help.data()); // one window, now on the contents
+        QVERIFY(view->toPlainText().contains(QStringLiteral("Cairnholder Help")));
+
         // Click the "Adding a link" entry of the contents.
         const int at = int(view->toPlainText().indexOf(QStringLiteral("Adding a link")));
         QVERIFY(at >= 0);
