@@ -1,4 +1,4 @@
-// Settings: missing, empty and damaged values, and the stored forms.
+// Settings: missing, empty and damaged values, and the stored forms read and written.
 #include "pages/ProgramState.h"
 #include "shell/Settings.h"
 
@@ -86,54 +86,26 @@ private Q_SLOTS:
         QCOMPARE(lines(written(damaged)), lines(written(missing)));
     }
 
-    void storedValuesAreRead()
+    // Every value read is written back in its stored form: True and False,
+    // decimal numbers, the last document's path and name.
+    void storedValuesComeBackAsStored()
     {
-        Settings s(ini("[General]\nTutorial=False\nPicPreview=false\nAutoSave=True\n"
-                       "AutoSaveInterval=5\nShowTime=False\nDefaultFontName=Courier New\n"
-                       "DefaultFontSize=12\nDefaultFontColor=255\nLeft=-20\nTop=30\n"
-                       "Width=1000\nHeight=700\nSplitter=300\nViewMode=3\n"
-                       "LastFilePath=/home/u/a.cnh\nLastFileName=a.cnh\n"));
-        ProgramState st;
-        s.load(st);
-        QCOMPARE(st.ShowTutorial, false);
-        QCOMPARE(st.PicPreview, false);
-        QCOMPARE(st.AutoSave, true);
-        QCOMPARE(st.AutoSaveInterval, 5);
-        QCOMPARE(st.ShowTime, false);
-        QCOMPARE(st.DefaultFontName, QStringLiteral("Courier New"));
-        QCOMPARE(st.DefaultFontSize, 12.0);
-        QCOMPARE(st.DefaultFontColor, 255u);
-        QCOMPARE(st.WindowPlaced, true);
-        QCOMPARE(QRect(st.WindowLeft, st.WindowTop, st.WindowWidth, st.WindowHeight), QRect(-20, 30, 1000, 700));
-        QCOMPARE(st.SplitterWidth, 300);
-        QCOMPARE(st.ViewMode, 3);
+        QStringList stored = {
+            "AutoSave=True", "AutoSaveInterval=5", "DefaultFontBold=True", "DefaultFontColor=255",
+            "DefaultFontItalic=False", "DefaultFontName=Courier New", "DefaultFontSize=10.5",
+            "DefaultFontStrikethru=True", "DefaultFontUnderline=False", "Height=700", "LastFileName=a.cnh",
+            "LastFilePath=/home/u/a.cnh", "Left=-20", "OpenLastFile=True", "OpenPreview=True", "PicPreview=False",
+            "ShowTime=False", "ShowTooltip=True", "Splitter=300", "Top=30", "Tutorial=False", "ViewMode=3",
+            "Width=1000"};
+        ProgramState st = readInto(ini("[General]\n" + stored.join(u'\n').toUtf8() + '\n'));
+        QVERIFY(st.WindowPlaced);
         QCOMPARE(st.LastFilePath, QStringLiteral("/home/u/a.cnh"));
-        QCOMPARE(st.LastFileName, QStringLiteral("a.cnh"));
-    }
-
-    void writesTrueFalseAndDecimalText()
-    {
-        ProgramState st;
-        st.ShowTutorial = false;
-        st.ViewMode = 2;
-        st.WindowLeft = 12;
-        st.DocumentPath = QStringLiteral("/tmp/x.cnh");
-        st.DocumentTitle = QStringLiteral("x.cnh");
-        st.AutoSaveInterval = 30;
-        st.DefaultFontSize = 10.5;
-        const QString path = written(st);
-        const QStringList stored = lines(path);
-        for (const char *line : {"Tutorial=False", "ShowTooltip=True", "ViewMode=2", "Left=12", "AutoSaveInterval=30",
-                                 "DefaultFontSize=10.5", "LastFilePath=/tmp/x.cnh", "LastFileName=x.cnh"})
-            QVERIFY2(stored.contains(QLatin1String(line)), line);
-
-        // And back: what is written is read as written.
-        ProgramState again;
-        Settings(path).load(again);
-        QCOMPARE(again.ShowTutorial, false);
-        QCOMPARE(again.ViewMode, 2);
-        QCOMPARE(again.WindowPlaced, true);
-        QCOMPARE(again.DefaultFontSize, 10.5);
+        st.DocumentPath = st.LastFilePath; // what the program writes is the document open at exit
+        st.DocumentTitle = st.LastFileName;
+        QStringList back = lines(written(st));
+        back.sort();
+        QCOMPARE(back, stored);
+        QVERIFY(!readInto(ini("[General]\nPicPreview=false\n")).PicPreview); // any case
     }
 
     void namesWithCommasQuotesAndNonAsciiComeBackWhole()
