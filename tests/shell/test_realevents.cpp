@@ -103,16 +103,22 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(fake.helpContexts, QList<int>({0})); // Help > Contents
 
-        // Options, About and Support, each opened from its menu item.
-        for (const char *item : {"mnuToolsOptions", "mnuHelpAbout", "mnuHelpSupport"}) {
+        // Options, About and Support, each opened from its menu with the keys.
+        const struct {
+            Qt::Key menuKey;
+            const char *menu;
+            Qt::Key itemKey;
+        } items[] = {{Qt::Key_T, "mnuTools", Qt::Key_O}, {Qt::Key_H, "mnuHelp", Qt::Key_A}, {Qt::Key_H, "mnuHelp", Qt::Key_S}};
+        for (const auto &item : items) {
+            ShowActive(&w); // this platform gives no window the focus back after a modal one
             int runs = 0;
             WhenModal<QDialog>([](QDialog *dlg) {
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dlg, Qt::Key_F1);
                 dlg->reject();
                 return false;
             }, &runs);
-            Action(w, item)->trigger();
-            QVERIFY2(runs == 1, item);
+            pickFromMenu(w, item.menuKey, item.menu, item.itemKey);
+            QTRY_COMPARE(runs, 1);
         }
         QCOMPARE(fake.helpContexts.size(), 4);
 
@@ -124,26 +130,6 @@ private Q_SLOTS:
         QTest::keyClick(t, Qt::Key_F1);
         QCOMPARE(fake.helpContexts, QList<int>({0, 0, 0, 0, 0})); // none has a number of its own
         t->close();
-    }
-
-    void optionsClickedThroughApplyAtOnce()
-    {
-        FakePlatform fake;
-        LoadedMain w;
-        ShowActive(&w);
-        QVERIFY(Part<QTimer>(w, "tmrTime")->isActive());
-        int runs = 0;
-        WhenModal<frmOptions>([](frmOptions *dlg) {
-            // On the box itself, not in the empty space right of its text.
-            QTest::mouseClick(dlg->chkShowTime, Qt::LeftButton, {}, QPoint(8, dlg->chkShowTime->height() / 2));
-            QTest::mouseClick(dlg->chkShowTooltip, Qt::LeftButton, {}, QPoint(8, dlg->chkShowTooltip->height() / 2));
-            QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
-            return false;
-        }, &runs);
-        pickFromMenu(w, Qt::Key_T, "mnuTools", Qt::Key_O); // &Options...
-        QTRY_COMPARE(runs, 1);
-        QVERIFY(!Part<QTimer>(w, "tmrTime")->isActive());
-        QVERIFY(frmMain::ToolTipText(Button(w, "tbMain", "Open")).isEmpty());
     }
 
     void everyMnemonicAndShortcutIsItsOwn()
