@@ -61,7 +61,7 @@ private Q_SLOTS:
 
     // --- Lock ---
 
-    void lockHidesEverythingUntilTheRightPassword()
+    void lockHidesEverythingUntilTheRightPasswordAndCancelCloses()
     {
         FakePlatform fake;
         LockToState(PasswordLock(QStringLiteral("pw")), programState());
@@ -93,23 +93,16 @@ private Q_SLOTS:
         QVERIFY(!QToolTip::isVisible()); // windows come back, the tooltip does not
         QVERIFY(!programState().Locked);
         QTRY_VERIFY(!ShownLock());
-    }
 
-    void lockCancelClosesTheMainWindowTheNormalWay()
-    {
-        FakePlatform fake;
-        LockToState(PasswordLock(QStringLiteral("pw")), programState());
-        LoadedMain w;
-        w.show();
+        // Cancel closes the main window the normal way, with its save question.
         w.mnuFileLock_Click();
-        frmLock *lock = ShownLock();
+        lock = ShownLock();
         QVERIFY(lock);
         programState().Saved = false;
         fake.answers.enqueue(MsgAnswer::Cancel); // the save question: stay
         lock->cmdCancel->click();
         QCOMPARE(fake.messageTexts().last(), QStringLiteral("Do you want to save the changes to Untitled?"));
         QVERIFY(lock->isVisible() && !w.isVisible()); // still locked
-
         fake.answers.enqueue(MsgAnswer::No);
         lock->close(); // the close box means Cancel
         QTRY_VERIFY(!ShownLock());

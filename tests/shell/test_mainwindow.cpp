@@ -169,59 +169,47 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("saved");
         QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs"); // the save dialog's answer ("" = Cancel)
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("writes");
-        QTest::newRow("saved: not asked") << true << int(MsgAnswer::Cancel) << true << true;
-        QTest::newRow("cancel") << false << int(MsgAnswer::Cancel) << false << false;
-        QTest::newRow("no") << false << int(MsgAnswer::No) << true << true;
-        // Yes with the save dialog cancelled: the window stays open, but the
-        // settings are kept.
-        QTest::newRow("yes, save not done") << false << int(MsgAnswer::Yes) << false << true;
+        QTest::newRow("saved: not asked") << true << int(MsgAnswer::Cancel) << "" << true << true;
+        QTest::newRow("cancel") << false << int(MsgAnswer::Cancel) << "" << false << false;
+        QTest::newRow("no") << false << int(MsgAnswer::No) << "" << true << true;
+        // The window stays open, but the settings are kept.
+        QTest::newRow("yes, save cancelled") << false << int(MsgAnswer::Yes) << "" << false << true;
+        // A new store is saved under a name first; the settings name it.
+        QTest::newRow("yes, saved") << false << int(MsgAnswer::Yes) << "kept.cnh" << true << true;
     }
     void closeQuestion()
     {
         QFETCH(bool, saved);
         QFETCH(int, answer);
+        QFETCH(QString, saveAs);
         QFETCH(bool, closes);
         QFETCH(bool, writes);
         FakePlatform fake;
+        QTemporaryDir dir;
+        const QString path = saveAs.isEmpty() ? QString() : dir.filePath(saveAs);
         LoadedMain w;
         w.show();
         programState().Saved = saved;
         programState().DocumentTitle = QStringLiteral("trip.cnh");
         fake.answers.enqueue(MsgAnswer(answer));
+        fake.savePaths.enqueue(path);
         QCOMPARE(w.close(), closes);
         QCOMPARE(w.isVisible(), !closes);
         QCOMPARE(QFile::exists(Settings::defaultFileName()), writes);
+        QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
+        QCOMPARE(raw.value("LastFilePath").toString(), path);
+        QCOMPARE(raw.value("LastFileName").toString(), saveAs);
+        QCOMPARE(QFile::exists(path), !saveAs.isEmpty());
         // Nothing about the lock was changed in this run: the lock file,
         // which another copy may have changed, is left alone.
         QVERIFY(!QFile::exists(LockFilePath()));
         programState().Saved = true;
-        if (saved) {
-            QVERIFY(fake.messages.isEmpty());
-            return;
-        }
-        QCOMPARE(fake.messageTexts(), QStringList({"Do you want to save the changes to trip.cnh?"}));
-        QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNoCancel);
-        QCOMPARE(fake.messages[0].title, QStringLiteral("Tamrick Cairnholder"));
-    }
-
-    void closeQuestionYesSavesThenWritesTheSettings()
-    {
-        FakePlatform fake;
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("kept.cnh"));
-        LoadedMain w;
-        w.show();
-        programState().Saved = false;
-        fake.answers.enqueue(MsgAnswer::Yes);
-        fake.savePaths.enqueue(path); // a new store is saved under a name first
-        QVERIFY(w.close());
-        QCOMPARE(fake.messageTexts(), QStringList({"Do you want to save the changes to Untitled?"}));
-        QVERIFY(QFile::exists(path));
-        QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
-        QCOMPARE(raw.value("LastFilePath").toString(), path);
-        QCOMPARE(raw.value("LastFileName").toString(), QStringLiteral("kept.cnh"));
+        QCOMPARE(fake.messageTexts(), saved ? QStringList() : QStringList({"Do you want to save the changes to trip.cnh?"}));
+        for (const ShownMessage &m : std::as_const(fake.messages))
+            QVERIFY(m.buttons == MsgButtons::YesNoCancel && m.title == QStringLiteral("Tamrick Cairnholder"));
     }
 
     void closingClosesEveryOtherWindow()
