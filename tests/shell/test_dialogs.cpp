@@ -95,7 +95,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!ShownLock());
 
         // Cancel closes the main window the normal way, with its save question.
-        w.mnuFileLock_Click();
+        Button(w, "tbMain", "Lock")->trigger();
         lock = ShownLock();
         QVERIFY(lock);
         programState().Saved = false;

@@ -1,5 +1,5 @@
 // The main window shell: tooltips, view modes and minimum size, the stored
-// place, clock, page keys, and the close question.
+// place, clock, page keys, the close question and File > Exit.
 #include "ShellFixture.h"
 
 #include "shell/Layout.h"
@@ -141,28 +141,18 @@ private Q_SLOTS:
         QCOMPARE(again.size(), QSize(700, 500));
         QVERIFY(!programState().ShowTutorial);
         QVERIFY(fake.messages.isEmpty());
-    }
 
-    void aStoredPlaceOffEveryScreenIsCentred()
-    {
+        // A stored place off every screen is centred; one on it is kept.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        {
-            Settings s;
-            s.setNumber(QStringLiteral("Left"), screen.right() + 5000);
-            s.setNumber(QStringLiteral("Top"), 40);
-            s.setNumber(QStringLiteral("Width"), 500);
-            s.setNumber(QStringLiteral("Height"), 400);
-        }
-        frmMain w;
-        w.GetSettings();
-        QCOMPARE(w.size(), QSize(500, 400));
-        QVERIFY((QRect(w.pos(), w.size()).center() - screen.center()).manhattanLength() < 4);
-
-        // A place on the screen is kept.
+        Settings().setNumber(QStringLiteral("Left"), screen.right() + 5000);
+        Settings().setNumber(QStringLiteral("Top"), 40);
+        frmMain off;
+        off.GetSettings();
+        QVERIFY((QRect(off.pos(), off.size()).center() - screen.center()).manhattanLength() < 4);
         Settings().setNumber(QStringLiteral("Left"), screen.left() + 30);
-        frmMain again;
-        again.GetSettings();
-        QCOMPARE(again.pos(), QPoint(screen.left() + 30, 40));
+        frmMain on;
+        on.GetSettings();
+        QCOMPARE(on.pos(), QPoint(screen.left() + 30, 40));
     }
 
     void closeQuestion_data()
@@ -210,6 +200,24 @@ private Q_SLOTS:
         QCOMPARE(fake.messageTexts(), saved ? QStringList() : QStringList({"Do you want to save the changes to trip.cnh?"}));
         for (const ShownMessage &m : std::as_const(fake.messages))
             QVERIFY(m.buttons == MsgButtons::YesNoCancel && m.title == QStringLiteral("Tamrick Cairnholder"));
+    }
+
+    void exitAsksFirst()
+    {
+        FakePlatform fake;
+        auto *w = new LoadedMain;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<frmMain> watch(w);
+        w->show();
+        for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            QVERIFY(watch && w->isVisible());
+            fake.answers.enqueue(answer);
+            Action(*w, "mnuFileExit")->trigger();
+        }
+        QTRY_VERIFY(!watch);
+        QCOMPARE(fake.messageTexts(), QStringList(2, QStringLiteral("Are you sure you want to exit?")));
+        QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNo);
+        QVERIFY(QFile::exists(Settings::defaultFileName()));
     }
 
     void closingClosesEveryOtherWindow()

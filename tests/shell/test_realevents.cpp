@@ -1,6 +1,8 @@
 // The shell's windows driven as a user drives them: keys and clicks sent to
 // the windows, menus opened from the keyboard, modal dialogs answered from a
-// timer, so that what reaches the handlers is what a person would send.
+// timer, so that what reaches the handlers is what a person would send. The
+// password, lock and exit keys are driven in the real program on a virtual
+// display (xvfb_lock.sh).
 #include "ShellFixture.h"
 
 #include "shell/frmHelp.h"
@@ -51,36 +53,6 @@ class TestRealEvents : public QObject {
 private Q_SLOTS:
     void init() { StartAfresh(); }
     void cleanup() { CloseAll(); }
-
-    // The lock from the keyboard and the unlock are also driven on a virtual
-    // display (xvfb_lock.sh); here the toolbar's button and Esc.
-    void setPasswordThenLockFromTheToolbar()
-    {
-        FakePlatform fake;
-        LoadedMain w;
-        ShowActive(&w);
-        // Ctrl+P, then type the password twice and click OK.
-        int runs = 0;
-        WhenModal<frmPassword>([](frmPassword *dlg) {
-            QTest::keyClicks(dlg->txtNew, QStringLiteral("s3cret"));
-            QTest::keyClicks(dlg->txtConfirm, QStringLiteral("s3cret"));
-            QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
-            return false;
-        }, &runs);
-        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(runs, 1);
-        QVERIFY(Button(w, "tbMain", "Lock")->isEnabled());
-
-        ShowActive(&w); // this platform gives no window the focus back after a modal one
-        QTest::mouseClick(Toolbar(w, "tbMain")->widgetForAction(Button(w, "tbMain", "Lock")), Qt::LeftButton);
-        frmLock *lock = ShownLock();
-        QVERIFY(lock && !w.isVisible());
-        // Esc means Cancel: the main window closes the normal way, writing
-        // its settings (what the lock file keeps is checked in the dialogs test).
-        QTest::keyClick(lock->txtPassword, Qt::Key_Escape);
-        QTRY_VERIFY(!ShownLock());
-        QVERIFY(QFile::exists(Settings::defaultFileName()));
-    }
 
     void viewModesFromTheMenuBar()
     {
@@ -198,27 +170,6 @@ private Q_SLOTS:
         QTRY_VERIFY(view->source().toString().endsWith(QStringLiteral("index.html")));
         QTest::mouseClick(help->cmdClose, Qt::LeftButton);
         QTRY_VERIFY(!help);
-    }
-
-    void exitFromTheFileMenu()
-    {
-        FakePlatform fake;
-        auto *w = new frmMain;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        QPointer<frmMain> watch(w);
-        w->Form_Load(QString());
-        for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
-            ShowActive(w);
-            fake.answers.enqueue(answer);
-            pickFromMenu(*w, Qt::Key_F, "mnuFile", Qt::Key_X); // E&xit
-            QTRY_COMPARE(fake.messages.size(), answer == MsgAnswer::No ? 1 : 2);
-            QCOMPARE(fake.messages.last().text, QStringLiteral("Are you sure you want to exit?"));
-            QCOMPARE(fake.messages.last().buttons, MsgButtons::YesNo);
-            if (answer == MsgAnswer::No)
-                QVERIFY(w->isVisible());
-        }
-        QTRY_VERIFY(!watch);
-        QVERIFY(QFile::exists(Settings::defaultFileName()));
     }
 };
 
