@@ -8,8 +8,6 @@
 #include "wizard/frmTutorial.h"
 
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
