@@ -5,13 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDialog>
-#include <QUrl>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 using namespace cairn;
 
@@ -84,23 +83,19 @@ private Q_SLOTS:
             QVERIFY2(text.contains(QLatin1String(part)), part);
     }
 
-    void shellOpenSaysWhyAMissingTargetFails()
+    void shellOpenSaysWhyATargetFailsAndTakesWebAddressesWithoutScheme()
     {
         QTemporaryDir dir;
         QCOMPARE(platform().shell->open(nullptr, dir.filePath(QStringLiteral("missing.txt"))), 2);
         QCOMPARE(platform().shell->open(nullptr, dir.filePath(QStringLiteral("no/such/missing.txt"))), 3);
-    }
-
-    void shellOpenTakesAWebAddressWithoutItsScheme()
-    {
         UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "take");
-        QDesktopServices::setUrlHandler(QStringLiteral("ftp"), &catcher, "take");
-        QCOMPARE(platform().shell->open(nullptr, QStringLiteral("www.example.com/page")), ShellOpenSucceeded);
-        QCOMPARE(platform().shell->open(nullptr, QStringLiteral("ftp.example.com")), ShellOpenSucceeded);
-        QCOMPARE(platform().shell->open(nullptr, QStringLiteral("http://example.org")), ShellOpenSucceeded);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("ftp"));
+        const QStringList schemes = {"http", "ftp"};
+        for (const QString &scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, &catcher, "take");
+        for (const char *target : {"www.example.com/page", "ftp.example.com", "http://example.org"})
+            QCOMPARE(platform().shell->open(nullptr, QLatin1String(target)), ShellOpenSucceeded);
+        for (const QString &scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
         QCOMPARE(catcher.urls, QList<QUrl>({QUrl(QStringLiteral("http://www.example.com/page")),
                                             QUrl(QStringLiteral("ftp://ftp.example.com")),
                                             QUrl(QStringLiteral("http://example.org"))}));

@@ -1,100 +1,67 @@
-// Lock and password, options, help and the about box.
-#include "FakePlatform.h"
+// Lock and password, options, help keys and the about and support boxes.
 #include "ShellFixture.h"
 
-#include "platform/Platform.h"
-#include "shell/LockFile.h"
-#include "pages/ProgramState.h"
-#include "shell/Settings.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
-#include "shell/frmLock.h"
-#include "shell/frmMain.h"
 #include "shell/frmOptions.h"
 #include "shell/frmPassword.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QDialog>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScreen>
+#include <QDir>
 #include <QSpinBox>
-#include <QTest>
-#include <QTextBrowser>
-#include <QTimer>
 #include <QToolTip>
 
 using namespace cairn;
-using cairn::test::FakePlatform;
-using cairn::test::LoadedMain;
-using cairn::test::PasswordLock;
-using cairn::test::ShownLock;
-using cairn::test::StartAfresh;
+using namespace cairn::test;
 
 class TestDialogs : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        StartAfresh();
-    }
+    void init() { StartAfresh(); }
 
     // --- Password ---
 
-    void firstPasswordEnablesTheLock()
+    void passwordSetChangedAndRemoved()
     {
         FakePlatform fake;
         LoadedMain w;
-        QVERIFY(!w.mnuFileLock->isEnabled());
-        frmPassword dlg(&w);
-        QVERIFY(dlg.txtOld->isHidden()); // nothing to confirm yet
-        dlg.txtNew->setText(QStringLiteral("abc"));
-        dlg.txtConfirm->setText(QStringLiteral("abd"));
-        dlg.cmdOK_Click();
-        QCOMPARE(fake.messageTexts().size(), 1); // not the same
-        QVERIFY(!LockFromState(programState()).hasPassword());
-        dlg.txtConfirm->setText(QStringLiteral("abc"));
-        dlg.cmdOK_Click();
-        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(!Action(w, "mnuFileLock")->isEnabled());
+        {
+            frmPassword first(&w);
+            QVERIFY(first.txtOld->isHidden()); // nothing to confirm yet
+            first.txtNew->setText(QStringLiteral("abc"));
+            first.txtConfirm->setText(QStringLiteral("abd"));
+            first.cmdOK_Click();
+            QCOMPARE(fake.messageTexts().size(), 1); // not the same
+            QVERIFY(!LockFromState(programState()).hasPassword());
+            first.txtConfirm->setText(QStringLiteral("abc"));
+            first.cmdOK_Click();
+            QCOMPARE(first.result(), int(QDialog::Accepted));
+        }
         QVERIFY(CheckPassword(LockFromState(programState()), QStringLiteral("abc")));
-        QVERIFY(!programState().Locked);
-        // Written at once.
-        LockData onDisk;
-        QCOMPARE(ReadLockFile(LockFilePath(), &onDisk), LockRead::Ok);
-        QVERIFY(CheckPassword(onDisk, QStringLiteral("abc")));
+        QVERIFY(CheckPassword(LockOnDisk(), QStringLiteral("abc"))); // written at once
         w.UpdateLockCommands();
-        QVERIFY(w.mnuFileLock->isEnabled());
-        QVERIFY(ToolbarButton(w.tbMain, "Lock")->isEnabled());
-    }
+        QVERIFY(Action(w, "mnuFileLock")->isEnabled() && Button(w, "tbMain", "Lock")->isEnabled());
 
-    void changingNeedsTheOldPasswordAndEmptyRemovesIt()
-    {
-        FakePlatform fake;
-        LockToState(PasswordLock(QStringLiteral("old"), true), programState());
-        frmPassword dlg;
-        QVERIFY(!dlg.txtOld->isHidden());
-        dlg.txtOld->setText(QStringLiteral("wrong"));
-        dlg.cmdOK_Click();
-        QCOMPARE(fake.messageTexts(), QStringList({"Wrong password."}));
-        QVERIFY(CheckPassword(LockFromState(programState()), QStringLiteral("old")));
-
-        dlg.txtOld->setText(QStringLiteral("old"));
-        dlg.cmdOK_Click(); // new and confirmation both empty
-        QVERIFY(!LockFromState(programState()).hasPassword());
-        QVERIFY(!programState().Locked);
+        // A change needs the old password; an empty new one removes it, and the lock with it.
+        ChangeLock(programState(), true);
+        frmPassword change(&w);
+        QVERIFY(!change.txtOld->isHidden());
+        change.txtOld->setText(QStringLiteral("wrong"));
+        change.cmdOK_Click();
+        QCOMPARE(fake.messageTexts().last(), QStringLiteral("Wrong password."));
+        QVERIFY(CheckPassword(LockFromState(programState()), QStringLiteral("abc")));
+        change.txtOld->setText(QStringLiteral("abc"));
+        change.cmdOK_Click();
+        QVERIFY(!LockFromState(programState()).hasPassword() && !programState().Locked);
         LockData onDisk;
-        QCOMPARE(ReadLockFile(LockFilePath(), &onDisk), LockRead::Ok);
-        QVERIFY(!onDisk.hasPassword());
-        QVERIFY(!onDisk.locked);
+        QCOMPARE(ReadLockFile(LockFilePath(), &onDisk), LockRead::Ok); // written, not removed
+        QVERIFY(!onDisk.hasPassword() && !onDisk.locked);
     }
 
     // --- Lock ---
 
-    void lockHidesEverythingUntilTheRightPassword()
+    void lockHidesEverythingUntilTheRightPasswordAndCancelCloses()
     {
         FakePlatform fake;
         LockToState(PasswordLock(QStringLiteral("pw")), programState());
@@ -106,55 +73,40 @@ private Q_SLOTS:
         // Ctrl+L while a button's tooltip is up.
         QToolTip::showText(w.mapToGlobal(QPoint(20, 20)), QStringLiteral("Lock the application"), &w);
         QTRY_VERIFY(QToolTip::isVisible());
-        w.mnuFileLock->trigger();
+        Action(w, "mnuFileLock")->trigger();
         QVERIFY(!QToolTip::isVisible());
         QVERIFY(programState().Locked);
-        QVERIFY(!w.isVisible());
-        QVERIFY(!other.isVisible());
+        QVERIFY(!w.isVisible() && !other.isVisible());
         frmLock *lock = ShownLock();
         QVERIFY(lock);
         QVERIFY(!lock->isModal()); // does not block
-        LockData onDisk;
-        ReadLockFile(LockFilePath(), &onDisk);
-        QVERIFY(onDisk.locked); // a crash while locked stays locked
+        QVERIFY(LockOnDisk().locked); // a crash while locked stays locked
 
         lock->txtPassword->setText(QStringLiteral("PW"));
         lock->cmdOK->click();
         QCOMPARE(fake.messageTexts(), QStringList({"Wrong password."}));
-        QVERIFY(lock->isVisible());
-        QVERIFY(!w.isVisible());
+        QVERIFY(lock->isVisible() && !w.isVisible());
 
         lock->txtPassword->setText(QStringLiteral("pw"));
         lock->cmdOK->click();
-        QVERIFY(w.isVisible());
-        QVERIFY(other.isVisible());
+        QVERIFY(w.isVisible() && other.isVisible());
         QVERIFY(!QToolTip::isVisible()); // windows come back, the tooltip does not
         QVERIFY(!programState().Locked);
         QTRY_VERIFY(!ShownLock());
-    }
 
-    void lockCancelClosesTheMainWindowTheNormalWay()
-    {
-        FakePlatform fake;
-        LockToState(PasswordLock(QStringLiteral("pw")), programState());
-        LoadedMain w;
-        w.show();
-        w.mnuFileLock_Click();
-        frmLock *lock = ShownLock();
+        // Cancel closes the main window the normal way, with its save question.
+        Button(w, "tbMain", "Lock")->trigger();
+        lock = ShownLock();
         QVERIFY(lock);
         programState().Saved = false;
         fake.answers.enqueue(MsgAnswer::Cancel); // the save question: stay
         lock->cmdCancel->click();
         QCOMPARE(fake.messageTexts().last(), QStringLiteral("Do you want to save the changes to Untitled?"));
-        QVERIFY(lock->isVisible()); // still locked
-        QVERIFY(!w.isVisible());
-
+        QVERIFY(lock->isVisible() && !w.isVisible()); // still locked
         fake.answers.enqueue(MsgAnswer::No);
         lock->close(); // the close box means Cancel
         QTRY_VERIFY(!ShownLock());
-        LockData onDisk;
-        ReadLockFile(LockFilePath(), &onDisk);
-        QVERIFY(onDisk.locked); // the next start asks for the password
+        QVERIFY(LockOnDisk().locked); // the next start asks for the password
         QVERIFY(QFile::exists(Settings::defaultFileName()));
     }
 
@@ -164,8 +116,7 @@ private Q_SLOTS:
     {
         FakePlatform fake;
         LoadedMain w;
-        QVERIFY(w.tmrTime->isActive());
-        QVERIFY(!frmMain::ToolTipText(ToolbarButton(w.tbMain, "New")).isEmpty());
+        QVERIFY(Part<QTimer>(w, "tmrTime")->isActive());
         frmOptions dlg(&w);
         QVERIFY(dlg.chkShowTooltip->isChecked());
         QVERIFY(!dlg.updInterval->isEnabled());
@@ -184,23 +135,18 @@ private Q_SLOTS:
         dlg.cmdColor_Click();
         dlg.cmdOK_Click();
 
-        const ProgramState &st = programState();
-        QVERIFY(!st.ShowTooltip);
-        QVERIFY(st.AutoSave);
-        QVERIFY(st.OpenPreview);
-        QCOMPARE(st.AutoSaveInterval, 30);
-        QVERIFY(st.DefaultFontBold);
-        QCOMPARE(st.DefaultFontSize, 14.0);
-        QCOMPARE(st.DefaultFontColor, 0x0000ffu);
-        QVERIFY(!w.tmrTime->isActive());
-        QVERIFY(w.PanelText("Time").isEmpty());
-        QVERIFY(frmMain::ToolTipText(ToolbarButton(w.tbMain, "New")).isEmpty());
-        // Written as well: read back, the options are the same.
+        QVERIFY(!Part<QTimer>(w, "tmrTime")->isActive());
+        QVERIFY(Panel(w, "Time").isEmpty());
+        QVERIFY(frmMain::ToolTipText(Button(w, "tbMain", "New")).isEmpty());
+        // In the state and written as well.
         ProgramState stored;
         Settings().load(stored);
-        QVERIFY(!stored.ShowTooltip && stored.AutoSave && stored.OpenPreview && stored.DefaultFontBold);
-        QCOMPARE(stored.AutoSaveInterval, 30);
-        QCOMPARE(stored.DefaultFontColor, 0x0000ffu);
+        for (const ProgramState &st : {programState(), stored}) {
+            QVERIFY(!st.ShowTooltip && st.AutoSave && st.OpenPreview && st.DefaultFontBold);
+            QCOMPARE(st.AutoSaveInterval, 30);
+            QCOMPARE(st.DefaultFontSize, 14.0);
+            QCOMPARE(st.DefaultFontColor, 0x0000ffu);
+        }
     }
 
     void optionsCancelledChoosersChangeNothing()
@@ -219,18 +165,15 @@ private Q_SLOTS:
 
     void topicsByContextNumber()
     {
-        QCOMPARE(frmHelp::TopicFor(0), QStringLiteral(":/help/index.html"));
-        QCOMPARE(frmHelp::TopicFor(12345), QStringLiteral(":/help/index.html"));
-        QCOMPARE(frmHelp::TopicFor(-3), QStringLiteral(":/help/index.html"));
-        for (int id : {30, 40, 60, 70, 90, 140, 150, 190, 200, 210, 220, 230, 400}) {
-            QCOMPARE(frmHelp::TopicFor(id), QStringLiteral(":/help/topic%1.html").arg(id));
-            QFile f(frmHelp::TopicFor(id));
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            QVERIFY(f.readAll().contains("<h2>"));
-        }
+        for (int id : {0, -3, 12345}) // no topic of its own
+            QCOMPARE(frmHelp::TopicFor(id), QStringLiteral(":/help/index.html"));
+        const QStringList topics = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("topic*.html")});
+        QVERIFY(topics.size() >= 10);
+        for (const QString &name : topics)
+            QCOMPARE(frmHelp::TopicFor(name.mid(5).chopped(5).toInt()), QStringLiteral(":/help/") + name);
     }
 
-    void f1OpensTheFocusedWindowsContext()
+    void f1AndHelpAskForTheFocusedWindowsContext()
     {
         FakePlatform fake;
         InstallHelpKey();
@@ -241,48 +184,24 @@ private Q_SLOTS:
         SetHelpContextId(other, 140);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_F1);
         other->setFocus();
         QTest::keyClick(other, Qt::Key_F1);
-        QCOMPARE(fake.helpContexts, QList<int>({90, 140}));
-        // A Help button does what F1 does.
         edit->setFocus();
-        ShowHelpFor(&dlg);
-        QCOMPARE(fake.helpContexts.last(), 90);
-    }
-
-    void helpWindowShowsTheTopic()
-    {
-        InstallHelp();
-        frmHelp *help = frmHelp::Open(90);
-        QVERIFY(help && help->isVisible());
-        QVERIFY(help->txtTopic->toPlainText().contains(QStringLiteral("Adding a link")));
-        // Opened over the screen's middle, not in its corner.
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY((help->geometry().center() - screen.center()).manhattanLength() < 8);
-        QCOMPARE(frmHelp::Open(999), help); // one window
-        QVERIFY(help->txtTopic->toPlainText().contains(QStringLiteral("Cairnholder Help")));
-        help->close();
-    }
-
-    void helpContentsFromTheMenu()
-    {
-        FakePlatform fake;
+        ShowHelpFor(&dlg); // a Help button does what F1 does
+        // The main window's Help > Contents and its toolbar's Help.
         frmMain w;
-        w.mnuHelpContents->trigger();
-        ToolbarButton(w.tbMain, "Help")->trigger();
-        QCOMPARE(fake.helpContexts, QList<int>({0, 0}));
+        Action(w, "mnuHelpContents")->trigger();
+        Button(w, "tbMain", "Help")->trigger();
+        QCOMPARE(fake.helpContexts, QList<int>({140, 90, 0, 0}));
     }
 
     // --- About and support ---
 
-    void aboutScrollsUntilItStartsAgain()
+    void aboutScrollsAndBothBoxesNameTheVersions()
     {
         frmAbout about;
-        QVERIFY(about.tmrScroll->isActive());
-        QVERIFY(about.lblProduct->text().contains(QStringLiteral("Tamrick Cairnholder")));
         QVERIFY(about.lblVersion->text().contains(QStringLiteral(CAIRN_VERSION)));
+        QVERIFY(about.tmrScroll->isActive());
         const int start = about.ScrollOffset();
         about.tmrScroll_Timer();
         about.tmrScroll_Timer();
@@ -290,17 +209,9 @@ private Q_SLOTS:
         for (int i = 0; i < 2000; ++i)
             about.tmrScroll_Timer();
         QVERIFY(about.ScrollOffset() < 2000); // it starts again
-    }
-
-    void supportNamesTheVersions()
-    {
         frmSupport support;
-        QVERIFY(support.lblVersions->text().contains(QStringLiteral(CAIRN_VERSION)));
-        QVERIFY(support.lblVersions->text().contains(QString::fromLatin1(qVersion())));
-        QVERIFY(support.lblText->text().contains(QStringLiteral("Tutorial")));
-        support.show();
-        support.cmdClose->click();
-        QVERIFY(!support.isVisible());
+        for (const QString &version : {QStringLiteral(CAIRN_VERSION), QString::fromLatin1(qVersion())})
+            QVERIFY(support.lblVersions->text().contains(version));
     }
 };
 

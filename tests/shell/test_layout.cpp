@@ -29,47 +29,42 @@ private Q_SLOTS:
         QCOMPARE(ClampWindowSize(QSize(50, 20), true), QSize(50, 20)); // minimized: left alone
     }
 
-    void treePageAndNoteBox()
+    void viewModes_data()
     {
-        const LayoutResult r = ComputeLayout(input(1));
-        QVERIFY(r.treeVisible);
-        QVERIFY(r.noteBoxVisible);
-        QCOMPARE(r.tree, QRect(0, 0, 220, 500));
-        QCOMPARE(r.splitterBar, QRect(220, 0, SplitterBarWidth, 500));
-        const int left = 220 + SplitterBarWidth;
-        QCOMPARE(r.header, QRect(left, 0, 800 - left, 20));
-        QCOMPARE(r.noteBox, QRect(left, 400, 800 - left, 100));
-        QCOMPARE(r.page, QRect(left, 20, 800 - left, 400 - NoteBoxGap - 20));
-        // Nothing overlaps and nothing leaves the area.
-        QVERIFY(!r.page.intersects(r.noteBox));
-        QVERIFY(!r.page.intersects(r.header));
-        QCOMPARE(r.noteBox.bottom(), 499);
-        QCOMPARE(r.page.right(), 799);
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("tree");
+        QTest::addColumn<bool>("noteBox");
+        QTest::addColumn<QRect>("header");
+        QTest::addColumn<QRect>("page");
+        const int left = 220 + SplitterBarWidth, width = 800 - left;
+        const QRect header(left, 0, width, 20);
+        QTest::newRow("tree, page and note box") << 1 << true << true << header
+                                                 << QRect(left, 20, width, 400 - NoteBoxGap - 20);
+        QTest::newRow("tree and page") << 2 << true << false << header << QRect(left, 20, width, 480);
+        QTest::newRow("page only") << 3 << false << false << QRect(0, 0, 800, 20) << QRect(0, 20, 800, 480);
+        for (int unknown : {0, 9}) // read as the first
+            QTest::addRow("unknown %d", unknown) << unknown << true << true << header
+                                                 << QRect(left, 20, width, 400 - NoteBoxGap - 20);
     }
-
-    void treeAndPage()
+    void viewModes()
     {
-        const LayoutResult r = ComputeLayout(input(2));
-        QVERIFY(r.treeVisible);
-        QVERIFY(!r.noteBoxVisible);
-        QCOMPARE(r.page.bottom(), 499); // the page takes the note box's room
-        QCOMPARE(r.page.left(), 220 + SplitterBarWidth);
-    }
-
-    void pageOnly()
-    {
-        const LayoutResult r = ComputeLayout(input(3));
-        QVERIFY(!r.treeVisible);
-        QVERIFY(!r.noteBoxVisible);
-        QCOMPARE(r.header, QRect(0, 0, 800, 20));
-        QCOMPARE(r.page, QRect(0, 20, 800, 480));
-    }
-
-    void unknownModeReadsAsTheFirst()
-    {
-        QCOMPARE(NormalViewMode(0), 1);
-        QCOMPARE(NormalViewMode(4), 1);
-        QCOMPARE(ComputeLayout(input(9)).noteBox, ComputeLayout(input(1)).noteBox);
+        QFETCH(int, mode);
+        QFETCH(bool, tree);
+        QFETCH(bool, noteBox);
+        QFETCH(QRect, header);
+        QFETCH(QRect, page);
+        QCOMPARE(NormalViewMode(mode), tree && noteBox ? 1 : mode);
+        const LayoutResult r = ComputeLayout(input(mode));
+        QCOMPARE(r.treeVisible, tree);
+        QCOMPARE(r.noteBoxVisible, noteBox);
+        QCOMPARE(r.header, header);
+        QCOMPARE(r.page, page);
+        if (tree) {
+            QCOMPARE(r.tree, QRect(0, 0, 220, 500));
+            QCOMPARE(r.splitterBar, QRect(220, 0, SplitterBarWidth, 500));
+        }
+        if (noteBox)
+            QCOMPARE(r.noteBox, QRect(header.left(), 400, header.width(), 100));
     }
 
     void splitterStaysInsideTheWindow()

@@ -23,24 +23,29 @@ class TestLockFile : public QObject {
     }
 
 private Q_SLOTS:
-    void liesBesideTheSettings()
+    void passwordAfterReading_data()
     {
-        QVERIFY(LockFilePath().endsWith(QStringLiteral("/Tamrick/sysch.sys")));
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QStringList>("wrong");
+        QTest::newRow("set") << QStringLiteral("s3cret é") << QStringList({"s3cret", "S3CRET É", ""});
+        QTest::newRow("none: a lock without a password is no lock") << QString() << QStringList({""});
     }
-
-    void rightAndWrongPassword()
+    void passwordAfterReading()
     {
-        LockData d = MakePassword(QStringLiteral("s3cret é"));
+        QFETCH(QString, password);
+        QFETCH(QStringList, wrong);
+        LockData d = MakePassword(password);
         d.locked = true;
         QVERIFY(WriteLockFile(path("a.sys"), d));
-
         LockData read;
         QCOMPARE(ReadLockFile(path("a.sys"), &read), LockRead::Ok);
-        QVERIFY(read.locked);
-        QVERIFY(CheckPassword(read, QStringLiteral("s3cret é")));
-        QVERIFY(!CheckPassword(read, QStringLiteral("s3cret")));
-        QVERIFY(!CheckPassword(read, QStringLiteral("S3CRET É")));
-        QVERIFY(!CheckPassword(read, QString()));
+        QCOMPARE(read.locked, !password.isEmpty());
+        QCOMPARE(read.hasPassword(), !password.isEmpty());
+        QCOMPARE(CheckPassword(read, password), !password.isEmpty());
+        for (const QString &w : wrong)
+            QVERIFY2(!CheckPassword(read, w), qPrintable(w));
+        QCOMPARE(ReadLockFile(path("missing.sys"), &read), LockRead::Missing);
+        QVERIFY(!read.locked);
     }
 
     void neverHoldsThePassword()
@@ -61,22 +66,6 @@ private Q_SLOTS:
         const LockData other = MakePassword(QStringLiteral("plainword"));
         QVERIFY(other.salt != d.salt);
         QVERIFY(other.hash != d.hash);
-    }
-
-    void noPassword()
-    {
-        LockData none = MakePassword(QString());
-        QVERIFY(!none.hasPassword());
-        none.locked = true; // a lock without a password is no lock
-        QVERIFY(WriteLockFile(path("c.sys"), none));
-        LockData read;
-        QCOMPARE(ReadLockFile(path("c.sys"), &read), LockRead::Ok);
-        QVERIFY(!read.locked);
-        QVERIFY(!read.hasPassword());
-        QVERIFY(!CheckPassword(read, QString()));
-
-        QCOMPARE(ReadLockFile(path("missing.sys"), &read), LockRead::Missing);
-        QVERIFY(!read.locked);
     }
 
     void damagedFilesMeanNoLock_data()

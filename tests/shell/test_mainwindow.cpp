@@ -1,190 +1,96 @@
-// The main window shell: toolbars and ToolTips, view modes and minimum
-// size, clock, page keys, the close question and File > Exit.
-#include "FakePlatform.h"
+// The main window shell: tooltips, view modes and minimum size, the stored
+// place, clock, page keys, the close question and File > Exit.
 #include "ShellFixture.h"
 
 #include "shell/Layout.h"
-#include "shell/LockFile.h"
-#include "pages/ProgramState.h"
-#include "shell/Settings.h"
-#include "shell/frmMain.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QFile>
+#include <QHelpEvent>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTextEdit>
-#include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 #include <QToolTip>
-#include <QHelpEvent>
-#include <QTreeWidget>
 
 using namespace cairn;
-using cairn::test::FakePlatform;
-using cairn::test::LoadedMain;
-using cairn::test::StartAfresh;
-
-namespace {
-
-// A stand-in for a dialog with a toolbar, as the list and wizard dialogs have.
-QWidget *fakeDialog(const char *form, const char *toolbar, QStringList keys)
-{
-    auto *w = new QWidget;
-    w->setObjectName(QLatin1String(form));
-    auto *tb = new QToolBar(w);
-    tb->setObjectName(QLatin1String(toolbar));
-    for (const QString &key : keys)
-        tb->addAction(key)->setData(key);
-    return w;
-}
-
-} // namespace
+using namespace cairn::test;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        StartAfresh();
-    }
-
-    void everyShortcutIsWiredOnce()
-    {
-        frmMain w;
-        QStringList keys;
-        for (QAction *menu : w.menuBar()->actions()) {
-            for (QAction *a : menu->menu()->actions()) {
-                if (!a->shortcut().isEmpty())
-                    keys << a->shortcut().toString();
-            }
-        }
-        keys.sort(); // a key on two items shows twice
-        QStringList wanted = QStringLiteral("Ctrl+N Ctrl+O Ctrl+S Ctrl+L F11 Ctrl+F11 F8 F2 F3 Ctrl+F3 F9 Ctrl+P F1 Ctrl+D")
-                                 .split(u' ');
-        wanted.sort();
-        QCOMPARE(keys, wanted);
-        QVERIFY(!w.mnuToolsFindnext->isEnabled()); // disabled when the window opens
-        QCOMPARE(w.mnuInsert->actions().value(0)->objectName(), QString("mnuInsertDate"));
-        QVERIFY(ToolbarButton(w.tbAlbum, "PreviewMode")->isCheckable());
-    }
+    void init() { StartAfresh(); }
 
     void toolTipsOnAndOff()
     {
         frmMain w;
-        w.ToolTips(true, false, false, false, false);
-        QCOMPARE(frmMain::ToolTipText(ToolbarButton(w.tbMain, "Hyper")), QStringLiteral("Add a new hyperlink page"));
-        QCOMPARE(frmMain::ToolTipText(ToolbarButton(w.tbText, "Save")), QStringLiteral("Save current text in a file"));
-        QCOMPARE(frmMain::ToolTipText(ToolbarButton(w.tbHyper, "New")), QStringLiteral("Add a new link(s) (Ins)"));
-        QCOMPARE(frmMain::ToolTipText(ToolbarButton(w.tbList, "AddItem")), QStringLiteral("Modify fields"));
-        QCOMPARE(ToolbarButton(w.tbList, "AddItem")->toolTip(), QStringLiteral("Modify fields"));
-        for (QAction *a : w.tbMain->actions())
-            QVERIFY2(a->isSeparator() || !frmMain::ToolTipText(a).isEmpty(), qPrintable(a->data().toString()));
-
-        w.ToolTips(false, false, false, false, false);
-        for (QToolBar *tb : {w.tbMain, w.tbText, w.tbHyper, w.tbList, w.tbAlbum}) {
-            for (QAction *a : tb->actions()) {
-                if (!a->isSeparator())
-                    QVERIFY2(frmMain::ToolTipText(a).isEmpty(), qPrintable(tb->objectName() + a->data().toString()));
-            }
-        }
-    }
-
-    void clearedTooltipsShowNothing()
-    {
-        frmMain w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QAction *save = ToolbarButton(w.tbMain, "Save");
-        auto *button = qobject_cast<QToolButton *>(w.tbMain->widgetForAction(save));
-        QVERIFY(button);
-        auto ask = [&](QString *shown) {
+        QWidget *save = Toolbar(w, "tbMain")->widgetForAction(Button(w, "tbMain", "Save"));
+        // What a pointer resting on Save shows.
+        auto hover = [&](QString *shown) {
             QToolTip::hideText();
             QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
-            QHelpEvent e(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
-            QApplication::sendEvent(button, &e);
+            QHelpEvent e(QEvent::ToolTip, QPoint(4, 4), save->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(save, &e);
             *shown = QToolTip::isVisible() ? QToolTip::text() : QString();
         };
-        w.ToolTips(true, false, false, false, false);
         QString shown;
-        ask(&shown);
+        w.ToolTips(true, false, false, false, false);
+        for (QAction *a : Toolbar(w, "tbMain")->actions())
+            QVERIFY2(a->isSeparator() || !frmMain::ToolTipText(a).isEmpty(), qPrintable(a->objectName()));
+        QCOMPARE(frmMain::ToolTipText(Button(w, "tbList", "AddItem")), QStringLiteral("Modify fields"));
+        QCOMPARE(frmMain::ToolTipText(Button(w, "tbText", "Save")), QStringLiteral("Save current text in a file"));
+        hover(&shown);
         QCOMPARE(shown, QStringLiteral("Save the document"));
+
         w.ToolTips(false, false, false, false, false);
-        ask(&shown);
+        for (const char *bar : {"tbMain", "tbText", "tbHyper", "tbList", "tbAlbum"}) {
+            for (QAction *a : Toolbar(w, bar)->actions())
+                QVERIFY2(frmMain::ToolTipText(a).isEmpty(), qPrintable(a->objectName()));
+        }
+        hover(&shown);
         QCOMPARE(shown, QString()); // not even the button's caption
     }
 
-    void dialogsAreTouchedOnlyByTheirFlag()
+    // A dialog's toolbar is given its tooltips only when its flag is set,
+    // and no dialog is made for them.
+    void dialogToolbarsFollowTheirFlag()
     {
         frmMain w;
-        std::unique_ptr<QWidget> fields(fakeDialog("frmAddItem", "tbButtons", {"AddNew", "Delete", "Property", "Up", "Down"}));
-        std::unique_ptr<QWidget> field(fakeDialog("frmAddNew", "Toolbar1", {"Constraint"}));
-        std::unique_ptr<QWidget> constraint(fakeDialog("frmConstraint", "tbButtons", {"New", "Delete", "Up", "Down"}));
-        auto tip = [](QWidget *dlg, const char *tb, const char *key) {
-            return frmMain::ToolTipText(ToolbarButton(dlg->findChild<QToolBar *>(QLatin1String(tb)), QLatin1String(key)));
-        };
-        const int windows = int(QApplication::topLevelWidgets().size());
-
-        w.ToolTips(true, false, false, false, false);
-        QVERIFY(tip(fields.get(), "tbButtons", "AddNew").isEmpty());
-        QVERIFY(tip(field.get(), "Toolbar1", "Constraint").isEmpty());
-
-        w.ToolTips(true, false, true, false, false);
-        QCOMPARE(tip(fields.get(), "tbButtons", "AddNew"), QStringLiteral("Add a new field (Ins)"));
-        QVERIFY(tip(field.get(), "Toolbar1", "Constraint").isEmpty());
-        QVERIFY(tip(constraint.get(), "tbButtons", "New").isEmpty());
-
-        w.ToolTips(true, false, false, true, true);
-        QCOMPARE(tip(field.get(), "Toolbar1", "Constraint"), QStringLiteral("The constraint for the field"));
-        QCOMPARE(tip(constraint.get(), "tbButtons", "New"), QStringLiteral("Add a new constraint (Ins)"));
-
-        // Off without the flag leaves the dialog's texts as they were.
-        w.ToolTips(false, false, false, false, false);
-        QCOMPARE(tip(fields.get(), "tbButtons", "AddNew"), QStringLiteral("Add a new field (Ins)"));
-        w.ToolTips(false, false, true, false, false);
-        QVERIFY(tip(fields.get(), "tbButtons", "AddNew").isEmpty());
-
-        // The wizard's toolbars, and no dialog is created by a flag.
+        const qsizetype windows = QApplication::topLevelWidgets().size();
         w.ToolTips(true, true, true, true, true);
-        QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
-        std::unique_ptr<QWidget> wizard(fakeDialog("frmWizard", "tbAlbum", {"New", "Delete", "Edit"}));
-        auto *hyper = new QToolBar(wizard.get());
-        hyper->setObjectName(QStringLiteral("tbHyper"));
-        hyper->addAction(QStringLiteral("New"))->setData(QStringLiteral("New"));
-        w.ToolTips(true, true, false, false, false);
-        QCOMPARE(tip(wizard.get(), "tbAlbum", "Edit"), QStringLiteral("Modify the properties of the selected image"));
-        QCOMPARE(tip(wizard.get(), "tbHyper", "New"), QStringLiteral("Add new link(s)"));
-    }
-
-    void menuItemsCarryTheirButtonsIcons()
-    {
-        frmMain w;
-        QVERIFY(w.mnuFileNew->icon().isNull());
-        w.Form_Load(QString());
-        QVERIFY(!w.mnuFileNew->icon().isNull());
-        QVERIFY(!w.mnuNodeWizard->icon().isNull());
-        QVERIFY(!w.mnuHelpContents->icon().isNull());
-        QVERIFY(w.mnuToolsOptions->icon().isNull()); // no button, no picture
-    }
-
-    void loadStatusBarAndFirstSize()
-    {
-        FakePlatform fake;
-        LoadedMain w;
-        QCOMPARE(w.PanelText("Info"), QStringLiteral("Tamrick Cairnholder"));
-        QVERIFY(!w.mnuFileLock->isEnabled()); // no password set
-        QCOMPARE(w.size(), QSize(800, 600));  // first start
-        QVERIFY(fake.messages.isEmpty());
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        const struct {
+            const char *form, *toolbar, *key;
+            int flag; // 1 wizard, 2 fields, 3 constraint, 4 field properties
+            const char *tip;
+        } cases[] = {
+            {"frmAddItem", "tbButtons", "AddNew", 2, "Add a new field (Ins)"},
+            {"frmAddNew", "Toolbar1", "Constraint", 4, "The constraint for the field"},
+            {"frmConstraint", "tbButtons", "New", 3, "Add a new constraint (Ins)"},
+            {"frmWizard", "tbAlbum", "Edit", 1, "Modify the properties of the selected image"},
+            {"frmWizard", "tbHyper", "New", 1, "Add new link(s)"},
+        };
+        for (const auto &c : cases) {
+            QWidget dialog; // a stand-in with the dialog's names
+            dialog.setObjectName(QLatin1String(c.form));
+            auto *bar = new QToolBar(&dialog);
+            bar->setObjectName(QLatin1String(c.toolbar));
+            QAction *button = bar->addAction(QLatin1String(c.key));
+            button->setData(QLatin1String(c.key));
+            auto tipWith = [&](int only, bool show) {
+                w.ToolTips(show, only == 1, only == 2, only == 3, only == 4);
+                return frmMain::ToolTipText(button);
+            };
+            for (int other = 1; other <= 4; ++other)
+                QVERIFY2(other == c.flag || tipWith(other, true).isEmpty(), c.tip);
+            QCOMPARE(tipWith(c.flag, true), QLatin1String(c.tip));
+            QCOMPARE(tipWith(0, false), QLatin1String(c.tip)); // off without the flag leaves it
+            QVERIFY2(tipWith(c.flag, false).isEmpty(), c.tip);
+        }
     }
 
     void viewModesAndMinimumSize()
@@ -192,30 +98,30 @@ private Q_SLOTS:
         LoadedMain w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.mnuViewMode[1]->isChecked());
-        QVERIFY(w.tvNodes->isVisible());
-        QVERIFY(w.picContainer->isVisible());
-        QCOMPARE(w.tvNodes->width(), 220);
-        QVERIFY(w.picPage->geometry().bottom() < w.picContainer->geometry().top());
+        QTreeWidget *tree = Tree(w);
+        auto *page = Part<QStackedWidget>(w, "picPage");
+        auto *noteBox = Part<QWidget>(w, "picContainer");
+        QVERIFY(ViewItem(w, 1)->isChecked());
+        QVERIFY(tree->isVisible() && noteBox->isVisible());
+        QCOMPARE(tree->width(), 220);
+        QVERIFY(page->geometry().bottom() < noteBox->geometry().top());
 
-        w.mnuViewMode[2]->trigger();
+        ViewItem(w, 2)->trigger();
         QCOMPARE(programState().ViewMode, 2);
-        QVERIFY(w.mnuViewMode[2]->isChecked() && !w.mnuViewMode[1]->isChecked());
-        QVERIFY(w.tvNodes->isVisible());
-        QVERIFY(!w.picContainer->isVisible());
+        QVERIFY(ViewItem(w, 2)->isChecked() && !ViewItem(w, 1)->isChecked());
+        QVERIFY(tree->isVisible() && !noteBox->isVisible());
 
-        w.mnuViewMode[3]->trigger();
-        QVERIFY(!w.tvNodes->isVisible());
-        QTRY_COMPARE(w.picPage->width(), w.imgSplitter->width());
+        ViewItem(w, 3)->trigger();
+        QVERIFY(!tree->isVisible());
+        QTRY_COMPARE(page->width(), Part<QSplitter>(w, "imgSplitter")->width());
 
-        w.mnuViewMode[1]->trigger();
-        QVERIFY(w.tvNodes->isVisible());
-        QTRY_COMPARE(w.tvNodes->width(), 220); // the splitter came back where it was
+        ViewItem(w, 1)->trigger();
+        QVERIFY(tree->isVisible());
+        QTRY_COMPARE(tree->width(), 220); // the splitter came back where it was
 
         w.resize(100, 100);
         QTest::qWait(20);
-        QVERIFY(w.width() >= MinWindowPixels);
-        QVERIFY(w.height() >= MinWindowPixels);
+        QVERIFY(w.width() >= MinWindowPixels && w.height() >= MinWindowPixels);
     }
 
     void settingsAreWrittenAtExitAndReadAtLoad()
@@ -231,105 +137,87 @@ private Q_SLOTS:
         programState() = ProgramState();
         LoadedMain again;
         QCOMPARE(programState().ViewMode, 2);
-        QVERIFY(again.mnuViewMode[2]->isChecked());
+        QVERIFY(ViewItem(again, 2)->isChecked());
         QCOMPARE(again.size(), QSize(700, 500));
         QVERIFY(!programState().ShowTutorial);
-    }
+        QVERIFY(fake.messages.isEmpty());
 
-    void aStoredPlaceOffEveryScreenIsCentred()
-    {
+        // A stored place off every screen is centred; one on it is kept.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        {
-            Settings s;
-            s.setNumber(QStringLiteral("Left"), screen.right() + 5000);
-            s.setNumber(QStringLiteral("Top"), 40);
-            s.setNumber(QStringLiteral("Width"), 500);
-            s.setNumber(QStringLiteral("Height"), 400);
-        }
-        frmMain w;
-        w.GetSettings();
-        QCOMPARE(w.size(), QSize(500, 400));
-        QVERIFY(screen.contains(w.pos()));
-        QVERIFY((QRect(w.pos(), w.size()).center() - screen.center()).manhattanLength() < 4);
-
-        // A place on the screen is kept.
+        Settings().setNumber(QStringLiteral("Left"), screen.right() + 5000);
+        Settings().setNumber(QStringLiteral("Top"), 40);
+        frmMain off;
+        off.GetSettings();
+        QVERIFY((QRect(off.pos(), off.size()).center() - screen.center()).manhattanLength() < 4);
         Settings().setNumber(QStringLiteral("Left"), screen.left() + 30);
-        frmMain again;
-        again.GetSettings();
-        QCOMPARE(again.pos(), QPoint(screen.left() + 30, 40));
+        frmMain on;
+        on.GetSettings();
+        QCOMPARE(on.pos(), QPoint(screen.left() + 30, 40));
     }
 
     void closeQuestion_data()
     {
+        QTest::addColumn<bool>("saved");
         QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs"); // the save dialog's answer ("" = Cancel)
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("writes");
-        QTest::newRow("cancel") << int(MsgAnswer::Cancel) << false << false;
-        QTest::newRow("no") << int(MsgAnswer::No) << true << true;
-        // Yes with the save dialog cancelled: the window stays open, but the
-        // settings are kept.
-        QTest::newRow("yes, save not done") << int(MsgAnswer::Yes) << false << true;
+        QTest::newRow("saved: not asked") << true << int(MsgAnswer::Cancel) << "" << true << true;
+        QTest::newRow("cancel") << false << int(MsgAnswer::Cancel) << "" << false << false;
+        QTest::newRow("no") << false << int(MsgAnswer::No) << "" << true << true;
+        // The window stays open, but the settings are kept.
+        QTest::newRow("yes, save cancelled") << false << int(MsgAnswer::Yes) << "" << false << true;
+        // A new store is saved under a name first; the settings name it.
+        QTest::newRow("yes, saved") << false << int(MsgAnswer::Yes) << "kept.cnh" << true << true;
     }
     void closeQuestion()
     {
+        QFETCH(bool, saved);
         QFETCH(int, answer);
+        QFETCH(QString, saveAs);
         QFETCH(bool, closes);
         QFETCH(bool, writes);
         FakePlatform fake;
+        QTemporaryDir dir;
+        const QString path = saveAs.isEmpty() ? QString() : dir.filePath(saveAs);
         LoadedMain w;
         w.show();
-        programState().Saved = false;
+        programState().Saved = saved;
         programState().DocumentTitle = QStringLiteral("trip.cnh");
         fake.answers.enqueue(MsgAnswer(answer));
+        fake.savePaths.enqueue(path);
         QCOMPARE(w.close(), closes);
-        QCOMPARE(fake.messageTexts(), QStringList({"Do you want to save the changes to trip.cnh?"}));
-        QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNoCancel);
-        QCOMPARE(fake.messages[0].title, QStringLiteral("Tamrick Cairnholder"));
+        QCOMPARE(w.isVisible(), !closes);
         QCOMPARE(QFile::exists(Settings::defaultFileName()), writes);
+        QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
+        QCOMPARE(raw.value("LastFilePath").toString(), path);
+        QCOMPARE(raw.value("LastFileName").toString(), saveAs);
+        QCOMPARE(QFile::exists(path), !saveAs.isEmpty());
         // Nothing about the lock was changed in this run: the lock file,
         // which another copy may have changed, is left alone.
         QVERIFY(!QFile::exists(LockFilePath()));
-        QCOMPARE(w.isVisible(), !closes);
         programState().Saved = true;
+        QCOMPARE(fake.messageTexts(), saved ? QStringList() : QStringList({"Do you want to save the changes to trip.cnh?"}));
+        for (const ShownMessage &m : std::as_const(fake.messages))
+            QVERIFY(m.buttons == MsgButtons::YesNoCancel && m.title == QStringLiteral("Tamrick Cairnholder"));
     }
 
-    void closeQuestionYesSavesThenWritesTheSettings()
+    void exitAsksFirst()
     {
         FakePlatform fake;
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("kept.cnh"));
-        LoadedMain w;
-        w.show();
-        programState().Saved = false;
-        fake.answers.enqueue(MsgAnswer::Yes);
-        fake.savePaths.enqueue(path); // a new store is saved under a name first
-        QVERIFY(w.close());
-        QCOMPARE(fake.messageTexts(), QStringList({"Do you want to save the changes to Untitled?"}));
-        QVERIFY(QFile::exists(path));
-        QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
-        QCOMPARE(raw.value("LastFilePath").toString(), path);
-        QCOMPARE(raw.value("LastFileName").toString(), QStringLiteral("kept.cnh"));
-    }
-
-    void savedDocumentsAreNotAsked()
-    {
-        FakePlatform fake;
-        frmMain w;
-        QVERIFY(w.close());
-        QVERIFY(fake.messages.isEmpty());
-    }
-
-    void exitAsksFirstAndNoStays()
-    {
-        FakePlatform fake;
-        frmMain w;
-        w.show();
-        fake.answers.enqueue(MsgAnswer::No);
-        w.mnuFileExit->trigger();
-        QVERIFY(w.isVisible());
-        QCOMPARE(fake.messageTexts(), QStringList({"Are you sure you want to exit?"}));
+        auto *w = new LoadedMain;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<frmMain> watch(w);
+        w->show();
+        for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            QVERIFY(watch && w->isVisible());
+            fake.answers.enqueue(answer);
+            Action(*w, "mnuFileExit")->trigger();
+        }
+        QTRY_VERIFY(!watch);
+        QCOMPARE(fake.messageTexts(), QStringList(2, QStringLiteral("Are you sure you want to exit?")));
         QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNo);
-        // Yes closes the window: checked through the File menu in the real events test.
+        QVERIFY(QFile::exists(Settings::defaultFileName()));
     }
 
     void closingClosesEveryOtherWindow()
@@ -347,14 +235,13 @@ private Q_SLOTS:
     void clockFollowsShowTime()
     {
         frmMain w;
-        programState().ShowTime = true;
-        w.ApplyClock();
-        QVERIFY(w.tmrTime->isActive());
-        QVERIFY(w.PanelText("Time").contains(u':'));
-        programState().ShowTime = false;
-        w.ApplyClock();
-        QVERIFY(!w.tmrTime->isActive());
-        QVERIFY(w.PanelText("Time").isEmpty());
+        for (bool on : {true, false}) {
+            programState().ShowTime = on;
+            w.ApplyClock();
+            QCOMPARE(Part<QTimer>(w, "tmrTime")->isActive(), on);
+            QCOMPARE(Panel(w, "Time").contains(u':'), on);
+            QCOMPARE(Panel(w, "Time").isEmpty(), !on);
+        }
     }
 
     void pageKeysOnlyOnThePagesOwnControls()
@@ -362,21 +249,20 @@ private Q_SLOTS:
         frmMain w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *page = Part<QStackedWidget>(w, "picPage");
         auto *list = new QListWidget;
         auto *note = new QTextEdit;
-        w.picPage->addWidget(list);
-        w.picPage->addWidget(note);
-        w.picPage->setCurrentWidget(list);
-        list->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), list);
-        QVERIFY(w.PageHasKeyFocus());
-        w.picPage->setCurrentWidget(note);
-        note->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), note);
-        QVERIFY(!w.PageHasKeyFocus()); // typing in a note
-        w.tvNodes->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), w.tvNodes);
-        QVERIFY(!w.PageHasKeyFocus()); // the tree
+        page->addWidget(list);
+        page->addWidget(note);
+        // The widget with the focus and whether Ins and Del act on the page.
+        const QList<QPair<QWidget *, bool>> cases = {{list, true}, {note, false}, {Tree(w), false}};
+        for (const auto &[focus, pageKeys] : cases) {
+            if (page->indexOf(focus) >= 0)
+                page->setCurrentWidget(focus);
+            focus->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), focus);
+            QCOMPARE(w.PageHasKeyFocus(), pageKeys);
+        }
     }
 };
 

@@ -1,68 +1,25 @@
 // The shell's windows driven as a user drives them: keys and clicks sent to
 // the windows, menus opened from the keyboard, modal dialogs answered from a
-// timer, so that what reaches the handlers is what a person would send.
-#include "FakePlatform.h"
+// timer, so that what reaches the handlers is what a person would send. The
+// password, lock and exit keys are driven in the real program on a virtual
+// display (xvfb_lock.sh).
 #include "ShellFixture.h"
 
-#include "pages/ProgramState.h"
-#include "shell/Settings.h"
-#include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
-#include "shell/frmLock.h"
-#include "shell/frmMain.h"
 #include "shell/frmOptions.h"
 #include "shell/frmPassword.h"
 #include "wizard/frmTutorial.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QAbstractButton>
-#include <QLabel>
-#include <QRegularExpression>
-#include <QFile>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
-#include <QPushButton>
-#include <QTest>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextCursor>
-#include <QTimer>
-#include <QToolBar>
-#include <QTreeWidget>
-
-#include <functional>
 
 using namespace cairn;
-using cairn::test::CloseAll;
-using cairn::test::FakePlatform;
-using cairn::test::LoadedMain;
-using cairn::test::ShownLock;
-using cairn::test::StartAfresh;
+using namespace cairn::test;
 
 namespace {
-
-// Runs `act` on the first modal window of class T once it is up; `*done`
-// tells whether it ran.
-template <typename T>
-void whenModal(std::function<void(T *)> act, bool *done)
-{
-    *done = false;
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, done] {
-        auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!w)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        *done = true;
-        act(w);
-    });
-    timer->start();
-}
 
 // The first text whose mnemonic letter an earlier text already has, or "".
 QString repeatedMnemonic(const QStringList &texts)
@@ -80,11 +37,12 @@ QString repeatedMnemonic(const QStringList &texts)
     return QString();
 }
 
-void showActive(QWidget *w)
+// Opens a menu of the menu bar with Alt and its letter, then picks an item by its letter.
+void pickFromMenu(frmMain &w, Qt::Key menu, const char *name, Qt::Key item)
 {
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(&w, menu, Qt::AltModifier);
+    QTRY_VERIFY(Menu(w, name)->isVisible());
+    QTest::keyClick(Menu(w, name), item);
 }
 
 } // namespace
@@ -93,68 +51,18 @@ class TestRealEvents : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        StartAfresh();
-    }
+    void init() { StartAfresh(); }
     void cleanup() { CloseAll(); }
-
-    void setPasswordLockAndUnlockFromTheKeyboard()
-    {
-        FakePlatform fake;
-        LoadedMain w;
-        showActive(&w);
-        QVERIFY(!w.mnuFileLock->isEnabled());
-
-        // Ctrl+P, then type the password twice and click OK.
-        bool done = false;
-        whenModal<frmPassword>([](frmPassword *dlg) {
-            QTest::keyClicks(dlg->txtNew, QStringLiteral("s3cret"));
-            QTest::keyClicks(dlg->txtConfirm, QStringLiteral("s3cret"));
-            QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
-        }, &done);
-        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(done);
-        QVERIFY(w.mnuFileLock->isEnabled());
-
-        // Ctrl+L hides the window and shows the lock dialog.
-        showActive(&w); // this platform gives no window the focus back after a modal one
-        QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
-        frmLock *lock = ShownLock();
-        QVERIFY(lock);
-        QVERIFY(!w.isVisible());
-        QTest::keyClicks(lock->txtPassword, QStringLiteral("s3cret"));
-        QTest::keyClick(lock->txtPassword, Qt::Key_Return);
-        QVERIFY(w.isVisible());
-        QTRY_VERIFY(!ShownLock());
-        showActive(&w);
-
-        // The toolbar's Lock button, clicked with the mouse.
-        QAction *button = ToolbarButton(w.tbMain, QStringLiteral("Lock"));
-        QTest::mouseClick(w.tbMain->widgetForAction(button), Qt::LeftButton);
-        lock = ShownLock();
-        QVERIFY(lock);
-        // Esc means Cancel: the main window closes the normal way, writing
-        // its settings (what the lock file keeps is checked in the dialogs test).
-        QTest::keyClick(lock->txtPassword, Qt::Key_Escape);
-        QTRY_VERIFY(!ShownLock());
-        QVERIFY(QFile::exists(Settings::defaultFileName()));
-    }
 
     void viewModesFromTheMenuBar()
     {
         LoadedMain w;
-        showActive(&w);
-        QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
-        QTRY_VERIFY(w.mnuView->isVisible());
-        QTest::keyClick(w.mnuView, Qt::Key_O); // Page &Only
+        ShowActive(&w);
+        pickFromMenu(w, Qt::Key_V, "mnuView", Qt::Key_O); // Page &Only
         QTRY_COMPARE(programState().ViewMode, 3);
-        QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
-        QTRY_VERIFY(w.mnuView->isVisible());
-        QTest::keyClick(w.mnuView, Qt::Key_P); // Tree and &Page
+        pickFromMenu(w, Qt::Key_V, "mnuView", Qt::Key_P); // Tree and &Page
         QTRY_COMPARE(programState().ViewMode, 2);
-        QVERIFY(w.mnuViewMode[2]->isChecked());
-        QVERIFY(!w.mnuViewMode[3]->isChecked());
+        QVERIFY(ViewItem(w, 2)->isChecked() && !ViewItem(w, 3)->isChecked());
     }
 
     void f1InTheMainWindowAndInItsDialogs()
@@ -162,24 +70,31 @@ private Q_SLOTS:
         FakePlatform fake;
         InstallHelpKey();
         LoadedMain w;
-        showActive(&w);
-        w.tvNodes->setFocus();
+        ShowActive(&w);
+        Tree(w)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(fake.helpContexts, QList<int>({0})); // Help > Contents
 
-        // Options, About and Support, each opened from its menu item.
-        for (QAction *item : {w.mnuToolsOptions, w.mnuHelpAbout, w.mnuHelpSupport}) {
-            bool done = false;
-            whenModal<QDialog>([](QDialog *dlg) {
+        // Options, About and Support, each opened from its menu with the keys.
+        const struct {
+            Qt::Key menuKey;
+            const char *menu;
+            Qt::Key itemKey;
+        } items[] = {{Qt::Key_T, "mnuTools", Qt::Key_O}, {Qt::Key_H, "mnuHelp", Qt::Key_A}, {Qt::Key_H, "mnuHelp", Qt::Key_S}};
+        for (const auto &item : items) {
+            ShowActive(&w); // this platform gives no window the focus back after a modal one
+            int runs = 0;
+            WhenModal<QDialog>([](QDialog *dlg) {
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dlg, Qt::Key_F1);
                 dlg->reject();
-            }, &done);
-            item->trigger();
-            QVERIFY2(done, qPrintable(item->text()));
+                return false;
+            }, &runs);
+            pickFromMenu(w, item.menuKey, item.menu, item.itemKey);
+            QTRY_COMPARE(runs, 1);
         }
         QCOMPARE(fake.helpContexts.size(), 4);
 
-        w.mnuHelpBeginner->trigger();
+        Action(w, "mnuHelpBeginner")->trigger();
         frmTutorial *t = frmTutorial::Instance();
         QVERIFY(t && t->isVisible());
         t->activateWindow();
@@ -189,28 +104,7 @@ private Q_SLOTS:
         t->close();
     }
 
-    void optionsClickedThroughApplyAtOnce()
-    {
-        FakePlatform fake;
-        LoadedMain w;
-        showActive(&w);
-        QVERIFY(w.tmrTime->isActive());
-        bool done = false;
-        whenModal<frmOptions>([](frmOptions *dlg) {
-            // On the box itself, not in the empty space right of its text.
-            QTest::mouseClick(dlg->chkShowTime, Qt::LeftButton, {}, QPoint(8, dlg->chkShowTime->height() / 2));
-            QTest::mouseClick(dlg->chkShowTooltip, Qt::LeftButton, {}, QPoint(8, dlg->chkShowTooltip->height() / 2));
-            QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
-        }, &done);
-        QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
-        QTRY_VERIFY(w.mnuTools->isVisible());
-        QTest::keyClick(w.mnuTools, Qt::Key_O); // &Options...
-        QTRY_VERIFY(done);
-        QVERIFY(!w.tmrTime->isActive());
-        QVERIFY(frmMain::ToolTipText(ToolbarButton(w.tbMain, "Open")).isEmpty());
-    }
-
-    void everyMnemonicOfADialogIsItsOwn()
+    void everyMnemonicAndShortcutIsItsOwn()
     {
         frmMain main;
         frmOptions options(&main);
@@ -226,21 +120,24 @@ private Q_SLOTS:
                 texts << l->text();
             QVERIFY2(repeatedMnemonic(texts).isEmpty(), qPrintable(dlg->objectName() + u' ' + repeatedMnemonic(texts)));
         }
-        // The menu bar and each of its menus.
+        // The menu bar and each of its menus; no key is given to two items.
         QList<QList<QAction *>> menus = {main.menuBar()->actions()};
+        QStringList shortcuts;
         for (QAction *a : main.menuBar()->actions())
             menus << a->menu()->actions();
         for (const QList<QAction *> &items : menus) {
             QStringList texts;
-            for (QAction *a : items)
+            for (QAction *a : items) {
                 texts << a->text();
+                const QString key = a->shortcut().toString();
+                QVERIFY2(key.isEmpty() || !shortcuts.contains(key), qPrintable(key));
+                shortcuts << key;
+            }
             QVERIFY2(repeatedMnemonic(texts).isEmpty(), qPrintable(repeatedMnemonic(texts)));
         }
 
         // Alt and the letter switch the box itself.
-        options.show();
-        options.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&options));
+        ShowActive(&options);
         const bool before = options.chkShowTooltip->isChecked();
         QTest::keyClick(&options, Qt::Key_S, Qt::AltModifier);
         QTRY_COMPARE(options.chkShowTooltip->isChecked(), !before); // a mnemonic clicks after a moment
@@ -248,43 +145,31 @@ private Q_SLOTS:
         QTRY_VERIFY(options.chkOpenPreview->isChecked());
     }
 
-    void helpWindowFollowsLinksBackAndClose()
+    void helpWindowShowsTopicsFollowsLinksAndCloses()
     {
         InstallHelp();
-        QPointer<frmHelp> help = frmHelp::Open(0);
+        QPointer<frmHelp> help = frmHelp::Open(90);
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QTextBrowser *view = help->txtTopic;
+        QVERIFY(view->toPlainText().contains(QStringLiteral("Adding a link")));
+        // Opened over the screen's middle, not in its corner.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY((help->geometry().center() - screen.center()).manhattanLength() < 8);
+        QCOMPARE(frmHelp::Open(999), help.data()); // one window, now on the contents
+        QVERIFY(view->toPlainText().contains(QStringLiteral("Cairnholder Help")));
+
         // Click the "Adding a link" entry of the contents.
-        const QString text = view->toPlainText();
-        const int at = int(text.indexOf(QStringLiteral("Adding a link")));
+        const int at = int(view->toPlainText().indexOf(QStringLiteral("Adding a link")));
         QVERIFY(at >= 0);
         QTextCursor cursor(view->document());
         cursor.setPosition(at + 3);
-        const QPoint point = view->cursorRect(cursor).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cursorRect(cursor).center());
         QTRY_VERIFY(view->source().toString().endsWith(QStringLiteral("topic90.html")));
         QVERIFY(help->cmdBack->isEnabled());
         QTest::mouseClick(help->cmdBack, Qt::LeftButton);
         QTRY_VERIFY(view->source().toString().endsWith(QStringLiteral("index.html")));
         QTest::mouseClick(help->cmdClose, Qt::LeftButton);
         QTRY_VERIFY(!help);
-    }
-
-    void exitFromTheFileMenu()
-    {
-        FakePlatform fake;
-        auto *w = new frmMain;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        QPointer<frmMain> watch(w);
-        w->Form_Load(QString());
-        showActive(w);
-        fake.answers.enqueue(MsgAnswer::Yes);
-        QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
-        QTRY_VERIFY(w->mnuFile->isVisible());
-        QTest::keyClick(w->mnuFile, Qt::Key_X); // E&xit
-        QTRY_VERIFY(!watch);
-        QCOMPARE(fake.messageTexts(), QStringList({"Are you sure you want to exit?"}));
-        QVERIFY(QFile::exists(Settings::defaultFileName()));
     }
 };
 

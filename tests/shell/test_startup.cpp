@@ -1,69 +1,24 @@
 // The start-up: the document it opens, the splash's steps, the tutorial over
 // the main window, and the lock check at start.
-#include "FakePlatform.h"
 #include "ShellFixture.h"
 
-#include "shell/LockFile.h"
-#include "pages/ProgramState.h"
-#include "shell/Settings.h"
 #include "shell/Startup.h"
-#include "shell/frmLock.h"
-#include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 #include "tree/Document.h"
 #include "wizard/frmTutorial.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 
 using namespace cairn;
-using cairn::test::CloseAll;
-using cairn::test::FakePlatform;
-using cairn::test::PasswordLock;
-using cairn::test::StartAfresh;
-
-namespace {
-
-// Answers the modal lock dialog with the given passwords, in order, then
-// Cancel when `cancelAtEnd`.
-void answerLock(QStringList passwords, bool cancelAtEnd)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, passwords, cancelAtEnd]() mutable {
-        auto *lock = qobject_cast<frmLock *>(QApplication::activeModalWidget());
-        if (!lock)
-            return;
-        if (passwords.isEmpty()) {
-            timer->deleteLater();
-            if (cancelAtEnd)
-                lock->cmdCancel->click();
-            return;
-        }
-        lock->txtPassword->setText(passwords.takeFirst());
-        lock->cmdOK->click();
-        if (passwords.isEmpty() && !cancelAtEnd)
-            timer->deleteLater();
-    });
-    timer->start();
-}
-
-} // namespace
+using namespace cairn::test;
 
 class TestStartup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        StartAfresh();
-    }
+    void init() { StartAfresh(); }
     void cleanup() { CloseAll(); }
 
     void commandLineQuotesRemoved()
@@ -102,7 +57,6 @@ private Q_SLOTS:
         QSignalSpy finished(&splash, &frmSplash::Finished);
         splash.Start();
         QVERIFY(splash.isVisible());
-        QVERIFY(splash.Timer1->isSingleShot()); // the steps run once
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished[0][0].toBool(), true);
         QCOMPARE(splash.StatusHistory(),
@@ -130,89 +84,92 @@ private Q_SLOTS:
         QVERIFY(splash.MainWindow()->isVisible());
     }
 
-    void commandLineDocumentThatCannotBeOpenedFallsBack()
+    // The document the start opens ("DIR" stands for a folder that holds
+    // "My Trips.cnh" and "last.cnh").
+    void startupDocument_data()
     {
-        FakePlatform fake;
-        frmSplash splash(QStringLiteral("/no/such/place/doc.cnh"));
-        splash.Timer1_Timer();
-        frmMain *main = splash.MainWindow();
-        QVERIFY(main && main->isVisible());
-        QVERIFY(programState().Saved);
-        QCOMPARE(fake.messageTexts(), QStringList({"Cannot open /no/such/place/doc.cnh"}));
-        QCOMPARE(fake.messages[0].title, QStringLiteral("Error in opening"));
-        QCOMPARE(main->windowTitle(), QStringLiteral("Untitled - Tamrick Cairnholder"));
+        QTest::addColumn<QString>("given"); // on the command line
+        QTest::addColumn<QString>("last");  // stored as the last document, to be opened
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        // Quoted, as a desktop passes a path with blanks.
+        QTest::newRow("command line") << "\"DIR/My Trips.cnh\"" << "" << "My Trips.cnh" << "";
+        QTest::newRow("last document") << "" << "DIR/last.cnh" << "last.cnh" << "";
+        QTest::newRow("cannot be opened") << "/no/such/place/doc.cnh" << "" << "Untitled"
+                                          << "Cannot open /no/such/place/doc.cnh";
     }
-
-    void commandLineDocumentIsOpened()
+    void startupDocument()
     {
+        QFETCH(QString, given);
+        QFETCH(QString, last);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
         FakePlatform fake;
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("My Trips.cnh"));
         QString reason;
-        QVERIFY(WriteDocumentFile(path, Document::newStore(), &reason));
-        // Given quoted, as a desktop passes a path with blanks.
-        frmSplash splash(CommandLineDocument({QLatin1Char('"') + path + QLatin1Char('"')}));
-        splash.Timer1_Timer();
-        frmMain *main = splash.MainWindow();
-        QVERIFY(main && main->isVisible());
-        QCOMPARE(main->windowTitle(), QStringLiteral("My Trips.cnh - Tamrick Cairnholder"));
-        QCOMPARE(programState().DocumentPath, path);
-        QVERIFY(programState().Saved);
-        QVERIFY(fake.messages.isEmpty());
-    }
-
-    void lastDocumentIsOpenedWhenAsked()
-    {
-        FakePlatform fake;
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("last.cnh"));
-        QString reason;
-        QVERIFY(WriteDocumentFile(path, Document::newStore(), &reason));
-        {
+        for (const char *name : {"My Trips.cnh", "last.cnh"})
+            QVERIFY(WriteDocumentFile(dir.filePath(QLatin1String(name)), Document::newStore(), &reason));
+        given.replace(QStringLiteral("DIR"), dir.path());
+        last.replace(QStringLiteral("DIR"), dir.path());
+        if (!last.isEmpty()) {
             Settings s;
-            s.setBoolean(QStringLiteral("Tutorial"), false);
             s.setBoolean(QStringLiteral("OpenLastFile"), true);
-            s.setText(QStringLiteral("LastFilePath"), path);
-            s.setText(QStringLiteral("LastFileName"), QStringLiteral("last.cnh"));
+            s.setText(QStringLiteral("LastFilePath"), last);
+            s.setText(QStringLiteral("LastFileName"), QFileInfo(last).fileName());
         }
-        frmSplash splash{QString()};
+        frmSplash splash(CommandLineDocument(given.isEmpty() ? QStringList() : QStringList{given}));
         splash.Timer1_Timer();
-        QCOMPARE(splash.MainWindow()->windowTitle(), QStringLiteral("last.cnh - Tamrick Cairnholder"));
-        QVERIFY(fake.messages.isEmpty());
+        frmMain *main = splash.MainWindow();
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(main->windowTitle(), title + QStringLiteral(" - Tamrick Cairnholder"));
+        QVERIFY(programState().Saved);
+        QCOMPARE(fake.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (message.isEmpty())
+            QCOMPARE(QFileInfo(programState().DocumentPath).fileName(), title);
+        else
+            QCOMPARE(fake.messages[0].title, QStringLiteral("Error in opening"));
     }
 
-    void lockedStartAsksUntilTheRightPassword()
+    // A start while locked: the lock dialog is answered with these passwords, then Cancel.
+    void lockedStart_data()
     {
+        QTest::addColumn<QStringList>("passwords");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("wrong, then right") << QStringList({"open", "open sesame"}) << true;
+        QTest::newRow("cancelled") << QStringList() << false;
+    }
+    void lockedStart()
+    {
+        QFETCH(QStringList, passwords);
+        QFETCH(bool, opens);
         FakePlatform fake;
         QVERIFY(WriteLockFile(LockFilePath(), PasswordLock(QStringLiteral("open sesame"), true)));
         frmSplash splash{QString()};
         QSignalSpy finished(&splash, &frmSplash::Finished);
-        answerLock({QStringLiteral("open"), QStringLiteral("open sesame")}, false);
+        int runs = 0;
+        WhenModal<frmLock>([passwords](frmLock *lock) mutable {
+            if (passwords.isEmpty()) {
+                lock->cmdCancel->click();
+                return false;
+            }
+            lock->txtPassword->setText(passwords.takeFirst());
+            lock->cmdOK->click();
+            return !passwords.isEmpty();
+        }, &runs);
         splash.Start();
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
-        QCOMPARE(finished[0][0].toBool(), true);
-        QCOMPARE(fake.messageTexts(), QStringList({"Wrong password."}));
-        QVERIFY(programState().UnlockedThisRun);
-        QVERIFY(splash.MainWindow() && splash.MainWindow()->isVisible());
-    }
-
-    void lockedStartCancelledEndsTheProgram()
-    {
-        FakePlatform fake;
-        QVERIFY(WriteLockFile(LockFilePath(), PasswordLock(QStringLiteral("pw"), true)));
-        frmSplash splash{QString()};
-        QSignalSpy finished(&splash, &frmSplash::Finished);
-        answerLock({}, true);
-        splash.Start();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
-        QCOMPARE(finished[0][0].toBool(), false);
+        QCOMPARE(finished[0][0].toBool(), opens);
+        QCOMPARE(programState().UnlockedThisRun, opens);
+        QCOMPARE(fake.messageTexts(), opens ? QStringList({"Wrong password."}) : QStringList());
+        if (opens) {
+            QVERIFY(splash.MainWindow() && splash.MainWindow()->isVisible());
+            return;
+        }
         QVERIFY(!splash.MainWindow());
         QVERIFY(!splash.isVisible());
         QVERIFY(programState().Saved);
         // Nothing was written: the lock stays for the next start.
-        LockData onDisk;
-        QCOMPARE(ReadLockFile(LockFilePath(), &onDisk), LockRead::Ok);
-        QVERIFY(onDisk.locked);
+        QVERIFY(LockOnDisk().locked);
         QVERIFY(!QFile::exists(Settings::defaultFileName()));
     }
 

@@ -9,35 +9,15 @@
 set -eu
 program=$1
 out=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out"
-unset QT_QPA_PLATFORM
-export XDG_CONFIG_HOME="$work/config"
+export XVFB_HELPERS="$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+xvfb_home "$out"
+rm "$XDG_CONFIG_HOME/Tamrick/Cairnholder 1.0.ini" # a first start: the tutorial shows
 
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     program=$1 out=$2
-    wait_for() {
-        i=0
-        while [ $i -lt 100 ]; do
-            wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$wid" ] && return 0
-            sleep 0.1
-            i=$((i + 1))
-        done
-        echo "no window \"$1\"" >&2
-        return 1
-    }
-    gone() {
-        i=0
-        while [ $i -lt 50 ]; do
-            kill -0 "$1" 2>/dev/null || return 0
-            sleep 0.1
-            i=$((i + 1))
-        done
-        echo "the program is still running with no window" >&2
-        kill "$1" 2>/dev/null || true
-        return 1
-    }
+    . "$XVFB_HELPERS"
+    shown() { wait_for "$1" --onlyvisible; }
     focus() { xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true; sleep 0.2; }
     shot() { sleep 0.3; import -window root "$out/$1.png"; }
     # Types a line into the window and presses Return.
@@ -50,15 +30,15 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
 
     "$program" &
     pid=$!
-    wait_for "^Untitled - Tamrick Cairnholder\$"; main=$wid
-    wait_for "^Learn Cairnholder in 5 minutes\$"
+    shown "^Untitled - Tamrick Cairnholder\$"; main=$wid
+    shown "^Learn Cairnholder in 5 minutes\$"
     shot step-0-first-start
     focus "$wid"
     xdotool key Escape
     sleep 0.3
     focus "$main"
     xdotool key ctrl+p
-    wait_for "^Set Password\$"
+    shown "^Set Password\$"
     focus "$wid"
     xdotool type --delay 30 "pw1"
     xdotool key Tab
@@ -67,7 +47,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     sleep 0.5
     focus "$main"
     xdotool key ctrl+l
-    wait_for "^Tamrick Cairnholder\$"; lock=$wid
+    shown "^Tamrick Cairnholder\$"; lock=$wid
     shot step-1-locked
     main_hidden "the main window stays visible while locked"
     enter "$lock" "pw2"
@@ -76,32 +56,32 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     xdotool key Return
     sleep 0.3
     enter "$lock" "pw1"
-    wait_for "^Untitled - Tamrick Cairnholder\$"
+    shown "^Untitled - Tamrick Cairnholder\$"
     shot step-3-unlocked
     focus "$main"
     xdotool key ctrl+l
-    wait_for "^Tamrick Cairnholder\$"
+    shown "^Tamrick Cairnholder\$"
     focus "$wid"
     xdotool key Escape
-    gone "$pid"
+    ended "$pid"
 
     # Locked at exit: the next start asks first (and without the tutorial).
     sed -i "s/^Tutorial=.*/Tutorial=False/" "$XDG_CONFIG_HOME/Tamrick/Cairnholder 1.0.ini"
     "$program" &
     pid=$!
-    wait_for "^Tamrick Cairnholder\$"; lock=$wid
+    shown "^Tamrick Cairnholder\$"; lock=$wid
     shot step-4-start-locked
     main_hidden "the main window shows before the password"
     enter "$lock" "pw1"
-    wait_for "^Untitled - Tamrick Cairnholder\$"; main=$wid
+    shown "^Untitled - Tamrick Cairnholder\$"; main=$wid
     shot step-5-start-unlocked
     focus "$main"
     xdotool key alt+f
     sleep 0.3
     xdotool key x
-    wait_for "^Tamrick Cairnholder\$"
+    shown "^Tamrick Cairnholder\$"
     focus "$wid"
     xdotool key Return
-    gone "$pid"
+    ended "$pid"
     echo "lock checked; screenshots in $out"
 ' sh "$program" "$out"

@@ -33,15 +33,9 @@ public:
             m_f->onMessage(shown);
         if (!m_f->answers.isEmpty())
             return m_f->answers.dequeue();
-        switch (buttons) {
-        case MsgButtons::YesNo:
-        case MsgButtons::YesNoDefaultNo: return MsgAnswer::No;
-        case MsgButtons::YesNoCancel:
-        case MsgButtons::OkCancel:
-        case MsgButtons::RetryCancel: return MsgAnswer::Cancel;
-        case MsgButtons::Ok: break;
-        }
-        return MsgAnswer::Ok;
+        if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo)
+            return MsgAnswer::No;
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
     }
 };
 
@@ -50,26 +44,28 @@ public:
     using Fake::Fake;
     QString openFile(QWidget *, const QString &title, const QString &, const QString &start) override
     {
-        m_f->dialogTitles << title;
-        m_f->dialogStarts << start;
-        return next(m_f->openPaths);
+        return ask(title, start, m_f->openPaths);
     }
     QStringList openFiles(QWidget *, const QString &title, const QString &, const QString &start) override
     {
-        m_f->dialogTitles << title;
-        m_f->dialogStarts << start;
-        return next(m_f->openPaths).split(u'\n', Qt::SkipEmptyParts);
+        return ask(title, start, m_f->openPaths).split(u'\n', Qt::SkipEmptyParts);
     }
     QString saveFile(QWidget *, const QString &title, const QString &, const QString &start, bool) override
     {
-        m_f->dialogTitles << title;
-        m_f->dialogStarts << start;
-        return next(m_f->savePaths);
+        return ask(title, start, m_f->savePaths);
     }
     QString folder(QWidget *, const QString &title, const QString &) override
     {
         m_f->dialogTitles << title;
         return next(m_f->folders);
+    }
+
+private:
+    QString ask(const QString &title, const QString &start, QQueue<QString> &paths)
+    {
+        m_f->dialogTitles << title;
+        m_f->dialogStarts << start;
+        return next(paths);
     }
 };
 

@@ -14,16 +14,27 @@ xvfb_home() {
     export XDG_CONFIG_HOME="$work/config"
 }
 
-# Waits up to 10 s for a window whose title matches $1; its id is left in wid.
+# Waits up to 10 s for a window whose title matches $1 (with $2 "--onlyvisible":
+# one that is shown); its id is left in wid.
 wait_for() {
     i=0
     while [ $i -lt 100 ]; do
-        wid=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$wid" ] && return 0
+        wid=$(xdotool search ${2:-} --name "$1" 2>/dev/null | head -1) && [ -n "$wid" ] && return 0
         sleep 0.1
         i=$((i + 1))
     done
     echo "no window \"$1\"" >&2
     return 1
+}
+
+# Waits up to 5 s for process $1 to end; kills it and fails when it does not.
+ended() {
+    i=0
+    while kill -0 "$1" 2>/dev/null; do
+        i=$((i + 1))
+        [ $i -lt 50 ] || { echo "the program is still running" >&2; kill "$1"; return 1; }
+        sleep 0.1
+    done
 }
 
 # Document text: the file's field mark and the pilcrow of field definitions.

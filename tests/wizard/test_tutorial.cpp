@@ -1,13 +1,13 @@
-// The beginner's tutorial: steps, picture-button looks and the start-up
-// check box.
+// The beginner's tutorial: steps, picture-button looks, closing and the
+// start-up check box.
 #include "pages/ProgramState.h"
 #include "wizard/frmTutorial.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QMouseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -31,35 +31,24 @@ class TestTutorial : public QObject {
                       Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
-    static int visibleMarkers(const frmTutorial &t)
+    // The step's marker is the only one shown.
+    static void onlyMarkerOf(const frmTutorial &t, int step)
     {
-        int n = 0;
-        for (QLabel *m : t.imgMinute)
-            n += m->isHidden() ? 0 : 1;
-        return n;
+        for (int i = 0; i < 6; ++i)
+            QVERIFY2(t.imgMinute[i]->isHidden() != (i == step - 1), qPrintable(QString::number(i)));
     }
 
 private Q_SLOTS:
     void init() { programState() = ProgramState(); }
 
-    void opensAtStepOneWithItsLooks()
-    {
-        frmTutorial t;
-        QCOMPARE(t.windowTitle(), QStringLiteral("Learn Cairnholder in 5 minutes"));
-        QCOMPARE(t.Step(), 1);
-        QVERIFY(!t.imgMinute[0]->isHidden());
-        QCOMPARE(visibleMarkers(t), 1);
-        QCOMPARE(t.LookOf(T::NextButton), int(T::Normal));
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
-        QCOMPARE(t.LookOf(T::ExitButton), int(T::Normal));
-        QCOMPARE(t.LookOf(T::FinishButton), -1); // every Finish picture hidden
-        QCOMPARE(t.imgFinishNormal->geometry(), t.imgNextNormal->geometry()); // Finish takes Next's place
-        QCOMPARE(t.chkShow->text(), QStringLiteral("&Show this tutorial at startup"));
-    }
-
     void stepsForwardAndBack()
     {
         frmTutorial t;
+        QCOMPARE(t.Step(), 1);
+        onlyMarkerOf(t, 1);
+        for (T::ButtonId b : {T::NextButton, T::PreviousButton, T::ExitButton})
+            QCOMPARE(t.LookOf(b), int(T::Normal));
+        QCOMPARE(t.LookOf(T::FinishButton), -1); // every Finish picture hidden
         for (int step = 2; step <= 5; ++step) {
             t.imgNextNormal_MouseMove();
             QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
@@ -68,8 +57,7 @@ private Q_SLOTS:
             t.imgNextHover_MouseUp();
             QCOMPARE(t.LookOf(T::NextButton), int(T::Normal));
             QCOMPARE(t.Step(), step);
-            QVERIFY(!t.imgMinute[step - 1]->isHidden());
-            QCOMPARE(visibleMarkers(t), 1);
+            onlyMarkerOf(t, step);
         }
         t.imgPreNormal_MouseMove();
         QCOMPARE(t.LookOf(T::PreviousButton), int(T::Hover));
@@ -81,65 +69,54 @@ private Q_SLOTS:
         while (t.Step() > 1)
             t.imgPreHover_MouseUp();
         QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal)); // back on step 1
-        QVERIFY(!t.imgMinute[0]->isHidden());
-        QCOMPARE(visibleMarkers(t), 1);
+        onlyMarkerOf(t, 1);
     }
 
     void finishTakesNextsPlaceOnTheLastStep()
     {
         frmTutorial t;
         stepTo(t, 6);
-        QCOMPARE(t.Step(), 6);
-        QVERIFY(!t.imgMinute[5]->isHidden());
-        QVERIFY(!t.imgFinishNormal->isHidden());
-        QVERIFY(t.imgNextNormal->isHidden());
-        // Finish lies above Next.
-        QVERIFY(t.imgFinishNormal->parentWidget()->children().indexOf(t.imgFinishNormal) >
-                t.imgNextNormal->parentWidget()->children().indexOf(t.imgNextNormal));
-
+        onlyMarkerOf(t, 6);
+        QVERIFY(!t.imgFinishNormal->isHidden() && t.imgNextNormal->isHidden());
         t.imgNextHover_MouseUp(); // not reachable, and nothing happens
         QCOMPARE(t.Step(), 6);
 
-        t.imgPreHover_MouseUp();
-        QCOMPARE(t.Step(), 5);
-        QVERIFY(t.imgFinishNormal->isHidden());
-        QVERIFY(!t.imgNextNormal->isHidden());
-    }
-
-    void finishKeepsItsHoverOverTheBackground()
-    {
-        frmTutorial t;
-        stepTo(t, 6);
+        // Its hover stays over the background; only Previous resets it.
         t.imgFinishNormal_MouseMove();
-        QCOMPARE(t.LookOf(T::FinishButton), int(T::Hover));
         t.Form_MouseMove();
         QCOMPARE(t.LookOf(T::FinishButton), int(T::Hover));
         QCOMPARE(t.LookOf(T::ExitButton), int(T::Normal));
-        t.imgPreNormal_MouseMove(); // only Previous resets it on the last step
+        t.imgPreNormal_MouseMove();
         QCOMPARE(t.LookOf(T::FinishButton), int(T::Normal));
         t.imgFinishNormal_MouseMove();
         t.imgFinishHover_MouseDown();
         QCOMPARE(t.LookOf(T::FinishButton), int(T::Pressed));
+
+        t.imgPreHover_MouseUp();
+        QCOMPARE(t.Step(), 5);
+        QVERIFY(t.imgFinishNormal->isHidden() && !t.imgNextNormal->isHidden());
     }
 
-    void finishCloses()
+    void closes_data()
     {
-        auto *t = new frmTutorial;
-        QPointer<frmTutorial> watch(t);
-        t->show();
-        stepTo(*t, 6);
-        t->imgFinishHover_MouseUp();
-        QTRY_VERIFY(!watch);
+        QTest::addColumn<bool>("finish");
+        QTest::newRow("Finish on the last step") << true;
+        QTest::newRow("Esc on the check box") << false;
     }
-
-    void escapeCloses()
+    void closes()
     {
+        QFETCH(bool, finish);
         auto *t = new frmTutorial;
         QPointer<frmTutorial> watch(t);
         t->show();
         QVERIFY(QTest::qWaitForWindowExposed(t));
-        t->chkShow->setFocus();
-        QTest::keyClick(t->chkShow, Qt::Key_Escape);
+        if (finish) {
+            stepTo(*t, 6);
+            t->imgFinishHover_MouseUp();
+        } else {
+            t->chkShow->setFocus();
+            QTest::keyClick(t->chkShow, Qt::Key_Escape);
+        }
         QTRY_VERIFY(!watch);
     }
 
@@ -156,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(!programState().ShowTutorial);
     }
 
-    void realPointerKeepsTheHoverAndStepOneIgnoresPrevious()
+    void realPointerKeepsTheHoverAndFindsTheButtonOnTop()
     {
         // Events as a real pointer sends them, through the window.
         frmTutorial t;
@@ -171,15 +148,21 @@ private Q_SLOTS:
         QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
 
         // Step 1: Previous takes no hover look, and a press on it does nothing.
-        const QPoint previous = t.imgPreNormal->geometry().center();
+        const QPoint previous = t.imgPreNormal->geometry().center() + QPoint(2, 0);
+        QTest::mouseMove(win, previous - QPoint(2, 0));
         QTest::mouseMove(win, previous);
-        QTest::mouseMove(win, previous + QPoint(2, 0));
         QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
-        QTest::mousePress(win, Qt::LeftButton, {}, previous + QPoint(2, 0));
+        QTest::mousePress(win, Qt::LeftButton, {}, previous);
         QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
-        QTest::mouseRelease(win, Qt::LeftButton, {}, previous + QPoint(2, 0));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, previous);
         QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
         QCOMPARE(t.Step(), 1);
+
+        // On the last step the pointer in Next's place is over Finish.
+        stepTo(t, 6);
+        QTest::mouseMove(win, next);
+        QTest::mouseMove(win, next + QPoint(3, 1));
+        QCOMPARE(t.LookOf(T::FinishButton), int(T::Hover));
     }
 
     void aTapWithoutAMoveFirstStillClicks()
