@@ -26,11 +26,12 @@
 #include <functional>
 
 using namespace cairn;
+using namespace cairn::test;
 
 namespace {
 
-using Window = cairn::test::MainWindow;
-using cairn::test::onDialog;
+using Window = MainWindow;
+
 
 
 // Runs a command that opens the folder dialog, types another name into the
@@ -61,9 +62,9 @@ private Q_SLOTS:
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
         QVERIFY(programState().Saved);
-        QVERIFY(!w.main.mnuFileSave->isEnabled());
-        QVERIFY(!w.main.mnuNodeDelete->isEnabled()); // the root cannot be deleted
-        QCOMPARE(w.main.picPage->currentWidget(), w.main.Folders().page());
+        QVERIFY(!w.enabled("mnuFileSave"));
+        QVERIFY(!w.enabled("mnuNodeDelete")); // the root cannot be deleted
+        QCOMPARE(w.page(), w.main.Folders().page());
         QCOMPARE(w.main.PanelText(2), QString("Folder"));
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 0"));
         QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
@@ -77,8 +78,8 @@ private Q_SLOTS:
         QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Untitled Folder"));
         QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Normal"));
         QVERIFY(!programState().Saved);
-        QVERIFY(w.main.mnuFileSave->isEnabled());
-        QVERIFY(w.main.mnuNodeDelete->isEnabled());
+        QVERIFY(w.enabled("mnuFileSave"));
+        QVERIFY(w.enabled("mnuNodeDelete"));
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 1"));
 
         const QString note = w.add(KindNote); // under the new folder
@@ -88,10 +89,10 @@ private Q_SLOTS:
         NoteContent *page = w.main.Notes().txtText(1);
         QVERIFY(page);
         QCOMPARE(w.main.Notes().view()->document(), &page->document);
-        QCOMPARE(w.main.picPage->currentWidget(), w.main.Notes().page());
+        QCOMPARE(w.page(), w.main.Notes().page());
         QCOMPARE(w.main.PanelText(2), QString("Note"));
         QCOMPARE(w.main.Boxes().view()->document(), w.main.Boxes().txtNote(3));
-        QCOMPARE(w.main.Label2->text(), QString("Untitled Note"));
+        QCOMPARE(w.header(), QString("Untitled Note"));
 
         QCOMPARE(w.add(KindList, folder), QString("List1"));
         QVERIFY(w.main.Lists().lvList(1));
@@ -163,7 +164,7 @@ private Q_SLOTS:
         QTreeWidgetItem *item = w.main.NodeItem(folder);
         item->setText(0, "Projects");
         QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Projects"));
-        QCOMPARE(w.main.Label2->text(), QString("Projects"));
+        QCOMPARE(w.header(), QString("Projects"));
         QVERIFY(!programState().Saved);
 
         programState().Saved = true;
@@ -171,8 +172,7 @@ private Q_SLOTS:
         QCOMPARE(item->text(0), QString("Projects"));
         QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Projects"));
         QVERIFY(programState().Saved);
-        QVERIFY(w.main.tmrRename.isActive());
-        QTRY_VERIFY(w.main.tvNodes->findChild<QLineEdit *>());
+        QTRY_VERIFY(Tree(w.main)->findChild<QLineEdit *>());
     }
 
     void deleteRemovesTheSubtreeWithEveryWidget()
@@ -209,9 +209,9 @@ private Q_SLOTS:
         QVERIFY(!w.main.NodeItem(note));
         QVERIFY(!w.main.Albums().store().contains(album));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
-        QCOMPARE(w.main.tvNodes->topLevelItem(0)->childCount(), 1);
+        QCOMPARE(Tree(w.main)->topLevelItem(0)->childCount(), 1);
         QVERIFY(!programState().Saved);
-        QCOMPARE(w.main.picPage->currentWidget(), w.main.Folders().page());
+        QCOMPARE(w.page(), w.main.Folders().page());
         QCOMPARE(w.main.Folders().lstviwIcon->count(), 1);
         // Only the surviving note's contents remain.
         QCOMPARE(w.main.Notes().madeCount(), 1);
@@ -254,10 +254,10 @@ private Q_SLOTS:
         const QString note = w.add(KindNote);
         programState().Saved = true;
         w.main.SetMenus();
-        QVERIFY(!w.main.mnuFileSave->isEnabled());
+        QVERIFY(!w.enabled("mnuFileSave"));
         w.main.Notes().view()->insertPlainText("x");
         QVERIFY(!programState().Saved);
-        QVERIFY(w.main.mnuFileSave->isEnabled());
+        QVERIFY(w.enabled("mnuFileSave"));
         programState().Saved = true;
         w.main.Boxes().view()->insertPlainText("y");
         QVERIFY(!programState().Saved);
@@ -272,29 +272,29 @@ private Q_SLOTS:
     {
         Window w;
         w.add(KindNote);
-        QVERIFY(w.main.mnuToolsCase->isEnabled());
-        QVERIFY(w.main.mnuFileExport->isEnabled());
-        QVERIFY(w.main.mnuInsert->menuAction()->isEnabled());
-        QVERIFY(!w.main.mnuToolsFindnext->isEnabled());
+        QVERIFY(w.enabled("mnuToolsCase"));
+        QVERIFY(w.enabled("mnuFileExport"));
+        QVERIFY(Menu(w.main, "mnuInsert")->menuAction()->isEnabled());
+        QVERIFY(!w.enabled("mnuToolsFindnext"));
         programState().NoteFindPos = 4;
         w.main.SetMenus();
-        QVERIFY(w.main.mnuToolsFindnext->isEnabled());
+        QVERIFY(w.enabled("mnuToolsFindnext"));
         // Showing a note page starts its find again.
         w.main.SetNode();
         QCOMPARE(programState().NoteFindPos, 0L);
-        QVERIFY(!w.main.mnuToolsFindnext->isEnabled());
+        QVERIFY(!w.enabled("mnuToolsFindnext"));
 
         w.main.SelectNode(RootKey);
-        QVERIFY(!w.main.mnuToolsCase->isEnabled());
-        QVERIFY(!w.main.mnuFileExport->isEnabled());
-        QVERIFY(w.main.mnuToolsFind->isEnabled());
+        QVERIFY(!w.enabled("mnuToolsCase"));
+        QVERIFY(!w.enabled("mnuFileExport"));
+        QVERIFY(w.enabled("mnuToolsFind"));
         QVERIFY(!w.main.Folders().popNodeNext->isEnabled());
         programState().ItemsFindIndex = 1;
         programState().NodeFindPos = 2;
         w.main.SetMenus();
         QVERIFY(w.main.Folders().popNodeNext->isEnabled());
-        QVERIFY(w.main.mnuToolsFindnext->isEnabled());
-        QVERIFY(w.main.mnuNodeFindNext->isEnabled());
+        QVERIFY(w.enabled("mnuToolsFindnext"));
+        QVERIFY(w.enabled("mnuNodeFindNext"));
     }
 
     void folderPropertiesWriteNameIconAndNote()
@@ -433,7 +433,7 @@ private Q_SLOTS:
         QListWidgetItem *item = w.main.Folders().lstviwIcon->item(0);
         Q_EMIT w.main.Folders().lstviwIcon->itemDoubleClicked(item);
         QCOMPARE(w.main.SelectedKey(), list);
-        QCOMPARE(w.main.picPage->currentWidget(), w.main.Lists().page());
+        QCOMPARE(w.page(), w.main.Lists().page());
     }
 };
 
