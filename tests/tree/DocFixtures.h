@@ -16,15 +16,7 @@ inline DocNode node(const QString &key, const QString &parent, const QString &na
                     const QString &icon, const QString &tag, const QString &noteBox = {},
                     NodeBody body = {})
 {
-    DocNode n;
-    n.key = key;
-    n.parentKey = parent;
-    n.name = name;
-    n.icon = icon;
-    n.tag = tag;
-    n.noteBox = noteBox;
-    n.body = std::move(body);
-    return n;
+    return DocNode{key, parent, name, icon, tag, noteBox, std::move(body)};
 }
 
 inline DocNode root(const QString &name = QStringLiteral("New Store"))
