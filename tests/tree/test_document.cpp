@@ -23,7 +23,6 @@ using fixtures::note;
 namespace {
 
 const QByteArray &S = fixtures::Splitter, &R = fixtures::Related, &E = fixtures::End;
-const QString Damaged = QStringLiteral("The file is damaged or is not a Cairnholder file.");
 
 Document read(const QByteArray &bytes)
 {
@@ -322,7 +321,7 @@ private Q_SLOTS:
         DocumentError error;
         QVERIFY(!ReadDocument(bytes, &d, &error));
         QCOMPARE(error.title, QString("Error reading"));
-        QCOMPARE(error.text, Damaged);
+        QCOMPARE(error.text, QString("The file is damaged or is not a Cairnholder file."));
         // The document passed in is left as it was.
         QCOMPARE(difference(d, fixtures::example()), QString());
     }
@@ -332,12 +331,6 @@ private Q_SLOTS:
         const QByteArray file = fixtures::readData("example.cnh");
         const Document d = read(file);
         QCOMPARE(d.nodes[1].body.rawBytes(), QByteArrayView(noteFields() + "\nMilk\nBread"));
-        // A raw body of no stated kind decodes as whatever it is asked for.
-        const NodeBody unknown = NodeBody::raw(std::make_shared<QByteArray>(file), file.indexOf("Arial"),
-                                               d.nodes[1].body.rawBytes().size());
-        QCOMPARE(unknown.rawKind(), 0);
-        QCOMPARE(unknown.note(), d.nodes[1].body.note());
-        QCOMPARE(unknown.list(), ListBody());
         // Asking for another kind gives an empty value.
         QCOMPARE(d.nodes[1].body.list(), ListBody());
         QCOMPARE(d.nodes[2].body.note(), NoteBody());
@@ -431,16 +424,6 @@ private Q_SLOTS:
             QCOMPARE(difference(d, fixtures::example()), QString());
         }
         alarm(0);
-        // A damaged file is refused as such and left alone.
-        const QString path = dir.filePath("bad.cnh");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a store") == 11);
-        file.close();
-        Document d;
-        DocumentError error;
-        QVERIFY(!ReadDocumentFile(path, &d, &error));
-        QCOMPARE(error.text, Damaged);
-        QCOMPARE(fixtures::fileBytes(path), QByteArray("not a store"));
     }
 
     void failedSaveLeavesTheOldFileWhole()

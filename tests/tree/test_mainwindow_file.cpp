@@ -178,8 +178,9 @@ private Q_SLOTS:
         QCOMPARE(w.main.Nodes().Count(), 5);
         QVERIFY(programState().Saved);
         QCOMPARE(w.fake.dialogStarts, QStringList({"", "", ""})); // Open starts with no name too
-        // No discards the change.
-        w.add(KindFolder);
+        // The counters go on from the file's; No discards the change.
+        QCOMPARE(w.add(KindNote), QString("Note2"));
+        QCOMPARE(w.tag("Note2"), QString("2,6"));
         w.fake.answers.enqueue(MsgAnswer::No);
         w.main.mnuFileNew_Click();
         QCOMPARE(w.main.Nodes().Count(), 1);
@@ -190,20 +191,7 @@ private Q_SLOTS:
         const int asked = int(w.fake.messages.size());
         w.main.mnuFileNew_Click();
         QCOMPARE(int(w.fake.messages.size()), asked);
-    }
-
-    void newAndOpenStartTheCountersAgain()
-    {
-        Window w;
-        w.add(KindNote);
-        w.add(KindNote);
-        w.fake.answers.enqueue(MsgAnswer::No);
-        w.main.mnuFileNew_Click();
-        QCOMPARE(w.add(KindNote), QString("Note1"));
-        w.fake.answers.enqueue(MsgAnswer::No);
-        QVERIFY(w.main.OpenDocument(Example));
-        QCOMPARE(w.add(KindNote), QString("Note2"));
-        QCOMPARE(w.main.Nodes().find("Note2")->Tag(), QString("2,6"));
+        QCOMPARE(w.add(KindNote), QString("Note1")); // a new store counts from the start
     }
 
     void cancellingTheReaderGivesANewStore_data()
@@ -373,6 +361,7 @@ private Q_SLOTS:
         QCOMPARE(document.nodes.last().body.note().text, QString("Milk\nBread"));
         QCOMPARE(document.nodes.last().noteBox, QString("Buy on Friday"));
         QCOMPARE(document.nodes.last().tag, QString("1,2"));
+        QCOMPARE(w.main.LoadNoteBox("Note1")->toPlainText(), QString("Buy on Friday")); // still its own after saving
 
         w.main.SelectNode("Album1");
         w.fake.answers.enqueue(MsgAnswer::Yes);

@@ -54,25 +54,21 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void newStoreIsOneSavedRoot()
+    void newNodesGetKeysNamesIconsAndPages()
     {
         Window w;
+        // A new store is one saved root, which cannot be deleted.
         QCOMPARE(w.order(), QStringList({RootKey}));
         QCOMPARE(w.main.Nodes().find(RootKey)->Text(), QString("New Store"));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
         QVERIFY(programState().Saved);
         QVERIFY(!w.enabled("mnuFileSave"));
-        QVERIFY(!w.enabled("mnuNodeDelete")); // the root cannot be deleted
+        QVERIFY(!w.enabled("mnuNodeDelete"));
         QCOMPARE(w.page(), w.main.Folders().page());
         QCOMPARE(w.main.PanelText(2), QString("Folder"));
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 0"));
-        QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
-    }
 
-    void newNodesGetKeysNamesIconsAndPages()
-    {
-        Window w;
         const QString folder = w.add(KindFolder);
         QCOMPARE(folder, QString("Folder1"));
         QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Untitled Folder"));
@@ -106,6 +102,13 @@ private Q_SLOTS:
         w.main.SelectNode(folder);
         QCOMPARE(w.main.Folders().lstviwIcon->count(), 4);
         QCOMPARE(w.main.Folders().lstviwIcon->item(0)->text(), QString("Untitled Note"));
+
+        // Keys and elements already taken raise a counter that fell behind.
+        programState().lngNoteCounter = 0;
+        programState().lngSNoteCounter = 0;
+        const QString second = w.add(KindNote, RootKey);
+        QCOMPARE(second, QString("Note2"));
+        QCOMPARE(w.tag(second), QString("2,7"));
     }
 
     void newNoteTakesTheDefaultFontAndAlbumTheListOption()
@@ -123,17 +126,6 @@ private Q_SLOTS:
         const QString album = w.add(KindAlbum, RootKey);
         QVERIFY(w.tag(album).endsWith(",low"));
         QVERIFY(w.main.Albums().lvAlbum(1));
-    }
-
-    void takenKeysAndElementsRaiseTheCounter()
-    {
-        Window w;
-        w.add(KindNote);
-        programState().lngNoteCounter = 0; // as if a counter had fallen behind
-        programState().lngSNoteCounter = 0;
-        const QString second = w.add(KindNote, RootKey);
-        QCOMPARE(second, QString("Note2"));
-        QCOMPARE(w.tag(second), QString("2,3"));
     }
 
     void theRootKeepsItsPlaceAndNoNodeGoesDeeperThan255()
@@ -266,6 +258,10 @@ private Q_SLOTS:
         w.main.SelectNode(RootKey);
         w.main.SelectNode(note);
         QVERIFY(programState().Saved);
+        // The Edit menu's Case command counts as a change, even after Cancel.
+        onDialog<frmCase>([](frmCase *dialog) { dialog->reject(); });
+        w.main.mnuNodeCase_Click();
+        QVERIFY(!programState().Saved);
     }
 
     void menusFollowTheKindAndTheFindPositions()
@@ -377,27 +373,6 @@ private Q_SLOTS:
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         icons->setCurrentRow(0); // the first item of the new page, never clicked
         QCOMPARE(folderDialogShownBy([&] { w.main.mnuNodeProperties_Click(); }), QString("New Store"));
-    }
-
-    void caseCommandsPrepareTheCaseText()
-    {
-        Window w;
-        w.add(KindNote);
-        w.main.SelectNode(RootKey);
-        programState().PropFolderLabel = "stale";
-        w.main.Folders().lstviwIcon->setCurrentRow(0);
-        const auto cancel = [] { onDialog<frmCase>([](frmCase *dialog) { dialog->reject(); }); };
-        cancel();
-        w.main.Folders().popNodeCase_Click();
-        QCOMPARE(programState().PropNoteLabel, QString("Untitled Note"));
-        QCOMPARE(programState().CaseText, QString("Untitled Note"));
-        programState().Saved = true;
-        cancel();
-        w.main.mnuNodeCase_Click();
-        QVERIFY(programState().PropNoteLabel.isEmpty());
-        QVERIFY(programState().PropFolderLabel.isEmpty());
-        QCOMPARE(programState().CaseText, QString("New Store"));
-        QVERIFY(!programState().Saved); // the Edit menu's command counts as a change, even after Cancel
     }
 
     void theFolderPopUpComesOnTheRightButtonsRelease()

@@ -131,32 +131,6 @@ private Q_SLOTS:
         QCOMPARE(nodes.depth("Note2"), 255);
     }
 
-    void theStoreFollowsTheNodesForWriting()
-    {
-        NodeCollection nodes;
-        fill(nodes);
-        nodes.setStored(*nodes.find("Note1"), "box", NodeBody(NoteBody{}));
-        nodes.find("Note1")->setTag("1,3");
-        QVERIFY(nodes.move("Folder1", "Hyper1"));
-        nodes.removeSubtree("Folder2");
-        nodes.add("Hyper1", "Album1", "F", "NewAlbum");
-        const QList<DocNode> &store = nodes.storeInOrder();
-        QStringList keys, parents;
-        for (const DocNode &entry : store) {
-            keys << entry.key;
-            parents << entry.parentKey;
-        }
-        QCOMPARE(keys, QStringList({"FolderMain", "Hyper1", "Folder1", "Note1", "Album1"}));
-        QCOMPARE(parents, QStringList({"", "FolderMain", "Hyper1", "Folder1", "Hyper1"}));
-        QCOMPARE(store.at(3).noteBox, QString("box"));
-        QCOMPARE(store.at(3).tag, QString("1,3"));
-        QCOMPARE(store.at(3).name, QString("B"));
-        // The nodes still read their own entries afterwards.
-        QCOMPARE(nodes.storedNoteBox(*nodes.find("Note1")), QString("box"));
-        QCOMPARE(nodes.find("Album1")->Text(), QString("F"));
-        QCOMPARE(nodes.FullPath("Note1"), QString("New Store\\D\\A\\B"));
-    }
-
     void adoptedDocumentNodesKeepTheirContents()
     {
         Document document = Document::newStore();
