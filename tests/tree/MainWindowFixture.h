@@ -11,12 +11,10 @@
 #include "tree/NodeModel.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace cairn::test {
 

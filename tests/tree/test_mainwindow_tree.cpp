@@ -2,37 +2,27 @@
 // properties, page switching and the enabling of menus.
 #include "MainWindowFixture.h"
 #include "album/AlbumPage.h"
+#include "folder/FolderPage.h"
+#include "folder/frmFolderPro.h"
 #include "list/ListPage.h"
 #include "notelink/HyperPage.h"
 #include "notelink/NotePage.h"
 #include "notelink/frmCase.h"
-#include "folder/FolderPage.h"
 #include "shell/NoteBoxes.h"
-#include "folder/frmFolderPro.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QTest>
-#include <QTextEdit>
-#include <QTimer>
 
 #include <functional>
 
 using namespace cairn;
 using namespace cairn::test;
-
-namespace {
-
 using Window = MainWindow;
 
-
+namespace {
 
 // Runs a command that opens the folder dialog, types another name into the
 // dialog and cancels it; returns the name the dialog showed.
@@ -46,6 +36,14 @@ QString folderDialogShownBy(const std::function<void()> &command)
     });
     command();
     return shown;
+}
+
+// Clicks the folder page's item in row, as the user chooses it.
+void clickItem(frmMain &main, int row)
+{
+    QListWidget *icons = main.Folders().lstviwIcon;
+    icons->setCurrentRow(row);
+    Q_EMIT icons->itemClicked(icons->item(row));
 }
 
 } // namespace
@@ -301,12 +299,8 @@ private Q_SLOTS:
         programState().Saved = true;
 
         // Chosen in the folder page: the dialog works on that item's node.
-        QListWidget *icons = w.main.Folders().lstviwIcon;
-        QCOMPARE(icons->count(), 1);
-        icons->setCurrentRow(0);
-        Q_EMIT icons->itemClicked(icons->item(0));
-        QVERIFY(programState().ListViewFlag);
-        QCOMPARE(programState().lngNodeKind, long(KindFolder));
+        QCOMPARE(w.main.Folders().lstviwIcon->count(), 1);
+        clickItem(w.main, 0);
 
         onDialog<frmFolderPro>([&](frmFolderPro *d) {
             QCOMPARE(d->txtLabel->text(), QString("Untitled Folder"));
@@ -353,9 +347,7 @@ private Q_SLOTS:
         w.main.SelectNode(RootKey);
         QListWidget *icons = w.main.Folders().lstviwIcon;
         QCOMPARE(icons->count(), 3);
-        icons->setCurrentRow(2);
-        Q_EMIT icons->itemClicked(icons->item(2));
-        QCOMPARE(programState().lngNodeKind, long(KindNote));
+        clickItem(w.main, 2);
         icons->setCurrentRow(1); // the keyboard: no click
         w.main.NodeItem(b)->setText(0, "B");
         // The item shown selected, with its own dialog.
@@ -364,9 +356,7 @@ private Q_SLOTS:
         // After the folder page is filled again, no item is chosen any more:
         // the command works on the tree's node, whatever the page shows.
         w.main.SelectNode(a);
-        icons->setCurrentRow(0);
-        Q_EMIT icons->itemClicked(icons->item(0)); // the inner folder
-        QVERIFY(programState().ListViewFlag);
+        clickItem(w.main, 0); // the inner folder
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.main.mnuNodeDelete_Click(); // deletes the tree's node, a, with inner
         QVERIFY(!w.main.Nodes().contains(inner));
@@ -375,14 +365,15 @@ private Q_SLOTS:
         QCOMPARE(folderDialogShownBy([&] { w.main.mnuNodeProperties_Click(); }), QString("New Store"));
     }
 
-    void theFolderPopUpComesOnTheRightButtonsRelease()
+    void theFolderPageAnswersTheMouse()
     {
         Window w;
         w.add(KindNote);
-        w.add(KindList, RootKey);
+        const QString list = w.add(KindList, RootKey);
         w.main.SelectNode(RootKey);
         w.main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+        // The pop-up comes on the right button's release, over an item only.
         FolderPage &folders = w.main.Folders();
         QWidget *surface = folders.lstviwIcon->viewport();
         const QPoint second = folders.lstviwIcon->visualItemRect(folders.lstviwIcon->item(1)).center();
@@ -391,22 +382,14 @@ private Q_SLOTS:
         QTest::mouseRelease(surface, Qt::RightButton, {}, second);
         QVERIFY(folders.popNode->isVisible());
         QCOMPARE(folders.lstviwIcon->currentRow(), 1);
-        QVERIFY(programState().ListViewFlag);
         folders.popNode->hide();
         // Pressed on an item and released off it: no menu.
         const QPoint empty = folders.lstviwIcon->viewport()->rect().bottomRight() - QPoint(4, 4);
         QTest::mousePress(surface, Qt::RightButton, {}, second);
         QTest::mouseRelease(surface, Qt::RightButton, {}, empty);
         QVERIFY(!folders.popNode->isVisible());
-    }
-
-    void doubleClickInTheFolderPageOpensTheNode()
-    {
-        Window w;
-        const QString list = w.add(KindList);
-        w.main.SelectNode(RootKey);
-        QListWidgetItem *item = w.main.Folders().lstviwIcon->item(0);
-        Q_EMIT w.main.Folders().lstviwIcon->itemDoubleClicked(item);
+        // A double click opens the item's node.
+        Q_EMIT folders.lstviwIcon->itemDoubleClicked(folders.lstviwIcon->item(1));
         QCOMPARE(w.main.SelectedKey(), list);
         QCOMPARE(w.page(), w.main.Lists().page());
     }

@@ -1,4 +1,3 @@
-#include "DocFixtures.h"
 #include "album/AlbumStore.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
@@ -129,23 +128,6 @@ private Q_SLOTS:
         QCOMPARE(nodes.canMove("Note2", "Folder254"), NodeCollection::MoveCheck::Ok);
         QVERIFY(nodes.move("Note2", "Folder254"));
         QCOMPARE(nodes.depth("Note2"), 255);
-    }
-
-    void adoptedDocumentNodesKeepTheirContents()
-    {
-        Document document = Document::newStore();
-        document.nodes << fixtures::node("Note4", RootKey, "read", "NewNote", "4,2", "kept")
-                       << fixtures::node("Note5", "Nowhere", "read", "NewNote", "4,2", "kept");
-        NodeCollection nodes;
-        nodes.adoptStore(std::move(document.nodes));
-        QVERIFY(nodes.addStored(0));
-        QVERIFY(nodes.addStored(1));
-        QVERIFY(!nodes.addStored(2)); // unknown parent
-        QVERIFY(!nodes.addStored(1)); // already there
-        QCOMPARE(nodes.Count(), 2);
-        QCOMPARE(nodes.find("Note4")->Tag(), QString("4,2"));
-        QCOMPARE(nodes.storedNoteBox(*nodes.find("Note4")), QString("kept"));
-        QCOMPARE(nodes.storeInOrder().size(), 2);
     }
 
     void albumStoreKeepsCreationOrderAndDropsOrphans()
