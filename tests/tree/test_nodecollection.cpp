@@ -86,6 +86,16 @@ private Q_SLOTS:
     {
         NodeCollection nodes;
         fill(nodes);
+        // The root, onto itself, into its own subtree, to its own parent: nothing to do.
+        using C = NodeCollection::MoveCheck;
+        QCOMPARE(nodes.canMove(RootKey, "Hyper1"), C::Nothing);
+        QCOMPARE(nodes.canMove("Folder1", "Folder1"), C::Nothing);
+        QCOMPARE(nodes.canMove("Folder1", "List1"), C::Nothing);
+        QCOMPARE(nodes.canMove("Folder2", "Folder1"), C::Nothing);
+        QCOMPARE(nodes.canMove("List1", RootKey), C::Ok);
+        QVERIFY(!nodes.move("Folder1", "List1"));
+        QCOMPARE(nodes.find("Folder1")->ParentKey(), QString(RootKey));
+
         QVERIFY(nodes.move("Folder1", "Hyper1"));
         QCOMPARE(order(nodes), QStringList({"FolderMain", "Hyper1", "Folder1", "Note1", "Folder2", "List1"}));
         QCOMPARE(nodes.find("Folder1")->ParentKey(), QString("Hyper1"));
@@ -94,20 +104,6 @@ private Q_SLOTS:
         QCOMPARE(nodes.Index("List1"), 6);
         QCOMPARE(nodes.FullPath("List1"), QString("New Store\\D\\A\\C\\E"));
         QCOMPARE(nodes.find("Note1")->Text(), QString("B"));
-    }
-
-    void moveRules()
-    {
-        NodeCollection nodes;
-        fill(nodes);
-        using C = NodeCollection::MoveCheck;
-        QCOMPARE(nodes.canMove(RootKey, "Hyper1"), C::Nothing);
-        QCOMPARE(nodes.canMove("Folder1", "Folder1"), C::Nothing);
-        QCOMPARE(nodes.canMove("Folder1", "List1"), C::Nothing);   // own descendant
-        QCOMPARE(nodes.canMove("Folder2", "Folder1"), C::Nothing); // current parent
-        QCOMPARE(nodes.canMove("List1", RootKey), C::Ok);
-        QVERIFY(!nodes.move("Folder1", "List1"));
-        QCOMPARE(nodes.find("Folder1")->ParentKey(), QString(RootKey));
     }
 
     void moveRefusesToGoDeeperThan255()
