@@ -156,7 +156,8 @@ inline Document deepChain()
     QString parent = "FolderMain";
     for (int i = 1; i <= 255; ++i) {
         const QString key = "Folder" + QString::number(i);
-        d.nodes.append(node(key, parent, "Level " + QString::number(i) + "\\x", "Normal", "0," + QString::number(i + 1)));
+        d.nodes.append(node(key, parent, "Level " + QString::number(i) + "\\x", "Normal",
+                            "0," + QString::number(i + 1)));
         parent = key;
     }
     d.nodes.append(node("Note1", parent, "At the bottom", "NewNote", "1,257", "", note("deep")));

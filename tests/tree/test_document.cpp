@@ -169,13 +169,30 @@ private Q_SLOTS:
                                ListBody{{{"A", "d", 1094}, {"B", "d", MaxColumnWidth}}, {}})})
             << "" << numbers;
 
-        // One byte 0xFF in a note of a file this program wrote.
+        // The marks escaped where user text holds them.
+        Document escaped = Document::newStore();
+        escaped.nodes[0].name = QString::fromUtf8("a\u2021b");
+        escaped.nodes[0].noteBox = QString::fromUtf8("\u2021\u2060");
+        const QByteArray escapes = package({"FolderMain", "", "a\xE2\x80\xA1\xE2\x81\xA0" "b", "Normal", "0,1",
+                                            "\xE2\x80\xA1\xE2\x81\xA0\xE2\x81\xA0"});
+        QTest::newRow("escaped marks") << escapes << escaped << "" << escapes;
+
+        // One byte 0xFF in a note of a file this program wrote; malformed
+        // sequences in a header field. Each byte reads as one U+FFFD.
+        const QString damaged = "The file has damaged characters. They are shown as \uFFFD; saving writes them so.";
         Document replaced = example;
         replaced.nodes[1].body = note(QString::fromUtf8("Mi\uFFFDk\nBread"));
-        QTest::newRow("damaged character")
-            << QByteArray(lf).replace("Milk", "Mi\xFFk") << replaced
-            << "The file has damaged characters. They are shown as \uFFFD; saving writes them so."
-            << QByteArray(lf).replace("Milk", "Mi\uFFFDk");
+        QTest::newRow("damaged character") << QByteArray(lf).replace("Milk", "Mi\xFFk") << replaced << damaged
+                                           << QByteArray(lf).replace("Milk", "Mi\uFFFDk");
+        const QList<QByteArray> malformed = {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x80"};
+        for (const QByteArray &bad : malformed) {
+            const QString replacement = "Books" + QString(bad.size(), QChar(0xFFFD));
+            Document named = example;
+            named.nodes[2].name = replacement;
+            QTest::addRow("malformed %s", bad.toHex().constData())
+                << QByteArray(lf).replace("Books", "Books" + bad) << named << damaged
+                << QByteArray(lf).replace("Books", replacement.toUtf8());
+        }
     }
     void filesRead()
     {
@@ -191,32 +208,6 @@ private Q_SLOTS:
         QCOMPARE(difference(d, expected), QString());
         QCOMPARE(WriteDocument(d), written);
         QCOMPARE(difference(read(written), d), QString());
-    }
-
-    void malformedSequencesReadAsReplacements()
-    {
-        const QByteArray example = fixtures::readData("example.cnh");
-        for (const char *bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x80"}) {
-            Document d;
-            DocumentError error, warning;
-            QVERIFY2(ReadDocument(QByteArray(example).replace("Books", QByteArray("Books") + bad), &d,
-                                  &error, &warning),
-                     bad);
-            QVERIFY(d.nodes[2].name.startsWith("Books\uFFFD"));
-            QVERIFY(!warning.text.isEmpty());
-        }
-    }
-
-    void markersInUserTextAreEscaped()
-    {
-        const QString mark = QString::fromUtf8("\u2021");
-        Document d = Document::newStore();
-        d.nodes[0].name = "a" + mark + "b";
-        d.nodes[0].noteBox = mark + QString::fromUtf8("\u2060");
-        const QByteArray bytes = WriteDocument(d);
-        QVERIFY(bytes.startsWith("FolderMain" + S + S + "a\xE2\x80\xA1\xE2\x81\xA0" "b" + S + "Normal" + S
-                                 + "0,1" + S + "\xE2\x80\xA1\xE2\x81\xA0\xE2\x81\xA0" + S + "\n"));
-        QCOMPARE(difference(read(bytes), d), QString());
     }
 
     // Values the file cannot hold as they are: written in a form that reads

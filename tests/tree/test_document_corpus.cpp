@@ -121,7 +121,8 @@ private Q_SLOTS:
                 text = body.indexOf(fixtures::Splitter, text) + fixtures::Splitter.size();
             const qsizetype at = source.indexOf(body);
             if (at >= 0 && ++text < body.size())
-                QVERIFY2(feed(QByteArray(source).replace(at + (text + body.size()) / 2, 1, "\xFF", 1)), qPrintable(n.key));
+                QVERIFY2(feed(QByteArray(source).replace(at + (text + body.size()) / 2, 1, "\xFF", 1)),
+                         qPrintable(n.key));
         }
     }
 };
