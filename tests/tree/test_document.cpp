@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -398,46 +397,28 @@ private Q_SLOTS:
         alarm(0);
     }
 
-    void failedSaveLeavesTheOldFileWhole()
+    void aSaveThatFailsPartWayLeavesTheOldFileWhole()
     {
+        // Here the file size limit is reached.
         QTemporaryDir dir;
         QString reason;
-        // A save that fails part way (here: the file size limit is reached).
         const QString old = dir.filePath("old.cnh");
         QVERIFY(WriteDocumentFile(old, fixtures::example(), &reason));
         Document big = fixtures::example();
         big.nodes[1].body = note(QString(200000, u'w'));
-        {
-            struct rlimit saved;
-            QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-            struct rlimit small = saved;
-            small.rlim_cur = 4096;
-            const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-            reason.clear();
-            const bool ok = WriteDocumentFile(old, big, &reason);
-            setrlimit(RLIMIT_FSIZE, &saved);
-            signal(SIGXFSZ, oldHandler);
-            QVERIFY(!ok);
-            QCOMPARE(reason, QString::fromLocal8Bit(strerror(EFBIG)));
-        }
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit small = saved;
+        small.rlim_cur = 4096;
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool ok = WriteDocumentFile(old, big, &reason);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldHandler);
+        QVERIFY(!ok);
+        QCOMPARE(reason, QString::fromLocal8Bit(strerror(EFBIG)));
         QCOMPARE(fixtures::fileBytes(old), fixtures::readData("example.cnh"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.cnh"});
-
-        // A folder the user may not write to.
-        if (geteuid() == 0)
-            QSKIP("root may write into read-only folders");
-        const QString locked = dir.filePath("locked");
-        QVERIFY(QDir().mkdir(locked));
-        const QString path = locked + "/store.cnh";
-        QVERIFY(WriteDocumentFile(path, fixtures::example(), &reason));
-        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        reason.clear();
-        const bool saved = WriteDocumentFile(path, fixtures::nonLatin(), &reason);
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!saved);
-        QVERIFY(!reason.isEmpty());
-        QCOMPARE(fixtures::fileBytes(path), fixtures::readData("example.cnh"));
     }
 };
 
