@@ -12,19 +12,10 @@ namespace fixtures {
 
 using namespace cairn;
 
-inline DocNode node(const QString &key, const QString &parent, const QString &name,
-                    const QString &icon, const QString &tag, const QString &noteBox = {},
-                    NodeBody body = {})
+inline DocNode node(const QString &key, const QString &parent, const QString &name, const QString &icon,
+                    const QString &tag, const QString &noteBox = {}, NodeBody body = {})
 {
-    DocNode n;
-    n.key = key;
-    n.parentKey = parent;
-    n.name = name;
-    n.icon = icon;
-    n.tag = tag;
-    n.noteBox = noteBox;
-    n.body = std::move(body);
-    return n;
+    return DocNode{key, parent, name, icon, tag, noteBox, std::move(body)};
 }
 
 inline DocNode root(const QString &name = QStringLiteral("New Store"))
@@ -129,8 +120,7 @@ inline Document smallPages()
     d.nodes.append(node("Note1", "FolderMain", "Empty", "NewNote", "1,2", "", note("")));
     d.nodes.append(node("Note2", "FolderMain", "Ends in a break", "NewNote", "2,3",
                         "first line\nsecond line\n\nfourth line", note("last line\n")));
-    d.nodes.append(node("Note3", "FolderMain", "Only breaks", "NewNote", "3,4", "\n",
-                        note("\n\n")));
+    d.nodes.append(node("Note3", "FolderMain", "Only breaks", "NewNote", "3,4", "\n", note("\n\n")));
     // Spaces that must stay what they are: no-break, tab, leading and trailing.
     // Control characters and noncharacters are text like any other.
     const QString odd = QString("nul ") + QChar(0) + QString::fromUtf8(" \uFFFE\uFFFF \U0010FFFF \u0007");
@@ -148,12 +138,10 @@ inline Document smallPages()
                         "NewList", "2,7", "", definitions));
     d.nodes.append(node("List3", "FolderMain", "Fields only", "NewList", "3,8", "",
                         ListBody{{{"A", QString::fromUtf8("Number,,1,0,0\u00B6"), 700}}, {}}));
-    d.nodes.append(node("Album1", "FolderMain", "Empty album", "NewAlbum", "1,9", "",
-                        AlbumBody{}));
+    d.nodes.append(node("Album1", "FolderMain", "Empty album", "NewAlbum", "1,9", "", AlbumBody{}));
     d.nodes.append(node("Album2", "FolderMain", "Listed album", "NewAlbum", "2,10,low", "",
                         AlbumBody{{{"/a/one.png", "one"}, {"/a/two.gif", ""}, {"", ""}}}));
-    d.nodes.append(node("Hyper1", "FolderMain", "No links", "NewHyper", "1,11", "",
-                        HyperBody{}));
+    d.nodes.append(node("Hyper1", "FolderMain", "No links", "NewHyper", "1,11", "", HyperBody{}));
     d.nodes.append(node("Hyper2", "FolderMain", "Links", "NewHyper", "2,12", "",
                         HyperBody{{{"Home", "/home/ann", "Folder"},
                                    {"Ann", "mailto:ann@example.org", "Email"},
@@ -199,16 +187,13 @@ inline Document markers()
         const QString suffix = QString::number(n);
         NoteBody body = note(t + "\n" + t);
         body.fontName = t;
-        d.nodes.append(node("Note" + suffix, "FolderMain", t, t, QString::number(n) + ",1", t,
-                            body));
+        d.nodes.append(node("Note" + suffix, "FolderMain", t, t, QString::number(n) + ",1", t, body));
         ListBody list;
         list.columns = {{t, t, 1440}};
         list.entries = {{t}, {t + t}};
         d.nodes.append(node("List" + suffix, "Note" + suffix, t, "NewList", "1,1", t, list));
-        d.nodes.append(node("Album" + suffix, "FolderMain", t, "NewAlbum", "1,1", t,
-                            AlbumBody{{{t, t}}}));
-        d.nodes.append(node("Hyper" + suffix, "FolderMain", t, "NewHyper", "1,1", t,
-                            HyperBody{{{t, t, t}}}));
+        d.nodes.append(node("Album" + suffix, "FolderMain", t, "NewAlbum", "1,1", t, AlbumBody{{{t, t}}}));
+        d.nodes.append(node("Hyper" + suffix, "FolderMain", t, "NewHyper", "1,1", t, HyperBody{{{t, t, t}}}));
         d.nodes.append(node("Folder" + suffix, "FolderMain", t, t, "0,1", t));
     }
     return d;

@@ -1,25 +1,27 @@
 #pragma once
 // What the main window's tree and file tests share: a window on a new store,
-// with message boxes and file dialogs scripted, and nodes added as the user
-// adds them.
+// with message boxes and file dialogs scripted, nodes added as the user adds
+// them, and a folder to save into.
 
 #include "FakePlatform.h"
+#include "WindowParts.h"
 #include "pages/ProgramState.h"
 #include "shell/frmMain.h"
 #include "tree/Document.h"
 #include "tree/NodeModel.h"
 
 #include <QApplication>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace cairn::test {
 
 struct MainWindow {
     FakePlatform fake;
     frmMain main;
+    QTemporaryDir dir;
     MainWindow()
     {
         programState() = ProgramState();
@@ -38,8 +40,19 @@ struct MainWindow {
         case KindAlbum: main.mnuNodeAlbum_Click(); break;
         case KindHyper: main.mnuNodeHyper_Click(); break;
         }
-        main.tvNodes->closePersistentEditor(main.tvNodes->currentItem());
+        Tree(main)->closePersistentEditor(Tree(main)->currentItem());
         return main.SelectedKey();
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    bool enabled(const QString &action) const { return Action(main, action)->isEnabled(); }
+    // The page shown, and the header above it.
+    QWidget *page() const { return Part<QStackedWidget>(main, "picPage")->currentWidget(); }
+    QString header() const { return Part<QLabel>(main, "Label2")->text(); }
+    // File > Save As, with the dialog answering file.
+    void saveAs(const QString &file)
+    {
+        fake.savePaths.enqueue(file);
+        main.mnuFileSaveAs_Click();
     }
     // The keys in the order of the node collection (the order written).
     QStringList order() const

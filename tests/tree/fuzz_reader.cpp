@@ -5,29 +5,12 @@
 // same; with every body decoded and written from its values, it must read
 // back to the same values.
 
-#include "tree/Document.h"
+#include "DocFixtures.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 using namespace cairn;
-
-namespace {
-
-void requireSame(const Document &a, const Document &b)
-{
-    if (a.nodes.size() != b.nodes.size())
-        std::abort();
-    for (qsizetype i = 0; i < a.nodes.size(); ++i) {
-        const DocNode &x = a.nodes[i], &y = b.nodes[i];
-        if (x.key != y.key || x.parentKey != y.parentKey || x.name != y.name
-            || x.icon != y.icon || x.tag != y.tag || x.noteBox != y.noteBox
-            || !(x.body.decoded(x.kind()).value() == y.body.decoded(x.kind()).value()))
-            std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -43,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Document again;
     if (!ReadDocument(written, &again, &error))
         std::abort();
-    requireSame(document, again);
+    if (!fixtures::difference(document, again).isEmpty())
+        std::abort();
     if (WriteDocument(again) != written)
         std::abort();
 
@@ -53,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Document fromValues;
     if (!ReadDocument(WriteDocument(values), &fromValues, &error))
         std::abort();
-    requireSame(values, fromValues);
+    if (!fixtures::difference(values, fromValues).isEmpty())
+        std::abort();
     return 0;
 }

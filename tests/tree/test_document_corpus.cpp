@@ -12,19 +12,16 @@ using fixtures::difference;
 
 namespace {
 
-const QByteArray Mark("\xE2\x80\xA1");
-
 // A small deterministic generator, so a failure can be repeated.
 struct Random {
     quint64 state;
-    quint64 next()
+    qsizetype below(qsizetype n)
     {
         state ^= state << 13;
         state ^= state >> 7;
         state ^= state << 17;
-        return state;
+        return n > 0 ? qsizetype(state % quint64(n)) : 0;
     }
-    qsizetype below(qsizetype n) { return n > 0 ? qsizetype(next() % quint64(n)) : 0; }
 };
 
 // Offsets where a token starts or ends, and where a package ends.
@@ -37,52 +34,28 @@ QList<qsizetype> boundaries(const QByteArray &bytes)
     return cuts;
 }
 
+// Whether bytes read; what is read must write, read back the same and write the same.
+bool feed(const QByteArray &bytes)
+{
+    Document d, again;
+    DocumentError error;
+    const bool read = ReadDocument(bytes, &d, &error);
+    const QByteArray written = WriteDocument(d);
+    const bool sound = read ? !d.nodes.isEmpty() && ReadDocument(written, &again, &error)
+                                  && difference(again, d).isEmpty() && WriteDocument(again) == written
+                            : error.title == ErrorReadingTitle && error.text == DamagedFileText;
+    if (!sound)
+        qFatal("%s: %s", read ? "read but not written back the same" : qPrintable(error.text),
+               bytes.toPercentEncoding(" ").left(2000).constData());
+    return read;
+}
+
 } // namespace
 
 class TestDocumentCorpus : public QObject {
     Q_OBJECT
 
-    int m_refused = 0;
-    int m_accepted = 0;
-
-    void feed(const QByteArray &bytes)
-    {
-        Document d;
-        DocumentError error;
-        if (!ReadDocument(bytes, &d, &error)) {
-            ++m_refused;
-            QCOMPARE(error.title, ErrorReadingTitle);
-            QCOMPARE(error.text, DamagedFileText);
-            return;
-        }
-        ++m_accepted;
-        QVERIFY(!d.nodes.isEmpty());
-        for (const DocNode &n : d.nodes)
-            QVERIFY(n.kind() != KindNone);
-        const QByteArray written = WriteDocument(d);
-        Document again;
-        QVERIFY2(ReadDocument(written, &again, &error), "a written document must read back");
-        QCOMPARE(difference(again, d), QString());
-        QCOMPARE(WriteDocument(again), written);
-    }
-
-    void feedAll(const QList<QByteArray> &inputs)
-    {
-        for (const QByteArray &bytes : inputs) {
-            feed(bytes);
-            if (QTest::currentTestFailed()) {
-                qWarning("input: %s", bytes.toPercentEncoding(" ").left(2000).constData());
-                return;
-            }
-        }
-    }
-
 private Q_SLOTS:
-    void cleanupTestCase()
-    {
-        qInfo("%d damaged files refused, %d read", m_refused, m_accepted);
-    }
-
     void damagedCopies_data()
     {
         QTest::addColumn<QByteArray>("source");
@@ -91,95 +64,66 @@ private Q_SLOTS:
         for (const auto &[name, document] : fixtures::all())
             QTest::newRow(qPrintable(name)) << WriteDocument(document);
     }
-
     void damagedCopies()
     {
         QFETCH(QByteArray, source);
-        QList<QByteArray> inputs;
-
-        // Cut at every boundary, and at every byte of a small file or at
-        // a few hundred places of a large one.
-        for (qsizetype at : boundaries(source))
-            inputs << source.left(at) << source.mid(at);
-        const qsizetype step = std::max<qsizetype>(1, source.size() / 400);
-        for (qsizetype at = 0; at < source.size(); at += step)
-            inputs << source.left(at);
-
-        // Bytes changed one at a time in place.
+        // Cut at every boundary, and at every byte of a small file or at a
+        // few hundred places of a large one; bytes changed one at a time.
+        const QList<qsizetype> cuts = boundaries(source);
+        for (qsizetype at : cuts) {
+            feed(source.left(at));
+            feed(source.mid(at));
+        }
         const char replacements[] = {'\n', '\r', '\xE2', '\x80', '\xA1', '0', 'x', ',', '\0'};
+        const qsizetype step = std::max<qsizetype>(1, source.size() / 400);
         for (qsizetype at = 0; at < source.size(); at += step) {
-            for (char c : {char(source[at] ^ 0x01), char(source[at] ^ 0x80),
-                           replacements[at % sizeof(replacements)]}) {
-                QByteArray b = source;
-                b[at] = c;
-                inputs << b;
-            }
+            feed(source.left(at));
+            for (char c : {char(source[at] ^ 0x01), char(source[at] ^ 0x80), replacements[at % sizeof(replacements)]})
+                feed(QByteArray(source).replace(at, 1, &c, 1));
         }
 
-        // Random edits: several changes, removals, repeats and token swaps.
+        // Random edits: several changes, removals, repeats, marks and cuts
+        // between two boundaries.
         Random random{quint64(source.size()) * 2654435761u + 1};
-        const QList<qsizetype> cuts = boundaries(source);
         for (int round = 0; round < 1500; ++round) {
             QByteArray b = source;
-            const int edits = 1 + int(random.below(4));
-            for (int e = 0; e < edits && !b.isEmpty(); ++e) {
+            for (int e = 0, edits = 1 + int(random.below(4)); e < edits && !b.isEmpty(); ++e) {
                 const qsizetype at = random.below(b.size());
                 switch (random.below(6)) {
-                case 0:
-                    b[at] = char(random.next());
-                    break;
-                case 1:
-                    b.remove(at, 1 + random.below(8));
-                    break;
-                case 2:
-                    b.insert(at, b.mid(random.below(b.size()), 1 + random.below(64)));
-                    break;
-                case 3:
-                    b.insert(at, Mark);
-                    break;
+                case 0: b[at] = char(random.below(256)); break;
+                case 1: b.remove(at, 1 + random.below(8)); break;
+                case 2: b.insert(at, b.mid(random.below(b.size()), 1 + random.below(64))); break;
+                case 3: b.insert(at, "\xE2\x80\xA1"); break;
                 case 4: {
-                    // Remove the stretch between two boundaries.
-                    if (cuts.size() < 2)
-                        break;
-                    qsizetype x = cuts[random.below(cuts.size())];
-                    qsizetype y = cuts[random.below(cuts.size())];
+                    qsizetype x = cuts.value(random.below(cuts.size())), y = cuts.value(random.below(cuts.size()));
                     if (x > y)
                         std::swap(x, y);
                     if (y <= b.size())
                         b.remove(x, y - x);
                     break;
                 }
-                default:
-                    b[at] = replacements[random.below(sizeof(replacements))];
-                    break;
+                default: b[at] = replacements[random.below(sizeof(replacements))]; break;
                 }
             }
-            inputs << b;
+            feed(b);
         }
-        feedAll(inputs);
 
-        // A byte 0xFF inside a note's text of a UTF-8 file: it still opens.
-        QList<QByteArray> mustOpen;
-        const QByteArray packageEnd = fixtures::End + '\n';
-        for (qsizetype at = source.indexOf(fixtures::Related); at >= 0 && mustOpen.size() < 50;
-             at = source.indexOf(fixtures::Related, at + 1)) {
-            const qsizetype previous = source.lastIndexOf(packageEnd, at);
-            if (!source.sliced(previous < 0 ? 0 : previous + packageEnd.size()).startsWith("Note"))
+        // A byte 0xFF inside a note's text (after its seven fields) still opens.
+        Document d;
+        DocumentError error;
+        QVERIFY(ReadDocument(source, &d, &error));
+        for (const DocNode &n : std::as_const(d.nodes)) {
+            if (n.kind() != KindNote)
                 continue;
-            // The text follows the line of the note's seven fields.
-            qsizetype text = at + fixtures::Related.size();
+            const QByteArray body = n.body.rawBytes().toByteArray();
+            qsizetype text = 0;
             for (int field = 0; field < 7; ++field)
-                text = source.indexOf(fixtures::Splitter, text) + fixtures::Splitter.size();
-            const qsizetype end = source.indexOf(fixtures::End, ++text);
-            if (end > text) {
-                QByteArray b = source;
-                b[(text + end) / 2] = '\xFF';
-                mustOpen << b;
-            }
+                text = body.indexOf(fixtures::Splitter, text) + fixtures::Splitter.size();
+            const qsizetype at = source.indexOf(body);
+            if (at >= 0 && ++text < body.size())
+                QVERIFY2(feed(QByteArray(source).replace(at + (text + body.size()) / 2, 1, "\xFF", 1)),
+                         qPrintable(n.key));
         }
-        const int accepted = m_accepted;
-        feedAll(mustOpen);
-        QCOMPARE(m_accepted - accepted, int(mustOpen.size()));
     }
 };
 

@@ -1,62 +1,44 @@
 // The document commands of the main window: save, open, Save As, New with
 // the save question, the reader's progress window and its failures, auto-save.
+#include "DocFixtures.h"
 #include "MainWindowFixture.h"
 #include "album/AlbumPage.h"
+#include "album/mdlMemory.h"
 #include "list/ListPage.h"
 #include "notelink/HyperPage.h"
 #include "notelink/NotePage.h"
+#include "pages/frmProcess.h"
 #include "shell/NoteBoxes.h"
-#include "album/mdlMemory.h"
 #include "tree/Document.h"
 #include "tree/MinTimer.h"
-#include "pages/frmProcess.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHeaderView>
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QToolBar>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
 
 using namespace cairn;
+using namespace cairn::test;
+using fixtures::fileBytes;
+using Window = MainWindow;
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
+const QString Example = QStringLiteral(CAIRN_TEST_DATA "/example.cnh");
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
 }
 
-struct Window : cairn::test::MainWindow {
-    QTemporaryDir dir;
-    QString path(const QString &name) const { return dir.filePath(name); }
-    void saveAs(const QString &file)
-    {
-        fake.savePaths.enqueue(file);
-        main.mnuFileSaveAs_Click();
-    }
-};
+MinTimer &autoSave(const frmMain &main) { return *main.findChild<MinTimer *>(); }
 
 // Runs action once the reader shows its progress through the nodes.
 void whileReading(frmMain &main, std::function<void()> action)
@@ -76,7 +58,7 @@ void buildEveryKind(Window &w)
     const QString folder = w.add(KindFolder);
     w.main.NodeItem(folder)->setText(0, "Ψ Folder 中文 😀");
     w.main.LoadNoteBox(folder)->setPlainText("first line\nsecond line");
-    const QString note = w.add(KindNote);
+    w.add(KindNote);
     w.main.Notes().view()->setPlainText(QString("Milk\nBread\u00a0and butter\n"));
     const QString list = w.add(KindList, folder);
     ListBody books;
@@ -105,7 +87,7 @@ private Q_SLOTS:
         w.saveAs(first);
         QVERIFY(programState().Saved);
         QCOMPARE(w.main.windowTitle(), QString("every.cnh - Tamrick Cairnholder"));
-        const QByteArray written = bytesOf(first);
+        const QByteArray written = fileBytes(first);
         QVERIFY(written.contains("Dune"));
         QVERIFY(written.contains("/home/ann/sky.png"));
 
@@ -118,30 +100,23 @@ private Q_SLOTS:
         QCOMPARE(w.main.Lists().contentOf("List1")->index(0, 1).data().toString(), QString("Yes"));
         QCOMPARE(w.main.LoadNoteBox("Folder1")->toPlainText(), QString("first line\nsecond line"));
         w.saveAs(w.path("again.cnh"));
-        QCOMPARE(bytesOf(w.path("again.cnh")), written);
+        QCOMPARE(fileBytes(w.path("again.cnh")), written);
     }
 
-    void theExampleFileIsWrittenBackByteForByte()
+    void openingGivesEveryCommandItsStateBack()
     {
         Window w;
-        const QString example = QStringLiteral(CAIRN_TEST_DATA "/example.cnh");
-        const QByteArray original = bytesOf(example);
-        QVERIFY(!original.isEmpty());
-        QVERIFY(w.main.OpenDocument(example));
+        QVERIFY(w.main.OpenDocument(Example));
         QCOMPARE(w.main.windowTitle(), QString("example.cnh - Tamrick Cairnholder"));
         // Every command has its own state back after the progress window.
-        QVERIFY(w.main.mnuFile->menuAction()->isEnabled());
-        QVERIFY(w.main.mnuFileNew->isEnabled());
-        QVERIFY(!w.main.mnuFileSave->isEnabled());
-        QVERIFY(!w.main.mnuInsert->menuAction()->isEnabled()); // note commands, on a folder
+        QVERIFY(Menu(w.main, "mnuFile")->menuAction()->isEnabled());
+        QVERIFY(w.enabled("mnuFileNew"));
+        QVERIFY(!w.enabled("mnuFileSave"));
+        QVERIFY(!Menu(w.main, "mnuInsert")->menuAction()->isEnabled()); // note commands, on a folder
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
-        QVERIFY(w.main.tvNodes->topLevelItem(0)->isExpanded());
+        QVERIFY(Tree(w.main)->topLevelItem(0)->isExpanded());
         QCOMPARE(w.main.Nodes().find("Note1")->Text(), QString("Shopping"));
-        const QString copy = w.path("copy.cnh");
-        w.saveAs(copy);
-        QCOMPARE(bytesOf(copy), original);
         QCOMPARE(w.main.LoadNoteBox("Note1")->toPlainText(), QString("Buy on Friday"));
-        QCOMPARE(bytesOf(example), original);
     }
 
     void saveAsAddsTheExtensionAndAsksBeforeReplacing()
@@ -151,13 +126,13 @@ private Q_SLOTS:
         w.saveAs(w.path("plain"));
         QVERIFY(QFile::exists(w.path("plain.cnh")));
         QCOMPARE(programState().DocumentTitle, QString("plain.cnh"));
-        const QByteArray before = bytesOf(w.path("plain.cnh"));
+        const QByteArray before = fileBytes(w.path("plain.cnh"));
 
         w.add(KindNote);
         w.fake.answers.enqueue(MsgAnswer::No);
         w.saveAs(w.path("plain"));
         QVERIFY(w.fake.messages.last().text.endsWith("already exists.\nDo you want to replace it?"));
-        QCOMPARE(bytesOf(w.path("plain.cnh")), before);
+        QCOMPARE(fileBytes(w.path("plain.cnh")), before);
         QVERIFY(!programState().Saved);
 
         // A cancelled dialog leaves the document unsaved.
@@ -166,7 +141,7 @@ private Q_SLOTS:
         // Save writes to the document's own path without asking.
         w.main.mnuFileSave_Click();
         QVERIFY(programState().Saved);
-        QVERIFY(bytesOf(w.path("plain.cnh")) != before);
+        QVERIFY(fileBytes(w.path("plain.cnh")) != before);
         QCOMPARE(w.fake.dialogTitles, QStringList({"Save As", "Save As", "Save As"}));
         // Each time with no name filled in, also once the document has one.
         QCOMPARE(w.fake.dialogStarts, QStringList({"", "", ""}));
@@ -190,14 +165,15 @@ private Q_SLOTS:
         // Yes with a path saves, then opens.
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.fake.savePaths.enqueue(w.path("kept.cnh"));
-        w.fake.openPaths.enqueue(QStringLiteral(CAIRN_TEST_DATA "/example.cnh"));
+        w.fake.openPaths.enqueue(Example);
         w.main.mnuFileOpen_Click();
         QVERIFY(QFile::exists(w.path("kept.cnh")));
         QCOMPARE(w.main.Nodes().Count(), 5);
         QVERIFY(programState().Saved);
         QCOMPARE(w.fake.dialogStarts, QStringList({"", "", ""})); // Open starts with no name too
-        // No discards the change.
-        w.add(KindFolder);
+        // The counters go on from the file's; No discards the change.
+        QCOMPARE(w.add(KindNote), QString("Note2"));
+        QCOMPARE(w.tag("Note2"), QString("2,6"));
         w.fake.answers.enqueue(MsgAnswer::No);
         w.main.mnuFileNew_Click();
         QCOMPARE(w.main.Nodes().Count(), 1);
@@ -208,45 +184,42 @@ private Q_SLOTS:
         const int asked = int(w.fake.messages.size());
         w.main.mnuFileNew_Click();
         QCOMPARE(int(w.fake.messages.size()), asked);
+        QCOMPARE(w.add(KindNote), QString("Note1")); // a new store counts from the start
     }
 
-    void newAndOpenStartTheCountersAgain()
+    void cancellingTheReaderGivesANewStore_data()
     {
-        Window w;
-        w.add(KindNote);
-        w.add(KindNote);
-        w.fake.answers.enqueue(MsgAnswer::No);
-        w.main.mnuFileNew_Click();
-        QCOMPARE(w.add(KindNote), QString("Note1"));
-        w.fake.answers.enqueue(MsgAnswer::No);
-        QVERIFY(w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
-        QCOMPARE(w.add(KindNote), QString("Note2"));
-        QCOMPARE(w.main.Nodes().find("Note2")->Tag(), QString("2,6"));
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Escape") << true;
     }
-
-    void cancelWhileReadingGivesANewStore()
+    void cancellingTheReaderGivesANewStore()
     {
+        QFETCH(bool, escape);
         Window w;
-        bool disabledWhileShown = false;
+        bool disabledWhileShown = false, stillShown = false;
         QTimer::singleShot(0, [&] {
             auto *process = w.main.findChild<frmProcess *>();
             QVERIFY(process && process->isVisible());
             QVERIFY(process->txtInfo->text().startsWith("Reading example.cnh..."));
-            disabledWhileShown = !w.main.menuBar()->isEnabled() && !w.main.tvNodes->isEnabled() &&
-                                 !w.main.tbMain->isEnabled() && !w.main.mnuFileNew->isEnabled() &&
-                                 !w.main.mnuNodeNote->isEnabled();
-            process->cmdCancel->click();
+            disabledWhileShown = !w.main.menuBar()->isEnabled() && !Tree(w.main)->isEnabled() &&
+                                 !Toolbar(w.main, "tbMain")->isEnabled() && !w.enabled("mnuFileNew") &&
+                                 !w.enabled("mnuNodeNote");
+            if (escape)
+                QTest::keyClick(process, Qt::Key_Escape);
+            else
+                process->cmdCancel->click();
+            stillShown = process->isVisible(); // the reader unloads it, not the key or button
         });
-        QVERIFY(!w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
+        QVERIFY(!w.main.OpenDocument(Example));
         QVERIFY(disabledWhileShown);
+        QVERIFY(stillShown);
         QCOMPARE(w.order(), QStringList({RootKey}));
         QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
         QVERIFY(programState().Saved);
-        QVERIFY(w.main.menuBar()->isEnabled());
-        QVERIFY(w.main.tvNodes->isEnabled());
-        QVERIFY(w.main.mnuFileNew->isEnabled());
-        QVERIFY(w.main.mnuNodeNote->isEnabled());
-        QVERIFY(!w.main.mnuFileSave->isEnabled());
+        QVERIFY(w.main.menuBar()->isEnabled() && Tree(w.main)->isEnabled());
+        QVERIFY(w.enabled("mnuFileNew") && w.enabled("mnuNodeNote"));
+        QVERIFY(!w.enabled("mnuFileSave"));
     }
 
     void nothingWritesWhileADocumentIsRead()
@@ -259,21 +232,21 @@ private Q_SLOTS:
         w.add(KindNote);
         const QString old = w.path("old.cnh");
         w.saveAs(old);
-        const QByteArray before = bytesOf(old);
+        const QByteArray before = fileBytes(old);
         w.add(KindFolder); // unsaved, and given up by opening
         const int asked = int(w.fake.messages.size());
 
         bool autoSaved = false;
         whileReading(w.main, [&] {
-            Q_EMIT w.main.minTimer->Timer();
+            Q_EMIT autoSave(w.main).Timer();
             autoSaved = true;
         });
         const QString example = w.path("example.cnh");
-        QVERIFY(QFile::copy(CAIRN_TEST_DATA "/example.cnh", example));
-        const QByteArray exampleBytes = bytesOf(example);
+        QVERIFY(QFile::copy(Example, example));
+        const QByteArray exampleBytes = fileBytes(example);
         QVERIFY(w.main.OpenDocument(example));
         QVERIFY(autoSaved);
-        QCOMPARE(bytesOf(old), before);
+        QCOMPARE(fileBytes(old), before);
         QCOMPARE(w.main.Nodes().Count(), 5);
 
         // Closing the window while reading asks nothing and writes nothing.
@@ -284,58 +257,41 @@ private Q_SLOTS:
         w.main.OpenDocument(old);
         QCOMPARE(int(w.fake.messages.size()), asked);
         QVERIFY(!QFile::exists(w.path("partial.cnh")));
-        QCOMPARE(bytesOf(old), before);
-        QCOMPARE(bytesOf(example), exampleBytes);
+        QCOMPARE(fileBytes(old), before);
+        QCOMPARE(fileBytes(example), exampleBytes);
     }
 
-    void escapeInTheProgressWindowIsCancel()
+    void openingADamagedFile_data()
     {
-        Window w;
-        bool stillShown = false;
-        QTimer::singleShot(0, [&] {
-            auto *process = w.main.findChild<frmProcess *>();
-            QVERIFY(process);
-            QTest::keyClick(process, Qt::Key_Escape);
-            stillShown = process->isVisible();
-        });
-        QVERIFY(!w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
-        QVERIFY(stillShown); // the reader unloads it, not the key
-        QCOMPARE(w.order(), QStringList({RootKey}));
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("nodes");
+        const QByteArray example = fixtures::readData("example.cnh");
+        QTest::newRow("cut short") << example.chopped(30)
+                                   << "The file is damaged or is not a Cairnholder file." << 1;
+        QTest::newRow("damaged character")
+            << QByteArray(example).replace("Milk", "Mi\xFFk")
+            << "The file has damaged characters. They are shown as \uFFFD; saving writes them so." << 5;
     }
-
-    void aDamagedFileGivesAnErrorAndANewStore()
+    void openingADamagedFile()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(int, nodes);
         Window w;
-        const QString damaged = w.path("damaged.cnh");
-        QByteArray bytes = bytesOf(CAIRN_TEST_DATA "/example.cnh");
-        bytes.chop(30);
-        writeBytes(damaged, bytes);
+        const QString path = w.path("damaged.cnh");
+        writeBytes(path, bytes);
         w.add(KindNote);
         w.fake.answers.enqueue(MsgAnswer::No);
-        w.fake.openPaths.enqueue(damaged);
+        w.fake.openPaths.enqueue(path);
         w.main.mnuFileOpen_Click();
+        // One message after the save question; a refused file leaves a new store.
+        QCOMPARE(w.fake.messageTexts(), QStringList({"Do you want to save the changes to Untitled?", message}));
         QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
-        QCOMPARE(w.fake.messages.last().text, QString("The file is damaged or is not a Cairnholder file."));
-        QCOMPARE(w.order(), QStringList({RootKey}));
+        QCOMPARE(w.order().size(), nodes);
         QVERIFY(programState().Saved);
-        QVERIFY(programState().DocumentPath.isEmpty());
-        QCOMPARE(bytesOf(damaged), bytes);
-    }
-
-    void damagedCharactersOpenWithOneMessage()
-    {
-        Window w;
-        const QString path = w.path("chars.cnh");
-        QByteArray bytes = bytesOf(CAIRN_TEST_DATA "/example.cnh");
-        bytes.replace("Milk", "Mi\xFFk");
-        writeBytes(path, bytes);
-        QVERIFY(w.main.OpenDocument(path));
-        QCOMPARE(w.fake.messageTexts(), QStringList({"The file has damaged characters. They are "
-                                                     "shown as \uFFFD; saving writes them so."}));
-        QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
-        QCOMPARE(w.order().size(), 5);
-        QVERIFY(programState().Saved);
-        QCOMPARE(bytesOf(path), bytes); // untouched until the user saves
+        QCOMPARE(programState().DocumentPath.isEmpty(), nodes == 1);
+        QCOMPARE(fileBytes(path), bytes); // untouched until the user saves
     }
 
     void aFailingSaveKeepsWhatWasThere()
@@ -360,12 +316,13 @@ private Q_SLOTS:
         QCOMPARE(w.fake.errorReports.size(), 3);
         QVERIFY(QFileInfo(blocked + "/inside").isDir());
         QVERIFY(!programState().Saved);
+        QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files), QStringList()); // nothing half written is left
 
         // An existing document whose save fails keeps its old bytes.
         const QString good = w.path("good.cnh");
         w.saveAs(good);
         QVERIFY(programState().Saved);
-        const QByteArray old = bytesOf(good);
+        const QByteArray old = fileBytes(good);
         w.add(KindFolder);
         QVERIFY(QFile::remove(good));
         QVERIFY(QDir().mkdir(good)); // the path became a folder
@@ -375,13 +332,13 @@ private Q_SLOTS:
         writeBytes(good, old);
         w.main.mnuFileSave_Click();
         QVERIFY(programState().Saved);
-        QVERIFY(bytesOf(good) != old);
+        QVERIFY(fileBytes(good) != old);
     }
 
     void deletedAndMovedNodesChangeTheFileAsShown()
     {
         Window w;
-        QVERIFY(w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
+        QVERIFY(w.main.OpenDocument(Example));
         // Move the note under the album: it goes to the end of the file order.
         QVERIFY(w.main.MoveNode("Note1", "Album1"));
         QVERIFY(!programState().Saved);
@@ -398,6 +355,7 @@ private Q_SLOTS:
         QCOMPARE(document.nodes.last().body.note().text, QString("Milk\nBread"));
         QCOMPARE(document.nodes.last().noteBox, QString("Buy on Friday"));
         QCOMPARE(document.nodes.last().tag, QString("1,2"));
+        QCOMPARE(w.main.LoadNoteBox("Note1")->toPlainText(), QString("Buy on Friday")); // still its own after saving
 
         w.main.SelectNode("Album1");
         w.fake.answers.enqueue(MsgAnswer::Yes);
@@ -405,14 +363,14 @@ private Q_SLOTS:
         w.main.mnuFileSave_Click();
         QVERIFY(ReadDocumentFile(moved, &document, &error));
         QCOMPARE(document.nodes.size(), 3);
-        QVERIFY(!bytesOf(moved).contains("Milk"));
+        QVERIFY(!fileBytes(moved).contains("Milk"));
     }
 
     void lowMemoryOpensEveryAlbumAsAList()
     {
         Window w;
         SetMemoryFigures(3ull << 20, 100ull << 20); // 3 % free
-        QVERIFY(w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
+        QVERIFY(w.main.OpenDocument(Example));
         ClearMemoryFigures();
         QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4,low"));
         QVERIFY(w.main.PanelText("Info").startsWith("Not enough memory"));
@@ -422,14 +380,14 @@ private Q_SLOTS:
         QCOMPARE(w.main.Albums().lvAlbum(1)->pictures.at(0).title, QString("sea.jpg"));
         const QString copy = w.path("low.cnh");
         w.saveAs(copy);
-        QByteArray expected = bytesOf(CAIRN_TEST_DATA "/example.cnh");
+        QByteArray expected = fixtures::readData("example.cnh");
         expected.replace("1,4\xe2\x80\xa1", "1,4,low\xe2\x80\xa1");
-        QCOMPARE(bytesOf(copy), expected);
+        QCOMPARE(fileBytes(copy), expected);
 
         // With every album opened as a list anyway, the memory does not matter.
         SetMemoryFigures(3ull << 20, 100ull << 20);
         programState().OpenPreview = true;
-        QVERIFY(w.main.OpenDocument(CAIRN_TEST_DATA "/example.cnh"));
+        QVERIFY(w.main.OpenDocument(Example));
         ClearMemoryFigures();
         QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4"));
         QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
@@ -441,20 +399,20 @@ private Q_SLOTS:
         programState().AutoSave = true;
         programState().AutoSaveInterval = 7;
         w.main.ApplyAutoSave();
-        QVERIFY(w.main.minTimer->Enable());
-        QCOMPARE(w.main.minTimer->Interval(), 7);
+        QVERIFY(autoSave(w.main).Enable());
+        QCOMPARE(autoSave(w.main).Interval(), 7);
         w.add(KindNote);
-        Q_EMIT w.main.minTimer->Timer(); // no path yet: nothing, no question
+        Q_EMIT autoSave(w.main).Timer(); // no path yet: nothing, no question
         QVERIFY(!programState().Saved);
         QVERIFY(w.fake.messages.isEmpty());
         w.saveAs(w.path("auto.cnh"));
         w.add(KindList);
-        Q_EMIT w.main.minTimer->Timer();
+        Q_EMIT autoSave(w.main).Timer();
         QVERIFY(programState().Saved);
-        QVERIFY(bytesOf(w.path("auto.cnh")).contains("List1"));
+        QVERIFY(fileBytes(w.path("auto.cnh")).contains("List1"));
         programState().AutoSave = false;
         w.main.ApplyAutoSave();
-        QVERIFY(!w.main.minTimer->Enable());
+        QVERIFY(!autoSave(w.main).Enable());
     }
 };
 

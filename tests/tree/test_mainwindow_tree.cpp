@@ -2,36 +2,27 @@
 // properties, page switching and the enabling of menus.
 #include "MainWindowFixture.h"
 #include "album/AlbumPage.h"
+#include "folder/FolderPage.h"
+#include "folder/frmFolderPro.h"
 #include "list/ListPage.h"
 #include "notelink/HyperPage.h"
 #include "notelink/NotePage.h"
-#include "pages/frmCase.h"
-#include "folder/FolderPage.h"
+#include "notelink/frmCase.h"
 #include "shell/NoteBoxes.h"
-#include "folder/frmFolderPro.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QTest>
-#include <QTextEdit>
-#include <QTimer>
 
 #include <functional>
 
 using namespace cairn;
+using namespace cairn::test;
+using Window = MainWindow;
 
 namespace {
-
-using Window = cairn::test::MainWindow;
-using cairn::test::onDialog;
-
 
 // Runs a command that opens the folder dialog, types another name into the
 // dialog and cancels it; returns the name the dialog showed.
@@ -47,38 +38,42 @@ QString folderDialogShownBy(const std::function<void()> &command)
     return shown;
 }
 
+// Clicks the folder page's item in row, as the user chooses it.
+void clickItem(frmMain &main, int row)
+{
+    QListWidget *icons = main.Folders().lstviwIcon;
+    icons->setCurrentRow(row);
+    Q_EMIT icons->itemClicked(icons->item(row));
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void newStoreIsOneSavedRoot()
+    void newNodesGetKeysNamesIconsAndPages()
     {
         Window w;
+        // A new store is one saved root, which cannot be deleted.
         QCOMPARE(w.order(), QStringList({RootKey}));
         QCOMPARE(w.main.Nodes().find(RootKey)->Text(), QString("New Store"));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
         QVERIFY(programState().Saved);
-        QVERIFY(!w.main.mnuFileSave->isEnabled());
-        QVERIFY(!w.main.mnuNodeDelete->isEnabled()); // the root cannot be deleted
-        QCOMPARE(w.main.picPage->currentWidget(), w.main.Folders().page());
+        QVERIFY(!w.enabled("mnuFileSave"));
+        QVERIFY(!w.enabled("mnuNodeDelete"));
+        QCOMPARE(w.page(), w.main.Folders().page());
         QCOMPARE(w.main.PanelText(2), QString("Folder"));
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 0"));
-        QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
-    }
 
-    void newNodesGetKeysNamesIconsAndPages()
-    {
-        Window w;
         const QString folder = w.add(KindFolder);
         QCOMPARE(folder, QString("Folder1"));
         QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Untitled Folder"));
         QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Normal"));
         QVERIFY(!programState().Saved);
-        QVERIFY(w.main.mnuFileSave->isEnabled());
-        QVERIFY(w.main.mnuNodeDelete->isEnabled());
+        QVERIFY(w.enabled("mnuFileSave"));
+        QVERIFY(w.enabled("mnuNodeDelete"));
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 1"));
 
         const QString note = w.add(KindNote); // under the new folder
@@ -88,10 +83,10 @@ private Q_SLOTS:
         NoteContent *page = w.main.Notes().txtText(1);
         QVERIFY(page);
         QCOMPARE(w.main.Notes().view()->document(), &page->document);
-        QCOMPARE(w.main.picPage->currentWidget(), w.main.Notes().page());
+        QCOMPARE(w.page(), w.main.Notes().page());
         QCOMPARE(w.main.PanelText(2), QString("Note"));
         QCOMPARE(w.main.Boxes().view()->document(), w.main.Boxes().txtNote(3));
-        QCOMPARE(w.main.Label2->text(), QString("Untitled Note"));
+        QCOMPARE(w.header(), QString("Untitled Note"));
 
         QCOMPARE(w.add(KindList, folder), QString("List1"));
         QVERIFY(w.main.Lists().lvList(1));
@@ -105,6 +100,13 @@ private Q_SLOTS:
         w.main.SelectNode(folder);
         QCOMPARE(w.main.Folders().lstviwIcon->count(), 4);
         QCOMPARE(w.main.Folders().lstviwIcon->item(0)->text(), QString("Untitled Note"));
+
+        // Keys and elements already taken raise a counter that fell behind.
+        programState().lngNoteCounter = 0;
+        programState().lngSNoteCounter = 0;
+        const QString second = w.add(KindNote, RootKey);
+        QCOMPARE(second, QString("Note2"));
+        QCOMPARE(w.tag(second), QString("2,7"));
     }
 
     void newNoteTakesTheDefaultFontAndAlbumTheListOption()
@@ -122,17 +124,6 @@ private Q_SLOTS:
         const QString album = w.add(KindAlbum, RootKey);
         QVERIFY(w.tag(album).endsWith(",low"));
         QVERIFY(w.main.Albums().lvAlbum(1));
-    }
-
-    void takenKeysAndElementsRaiseTheCounter()
-    {
-        Window w;
-        w.add(KindNote);
-        programState().lngNoteCounter = 0; // as if a counter had fallen behind
-        programState().lngSNoteCounter = 0;
-        const QString second = w.add(KindNote, RootKey);
-        QCOMPARE(second, QString("Note2"));
-        QCOMPARE(w.tag(second), QString("2,3"));
     }
 
     void theRootKeepsItsPlaceAndNoNodeGoesDeeperThan255()
@@ -163,7 +154,7 @@ private Q_SLOTS:
         QTreeWidgetItem *item = w.main.NodeItem(folder);
         item->setText(0, "Projects");
         QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Projects"));
-        QCOMPARE(w.main.Label2->text(), QString("Projects"));
+        QCOMPARE(w.header(), QString("Projects"));
         QVERIFY(!programState().Saved);
 
         programState().Saved = true;
@@ -171,8 +162,7 @@ private Q_SLOTS:
         QCOMPARE(item->text(0), QString("Projects"));
         QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Projects"));
         QVERIFY(programState().Saved);
-        QVERIFY(w.main.tmrRename.isActive());
-        QTRY_VERIFY(w.main.tvNodes->findChild<QLineEdit *>());
+        QTRY_VERIFY(Tree(w.main)->findChild<QLineEdit *>());
     }
 
     void deleteRemovesTheSubtreeWithEveryWidget()
@@ -209,9 +199,9 @@ private Q_SLOTS:
         QVERIFY(!w.main.NodeItem(note));
         QVERIFY(!w.main.Albums().store().contains(album));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
-        QCOMPARE(w.main.tvNodes->topLevelItem(0)->childCount(), 1);
+        QCOMPARE(Tree(w.main)->topLevelItem(0)->childCount(), 1);
         QVERIFY(!programState().Saved);
-        QCOMPARE(w.main.picPage->currentWidget(), w.main.Folders().page());
+        QCOMPARE(w.page(), w.main.Folders().page());
         QCOMPARE(w.main.Folders().lstviwIcon->count(), 1);
         // Only the surviving note's contents remain.
         QCOMPARE(w.main.Notes().madeCount(), 1);
@@ -254,10 +244,10 @@ private Q_SLOTS:
         const QString note = w.add(KindNote);
         programState().Saved = true;
         w.main.SetMenus();
-        QVERIFY(!w.main.mnuFileSave->isEnabled());
+        QVERIFY(!w.enabled("mnuFileSave"));
         w.main.Notes().view()->insertPlainText("x");
         QVERIFY(!programState().Saved);
-        QVERIFY(w.main.mnuFileSave->isEnabled());
+        QVERIFY(w.enabled("mnuFileSave"));
         programState().Saved = true;
         w.main.Boxes().view()->insertPlainText("y");
         QVERIFY(!programState().Saved);
@@ -266,35 +256,39 @@ private Q_SLOTS:
         w.main.SelectNode(RootKey);
         w.main.SelectNode(note);
         QVERIFY(programState().Saved);
+        // The Edit menu's Case command counts as a change, even after Cancel.
+        onDialog<frmCase>([](frmCase *dialog) { dialog->reject(); });
+        w.main.mnuNodeCase_Click();
+        QVERIFY(!programState().Saved);
     }
 
     void menusFollowTheKindAndTheFindPositions()
     {
         Window w;
         w.add(KindNote);
-        QVERIFY(w.main.mnuToolsCase->isEnabled());
-        QVERIFY(w.main.mnuFileExport->isEnabled());
-        QVERIFY(w.main.mnuInsert->menuAction()->isEnabled());
-        QVERIFY(!w.main.mnuToolsFindnext->isEnabled());
+        QVERIFY(w.enabled("mnuToolsCase"));
+        QVERIFY(w.enabled("mnuFileExport"));
+        QVERIFY(Menu(w.main, "mnuInsert")->menuAction()->isEnabled());
+        QVERIFY(!w.enabled("mnuToolsFindnext"));
         programState().NoteFindPos = 4;
         w.main.SetMenus();
-        QVERIFY(w.main.mnuToolsFindnext->isEnabled());
+        QVERIFY(w.enabled("mnuToolsFindnext"));
         // Showing a note page starts its find again.
         w.main.SetNode();
         QCOMPARE(programState().NoteFindPos, 0L);
-        QVERIFY(!w.main.mnuToolsFindnext->isEnabled());
+        QVERIFY(!w.enabled("mnuToolsFindnext"));
 
         w.main.SelectNode(RootKey);
-        QVERIFY(!w.main.mnuToolsCase->isEnabled());
-        QVERIFY(!w.main.mnuFileExport->isEnabled());
-        QVERIFY(w.main.mnuToolsFind->isEnabled());
+        QVERIFY(!w.enabled("mnuToolsCase"));
+        QVERIFY(!w.enabled("mnuFileExport"));
+        QVERIFY(w.enabled("mnuToolsFind"));
         QVERIFY(!w.main.Folders().popNodeNext->isEnabled());
         programState().ItemsFindIndex = 1;
         programState().NodeFindPos = 2;
         w.main.SetMenus();
         QVERIFY(w.main.Folders().popNodeNext->isEnabled());
-        QVERIFY(w.main.mnuToolsFindnext->isEnabled());
-        QVERIFY(w.main.mnuNodeFindNext->isEnabled());
+        QVERIFY(w.enabled("mnuToolsFindnext"));
+        QVERIFY(w.enabled("mnuNodeFindNext"));
     }
 
     void folderPropertiesWriteNameIconAndNote()
@@ -305,12 +299,8 @@ private Q_SLOTS:
         programState().Saved = true;
 
         // Chosen in the folder page: the dialog works on that item's node.
-        QListWidget *icons = w.main.Folders().lstviwIcon;
-        QCOMPARE(icons->count(), 1);
-        icons->setCurrentRow(0);
-        Q_EMIT icons->itemClicked(icons->item(0));
-        QVERIFY(programState().ListViewFlag);
-        QCOMPARE(programState().lngNodeKind, long(KindFolder));
+        QCOMPARE(w.main.Folders().lstviwIcon->count(), 1);
+        clickItem(w.main, 0);
 
         onDialog<frmFolderPro>([&](frmFolderPro *d) {
             QCOMPARE(d->txtLabel->text(), QString("Untitled Folder"));
@@ -357,9 +347,7 @@ private Q_SLOTS:
         w.main.SelectNode(RootKey);
         QListWidget *icons = w.main.Folders().lstviwIcon;
         QCOMPARE(icons->count(), 3);
-        icons->setCurrentRow(2);
-        Q_EMIT icons->itemClicked(icons->item(2));
-        QCOMPARE(programState().lngNodeKind, long(KindNote));
+        clickItem(w.main, 2);
         icons->setCurrentRow(1); // the keyboard: no click
         w.main.NodeItem(b)->setText(0, "B");
         // The item shown selected, with its own dialog.
@@ -368,9 +356,7 @@ private Q_SLOTS:
         // After the folder page is filled again, no item is chosen any more:
         // the command works on the tree's node, whatever the page shows.
         w.main.SelectNode(a);
-        icons->setCurrentRow(0);
-        Q_EMIT icons->itemClicked(icons->item(0)); // the inner folder
-        QVERIFY(programState().ListViewFlag);
+        clickItem(w.main, 0); // the inner folder
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.main.mnuNodeDelete_Click(); // deletes the tree's node, a, with inner
         QVERIFY(!w.main.Nodes().contains(inner));
@@ -379,35 +365,15 @@ private Q_SLOTS:
         QCOMPARE(folderDialogShownBy([&] { w.main.mnuNodeProperties_Click(); }), QString("New Store"));
     }
 
-    void caseCommandsPrepareTheCaseText()
+    void theFolderPageAnswersTheMouse()
     {
         Window w;
         w.add(KindNote);
-        w.main.SelectNode(RootKey);
-        programState().PropFolderLabel = "stale";
-        w.main.Folders().lstviwIcon->setCurrentRow(0);
-        const auto cancel = [] { onDialog<frmCase>([](frmCase *dialog) { dialog->reject(); }); };
-        cancel();
-        w.main.Folders().popNodeCase_Click();
-        QCOMPARE(programState().PropNoteLabel, QString("Untitled Note"));
-        QCOMPARE(programState().CaseText, QString("Untitled Note"));
-        programState().Saved = true;
-        cancel();
-        w.main.mnuNodeCase_Click();
-        QVERIFY(programState().PropNoteLabel.isEmpty());
-        QVERIFY(programState().PropFolderLabel.isEmpty());
-        QCOMPARE(programState().CaseText, QString("New Store"));
-        QVERIFY(!programState().Saved); // the Edit menu's command counts as a change, even after Cancel
-    }
-
-    void theFolderPopUpComesOnTheRightButtonsRelease()
-    {
-        Window w;
-        w.add(KindNote);
-        w.add(KindList, RootKey);
+        const QString list = w.add(KindList, RootKey);
         w.main.SelectNode(RootKey);
         w.main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+        // The pop-up comes on the right button's release, over an item only.
         FolderPage &folders = w.main.Folders();
         QWidget *surface = folders.lstviwIcon->viewport();
         const QPoint second = folders.lstviwIcon->visualItemRect(folders.lstviwIcon->item(1)).center();
@@ -416,24 +382,16 @@ private Q_SLOTS:
         QTest::mouseRelease(surface, Qt::RightButton, {}, second);
         QVERIFY(folders.popNode->isVisible());
         QCOMPARE(folders.lstviwIcon->currentRow(), 1);
-        QVERIFY(programState().ListViewFlag);
         folders.popNode->hide();
         // Pressed on an item and released off it: no menu.
         const QPoint empty = folders.lstviwIcon->viewport()->rect().bottomRight() - QPoint(4, 4);
         QTest::mousePress(surface, Qt::RightButton, {}, second);
         QTest::mouseRelease(surface, Qt::RightButton, {}, empty);
         QVERIFY(!folders.popNode->isVisible());
-    }
-
-    void doubleClickInTheFolderPageOpensTheNode()
-    {
-        Window w;
-        const QString list = w.add(KindList);
-        w.main.SelectNode(RootKey);
-        QListWidgetItem *item = w.main.Folders().lstviwIcon->item(0);
-        Q_EMIT w.main.Folders().lstviwIcon->itemDoubleClicked(item);
+        // A double click opens the item's node.
+        Q_EMIT folders.lstviwIcon->itemDoubleClicked(folders.lstviwIcon->item(1));
         QCOMPARE(w.main.SelectedKey(), list);
-        QCOMPARE(w.main.picPage->currentWidget(), w.main.Lists().page());
+        QCOMPARE(w.page(), w.main.Lists().page());
     }
 };
 

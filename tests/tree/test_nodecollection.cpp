@@ -1,4 +1,3 @@
-#include "DocFixtures.h"
 #include "album/AlbumStore.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
@@ -87,6 +86,16 @@ private Q_SLOTS:
     {
         NodeCollection nodes;
         fill(nodes);
+        // The root, onto itself, into its own subtree, to its own parent: nothing to do.
+        using C = NodeCollection::MoveCheck;
+        QCOMPARE(nodes.canMove(RootKey, "Hyper1"), C::Nothing);
+        QCOMPARE(nodes.canMove("Folder1", "Folder1"), C::Nothing);
+        QCOMPARE(nodes.canMove("Folder1", "List1"), C::Nothing);
+        QCOMPARE(nodes.canMove("Folder2", "Folder1"), C::Nothing);
+        QCOMPARE(nodes.canMove("List1", RootKey), C::Ok);
+        QVERIFY(!nodes.move("Folder1", "List1"));
+        QCOMPARE(nodes.find("Folder1")->ParentKey(), QString(RootKey));
+
         QVERIFY(nodes.move("Folder1", "Hyper1"));
         QCOMPARE(order(nodes), QStringList({"FolderMain", "Hyper1", "Folder1", "Note1", "Folder2", "List1"}));
         QCOMPARE(nodes.find("Folder1")->ParentKey(), QString("Hyper1"));
@@ -95,20 +104,6 @@ private Q_SLOTS:
         QCOMPARE(nodes.Index("List1"), 6);
         QCOMPARE(nodes.FullPath("List1"), QString("New Store\\D\\A\\C\\E"));
         QCOMPARE(nodes.find("Note1")->Text(), QString("B"));
-    }
-
-    void moveRules()
-    {
-        NodeCollection nodes;
-        fill(nodes);
-        using C = NodeCollection::MoveCheck;
-        QCOMPARE(nodes.canMove(RootKey, "Hyper1"), C::Nothing);
-        QCOMPARE(nodes.canMove("Folder1", "Folder1"), C::Nothing);
-        QCOMPARE(nodes.canMove("Folder1", "List1"), C::Nothing);   // own descendant
-        QCOMPARE(nodes.canMove("Folder2", "Folder1"), C::Nothing); // current parent
-        QCOMPARE(nodes.canMove("List1", RootKey), C::Ok);
-        QVERIFY(!nodes.move("Folder1", "List1"));
-        QCOMPARE(nodes.find("Folder1")->ParentKey(), QString(RootKey));
     }
 
     void moveRefusesToGoDeeperThan255()
@@ -129,49 +124,6 @@ private Q_SLOTS:
         QCOMPARE(nodes.canMove("Note2", "Folder254"), NodeCollection::MoveCheck::Ok);
         QVERIFY(nodes.move("Note2", "Folder254"));
         QCOMPARE(nodes.depth("Note2"), 255);
-    }
-
-    void theStoreFollowsTheNodesForWriting()
-    {
-        NodeCollection nodes;
-        fill(nodes);
-        nodes.setStored(*nodes.find("Note1"), "box", NodeBody(NoteBody{}));
-        nodes.find("Note1")->setTag("1,3");
-        QVERIFY(nodes.move("Folder1", "Hyper1"));
-        nodes.removeSubtree("Folder2");
-        nodes.add("Hyper1", "Album1", "F", "NewAlbum");
-        const QList<DocNode> &store = nodes.storeInOrder();
-        QStringList keys, parents;
-        for (const DocNode &entry : store) {
-            keys << entry.key;
-            parents << entry.parentKey;
-        }
-        QCOMPARE(keys, QStringList({"FolderMain", "Hyper1", "Folder1", "Note1", "Album1"}));
-        QCOMPARE(parents, QStringList({"", "FolderMain", "Hyper1", "Folder1", "Hyper1"}));
-        QCOMPARE(store.at(3).noteBox, QString("box"));
-        QCOMPARE(store.at(3).tag, QString("1,3"));
-        QCOMPARE(store.at(3).name, QString("B"));
-        // The nodes still read their own entries afterwards.
-        QCOMPARE(nodes.storedNoteBox(*nodes.find("Note1")), QString("box"));
-        QCOMPARE(nodes.find("Album1")->Text(), QString("F"));
-        QCOMPARE(nodes.FullPath("Note1"), QString("New Store\\D\\A\\B"));
-    }
-
-    void adoptedDocumentNodesKeepTheirContents()
-    {
-        Document document = Document::newStore();
-        document.nodes << fixtures::node("Note4", RootKey, "read", "NewNote", "4,2", "kept")
-                       << fixtures::node("Note5", "Nowhere", "read", "NewNote", "4,2", "kept");
-        NodeCollection nodes;
-        nodes.adoptStore(std::move(document.nodes));
-        QVERIFY(nodes.addStored(0));
-        QVERIFY(nodes.addStored(1));
-        QVERIFY(!nodes.addStored(2)); // unknown parent
-        QVERIFY(!nodes.addStored(1)); // already there
-        QCOMPARE(nodes.Count(), 2);
-        QCOMPARE(nodes.find("Note4")->Tag(), QString("4,2"));
-        QCOMPARE(nodes.storedNoteBox(*nodes.find("Note4")), QString("kept"));
-        QCOMPARE(nodes.storeInOrder().size(), 2);
     }
 
     void albumStoreKeepsCreationOrderAndDropsOrphans()

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -28,18 +27,11 @@ using fixtures::node;
 namespace {
 
 struct Window : cairn::test::MainWindow {
-    QTemporaryDir dir;
-    QString path(const QString &name) const { return dir.filePath(name); }
     QString write(const QString &name, const Document &document)
     {
         QString reason;
         const QString file = path(name);
         return WriteDocumentFile(file, document, &reason) ? file : QString();
-    }
-    void saveAs(const QString &file)
-    {
-        fake.savePaths.enqueue(file);
-        main.mnuFileSaveAs_Click();
     }
     // Shows every node, the way Find Next or the arrow keys would.
     void showEvery()
@@ -265,18 +257,17 @@ private Q_SLOTS:
         w.main.resize(800, 500);
         w.main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.main));
-        w.main.tvNodes->setFocus();
-        w.main.tvNodes->expandAll();
+        QTreeWidget *tree = cairn::test::Tree(w.main);
+        tree->setFocus();
+        tree->expandAll();
         for (int i = 0; i < 60; ++i)
-            QTest::keyClick(w.main.tvNodes, Qt::Key_Down);
+            QTest::keyClick(tree, Qt::Key_Down);
         QCOMPARE(w.main.SelectedKey(), QString("Folder59")); // one row is the long name
-        QCOMPARE(w.main.Label2->text(), QString("Row 59"));
-        const QRect row = w.main.tvNodes->visualItemRect(w.main.tvNodes->currentItem());
-        QVERIFY(w.main.tvNodes->viewport()->rect().contains(row.topLeft()));
+        QCOMPARE(w.header(), QString("Row 59"));
+        QVERIFY(tree->viewport()->rect().contains(tree->visualItemRect(tree->currentItem()).topLeft()));
         // The long name is not cut short: the tree scrolls sideways to it.
-        QVERIFY(w.main.tvNodes->horizontalScrollBar()->maximum() > 0);
-        QVERIFY(w.main.tvNodes->header()->sectionSize(0) >
-                w.main.tvNodes->fontMetrics().horizontalAdvance(QString(300, u'w')));
+        QVERIFY(tree->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(tree->header()->sectionSize(0) > tree->fontMetrics().horizontalAdvance(QString(300, u'w')));
     }
 };
 
