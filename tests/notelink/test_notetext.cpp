@@ -69,39 +69,35 @@ private Q_SLOTS:
         QCOMPARE(FormatClassicDate("m/d/yyyy h:n:s", moment, odd), QStringLiteral("3-7-2026 9.5.3"));
     }
 
-    void caseModesOnTheTable()
+    void caseModesKeepTheLengthAndTheSpacing()
     {
-        const RandomDraw none = Never;
-        QCOMPARE(ChangeCase("hello wORLD-wide web", CaseTitle, none), QStringLiteral("Hello World-Wide Web"));
-        QCOMPARE(ChangeCase("hello world", CaseToggle, none), QStringLiteral("hELLO wORLD"));
-        QCOMPARE(ChangeCase("o'neil 2nd place", CaseTitle, none), QStringLiteral("O'Neil 2nd Place"));
-        QCOMPARE(ChangeCase("[x] _abc", CaseTitle, none), QStringLiteral("[x] _abc"));
-        QCOMPARE(ChangeCase(QStringLiteral("über"), CaseTitle, none), QStringLiteral("üBer"));
-        QCOMPARE(ChangeCase(QStringLiteral("Ärger mIt"), CaseUpper, none), QStringLiteral("ÄRGER MIT"));
-        QCOMPARE(ChangeCase(QStringLiteral("Ärger mIt"), CaseLower, none), QStringLiteral("ärger mit"));
-        // Two spaces stay two spaces, a line break stays a boundary.
-        QCOMPARE(ChangeCase("ab  cd\nef", CaseTitle, none), QStringLiteral("Ab  Cd\nEf"));
-        QCOMPARE(ChangeCase("ab  cd", CaseToggle, none), QStringLiteral("aB  cD"));
+        const QString deseret = QString::fromUcs4(U"\U00010428x"); // a small letter outside the BMP, then x
+        const QString odd = QString(QChar(0xD800)) + QStringLiteral("e\u0301 \u05D0\u05D1 abc");
+        const struct { QString in; long mode; QString out; } cases[] = {
+            {"hello wORLD-wide web", CaseTitle, "Hello World-Wide Web"},
+            {"hello world", CaseToggle, "hELLO wORLD"},
+            {"o'neil 2nd place", CaseTitle, "O'Neil 2nd Place"},
+            {"[x] _abc", CaseTitle, "[x] _abc"},
+            {QStringLiteral("über"), CaseTitle, QStringLiteral("üBer")},
+            {QStringLiteral("Ärger mIt"), CaseUpper, QStringLiteral("ÄRGER MIT")},
+            {QStringLiteral("Ärger mIt"), CaseLower, QStringLiteral("ärger mit")},
+            // Two spaces stay two spaces, a line break stays a boundary.
+            {"ab  cd\nef", CaseTitle, "Ab  Cd\nEf"},
+            {"ab  cd", CaseToggle, "aB  cD"},
+            // "ß" has no one-character capital; a surrogate pair keeps its pair.
+            {QStringLiteral("straße"), CaseUpper, QStringLiteral("STRAßE")},
+            {deseret, CaseUpper, QString::fromUcs4(U"\U00010400X")},
+            {QString::fromUcs4(U"\U00010400X"), CaseLower, deseret},
+            // A lone surrogate, a combining mark and right-to-left text pass through.
+            {odd, CaseUpper, QString(QChar(0xD800)) + QStringLiteral("E\u0301 \u05D0\u05D1 ABC")},
+            {"abc", 0, ""},
+            {"abc", 6, ""}};
+        for (const auto &c : cases)
+            QCOMPARE(ChangeCase(c.in, c.mode, Never), c.out);
+        for (long mode = CaseLower; mode <= CaseToggle; ++mode)
+            QCOMPARE(ChangeCase(odd, mode, Never).size(), odd.size());
         for (long mode = CaseLower; mode <= CaseRandom; ++mode)
             QCOMPARE(ChangeCase(QString(), mode, [] { return 0.0; }), QString());
-        QCOMPARE(ChangeCase("abc", 0, none), QString());
-        QCOMPARE(ChangeCase("abc", 6, none), QString());
-    }
-
-    void theLengthNeverChanges()
-    {
-        const RandomDraw none = Never;
-        // "ß" has no one-character capital; a surrogate pair keeps its pair.
-        QCOMPARE(ChangeCase(QStringLiteral("straße"), CaseUpper, none), QStringLiteral("STRAßE"));
-        const QString deseret = QString::fromUcs4(U"\U00010428x"); // small letter, then x
-        const QString upper = ChangeCase(deseret, CaseUpper, none);
-        QCOMPARE(upper, QString::fromUcs4(U"\U00010400X"));
-        QCOMPARE(ChangeCase(upper, CaseLower, none), deseret);
-        // A lone surrogate, a combining mark and right-to-left text pass through.
-        const QString odd = QString(QChar(0xD800)) + QStringLiteral("e\u0301 \u05D0\u05D1 abc");
-        for (long mode = CaseLower; mode <= CaseToggle; ++mode)
-            QCOMPARE(ChangeCase(odd, mode, none).size(), odd.size());
-        QCOMPARE(ChangeCase(odd, CaseUpper, none), QString(QChar(0xD800)) + QStringLiteral("E\u0301 \u05D0\u05D1 ABC"));
     }
 
     void randomCaseDrawsForAllButDigits()
