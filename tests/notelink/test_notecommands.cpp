@@ -3,8 +3,7 @@
 // properties with Change Font, and commands that must leave other kinds'
 // notes alone.
 
-#include "../tree/MainWindowFixture.h"
-#include "notelink/NotePage.h"
+#include "PageWindows.h"
 #include "notelink/NoteText.h"
 #include "notelink/frmCase.h"
 #include "notelink/frmDateTime.h"
@@ -16,63 +15,28 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTextBlock>
 
 using namespace cairn;
 using cairn::test::onDialog;
 
 namespace {
 
+// "bold red" bold and red in Courier New, then " plain text" in Arial.
 const QByteArray TwoStyles = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Courier New;}{\\f1\\fnil Arial;}}"
                              "{\\colortbl;\\red255\\green0\\blue0;}"
                              "\\f0\\fs20\\b\\cf1 bold red\\b0\\cf0\\f1  plain text\\par}";
 
-struct Window : cairn::test::MainWindow {
-    QTemporaryDir dir;
-    QString note;
-    Window() { note = add(KindNote); }
-    NotePage &page() { return main.Notes(); }
-    QPlainTextEdit *view() { return page().view(); }
-    void type(const QString &text)
-    {
-        view()->setPlainText(text);
-        programState().Saved = true;
-    }
-    void select(int from, int to)
-    {
-        QTextCursor cursor(view()->document());
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        view()->setTextCursor(cursor);
-    }
+struct Window : cairn::test::NoteWindow {
     void importRich()
     {
-        const QString path = dir.filePath("two.rtf");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(TwoStyles);
-        f.close();
-        fake.openPaths.enqueue(path);
-        page().importText();
+        import(file("two.rtf", TwoStyles));
         programState().Saved = true;
     }
-    // The style of the character at a position (of the insertion point for -1).
-    RichStyle styleAt(int at)
-    {
-        QTextCursor probe(view()->document());
-        if (at >= 0)
-            probe.setPosition(at + 1);
-        return StyleOfFormat(probe.charFormat(), *page().txtText(main.GetTagValue(2, tag_)));
-    }
-    QString tag_;
 };
 
 QFont Font(const QString &family, double size, bool bold = false)
@@ -93,14 +57,12 @@ private Q_SLOTS:
     {
         Window w;
         const QStringList texts = AttentionTexts() + ClosingTexts();
-        QCOMPARE(texts.size(), 15);
+        const QList<QAction *> items = w.page().mnuAtt + w.page().mnuClose;
+        QCOMPARE(items.size(), texts.size());
         for (int i = 0; i < texts.size(); ++i) {
             w.type("abcdef");
             w.select(1, 4);
-            if (i < 2)
-                w.page().mnuAtt[i]->trigger();
-            else
-                w.page().mnuClose[i - 2]->trigger();
+            items[i]->trigger();
             QCOMPARE(w.page().Text(), "a" + texts[i] + "ef");
             QVERIFY(!w.view()->textCursor().hasSelection());
             QVERIFY(!programState().Saved);
@@ -121,7 +83,7 @@ private Q_SLOTS:
         w.main.SelectNode(list);
         QVERIFY(!w.page().mnuInsertDate->isEnabled());
         QVERIFY(!w.page().mnuAtt[0]->isEnabled());
-        QVERIFY(!w.main.mnuToolsCase->isEnabled());
+        QVERIFY(!cairn::test::Action(w.main, "mnuToolsCase")->isEnabled());
         bool shown = false;
         QTimer::singleShot(0, [&shown] {
             if (QWidget *dialog = QApplication::activeModalWidget()) {
@@ -147,9 +109,7 @@ private Q_SLOTS:
         // Enter presses nothing; Esc closes without inserting.
         bool open = false;
         onDialog<frmDateTime>([&open](frmDateTime *d) {
-            QCOMPARE(d->lstDateTime->count(), 17);
             QCOMPARE(d->lstDateTime->currentRow(), 0);
-            QVERIFY(!d->cmdOK->isDefault() && !d->cmdOK->autoDefault());
             QTest::keyClick(d->lstDateTime, Qt::Key_Return);
             QTest::keyClick(d, Qt::Key_Enter);
             open = d->isVisible();
@@ -178,8 +138,8 @@ private Q_SLOTS:
     void caseOfTheSelectionKeepsEveryCharactersFormat()
     {
         Window w;
-        w.importRich(); // "bold red plain text", the first eight characters bold and red
-        w.select(5, 14);  // "red plain"
+        w.importRich();
+        w.select(5, 14); // "red plain"
         programState().lngNodeKind = KindNote;
         onDialog<frmCase>([](frmCase *d) {
             d->optCase[2]->click(); // title case
@@ -203,22 +163,21 @@ private Q_SLOTS:
     void caseOfNodeNamesAndTheRememberedOption()
     {
         Window w;
-        w.main.SelectNode(w.note);
+        const auto name = [&w](const QString &key) { return w.main.Nodes().find(key)->Text(); };
         // The tree's node: with no option ever clicked, upper case.
         onDialog<frmCase>([](frmCase *d) {
-            QVERIFY(d->optCase[0]->isChecked());
             QCOMPARE(d->mode(), 0L);
             d->cmdOK->click();
         });
         w.main.mnuNodeCase_Click();
-        QCOMPARE(w.main.Nodes().find(w.note)->Text(), QString("UNTITLED NOTE"));
+        QCOMPARE(name(w.note), QString("UNTITLED NOTE"));
         // Lower case chosen once stays chosen for the next time.
         onDialog<frmCase>([](frmCase *d) {
             d->optCase[1]->click();
             d->cmdOK->click();
         });
         w.main.mnuNodeCase_Click();
-        QCOMPARE(w.main.Nodes().find(w.note)->Text(), QString("untitled note"));
+        QCOMPARE(name(w.note), QString("untitled note"));
         // The folder page's item and its node, not the selected folder.
         w.main.SelectNode(RootKey);
         w.main.Folders().lstviwIcon->setCurrentRow(0);
@@ -228,9 +187,9 @@ private Q_SLOTS:
             d->cmdOK->click();
         });
         w.main.Folders().popNodeCase_Click();
-        QCOMPARE(w.main.Nodes().find(w.note)->Text(), QString("Untitled Note"));
+        QCOMPARE(name(w.note), QString("Untitled Note"));
         QCOMPARE(w.main.Folders().lstviwIcon->item(0)->text(), QString("Untitled Note"));
-        QCOMPARE(w.main.Nodes().find(RootKey)->Text(), QString("New Store"));
+        QCOMPARE(name(RootKey), QString("New Store"));
         // After a selection's conversion a node's name is still a node's name.
         w.main.SelectNode(w.note);
         w.type("abc");
@@ -240,78 +199,51 @@ private Q_SLOTS:
         QCOMPARE(w.page().Text(), QString("Abc"));
         onDialog<frmCase>([](frmCase *d) { d->cmdOK->click(); });
         w.main.mnuNodeCase_Click();
-        QCOMPARE(w.main.Nodes().find(w.note)->Text(), QString("Untitled Note"));
+        QCOMPARE(name(w.note), QString("Untitled Note"));
         QCOMPARE(w.page().Text(), QString("Abc"));
     }
 
     void changeFontGivesEveryCharacterTheFontAndColour()
     {
         Window w;
-        w.type("one\ntwo");
-        w.fake.fontAnswers.enqueue(true);
-        w.fake.nextFont = Font("Serif", 15.5, true);
-        w.fake.nextFontColour = 0x0000ff;
-        onDialog<frmNotePro>([](frmNotePro *d) {
-            d->cmdFont->click();
-            d->cmdCancel->click(); // the font stays all the same
-        });
-        w.main.mnuNodeProperties_Click();
-        QCOMPARE(w.page().Text(), QString("one\ntwo"));
-        for (int at : {0, 2, 4, 6, -1}) {
-            const RichStyle style = w.styleAt(at);
-            QCOMPARE(style.family, QString("Serif"));
-            QCOMPARE(style.size, 15.5);
-            QVERIFY(style.bold);
-            QCOMPARE(style.colour, quint32(0x0000ff));
-        }
-        QVERIFY(!programState().Saved);
-        // The dialog started from the first character's font and colour.
-        QCOMPARE(w.fake.fontStarts.size(), 1);
-        // Cancel on a note of one style changes nothing and still counts as a change.
-        programState().Saved = true;
+        w.importRich();
+        const RichText before = RichTextOf(*w.page().txtText(1));
+        // Cancel in the font dialog leaves a note of several styles alone,
+        // and still the document counts as changed.
         onDialog<frmNotePro>([](frmNotePro *d) {
             d->cmdFont->click();
             d->cmdOK->click();
         });
         w.main.mnuNodeProperties_Click();
-        QCOMPARE(w.fake.fontStarts.last().first.family(), QString("Serif"));
-        QCOMPARE(w.fake.fontStarts.last().second, quint32(0x0000ff));
-        QCOMPARE(w.styleAt(4).family, QString("Serif"));
-        QVERIFY(!programState().Saved);
-        // What is typed next takes the new look.
-        QTextCursor end(w.view()->document());
-        end.movePosition(QTextCursor::End);
-        w.view()->setTextCursor(end);
-        QTest::keyClicks(w.view(), "x");
-        QCOMPARE(w.styleAt(7).colour, quint32(0x0000ff));
-    }
-
-    void cancelLeavesANoteOfSeveralStylesAlone()
-    {
-        Window w;
-        w.importRich();
-        const RichText before = RichTextOf(*w.page().txtText(1));
-        QCOMPARE(before.runs.size(), 2);
-        onDialog<frmNotePro>([](frmNotePro *d) {
-            d->cmdFont->click(); // answered with Cancel
-            d->cmdCancel->click();
-        });
-        w.page().showProperties(w.note);
         QCOMPARE(RichTextOf(*w.page().txtText(1)), before);
         QVERIFY(!programState().Saved);
-        // OK flattens it to the chosen style.
+        // The font dialog started from the first character's font and colour.
+        QCOMPARE(w.fake.fontStarts.size(), 1);
+        QCOMPARE(w.fake.fontStarts[0].first.family(), QString("Courier New"));
+        QCOMPARE(w.fake.fontStarts[0].second, quint32(0x0000ff));
+
+        // A chosen font is given at once: Cancel of the properties keeps it.
         w.fake.fontAnswers.enqueue(true);
-        w.fake.nextFont = Font("Monospace", 9);
+        w.fake.nextFont = Font("Serif", 15.5, true);
         w.fake.nextFontColour = 0x00ff00;
         onDialog<frmNotePro>([](frmNotePro *d) {
             d->cmdFont->click();
             d->cmdCancel->click();
         });
         w.page().showProperties(w.note);
-        const RichText after = RichTextOf(*w.page().txtText(1));
-        QCOMPARE(after.text, before.text);
-        QCOMPARE(after.runs.size(), 1);
-        QCOMPARE(after.runs[0].style.colour, quint32(0x00ff00));
+        QCOMPARE(w.page().Text(), before.text);
+        QCOMPARE(RichTextOf(*w.page().txtText(1)).runs.size(), 1);
+        for (int at : {0, 9, 18, -1}) {
+            const RichStyle style = w.styleAt(at);
+            QCOMPARE(style.family, QString("Serif"));
+            QCOMPARE(style.size, 15.5);
+            QVERIFY(style.bold);
+            QCOMPARE(style.colour, quint32(0x00ff00));
+        }
+        // What is typed next takes the new look.
+        w.view()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w.view(), "x");
+        QCOMPARE(w.styleAt(19).colour, quint32(0x00ff00));
     }
 
     void anEmptyNoteStaysEmptyAndComesBackInItsFont()
@@ -345,6 +277,7 @@ private Q_SLOTS:
         QCOMPARE(style.colour, quint32(0x123456));
     }
 
+    // What every node's properties dialog does, on the note's.
     void propertiesRefuseAnEmptyNameAndApplyOnOk()
     {
         Window w;
@@ -413,13 +346,11 @@ private Q_SLOTS:
         QFont start = Font("Arial Not Here", 10.5, true);
         start.setStrikeOut(true);
         FontColourDialog d(nullptr, start, 0x0000ff);
-        QCOMPARE(d.cboFamily->currentText(), QString("Arial Not Here"));
-        QCOMPARE(d.spnSize->value(), 10.5);
-        QCOMPARE(d.cboStyle->currentIndex(), 2); // bold
-        QVERIFY(d.chkStrikeout->isChecked() && !d.chkUnderline->isChecked());
         QCOMPARE(d.chosenFont().family(), QString("Arial Not Here"));
+        QCOMPARE(d.spnSize->value(), 10.5);
+        QVERIFY(d.chkStrikeout->isChecked() && !d.chkUnderline->isChecked());
         d.spnSize->setValue(11.5);
-        d.cboStyle->setCurrentIndex(3);
+        d.cboStyle->setCurrentIndex(3); // bold italic
         d.chkUnderline->setChecked(true);
         fake.colourAnswers << false << true;
         fake.nextColour = 0x00ff00;

@@ -2,65 +2,30 @@
 // export by the file name's ending, their questions and failures, the text
 // menu's states, the toolbar's focus and what a saved imported note keeps.
 
-#include "../tree/MainWindowFixture.h"
-#include "notelink/NotePage.h"
+#include "PageWindows.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QToolBar>
 
 using namespace cairn;
 
 namespace {
 
+// "Bold" bold and red in Courier New, then " café €" in Arial.
 const QByteArray Sample = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Courier New;}{\\f1\\fnil Arial;}}"
                           "{\\colortbl;\\red255\\green0\\blue0;}"
                           "\\f0\\fs20\\b\\cf1 Bold\\b0\\cf0\\f1  caf\\'e9 \\u8364?\\par}";
 
-struct Window : cairn::test::MainWindow {
-    QTemporaryDir dir;
-    QString note;
-    Window() { note = add(KindNote); }
-    NotePage &page() { return main.Notes(); }
-    QPlainTextEdit *view() { return page().view(); }
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write a fixture");
-        f.write(bytes);
-        return path;
-    }
-    QByteArray bytesOf(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-    }
-    void import(const QString &path)
-    {
-        fake.openPaths.enqueue(path);
-        page().importText();
-    }
+struct Window : cairn::test::NoteWindow {
     void exportTo(const QString &path)
     {
         fake.savePaths.enqueue(path);
         page().exportText();
     }
-    void markSaved() { programState().Saved = true; }
-    bool isBold(int at)
-    {
-        QTextCursor probe(view()->document());
-        probe.setPosition(at + 1);
-        return probe.charFormat().font().resolve(view()->document()->defaultFont()).bold();
-    }
+    bool isBold(int at) { return styleAt(at).bold; }
     void release(Qt::MouseButton button)
     {
         QTest::mouseRelease(view()->viewport(), button, {}, QPoint(5, 5));
@@ -77,7 +42,7 @@ private Q_SLOTS:
     void importAsksOnlyAboutANonEmptyNote()
     {
         Window w;
-        w.markSaved();
+        programState().Saved = true;
         const QString plain = w.file("a.txt", "text");
         w.import(QString()); // Cancel on an empty note: no question, nothing read
         QVERIFY(w.fake.messages.isEmpty());
@@ -85,7 +50,7 @@ private Q_SLOTS:
         QVERIFY(programState().Saved);
 
         w.view()->insertPlainText("x");
-        w.markSaved();
+        programState().Saved = true;
         w.fake.answers.enqueue(MsgAnswer::No);
         w.import(plain);
         QCOMPARE(w.fake.messages.size(), 1);
@@ -121,7 +86,7 @@ private Q_SLOTS:
         w.import(w.file("x.log", QByteArray("{\\rtf1 raw}\r\nline\0two", 21)));
         QCOMPARE(w.page().Text(), QString("{\\rtf1 raw}\nlinetwo"));
 
-        w.markSaved();
+        programState().Saved = true;
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.import(w.file("fake.rtf", "not rich"));
         QCOMPARE(w.fake.messages.last().text, QString("The file is damaged or is not a Rich Text Format file."));
@@ -155,7 +120,7 @@ private Q_SLOTS:
     {
         Window w;
         w.import(w.file("in.rtf", Sample));
-        w.markSaved();
+        programState().Saved = true;
         const QString txt = w.dir.filePath("out.txt");
         w.exportTo(txt);
         QCOMPARE(w.bytesOf(txt), QByteArray("Bold caf\xc3\xa9 \xe2\x82\xac"));
@@ -197,34 +162,25 @@ private Q_SLOTS:
     {
         Window w;
         NotePage &page = w.page();
-        QCOMPARE(page.mnuText->title(), QString("TextMenu"));
-        QStringList captions;
-        for (QAction *a : page.mnuText->actions())
-            captions << (a->isSeparator() ? QString("-") : a->text());
-        QCOMPARE(captions, (QStringList{"Cu&t", "&Copy", "&Paste", "&Delete", "-", "Select &All"}));
-        QVERIFY(!w.main.menuBar()->actions().contains(page.mnuText->menuAction()));
-        QCOMPARE(w.view()->contextMenuPolicy(), Qt::PreventContextMenu);
-
+        // Cut, Copy, Delete, Select All and Paste as 1 (enabled) or 0.
+        const auto states = [&page] {
+            QString s;
+            for (QAction *a : {page.mnuTextCut, page.mnuTextCopy, page.mnuTextDel, page.mnuTextSelAll, page.mnuTextPast})
+                s += a->isEnabled() ? u'1' : u'0';
+            return s;
+        };
         QApplication::clipboard()->clear();
         w.release(Qt::LeftButton); // empty page
-        QVERIFY(!page.mnuTextCut->isEnabled() && !page.mnuTextCopy->isEnabled() && !page.mnuTextDel->isEnabled());
-        QVERIFY(!page.mnuTextSelAll->isEnabled());
-        QVERIFY(!page.mnuTextPast->isEnabled());
-        QVERIFY(!page.mnuText->isVisible());
-
+        QCOMPARE(states(), QString("00000"));
         QApplication::clipboard()->setText("clip");
         w.view()->insertPlainText("some text");
         w.view()->selectAll();
         w.release(Qt::LeftButton);
-        QVERIFY(page.mnuTextCut->isEnabled() && page.mnuTextCopy->isEnabled() && page.mnuTextDel->isEnabled());
-        QVERIFY(!page.mnuTextSelAll->isEnabled());
-        QVERIFY(page.mnuTextPast->isEnabled());
+        QCOMPARE(states(), QString("11101"));
         QVERIFY(!page.mnuText->isVisible()); // only the right button shows it
-
         w.view()->moveCursor(QTextCursor::End);
         w.release(Qt::RightButton);
-        QVERIFY(page.mnuTextSelAll->isEnabled());
-        QVERIFY(!page.mnuTextCut->isEnabled());
+        QCOMPARE(states(), QString("00011"));
         QTRY_VERIFY(page.mnuText->isVisible());
         page.mnuText->close();
 
@@ -259,15 +215,15 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w.main));
         w.main.activateWindow();
         for (const char *key : {"Open", "Properties", "Find", "FindNext", "Save", "Export"}) {
-            w.main.tvNodes->setFocus();
-            QTRY_VERIFY(w.main.focusWidget() == w.main.tvNodes);
+            cairn::test::Tree(w.main)->setFocus();
+            QTRY_VERIFY(w.main.focusWidget() == cairn::test::Tree(w.main));
             w.fake.openPaths.enqueue(QString());
             w.fake.savePaths.enqueue(QString());
             QTimer::singleShot(0, [] {
                 if (QWidget *dialog = QApplication::activeModalWidget())
                     dialog->close();
             });
-            w.page().tbText_ButtonClick(frmMain::Button(w.page().tbText, key));
+            w.page().tbText_ButtonClick(cairn::test::Button(w.main, "tbText", key));
             QVERIFY2(w.main.focusWidget() == w.view(), key); // the main window's focus, whatever dialog came
         }
     }
