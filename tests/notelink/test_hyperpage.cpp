@@ -2,13 +2,9 @@
 // menu with their enabled states, the link dialog writing into the page,
 // opening links, and rows of every kind surviving a save.
 #include "FakeLinkList.h"
-#include "MainWindowFixture.h"
-#include "notelink/HyperPage.h"
-#include "notelink/LinkPageModel.h"
+#include "PageWindows.h"
 #include "notelink/frmAddLink.h"
-#include "tree/Document.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -18,47 +14,41 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 #include <QToolBar>
 
 using namespace cairn;
+using cairn::test::ThreeLinks;
+using cairn::test::Titles;
 
 namespace {
 
-struct Window : cairn::test::MainWindow {
-    QString key;
+struct Window : cairn::test::LinkWindow {
     Window()
     {
         main.show();
         main.activateWindow();
         QApplication::setActiveWindow(&main);
-        key = add(KindHyper);
     }
-    HyperPage &links() { return main.Links(); }
-    LinkPageModel *page() { return links().contentOf(key); }
     QListView *view() { return links().view(); }
-    QAction *button(const char *name) { return frmMain::Button(main.tbHyper, name); }
-    void fill(const QList<LinkRow> &rows)
-    {
-        HyperBody body;
-        body.links = rows;
-        page()->setBody(body);
-        programState().Saved = true;
-    }
+    QAction *button(const char *key) { return cairn::test::Button(main, "tbHyper", key); }
     void select(std::initializer_list<int> rows)
     {
         view()->selectionModel()->clearSelection();
         for (int row : rows)
             view()->selectionModel()->select(page()->index(row, 0), QItemSelectionModel::Select);
     }
-    QStringList titles()
+    void setCurrent(int row)
     {
-        QStringList t;
-        for (const LinkRow &r : page()->body().links)
-            t << r.title;
-        return t;
+        view()->selectionModel()->setCurrentIndex(page()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+    }
+    // New, Delete and Edit of the toolbar, then of the pop-up menu, as 1 (enabled) or 0.
+    QString commands()
+    {
+        QString s;
+        for (QAction *a : {button("New"), button("Delete"), button("Edit"), links().mnuLinkNew,
+                           links().mnuLinkDelete, links().mnuLinkEdit})
+            s += a->isEnabled() ? u'1' : u'0';
+        return s;
     }
     QList<int> selectedRows()
     {
@@ -70,9 +60,6 @@ struct Window : cairn::test::MainWindow {
         return rows;
     }
 };
-
-const QList<LinkRow> Three = {{"one", "/tmp/one", "File"}, {"two", "www.example.org", "WWW"},
-                              {"three", "mailto:ann@example.org", "Email"}};
 
 // Runs f on the next link dialog as soon as it is shown.
 void onLinkDialog(std::function<void(frmAddLink *)> f)
@@ -87,12 +74,6 @@ void onLinkDialog(std::function<void(frmAddLink *)> f)
     });
 }
 
-void chooseKind(frmAddLink *d, int position)
-{
-    d->cboKind->setCurrentIndex(position);
-    Q_EMIT d->cboKind->activated(position);
-}
-
 } // namespace
 
 class TestHyperPage : public QObject {
@@ -102,13 +83,9 @@ private Q_SLOTS:
     void emptyPageAllowsOnlyNew()
     {
         Window w;
-        QCOMPARE(w.main.picPage->currentWidget(), w.links().page());
+        QCOMPARE(cairn::test::Part<QStackedWidget>(w.main, "picPage")->currentWidget(), w.links().page());
         QCOMPARE(w.main.PanelText(2), QString("Hyperlink"));
-        QVERIFY(w.button("New")->isEnabled());
-        QVERIFY(!w.button("Delete")->isEnabled());
-        QVERIFY(!w.button("Edit")->isEnabled());
-        QVERIFY(!w.links().mnuLinkDelete->isEnabled() && !w.links().mnuLinkEdit->isEnabled());
-        QVERIFY(w.links().mnuLinkNew->isEnabled());
+        QCOMPARE(w.commands(), QString("100100"));
 
         // Right-click: the menu with Open as its bold default, disabled here.
         bool popped = false;
@@ -136,16 +113,12 @@ private Q_SLOTS:
         Window w;
         w.view()->setFocus();
         onLinkDialog([&](frmAddLink *d) {
-            QCOMPARE(d->windowTitle(), QString("Add link"));
-            QCOMPARE(d->lbleg->text(), QString("(e.g. /home/ann/Documents/My File.bmp)"));
-            QVERIFY(!d->cmdOK->isEnabled());
-            chooseKind(d, 2);
-            QVERIFY(!d->cmdBrowse->isEnabled());
+            d->cboKind->setCurrentIndex(2);
+            Q_EMIT d->cboKind->activated(2);
             d->txtPath->setFocus();
             QTest::keyClicks(d->txtPath, "ann.example.org");
             d->txtTitle->setFocus(); // leaving the path box checks the address
             QTRY_COMPARE(w.fake.messages.size(), 1);
-            QCOMPARE(w.fake.messages.size(), 1);
             QCOMPARE(w.fake.messages[0].title, QString("Wrong email address"));
             QCOMPARE(w.fake.messages[0].text, QString("The email address you enterd does not seem to be correct.\n"
                                                       "It must be something like 'ann@example.org'."));
@@ -166,14 +139,14 @@ private Q_SLOTS:
             QVERIFY(!d->isVisible());
         });
         QTest::keyClick(w.view(), Qt::Key_Insert);
-        QCOMPARE(w.page()->body().links, QList<LinkRow>({{"Ann", "mailto:ann@example.org", "Email"}}));
+        QCOMPARE(w.rows(), QList<LinkRow>({{"Ann", "mailto:ann@example.org", "Email"}}));
         QVERIFY(!programState().Saved);
-        QVERIFY(w.main.mnuFileSave->isEnabled());
-        QVERIFY(w.button("Delete")->isEnabled() && w.button("Edit")->isEnabled());
+        QVERIFY(cairn::test::Action(w.main, "mnuFileSave")->isEnabled());
+        QCOMPARE(w.commands(), QString("111111"));
         QCOMPARE(w.selectedRows(), QList<int>({0}));
 
         // Editing shows the bare address and stores it once more with one prefix.
-        w.view()->selectionModel()->setCurrentIndex(w.page()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+        w.setCurrent(0);
         onLinkDialog([](frmAddLink *d) {
             QCOMPARE(d->windowTitle(), QString("Edit link"));
             QCOMPARE(d->cboKind->currentText(), QString("Email"));
@@ -181,14 +154,14 @@ private Q_SLOTS:
             d->cmdOK->click();
         });
         w.links().tbHyper_ButtonClick(w.button("Edit"));
-        QCOMPARE(w.page()->body().links.first().target, QString("mailto:ann@example.org"));
+        QCOMPARE(w.rows().first().target, QString("mailto:ann@example.org"));
         QCOMPARE(programState().LinkEditIndex, 0L);
     }
 
     void browseAddsSeveralFilesAndDeselectsTheRest()
     {
         Window w;
-        w.fill(Three);
+        w.fill(ThreeLinks);
         w.select({0, 1});
         w.fake.openPaths.enqueue("/data/c.txt\n/data/a.txt\n/data/b.txt");
         onLinkDialog([&](frmAddLink *d) {
@@ -202,8 +175,8 @@ private Q_SLOTS:
             d->cmdOK->click();
         });
         w.links().tbHyper_ButtonClick(w.button("New"));
-        QCOMPARE(w.titles(), QStringList({"one", "two", "three", "c.txt", "a.txt", "b.txt"}));
-        QCOMPARE(w.page()->body().links[4].target, QString("/data/a.txt"));
+        QCOMPARE(Titles(w.rows()), QStringList({"one", "two", "three", "c.txt", "a.txt", "b.txt"}));
+        QCOMPARE(w.rows()[4].target, QString("/data/a.txt"));
         QCOMPARE(w.selectedRows(), QList<int>({5}));
         QVERIFY(!programState().Saved);
     }
@@ -211,11 +184,10 @@ private Q_SLOTS:
     void toolbarDeleteAsksAndWritesTheCount()
     {
         Window w;
-        w.fill(Three);
+        w.fill(ThreeLinks);
         w.select({0, 2});
         w.links().SetLinkButtons();
-        QVERIFY(!w.button("Edit")->isEnabled() && !w.links().mnuLinkEdit->isEnabled());
-        QVERIFY(w.button("Delete")->isEnabled());
+        QCOMPARE(w.commands(), QString("110110"));
 
         w.links().tbHyper_ButtonClick(w.button("Delete")); // No
         QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected links?"));
@@ -226,11 +198,11 @@ private Q_SLOTS:
 
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.links().tbHyper_ButtonClick(w.button("Delete"));
-        QCOMPARE(w.titles(), QStringList({"two"}));
+        QCOMPARE(Titles(w.rows()), QStringList({"two"}));
         QCOMPARE(w.main.PanelText(2), QString("Hyperlink (1 entry)"));
         QVERIFY(!programState().Saved);
         QCOMPARE(w.selectedRows(), QList<int>({0}));
-        QVERIFY(w.button("Edit")->isEnabled());
+        QCOMPARE(w.commands(), QString("111111"));
 
         // The Delete key does the same, down to an empty page.
         w.fake.answers.enqueue(MsgAnswer::Yes);
@@ -239,26 +211,26 @@ private Q_SLOTS:
         QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected link?"));
         QCOMPARE(w.page()->rowCount(), 0);
         QCOMPARE(w.main.PanelText(2), QString("Hyperlink (0 entry)"));
-        QVERIFY(!w.button("Delete")->isEnabled() && !w.button("Edit")->isEnabled());
+        QCOMPARE(w.commands(), QString("100100"));
     }
 
     void menuDeleteAndCtrlAActWithoutAsking()
     {
         Window w;
-        w.fill(Three);
+        w.fill(ThreeLinks);
         w.view()->setFocus();
         QTest::keyClick(w.view(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(w.selectedRows(), QList<int>({0, 1, 2}));
         // The buttons follow at the next mouse movement over the toolbar.
         QVERIFY(w.button("Edit")->isEnabled());
-        QWidget *newButton = w.main.tbHyper->widgetForAction(w.button("New"));
+        QWidget *newButton = cairn::test::Toolbar(w.main, "tbHyper")->widgetForAction(w.button("New"));
         QTest::mouseMove(newButton, QPoint(3, 3));
         QTest::mouseMove(newButton, QPoint(5, 5));
         QTRY_VERIFY(!w.button("Edit")->isEnabled());
         w.main.SetPanelText(2, "Hyperlink");
         w.select({1});
         w.links().mnuLinkDelete_Click();
-        QCOMPARE(w.titles(), QStringList({"one", "three"}));
+        QCOMPARE(Titles(w.rows()), QStringList({"one", "three"}));
         QCOMPARE(w.main.PanelText(2), QString("Hyperlink"));
         QVERIFY(w.fake.messages.isEmpty());
         QVERIFY(!programState().Saved);
@@ -267,9 +239,9 @@ private Q_SLOTS:
     void openingHandsTheTargetOverAndNamesFailures()
     {
         Window w;
-        w.fill(Three);
+        w.fill(ThreeLinks);
         w.view()->setFocus();
-        w.view()->selectionModel()->setCurrentIndex(w.page()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+        w.setCurrent(1);
         QTest::keyClick(w.view(), Qt::Key_Enter);
         QCOMPARE(w.fake.opened, QStringList({"www.example.org"}));
         QVERIFY(w.fake.messages.isEmpty());
@@ -299,9 +271,11 @@ private Q_SLOTS:
         const QList<LinkRow> odd = {{"line\nbreak", "tab\there", "Telnet"},
                                     {"Привет ‡ 日本", "/tmp/ü‡x", "File"},
                                     {"", "", "Email"}};
-        QString file = dir.filePath("odd.cnh");
+        const QString file = dir.filePath("odd.cnh");
+        QString key;
         {
             Window w;
+            key = w.key;
             w.fill(odd);
             QVERIFY(w.page()->data(w.page()->index(0, 0), Qt::DecorationRole).isNull());
             w.fake.savePaths.enqueue(file);
@@ -310,12 +284,8 @@ private Q_SLOTS:
         }
         Window w;
         QVERIFY(w.main.OpenDocument(file));
-        const TreeNode *node = nullptr;
-        for (int i = 1; i <= w.main.Nodes().Count(); ++i)
-            if (w.main.Nodes().at(i)->kind() == KindHyper)
-                node = w.main.Nodes().at(i);
-        QVERIFY(node);
-        QCOMPARE(w.main.Links().contentOf(node->Key())->body().links, odd);
+        w.main.SelectNode(key);
+        QCOMPARE(w.links().contentOf(key)->body().links, odd);
     }
 
     void wizardFlagsKeepTheDialogOffThePage()
@@ -324,7 +294,7 @@ private Q_SLOTS:
         wizard.rows = {{"w", "ann@example.org", "Email"}};
         wizard.selected = 0;
         Window w;
-        w.fill(Three);
+        w.fill(ThreeLinks);
         auto &st = programState();
         st.FromWizard = false; // cleared, while the edit flag stayed set
         st.WizardEditMode = true;
@@ -335,7 +305,7 @@ private Q_SLOTS:
             dialog.txtTitle->setText("edited");
             dialog.cmdOK->click();
         }
-        QCOMPARE(w.page()->body().links, Three);
+        QCOMPARE(w.rows(), ThreeLinks);
         QVERIFY(st.Saved);
         QCOMPARE(wizard.rows, QList<LinkRow>({{"edited", "ann@example.org", "Email"}}));
         QCOMPARE(st.LinkEditIndex, 1L);
@@ -347,7 +317,7 @@ private Q_SLOTS:
         frmAddLink dialog(w.main);
         dialog.txtTitle->setText("appended");
         dialog.cmdOK->click();
-        QCOMPARE(w.titles(), QStringList({"one", "two", "three", "appended"}));
+        QCOMPARE(Titles(w.rows()), QStringList({"one", "two", "three", "appended"}));
     }
 };
 

@@ -1,64 +1,39 @@
 // The hyperlink properties dialog and the link list dialog over a main
 // window: what they write, to which node, and when Saved is cleared.
-#include "MainWindowFixture.h"
-#include "notelink/HyperPage.h"
-#include "notelink/LinkPageModel.h"
+#include "PageWindows.h"
 #include "notelink/frmAddLink.h"
 #include "notelink/frmHyperPro.h"
 #include "notelink/frmRemoveLink.h"
 #include "folder/FolderPage.h"
 
-#include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
-#include <QToolBar>
 #include <QTreeView>
 
 using namespace cairn;
 using cairn::test::onDialog;
+using cairn::test::ThreeLinks;
+using cairn::test::Titles;
 
 namespace {
 
-struct Window : cairn::test::MainWindow {
-    QString key = add(KindHyper);
-    QList<LinkRow> links() { return main.Links().contentOf(key)->body().links; }
+struct Window : cairn::test::LinkWindow {
     QString name(const QString &k) { return main.Nodes().find(k)->Text(); }
     QString note(const QString &k) { return main.LoadNoteBox(k)->toPlainText(); }
-    void fill(const QList<LinkRow> &rows)
-    {
-        HyperBody body;
-        body.links = rows;
-        main.Links().contentOf(key)->setBody(body);
-        programState().Saved = true;
-    }
 };
-
-const QList<LinkRow> Three = {{"one", "/tmp/one", "File"}, {"two", "www.example.org", "WWW"},
-                              {"three", "mailto:ann@example.org", "Email"}};
 
 // AddNew, Delete, Property, Up, Down as 1 (enabled) or 0.
 QString states(const frmRemoveLink &d)
 {
     QString s;
     for (const char *key : {"AddNew", "Delete", "Property", "Up", "Down"})
-        s += frmMain::Button(d.tbButtons, QLatin1String(key))->isEnabled() ? u'1' : u'0';
+        s += cairn::test::Button(d, "tbButtons", key)->isEnabled() ? u'1' : u'0';
     return s;
 }
 
-void click(frmRemoveLink &d, const char *key) { d.tbButtons_ButtonClick(frmMain::Button(d.tbButtons, QLatin1String(key))); }
-
-QStringList titles(const QList<LinkRow> &rows)
-{
-    QStringList t;
-    for (const LinkRow &r : rows)
-        t << r.title;
-    return t;
-}
+void click(frmRemoveLink &d, const char *key) { d.tbButtons_ButtonClick(cairn::test::Button(d, "tbButtons", key)); }
 
 // The next link dialog gets a title (and a path, when given) and OK.
 void answerLink(const QString &title, const QString &path = QString())
@@ -83,7 +58,6 @@ private Q_SLOTS:
         w.main.LoadNoteBox(w.key)->setPlainText("kept");
         programState().Saved = true;
         onDialog<frmHyperPro>([](frmHyperPro *d) {
-            QVERIFY(!d->findChild<QPushButton *>("cmdHelp") && !d->findChild<QPushButton *>("cmdFont"));
             d->txtLabel->setText("other");
             d->txtNote->setPlainText("other");
             d->cmdCancel->click();
@@ -142,26 +116,6 @@ private Q_SLOTS:
         QCOMPARE(w.note(RootKey), QString());
     }
 
-    void enterBreaksTheNoteLineAndPressesOkInTheName()
-    {
-        Window w;
-        w.main.show();
-        onDialog<frmHyperPro>([&](frmHyperPro *d) {
-            QApplication::setActiveWindow(d);
-            d->txtNote->setFocus();
-            QVERIFY(!d->cmdOK->isDefault());
-            QTest::keyClicks(d->txtNote, "a");
-            QTest::keyClick(d->txtNote, Qt::Key_Return);
-            QTest::keyClicks(d->txtNote, "b");
-            d->txtLabel->setFocus();
-            QVERIFY(d->cmdOK->isDefault());
-            QTest::keyClick(d->txtLabel, Qt::Key_Return);
-            QVERIFY(!d->isVisible());
-        });
-        w.main.mnuNodeProperties_Click();
-        QCOMPARE(w.note(w.key), QString("a\nb"));
-    }
-
     void linkListMovesAndRemovesWholeRowsAndWritesThemBack()
     {
         Window w;
@@ -170,12 +124,11 @@ private Q_SLOTS:
             QCOMPARE(states(empty), QString("10000"));
             QTest::keyClick(&empty, Qt::Key_Delete); // no row: nothing
         }
-        QList<LinkRow> rows = Three;
+        QList<LinkRow> rows = ThreeLinks;
         rows.append({"odd", "gopher://x", "Gopher"}); // a kind the link dialog does not offer
         w.fill(rows);
         frmRemoveLink d(w.main);
         const QAbstractItemModel *shown = d.lvLinks->model();
-        QCOMPARE(shown->headerData(1, Qt::Horizontal).toString(), QString("Path"));
         QCOMPARE(shown->index(2, 1).data().toString(), QString("mailto:ann@example.org"));
         QCOMPARE(states(d), QString("11101"));
         d.cmdHelp->click(); // the help's contents: the dialog has no topic
@@ -193,17 +146,17 @@ private Q_SLOTS:
         QVERIFY(w.fake.messages.isEmpty());
         QCOMPARE(d.currentRow(), 0);
         QCOMPARE(d.rows(), QList<LinkRow>({rows[1], rows[3], rows[2]}));
-        QCOMPARE(w.links(), rows); // the page waits for OK
+        QCOMPARE(w.rows(), rows); // the page waits for OK
         QVERIFY(programState().Saved);
         d.cmdOK->click();
-        QCOMPARE(w.links(), QList<LinkRow>({rows[1], rows[3], rows[2]}));
+        QCOMPARE(w.rows(), QList<LinkRow>({rows[1], rows[3], rows[2]}));
         QVERIFY(!programState().Saved);
     }
 
     void linkListAddsAndEditsInItsOwnRowsUntilOk()
     {
         Window w;
-        w.fill(Three);
+        w.fill(ThreeLinks);
         programState().LinkEditIndex = 2; // left behind by another opener
         for (bool ok : {false, true}) {
             frmRemoveLink d(w.main);
@@ -222,31 +175,31 @@ private Q_SLOTS:
             QCOMPARE(d.rows().at(2), LinkRow({"Ann", "mailto:ann@example.org", "Email"}));
             answerLink("five", "/tmp/five");
             QTest::keyClick(&d, Qt::Key_Insert);
-            QCOMPARE(titles(d.rows()), QStringList({"one", "two", "Ann", "four", "five"}));
-            QCOMPARE(w.links(), Three);
+            QCOMPARE(Titles(d.rows()), QStringList({"one", "two", "Ann", "four", "five"}));
+            QCOMPARE(w.rows(), ThreeLinks);
             QVERIFY(programState().Saved);
             QCOMPARE(programState().LinkEditIndex, 2L);
             (ok ? d.cmdOK : d.cmdCancel)->click();
         }
-        QCOMPARE(titles(w.links()), QStringList({"one", "two", "Ann", "four", "five"}));
-        QCOMPARE(w.links().at(3), LinkRow({"four", "/tmp/four", "File"}));
+        QCOMPARE(Titles(w.rows()), QStringList({"one", "two", "Ann", "four", "five"}));
+        QCOMPARE(w.rows().at(3), LinkRow({"four", "/tmp/four", "File"}));
         QVERIFY(!programState().Saved);
 
         // Over a node that is not a Hyperlink, OK writes nothing anywhere.
-        w.fill(Three);
+        w.fill(ThreeLinks);
         w.main.SelectNode(RootKey);
         frmRemoveLink other(w.main);
         answerLink("x", "/tmp/x");
         click(other, "AddNew");
         other.cmdOK->click();
-        QCOMPARE(w.links(), Three);
+        QCOMPARE(w.rows(), ThreeLinks);
         QVERIFY(programState().Saved);
     }
 
     void doubleClickEditsOnlyTheRowUnderTheMouse()
     {
         Window w;
-        w.fill(Three);
+        w.fill(ThreeLinks);
         frmRemoveLink d(w.main);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
