@@ -24,81 +24,63 @@ on_display '
     start_with_page h "Links"
     # Into the link list, then Insert.
     xdotool mousemove --window "$main" 600 300 click 1
-    sleep 0.3
-    xdotool key Insert
-    wait_for "^Add link\$"
-    sleep 0.2
+    press Insert
+    appear "Add link"
     shot step-1-dialog
     xdotool key Down Down Tab
-    xdotool type --delay 20 "ann.example.org"
+    typed "ann.example.org"
     xdotool key Tab
-    wait_for "^Wrong email address\$"
-    sleep 0.2
+    appear "Wrong email address"
     shot step-2-wrong-address
-    xdotool key Return
-    sleep 0.3
-    wait_for "^Add link\$"
+    press Return
+    appear "Add link"
     focus "$wid"
-    xdotool type --delay 20 "ann@example.org"
+    typed "ann@example.org"
     xdotool key Tab
-    xdotool type --delay 20 "Ann"
-    sleep 0.2
+    typed "Ann"
     shot step-3-address
-    xdotool key Return
-    sleep 0.5
+    press Return
     focus "$main"
 
     # Three files at once with Browse.
-    xdotool key Insert
-    wait_for "^Add link\$"
-    sleep 0.3
-    xdotool key alt+b
-    wait_for "^Select a file\$"
-    sleep 0.3
-    xdotool type --delay 20 "\"a.txt\" \"b.txt\" \"c.txt\""
-    xdotool key Return
-    sleep 0.5
-    wait_for "^Add link\$"
+    press Insert
+    appear "Add link"
+    press alt+b
+    appear "Select a file"
+    typed "\"a.txt\" \"b.txt\" \"c.txt\""
+    press Return
+    appear "Add link"
     focus "$wid"
     shot step-4-three-files
-    xdotool key alt+o
-    sleep 0.5
+    press alt+o
     focus "$main"
     shot step-5-page
 
     # The last file is selected: Enter opens it.
-    xdotool key Return
-    sleep 0.4
-
+    press Return
     # The second and third rows selected, then the toolbar Delete (its place in
     # the window at the default layout) and Yes.
-    xdotool key Home Down shift+Down
-    sleep 0.2
+    press Home Down shift+Down
     xdotool mousemove --window "$main" 265 89 click 1
     sleep 0.5
     shot step-6-question
-    xdotool key Return
-    sleep 0.5
+    press Return
     shot step-7-deleted
     focus "$main"
 
     # Edit > Properties: an empty name is refused, then a new one taken.
-    xdotool key alt+e
-    sleep 0.3
-    xdotool key p
-    wait_for "^Hyperlink properties\$"
+    press alt+e
+    press p
+    appear "Hyperlink properties"
     props=$wid
     focus "$props"
     xdotool key ctrl+a BackSpace Return
-    wait_for "^No name\$"
-    sleep 0.2
+    appear "No name"
     shot step-8-no-name
-    xdotool key Return
-    sleep 0.3
+    press Return
     focus "$props"
-    xdotool type --delay 20 "Renamed links"
-    xdotool key Return
-    sleep 0.5
+    typed "Renamed links"
+    press Return
     focus "$main"
     shot step-9-renamed
     stop_program save

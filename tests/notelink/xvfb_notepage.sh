@@ -16,35 +16,26 @@ printf '%s\n' '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}}' \
 
 on_display '
     # Clicks a point of the main window, given relative to its top left.
-    click() { xdotool mousemove --window "$main" "$1" "$2" click "$3"; }
+    click() { xdotool mousemove --window "$main" "$1" "$2" click "$3"; sleep 0.4; }
     # Answers a file dialog by typing the path into its name box.
     answer() {
-        wait_for "^$1\$"
-        sleep 0.4
-        xdotool type --delay 15 "$2"
-        xdotool key Return
-        sleep 0.6
+        appear "$1"
+        typed "$2"
+        press Return
     }
     start_with_page n "Imported"
     click 509 287 3
-    sleep 0.5
     shot step-1-menu-empty-note
-    xdotool key Escape
-    sleep 0.3
-
+    press Escape
     click 240 90 1
     answer "Open a text file" "$work/hand.rtf"
     shot step-2-imported
 
     click 509 287 1
-    xdotool key ctrl+a
-    sleep 0.2
+    press ctrl+a
     click 509 287 3
-    sleep 0.5
     shot step-3-menu-all-selected
-    xdotool key Escape
-    sleep 0.3
-
+    press Escape
     click 340 90 1
     answer "Save current text in a file" "$work/out.rtf"
     click 340 90 1

@@ -11,67 +11,58 @@ export XVFB_SHARED="$(cd "$(dirname "$0")" && pwd)/xvfb_shared.sh"
 page_home "$@"
 
 on_display '
-    refocus() {
+    # Waits for the dialog titled $1 to close, then focuses the window titled $2.
+    closed() {
+        gone "$1"
         sleep 0.3
-        focus "$1"
+        focus "$(xdotool search --name "^$2\$" | head -1)"
     }
     start_with_page n "Letter"
     xdotool mousemove --window "$main" 450 300 click 1
-    xdotool type --delay 30 "dear sam, see you at 5pm"
-    xdotool key ctrl+a
-    sleep 0.2
-
-    xdotool key F9
-    wait_for "^Change Case\$"
-    xdotool key alt+t
-    sleep 0.3
+    typed "dear sam, see you at 5pm"
+    press ctrl+a
+    press F9
+    appear "Change Case"
+    press alt+t
     shot step-1-case-dialog
     xdotool key Return
-    gone "^Change Case\$"
-    refocus "$main"
+    closed "Change Case" "doc.cnh - Tamrick Cairnholder"
 
     xdotool key ctrl+End Return
     xdotool key ctrl+d
     wait_for "^Insert Date & Time\$"
-    xdotool key Down Down Down Down
-    sleep 0.2
-    xdotool key Return
-    sleep 0.4
+    press Down Down Down Down
+    press Return
     xdotool search --name "^Insert Date & Time\$" >/dev/null || fail "Enter closed the date dialog"
     shot step-2-date-dialog
     xdotool key alt+o
-    gone "^Insert Date & Time\$"
-    refocus "$main"
+    closed "Insert Date & Time" "doc.cnh - Tamrick Cairnholder"
 
-    xdotool key alt+e
-    sleep 0.4
-    xdotool key p
-    wait_for "^Note Properties\$"
-    sleep 0.3
+    press alt+e
+    press p
+    appear "Note Properties"
     shot step-3-properties
     xdotool key alt+f
     wait_for "^Font\$"
     xdotool key ctrl+a
-    xdotool type --delay 20 "DejaVu Serif"
+    typed "DejaVu Serif"
     xdotool key alt+s ctrl+a
-    xdotool type "16.5"
+    typed "16.5"
     xdotool key alt+c
     wait_for "Colou?r"
     sleep 0.3
     focus "$wid"
-    xdotool key alt+h
-    xdotool key ctrl+a
-    xdotool type "#ff0000"
+    xdotool key alt+h ctrl+a
+    typed "#ff0000"
     xdotool key Return
-    refocus "$(xdotool search --name "^Font\$" | head -1)"
+    sleep 0.3
+    focus "$(xdotool search --name "^Font\$" | head -1)"
     sleep 0.3
     shot step-4-font-dialog
     xdotool key Return
-    gone "^Font\$"
-    refocus "$(xdotool search --name "^Note Properties\$" | head -1)"
+    closed "Font" "Note Properties"
     xdotool key Return
-    gone "^Note Properties\$"
-    refocus "$main"
+    closed "Note Properties" "doc.cnh - Tamrick Cairnholder"
     sleep 0.4
     shot step-5-note
     stop_program save

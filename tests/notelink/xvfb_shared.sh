@@ -27,16 +27,21 @@ fail() {
     exit 1
 }
 
+# Steps: keys pressed and a moment for the program to follow; text typed;
+# a window whose whole title is $1 waited for and given a moment; a picture
+# of the screen; a window given the focus, which with no window manager
+# does not come back by itself.
+press() { xdotool key "$@"; sleep 0.4; }
+typed() { xdotool type --delay 20 "$1"; }
+appear() { wait_for "^$1\$"; sleep 0.3; }
 shot() { import -window root "$out/$1.png"; }
-
-# With no window manager the focus does not come back by itself.
 focus() { xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true; }
 
-# Waits up to 5 s for no window's title to match $1.
+# Waits up to 5 s for no window to have the whole title $1.
 gone() {
     i=0
     while [ $i -lt 50 ]; do
-        xdotool search --name "$1" >/dev/null 2>&1 || return 0
+        xdotool search --name "^$1\$" >/dev/null 2>&1 || return 0
         sleep 0.1
         i=$((i + 1))
     done
@@ -53,21 +58,15 @@ start_with_page() {
     sleep 0.5
     xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
     focus "$main"
-    xdotool key alt+i
-    sleep 0.4
-    xdotool key "$1"
-    sleep 0.5
-    xdotool type --delay 30 "$2"
-    xdotool key Return
-    sleep 0.5
+    press alt+i
+    press "$1"
+    typed "$2"
+    press Return
 }
 
 # Saves with Ctrl+S when $1 is "save", then ends the program.
 stop_program() {
-    if [ "${1:-}" = save ]; then
-        xdotool key ctrl+s
-        sleep 0.7
-    fi
+    [ "${1:-}" != save ] || { press ctrl+s; sleep 0.3; }
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 }
