@@ -80,6 +80,8 @@ struct LinkWindow : MainWindow {
     HyperPage &links() { return main.Links(); }
     LinkPageModel *page() { return links().contentOf(key); }
     QList<LinkRow> rows() { return page()->body().links; }
+    QString name(const QString &k) { return main.Nodes().find(k)->Text(); }
+    QString note(const QString &k) { return main.LoadNoteBox(k)->toPlainText(); }
     // The page's rows, the document counting as saved.
     void fill(const QList<LinkRow> &rows)
     {
