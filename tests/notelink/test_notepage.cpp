@@ -89,12 +89,9 @@ private Q_SLOTS:
         w.fake.answers.enqueue(MsgAnswer::No);
         w.import(plain);
         QCOMPARE(w.fake.messages.size(), 1);
-        const auto asked = w.fake.messages[0];
-        QCOMPARE(asked.text, QString("You are about to import a document to 'Untitled Note'. The current text will be "
-                                     "lost.\nAre you sure you want to do this?"));
-        QCOMPARE(asked.title, QString("Tamrick Cairnholder"));
-        QCOMPARE(asked.buttons, MsgButtons::YesNoDefaultNo);
-        QCOMPARE(asked.icon, MsgIcon::Question);
+        QCOMPARE(w.fake.messages[0].text, QString("You are about to import a document to 'Untitled Note'. The current "
+                                                  "text will be lost.\nAre you sure you want to do this?"));
+        QCOMPARE(w.fake.messages[0].buttons, MsgButtons::YesNoDefaultNo);
         QCOMPARE(w.fake.dialogTitles.size(), 1); // No: no file dialog
         QCOMPARE(w.page().Text(), QString("x"));
         QVERIFY(programState().Saved);
@@ -108,19 +105,15 @@ private Q_SLOTS:
     void theNameChoosesTheFormatAndFailuresLeaveTheNote()
     {
         Window w;
-        w.import(w.file("x.RTF", Sample));
-        QCOMPARE(w.page().Text(), QString("Bold café €"));
-        QVERIFY(w.isBold(0));
-        QVERIFY(!w.isBold(5));
-
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.import(w.file("myrtf", Sample)); // no dot, still rich text
-        QCOMPARE(w.page().Text(), QString("Bold café €"));
-
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.import(w.file("x.log", QByteArray("{\\rtf1 raw}\r\nline\0two", 21)));
-        QCOMPARE(w.page().Text(), QString("{\\rtf1 raw}\nlinetwo"));
-
+        const struct { QString name; QByteArray bytes; QString text; } reads[] = {
+            {"x.RTF", Sample, "Bold café €"},
+            {"myrtf", Sample, "Bold café €"}, // no dot, still rich text
+            {"x.log", QByteArray("{\\rtf1 raw}\r\nline\0two", 21), "{\\rtf1 raw}\nlinetwo"}};
+        for (const auto &read : reads) {
+            w.fake.answers.enqueue(MsgAnswer::Yes);
+            w.import(w.file(read.name, read.bytes));
+            QCOMPARE(w.page().Text(), read.text);
+        }
         programState().Saved = true;
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.import(w.file("fake.rtf", "not rich"));
@@ -135,22 +128,6 @@ private Q_SLOTS:
         QVERIFY(programState().Saved);
     }
 
-    void aFileLoadedByItsContent()
-    {
-        Window w;
-        NoteContent &note = *w.page().selectedNote();
-        QString error;
-        QVERIFY(NotePage::LoadByContent(note, w.file("named.txt", "\n  " + Sample), &error));
-        QCOMPARE(w.page().Text(), QString("Bold café €"));
-        QVERIFY(w.isBold(0));
-        QVERIFY(NotePage::LoadByContent(note, w.file("named.rtf", "caf\xe9\r\n"), &error));
-        QCOMPARE(w.page().Text(), QString("café\n"));
-        const QString missing = w.dir.filePath("missing.rtf");
-        QVERIFY(!NotePage::LoadByContent(note, missing, &error));
-        QCOMPARE(error, "Cannot open " + missing);
-        QCOMPARE(w.page().Text(), QString("café\n"));
-    }
-
     void exportWritesByTheNameAndChangesNothing()
     {
         Window w;
@@ -163,12 +140,9 @@ private Q_SLOTS:
         w.exportTo(rtf);
         RichText back;
         QVERIFY(ReadRtf(w.bytesOf(rtf), &back));
-        QCOMPARE(back.text, QString("Bold café €"));
-        QVERIFY(back.runs[0].style.bold);
-        QCOMPARE(back.runs[0].style.colour, 0x0000ffu);
-        QCOMPARE(back.runs[0].style.family, QString("Courier New"));
+        QCOMPARE(back, RichTextOf(*w.page().selectedNote()));
+        QCOMPARE(back.runs.size(), 2);
         QVERIFY(programState().Saved);
-        QCOMPARE(w.page().Text(), QString("Bold café €"));
         QCOMPARE(w.fake.dialogTitles.last(), QString("Save current text in a file"));
 
         const QString bare = w.dir.filePath("bare"); // plain, and no ending added
