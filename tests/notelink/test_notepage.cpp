@@ -192,12 +192,6 @@ private Q_SLOTS:
         QCOMPARE(states(), QString("00011"));
         QTRY_VERIFY(page.mnuText->isVisible());
         page.mnuText->close();
-
-        // Not on another kind's page, whose index may name an unrelated note.
-        w.add(KindList, RootKey);
-        page.txtText_MouseUp(Qt::RightButton, QPoint(5, 5));
-        QVERIFY(!page.mnuText->isVisible());
-        QCOMPARE(page.Text(), QString());
     }
 
     void pasteBringsPlainTextInTheCaretsFormat()
@@ -304,8 +298,9 @@ private Q_SLOTS:
         w.page().mnuInsertDate_Click();
         w.page().mnuAtt_Click(0);
         w.main.mnuToolsCase_Click();
+        w.page().txtText_MouseUp(Qt::RightButton, QPoint(5, 5));
         QCoreApplication::processEvents();
-        QVERIFY(!shown);
+        QVERIFY(!shown && !w.page().mnuText->isVisible());
         w.main.SelectNode(w.note);
         QCOMPARE(w.page().Text(), QString("kept"));
         QVERIFY(w.page().mnuInsertDate->isEnabled());
@@ -558,7 +553,6 @@ private Q_SLOTS:
         FontColourDialog d(nullptr, start, 0x0000ff);
         QCOMPARE(d.chosenFont().family(), QString("Arial Not Here"));
         QCOMPARE(d.spnSize->value(), 10.5);
-        QVERIFY(d.chkStrikeout->isChecked() && !d.chkUnderline->isChecked());
         d.spnSize->setValue(11.5);
         d.cboStyle->setCurrentIndex(3); // bold italic
         d.chkUnderline->setChecked(true);

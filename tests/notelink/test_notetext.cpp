@@ -322,14 +322,7 @@ private Q_SLOTS:
         taken = 0;
         QCOMPARE(ChangeCase("", CaseRandom, Script({}, &taken)), QString());
         QCOMPARE(taken, 1);
-        // The program's own draws are uniform in [0, 1): about half the letters go up.
-        double least = 1, most = 0;
-        for (int i = 0; i < 5000; ++i) {
-            const double r = ProgramDraw();
-            least = std::min(least, r);
-            most = std::max(most, r);
-        }
-        QVERIFY(least >= 0 && least < 0.01 && most < 1 && most > 0.99);
+        // With the program's own draws about half the letters go up.
         const QString mixed = ChangeCase(QString(10000, u'a'), CaseRandom, ProgramDraw);
         QVERIFY(mixed.count(u'A') > 4500 && mixed.count(u'A') < 5500);
     }

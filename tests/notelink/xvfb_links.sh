@@ -1,10 +1,8 @@
 #!/bin/sh
-# As a user would: on a virtual X display, adds a hyperlink page, presses
-# Insert and adds an e-mail link (a bad address first), adds three files
-# with Browse, opens a link with Enter (through a logging xdg-open first in
-# PATH), deletes two links with the toolbar, renames the page through
-# Edit > Properties after an empty name is refused, and saves. Screenshots of each
-# step are left in the output folder.
+# As a user would, on a virtual X display: a hyperlink page, an e-mail link
+# after a refused address, three files with Browse, Enter opens a link (a
+# logging xdg-open first in PATH), two deleted, the page renamed after an
+# empty name is refused, saved. A screenshot of each step is left in the output folder.
 # Usage: xvfb_links.sh <program> <example.cnh> <output folder>
 set -eu
 export XVFB_SHARED="$(cd "$(dirname "$0")" && pwd)/xvfb_shared.sh"

@@ -1,9 +1,8 @@
 #!/bin/sh
-# As a user would: on a virtual X display adds an empty note and right-clicks
-# it, imports a small hand-written rich-text file from the note toolbar,
-# selects all and right-clicks again, then exports the note as .rtf and as
-# .txt through the toolbar and checks both files. A screenshot of each step
-# is left in the output folder.
+# As a user would, on a virtual X display: the text menu of an empty note,
+# a hand-written rich-text file imported with the note toolbar, the menu with
+# all selected, the note exported as .rtf and .txt and both files checked.
+# A screenshot of each step is left in the output folder.
 # Usage: xvfb_notepage.sh <program> <example.cnh> <output folder>
 set -eu
 export XVFB_SHARED="$(cd "$(dirname "$0")" && pwd)/xvfb_shared.sh"

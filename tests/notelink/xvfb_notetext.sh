@@ -1,9 +1,8 @@
 #!/bin/sh
-# As a user would: on a virtual X display, adds a note and writes in it,
-# gives the text title case with F9, inserts the date with Ctrl+D (a row
-# chosen with the arrow keys; Enter alone inserts nothing), then gives the
-# note a new font in red in Note Properties and saves. Screenshots of the
-# three dialogs, the font dialog and the note are left in the output folder.
+# As a user would, on a virtual X display: a new note's text in title case
+# with F9, a date row chosen with the arrow keys and Ctrl+D (Enter alone
+# inserts nothing), a new font in red from Note Properties, saved.
+# Screenshots of the dialogs and the note are left in the output folder.
 # Usage: xvfb_notetext.sh <program> <example.cnh> <output folder>
 set -eu
 export XVFB_SHARED="$(cd "$(dirname "$0")" && pwd)/xvfb_shared.sh"
