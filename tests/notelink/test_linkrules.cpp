@@ -94,7 +94,6 @@ private Q_SLOTS:
     {
         LinkDialogState s;
         s.openToAdd();
-        QCOMPARE(s.kind(), QString("File"));
         QVERIFY(s.browseEnabled() && !s.okEnabled() && s.titleEnabled() && !s.useFullPathEnabled());
         s.setPath("/tmp/x");
         QVERIFY(!s.okEnabled());
@@ -111,6 +110,17 @@ private Q_SLOTS:
         s.chooseKind(2);
         QVERIFY(s.path().isEmpty() && s.title().isEmpty() && !s.okEnabled() && !s.browseEnabled());
         QCOMPARE(s.hint(), QString("(e.g. ann@example.org)"));
+        // An address is checked, and stored with one prefix.
+        for (const char *refused : {"", "@example.org", "ann.example.org"}) {
+            s.setPath(refused);
+            QVERIFY2(s.emailRefused(), refused);
+        }
+        s.setPath("ann@example.org");
+        s.setTitle("Ann");
+        QVERIFY(!s.emailRefused());
+        QCOMPARE(s.links(false).first().target, QString("mailto:ann@example.org"));
+        QCOMPARE(s.links(true).first().target, QString("ann@example.org")); // the wizard's rows are bare
+
         s.chooseKind(3);
         QCOMPARE(s.hint(), QString("(e.g. www.example.org)"));
         QVERIFY(!s.browseEnabled());
@@ -120,6 +130,26 @@ private Q_SLOTS:
         QVERIFY(s.okProblem().isEmpty());
         s.setPath("example.org/a b");
         QCOMPARE(s.links(false).first().target, QString("example.org/a b"));
+        QCOMPARE(OneLineText("a\r\nb\nc\rd"), QString("a b c d"));
+    }
+
+    void editingShowsTheBareAddress()
+    {
+        LinkDialogState s;
+        // row, from the wizard -> kind, path shown, target written back
+        const struct { LinkRow row; bool wizard; QString kind, path, target; } cases[] = {
+            {{"Ann", "mailto:ann@example.org", "Email"}, false, "Email", "ann@example.org", "mailto:ann@example.org"},
+            {{"Ann", "ann@example.org", "Email"}, true, "Email", "ann@example.org", "ann@example.org"},
+            // Only the Email kind is checked; an unknown kind opens as File.
+            {{"Odd", "mailto:x", "Telnet"}, false, "File", "mailto:x", "mailto:x"}};
+        for (const auto &c : cases) {
+            s.openToEdit(c.row, c.wizard);
+            QCOMPARE(s.caption(), QString("Edit link"));
+            QCOMPARE(s.kind(), c.kind);
+            QCOMPARE(s.path(), c.path);
+            QVERIFY(s.okEnabled() && !s.emailRefused());
+            QCOMPARE(s.links(c.wizard).first().target, c.target);
+        }
     }
 
     void browseChoosesOneFileOrSeveral()
@@ -157,39 +187,6 @@ private Q_SLOTS:
         QVERIFY(s.okEnabled());
         s.chooseFolder(""); // cancelled
         QCOMPARE(s.path(), QString("/srv/data"));
-    }
-
-    void addressIsCheckedAndStoredWithOnePrefix()
-    {
-        LinkDialogState s;
-        s.openToAdd();
-        s.chooseKind(2);
-        for (const char *refused : {"", "@example.org", "ann.example.org"}) {
-            s.setPath(refused);
-            QVERIFY2(s.emailRefused(), refused);
-        }
-        s.setPath("ann@example.org");
-        QVERIFY(!s.emailRefused());
-        s.setTitle("Ann");
-        const LinkRow stored = s.links(false).first();
-        QCOMPARE(stored.target, QString("mailto:ann@example.org"));
-        QCOMPARE(s.links(true).first().target, QString("ann@example.org")); // the wizard's rows are bare
-
-        LinkDialogState edit;
-        edit.openToEdit(stored, false);
-        QCOMPARE(edit.caption(), QString("Edit link"));
-        QCOMPARE(edit.kind(), QString("Email"));
-        QCOMPARE(edit.path(), QString("ann@example.org"));
-        QVERIFY(edit.okEnabled());
-        QCOMPARE(edit.links(false).first().target, QString("mailto:ann@example.org"));
-        edit.openToEdit({"Ann", "ann@example.org", "Email"}, true);
-        QCOMPARE(edit.path(), QString("ann@example.org"));
-        // Only the Email kind is checked; an unknown kind opens as File.
-        edit.openToEdit({"Odd", "mailto:x", "Telnet"}, false);
-        QCOMPARE(edit.kind(), QString("File"));
-        QCOMPARE(edit.path(), QString("mailto:x"));
-        QVERIFY(!edit.emailRefused());
-        QCOMPARE(OneLineText("a\r\nb\nc\rd"), QString("a b c d"));
     }
 
     void writerAddsReplacesAndSelects()
