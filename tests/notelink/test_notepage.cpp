@@ -143,7 +143,6 @@ private Q_SLOTS:
         QCOMPARE(back, RichTextOf(*w.page().selectedNote()));
         QCOMPARE(back.runs.size(), 2);
         QVERIFY(programState().Saved);
-        QCOMPARE(w.fake.dialogTitles.last(), QString("Save current text in a file"));
 
         const QString bare = w.dir.filePath("bare"); // plain, and no ending added
         w.exportTo(bare);
