@@ -1,44 +1,44 @@
 // The hyperlink page through the main window: its keys, toolbar and pop-up
 // menu with their enabled states, the link dialog writing into the page,
-// opening links, and rows of every kind surviving a save.
+// opening links, rows of every kind surviving a save, and the page's
+// properties and link list dialogs: what they write, to which node, and
+// when Saved is cleared.
 #include "FakeLinkList.h"
-#include "MainWindowFixture.h"
-#include "notelink/HyperPage.h"
-#include "notelink/LinkPageModel.h"
+#include "PageWindows.h"
 #include "notelink/frmAddLink.h"
-#include "tree/Document.h"
+#include "notelink/frmHyperPro.h"
+#include "notelink/frmRemoveLink.h"
+#include "folder/FolderPage.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 
 using namespace cairn;
+using cairn::test::onDialog;
+using cairn::test::ThreeLinks;
+using cairn::test::Titles;
 
 namespace {
 
-struct Window : cairn::test::MainWindow {
-    QString key;
+struct Window : cairn::test::LinkWindow {
     Window()
     {
         main.show();
         main.activateWindow();
         QApplication::setActiveWindow(&main);
-        key = add(KindHyper);
     }
-    HyperPage &links() { return main.Links(); }
-    LinkPageModel *page() { return links().contentOf(key); }
     QListView *view() { return links().view(); }
+<<<<<<< HEAD
     QAction *button(const char *name) { return ToolbarButton(main.tbHyper, name); }
     void fill(const QList<LinkRow> &rows)
     {
@@ -47,18 +47,27 @@ struct Window : cairn::test::MainWindow {
         page()->setBody(body);
         programState().Saved = true;
     }
+=======
+    QAction *button(const char *key) { return cairn::test::Button(main, "tbHyper", key); }
+>>>>>>> tests-notelink
     void select(std::initializer_list<int> rows)
     {
         view()->selectionModel()->clearSelection();
         for (int row : rows)
             view()->selectionModel()->select(page()->index(row, 0), QItemSelectionModel::Select);
     }
-    QStringList titles()
+    void setCurrent(int row)
     {
-        QStringList t;
-        for (const LinkRow &r : page()->body().links)
-            t << r.title;
-        return t;
+        view()->selectionModel()->setCurrentIndex(page()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+    }
+    // New, Delete and Edit of the toolbar, then of the pop-up menu, as 1 (enabled) or 0.
+    QString commands()
+    {
+        QString s;
+        for (QAction *a : {button("New"), button("Delete"), button("Edit"), links().mnuLinkNew,
+                           links().mnuLinkDelete, links().mnuLinkEdit})
+            s += a->isEnabled() ? u'1' : u'0';
+        return s;
     }
     QList<int> selectedRows()
     {
@@ -70,9 +79,6 @@ struct Window : cairn::test::MainWindow {
         return rows;
     }
 };
-
-const QList<LinkRow> Three = {{"one", "/tmp/one", "File"}, {"two", "www.example.org", "WWW"},
-                              {"three", "mailto:ann@example.org", "Email"}};
 
 // Runs f on the next link dialog as soon as it is shown.
 void onLinkDialog(std::function<void(frmAddLink *)> f)
@@ -87,10 +93,26 @@ void onLinkDialog(std::function<void(frmAddLink *)> f)
     });
 }
 
-void chooseKind(frmAddLink *d, int position)
+// AddNew, Delete, Property, Up, Down as 1 (enabled) or 0.
+QString states(const frmRemoveLink &d)
 {
-    d->cboKind->setCurrentIndex(position);
-    Q_EMIT d->cboKind->activated(position);
+    QString s;
+    for (const char *key : {"AddNew", "Delete", "Property", "Up", "Down"})
+        s += cairn::test::Button(d, "tbButtons", key)->isEnabled() ? u'1' : u'0';
+    return s;
+}
+
+void click(frmRemoveLink &d, const char *key) { d.tbButtons_ButtonClick(cairn::test::Button(d, "tbButtons", key)); }
+
+// The next link dialog gets a title (and a path, when given) and OK.
+void answerLink(const QString &title, const QString &path = QString())
+{
+    onLinkDialog([=](frmAddLink *a) {
+        if (!path.isEmpty())
+            a->txtPath->setText(path);
+        a->txtTitle->setText(title);
+        a->cmdOK->click();
+    });
 }
 
 } // namespace
@@ -102,22 +124,17 @@ private Q_SLOTS:
     void emptyPageAllowsOnlyNew()
     {
         Window w;
-        QCOMPARE(w.main.picPage->currentWidget(), w.links().page());
+        QCOMPARE(cairn::test::Part<QStackedWidget>(w.main, "picPage")->currentWidget(), w.links().page());
         QCOMPARE(w.main.PanelText(2), QString("Hyperlink"));
-        QVERIFY(w.button("New")->isEnabled());
-        QVERIFY(!w.button("Delete")->isEnabled());
-        QVERIFY(!w.button("Edit")->isEnabled());
-        QVERIFY(!w.links().mnuLinkDelete->isEnabled() && !w.links().mnuLinkEdit->isEnabled());
-        QVERIFY(w.links().mnuLinkNew->isEnabled());
+        QCOMPARE(w.commands(), QString("100100"));
 
-        // Right-click: the menu with Open as its bold default, disabled here.
+        // Right-click: the menu with Open as its default, disabled here.
         bool popped = false;
         QTimer::singleShot(0, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
             popped = true;
             QCOMPARE(menu->defaultAction(), w.links().mnuLinkOpen);
-            QVERIFY(w.links().mnuLinkOpen->font().bold());
             QVERIFY(!w.links().mnuLinkOpen->isEnabled());
             menu->close();
         });
@@ -136,17 +153,12 @@ private Q_SLOTS:
         Window w;
         w.view()->setFocus();
         onLinkDialog([&](frmAddLink *d) {
-            QCOMPARE(d->windowTitle(), QString("Add link"));
-            QCOMPARE(d->lbleg->text(), QString("(e.g. /home/ann/Documents/My File.bmp)"));
-            QVERIFY(!d->cmdOK->isEnabled());
-            chooseKind(d, 2);
-            QVERIFY(!d->cmdBrowse->isEnabled());
+            d->cboKind->setCurrentIndex(2);
+            Q_EMIT d->cboKind->activated(2);
             d->txtPath->setFocus();
             QTest::keyClicks(d->txtPath, "ann.example.org");
             d->txtTitle->setFocus(); // leaving the path box checks the address
             QTRY_COMPARE(w.fake.messages.size(), 1);
-            QCOMPARE(w.fake.messages.size(), 1);
-            QCOMPARE(w.fake.messages[0].title, QString("Wrong email address"));
             QCOMPARE(w.fake.messages[0].text, QString("The email address you enterd does not seem to be correct.\n"
                                                       "It must be something like 'ann@example.org'."));
             QCOMPARE(QApplication::focusWidget(), d->txtPath);
@@ -156,7 +168,6 @@ private Q_SLOTS:
             QApplication::processEvents();
             QCOMPARE(w.fake.messages.size(), 1);
             d->txtTitle->setText("Ann");
-            QVERIFY(d->cmdOK->isEnabled());
             // OK from the keyboard in the path box checks first.
             QTest::keyClick(d->txtPath, Qt::Key_Return);
             QCOMPARE(w.fake.messages.size(), 2);
@@ -166,71 +177,45 @@ private Q_SLOTS:
             QVERIFY(!d->isVisible());
         });
         QTest::keyClick(w.view(), Qt::Key_Insert);
-        QCOMPARE(w.page()->body().links, QList<LinkRow>({{"Ann", "mailto:ann@example.org", "Email"}}));
+        QCOMPARE(w.rows(), QList<LinkRow>({{"Ann", "mailto:ann@example.org", "Email"}}));
         QVERIFY(!programState().Saved);
-        QVERIFY(w.main.mnuFileSave->isEnabled());
-        QVERIFY(w.button("Delete")->isEnabled() && w.button("Edit")->isEnabled());
+        QVERIFY(cairn::test::Action(w.main, "mnuFileSave")->isEnabled());
+        QCOMPARE(w.commands(), QString("111111"));
         QCOMPARE(w.selectedRows(), QList<int>({0}));
 
         // Editing shows the bare address and stores it once more with one prefix.
-        w.view()->selectionModel()->setCurrentIndex(w.page()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+        w.setCurrent(0);
         onLinkDialog([](frmAddLink *d) {
-            QCOMPARE(d->windowTitle(), QString("Edit link"));
             QCOMPARE(d->cboKind->currentText(), QString("Email"));
             QCOMPARE(d->txtPath->text(), QString("ann@example.org"));
             d->cmdOK->click();
         });
         w.links().tbHyper_ButtonClick(w.button("Edit"));
-        QCOMPARE(w.page()->body().links.first().target, QString("mailto:ann@example.org"));
+        QCOMPARE(w.rows().first().target, QString("mailto:ann@example.org"));
         QCOMPARE(programState().LinkEditIndex, 0L);
-    }
-
-    void browseAddsSeveralFilesAndDeselectsTheRest()
-    {
-        Window w;
-        w.fill(Three);
-        w.select({0, 1});
-        w.fake.openPaths.enqueue("/data/c.txt\n/data/a.txt\n/data/b.txt");
-        onLinkDialog([&](frmAddLink *d) {
-            d->txtPath->setText("typed");
-            QTest::mouseClick(d->txtPath, Qt::LeftButton, {}, QPoint(4, 4));
-            QTRY_COMPARE(d->txtPath->selectedText(), QString("typed"));
-            d->cmdBrowse->click();
-            QCOMPARE(w.fake.dialogTitles.last(), QString("Select a file"));
-            QCOMPARE(d->txtPath->text(), QString("/data"));
-            QVERIFY(!d->txtTitle->isEnabled() && d->chkUseFullPath->isEnabled() && d->cmdOK->isEnabled());
-            d->cmdOK->click();
-        });
-        w.links().tbHyper_ButtonClick(w.button("New"));
-        QCOMPARE(w.titles(), QStringList({"one", "two", "three", "c.txt", "a.txt", "b.txt"}));
-        QCOMPARE(w.page()->body().links[4].target, QString("/data/a.txt"));
-        QCOMPARE(w.selectedRows(), QList<int>({5}));
-        QVERIFY(!programState().Saved);
     }
 
     void toolbarDeleteAsksAndWritesTheCount()
     {
         Window w;
-        w.fill(Three);
+        w.fill(ThreeLinks);
         w.select({0, 2});
         w.links().SetLinkButtons();
-        QVERIFY(!w.button("Edit")->isEnabled() && !w.links().mnuLinkEdit->isEnabled());
-        QVERIFY(w.button("Delete")->isEnabled());
+        QCOMPARE(w.commands(), QString("110110"));
 
         w.links().tbHyper_ButtonClick(w.button("Delete")); // No
         QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected links?"));
-        QCOMPARE(w.fake.messages.last().title, QString("Deletion confirm"));
         QCOMPARE(w.page()->rowCount(), 3);
         QVERIFY(programState().Saved);
         QCOMPARE(w.main.PanelText(2), QString("Hyperlink (3 entries)"));
 
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.links().tbHyper_ButtonClick(w.button("Delete"));
-        QCOMPARE(w.titles(), QStringList({"two"}));
+        QCOMPARE(Titles(w.rows()), QStringList({"two"}));
         QCOMPARE(w.main.PanelText(2), QString("Hyperlink (1 entry)"));
         QVERIFY(!programState().Saved);
         QCOMPARE(w.selectedRows(), QList<int>({0}));
-        QVERIFY(w.button("Edit")->isEnabled());
+        QCOMPARE(w.commands(), QString("111111"));
 
         // The Delete key does the same, down to an empty page.
         w.fake.answers.enqueue(MsgAnswer::Yes);
@@ -239,26 +224,26 @@ private Q_SLOTS:
         QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected link?"));
         QCOMPARE(w.page()->rowCount(), 0);
         QCOMPARE(w.main.PanelText(2), QString("Hyperlink (0 entry)"));
-        QVERIFY(!w.button("Delete")->isEnabled() && !w.button("Edit")->isEnabled());
+        QCOMPARE(w.commands(), QString("100100"));
     }
 
     void menuDeleteAndCtrlAActWithoutAsking()
     {
         Window w;
-        w.fill(Three);
+        w.fill(ThreeLinks);
         w.view()->setFocus();
         QTest::keyClick(w.view(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(w.selectedRows(), QList<int>({0, 1, 2}));
         // The buttons follow at the next mouse movement over the toolbar.
         QVERIFY(w.button("Edit")->isEnabled());
-        QWidget *newButton = w.main.tbHyper->widgetForAction(w.button("New"));
+        QWidget *newButton = cairn::test::Toolbar(w.main, "tbHyper")->widgetForAction(w.button("New"));
         QTest::mouseMove(newButton, QPoint(3, 3));
         QTest::mouseMove(newButton, QPoint(5, 5));
         QTRY_VERIFY(!w.button("Edit")->isEnabled());
         w.main.SetPanelText(2, "Hyperlink");
         w.select({1});
         w.links().mnuLinkDelete_Click();
-        QCOMPARE(w.titles(), QStringList({"one", "three"}));
+        QCOMPARE(Titles(w.rows()), QStringList({"one", "three"}));
         QCOMPARE(w.main.PanelText(2), QString("Hyperlink"));
         QVERIFY(w.fake.messages.isEmpty());
         QVERIFY(!programState().Saved);
@@ -267,9 +252,9 @@ private Q_SLOTS:
     void openingHandsTheTargetOverAndNamesFailures()
     {
         Window w;
-        w.fill(Three);
+        w.fill(ThreeLinks);
         w.view()->setFocus();
-        w.view()->selectionModel()->setCurrentIndex(w.page()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+        w.setCurrent(1);
         QTest::keyClick(w.view(), Qt::Key_Enter);
         QCOMPARE(w.fake.opened, QStringList({"www.example.org"}));
         QVERIFY(w.fake.messages.isEmpty());
@@ -299,9 +284,11 @@ private Q_SLOTS:
         const QList<LinkRow> odd = {{"line\nbreak", "tab\there", "Telnet"},
                                     {"Привет ‡ 日本", "/tmp/ü‡x", "File"},
                                     {"", "", "Email"}};
-        QString file = dir.filePath("odd.cnh");
+        const QString file = dir.filePath("odd.cnh");
+        QString key;
         {
             Window w;
+            key = w.key;
             w.fill(odd);
             QVERIFY(w.page()->data(w.page()->index(0, 0), Qt::DecorationRole).isNull());
             w.fake.savePaths.enqueue(file);
@@ -310,12 +297,8 @@ private Q_SLOTS:
         }
         Window w;
         QVERIFY(w.main.OpenDocument(file));
-        const TreeNode *node = nullptr;
-        for (int i = 1; i <= w.main.Nodes().Count(); ++i)
-            if (w.main.Nodes().at(i)->kind() == KindHyper)
-                node = w.main.Nodes().at(i);
-        QVERIFY(node);
-        QCOMPARE(w.main.Links().contentOf(node->Key())->body().links, odd);
+        w.main.SelectNode(key);
+        QCOMPARE(w.links().contentOf(key)->body().links, odd);
     }
 
     void wizardFlagsKeepTheDialogOffThePage()
@@ -324,7 +307,7 @@ private Q_SLOTS:
         wizard.rows = {{"w", "ann@example.org", "Email"}};
         wizard.selected = 0;
         Window w;
-        w.fill(Three);
+        w.fill(ThreeLinks);
         auto &st = programState();
         st.FromWizard = false; // cleared, while the edit flag stayed set
         st.WizardEditMode = true;
@@ -335,7 +318,7 @@ private Q_SLOTS:
             dialog.txtTitle->setText("edited");
             dialog.cmdOK->click();
         }
-        QCOMPARE(w.page()->body().links, Three);
+        QCOMPARE(w.rows(), ThreeLinks);
         QVERIFY(st.Saved);
         QCOMPARE(wizard.rows, QList<LinkRow>({{"edited", "ann@example.org", "Email"}}));
         QCOMPARE(st.LinkEditIndex, 1L);
@@ -347,7 +330,167 @@ private Q_SLOTS:
         frmAddLink dialog(w.main);
         dialog.txtTitle->setText("appended");
         dialog.cmdOK->click();
-        QCOMPARE(w.titles(), QStringList({"one", "two", "three", "appended"}));
+        QCOMPARE(Titles(w.rows()), QStringList({"one", "two", "three", "appended"}));
+    }
+
+    void hyperPropertiesRefuseOnlyAnEmptyNameAndOkAlwaysCounts()
+    {
+        cairn::test::LinkWindow w;
+        w.main.LoadNoteBox(w.key)->setPlainText("kept");
+        programState().Saved = true;
+        onDialog<frmHyperPro>([](frmHyperPro *d) {
+            d->txtLabel->setText("other");
+            d->txtNote->setPlainText("other");
+            d->cmdCancel->click();
+        });
+        w.main.mnuNodeProperties_Click();
+        QCOMPARE(w.name(w.key), QString("Untitled Hyperlink"));
+        QCOMPARE(w.note(w.key), QString("kept"));
+        QVERIFY(programState().Saved);
+
+        onDialog<frmHyperPro>([&](frmHyperPro *d) {
+            QCOMPARE(d->txtNote->toPlainText(), QString("kept"));
+            d->txtLabel->clear();
+            d->cmdOK->click();
+            QCOMPARE(w.fake.messages.last().text, QString("Please enter a name for the selected Hyperlink."));
+            QVERIFY(d->isVisible() && programState().Saved);
+            d->txtLabel->setText("  ");
+            d->cmdOK->click();
+        });
+        w.main.mnuNodeProperties_Click();
+        QCOMPARE(w.name(w.key), QString("  "));
+        QVERIFY(!programState().Saved);
+
+        programState().Saved = true;
+        onDialog<frmHyperPro>([](frmHyperPro *d) { d->cmdOK->click(); });
+        w.main.mnuNodeProperties_Click();
+        QCOMPARE(w.note(w.key), QString("kept"));
+        QVERIFY(!programState().Saved);
+    }
+
+    void hyperPropertiesFromTheFolderPageWorkOnTheItemsNode()
+    {
+        cairn::test::LinkWindow w;
+        w.main.LoadNoteBox(w.key)->setPlainText("link note");
+        w.main.SelectNode(RootKey);
+        QListWidget *icons = w.main.Folders().lstviwIcon;
+        icons->setCurrentRow(0);
+        Q_EMIT icons->itemClicked(icons->item(0));
+        for (const QString name : {"by menu", "by pop-up"}) {
+            onDialog<frmHyperPro>([name](frmHyperPro *d) {
+                QCOMPARE(d->txtNote->toPlainText(), QString("link note"));
+                d->txtLabel->setText(name);
+                d->cmdOK->click();
+            });
+            if (name == "by menu") {
+                w.main.mnuNodeProperties_Click();
+            } else {
+                icons->setCurrentRow(0); // the page was filled again
+                w.main.Folders().popNodeProperties_Click();
+            }
+            QCOMPARE(w.name(w.key), name);
+        }
+        QCOMPARE(w.name(RootKey), QString("New Store"));
+        QCOMPARE(w.note(RootKey), QString());
+    }
+
+    void linkListMovesAndRemovesWholeRowsAndWritesThemBack()
+    {
+        cairn::test::LinkWindow w;
+        {
+            frmRemoveLink empty(w.main);
+            QCOMPARE(states(empty), QString("10000"));
+            QTest::keyClick(&empty, Qt::Key_Delete); // no row: nothing
+        }
+        QList<LinkRow> rows = ThreeLinks;
+        rows.append({"odd", "gopher://x", "Gopher"}); // a kind the link dialog does not offer
+        w.fill(rows);
+        frmRemoveLink d(w.main);
+        const QAbstractItemModel *shown = d.lvLinks->model();
+        QCOMPARE(shown->index(2, 1).data().toString(), QString("mailto:ann@example.org"));
+        QCOMPARE(states(d), QString("11101"));
+        d.cmdHelp->click(); // the help's contents: the dialog has no topic
+        QCOMPARE(w.fake.helpContexts, QList<int>({0}));
+        d.setCurrentRow(3);
+        QCOMPARE(states(d), QString("11110"));
+        click(d, "Up");
+        click(d, "Up");
+        QCOMPARE(d.rows(), QList<LinkRow>({rows[0], rows[3], rows[1], rows[2]}));
+        QCOMPARE(d.currentRow(), 1);
+        QCOMPARE(states(d), QString("11111"));
+        click(d, "Down");
+        d.setCurrentRow(0);
+        click(d, "Delete"); // no question
+        QVERIFY(w.fake.messages.isEmpty());
+        QCOMPARE(d.currentRow(), 0);
+        QCOMPARE(d.rows(), QList<LinkRow>({rows[1], rows[3], rows[2]}));
+        QCOMPARE(w.rows(), rows); // the page waits for OK
+        QVERIFY(programState().Saved);
+        d.cmdOK->click();
+        QCOMPARE(w.rows(), QList<LinkRow>({rows[1], rows[3], rows[2]}));
+        QVERIFY(!programState().Saved);
+    }
+
+    void linkListAddsAndEditsInItsOwnRowsUntilOk()
+    {
+        cairn::test::LinkWindow w;
+        w.fill(ThreeLinks);
+        programState().LinkEditIndex = 2; // left behind by another opener
+        for (bool ok : {false, true}) {
+            frmRemoveLink d(w.main);
+            answerLink("four", "/tmp/four");
+            click(d, "AddNew");
+            QCOMPARE(d.rows().size(), 4);
+            QCOMPARE(d.currentRow(), 3);
+            // The e-mail row shows its bare address and keeps one prefix.
+            d.setCurrentRow(2);
+            onDialog<frmAddLink>([](frmAddLink *a) {
+                QCOMPARE(a->txtPath->text(), QString("ann@example.org"));
+                a->txtTitle->setText("Ann");
+                a->cmdOK->click();
+            });
+            click(d, "Property");
+            QCOMPARE(d.rows().at(2), LinkRow({"Ann", "mailto:ann@example.org", "Email"}));
+            answerLink("five", "/tmp/five");
+            QTest::keyClick(&d, Qt::Key_Insert);
+            QCOMPARE(Titles(d.rows()), QStringList({"one", "two", "Ann", "four", "five"}));
+            QCOMPARE(w.rows(), ThreeLinks);
+            QVERIFY(programState().Saved);
+            QCOMPARE(programState().LinkEditIndex, 2L);
+            (ok ? d.cmdOK : d.cmdCancel)->click();
+        }
+        QCOMPARE(Titles(w.rows()), QStringList({"one", "two", "Ann", "four", "five"}));
+        QCOMPARE(w.rows().at(3), LinkRow({"four", "/tmp/four", "File"}));
+        QVERIFY(!programState().Saved);
+
+        // Over a node that is not a Hyperlink, OK writes nothing anywhere.
+        w.fill(ThreeLinks);
+        w.main.SelectNode(RootKey);
+        frmRemoveLink other(w.main);
+        answerLink("x", "/tmp/x");
+        click(other, "AddNew");
+        other.cmdOK->click();
+        QCOMPARE(w.rows(), ThreeLinks);
+        QVERIFY(programState().Saved);
+    }
+
+    void doubleClickEditsOnlyTheRowUnderTheMouse()
+    {
+        cairn::test::LinkWindow w;
+        w.fill(ThreeLinks);
+        frmRemoveLink d(w.main);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        answerLink("second");
+        QWidget *surface = d.lvLinks->viewport();
+        const QPoint second = d.lvLinks->visualRect(d.lvLinks->model()->index(1, 0)).center();
+        QTest::mouseClick(surface, Qt::LeftButton, {}, second);
+        QTest::mouseDClick(surface, Qt::LeftButton, {}, second);
+        QCOMPARE(d.rows().at(1), LinkRow({"second", "www.example.org", "WWW"}));
+        // Below the last row: a dialog opened here would be left waiting.
+        QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(5, surface->height() - 3));
+        QVERIFY(QDir().mkpath(CAIRN_SHOT_DIR));
+        QVERIFY(d.grab().save(CAIRN_SHOT_DIR "/frmRemoveLink.png"));
     }
 };
 

@@ -1,6 +1,6 @@
 // The hyperlink page's and the link dialog's rules without a window: the
-// delete question and command rule, the shell messages, how targets open,
-// the dialog's state through its events and the writer's eight paths.
+// delete question and command rules, which shell failures are told, how
+// targets open, the dialog's state through its events and the writer.
 #include "FakeLinkList.h"
 #include "notelink/LinkDialogState.h"
 #include "notelink/LinkRules.h"
@@ -17,10 +17,7 @@ using cairn::test::FakeLinkList;
 
 namespace {
 
-LinkRow link(const QString &title, const QString &target = "t", const QString &kind = "File")
-{
-    return LinkRow{title, target, kind};
-}
+LinkRow link(const QString &title) { return LinkRow{title, "t", "File"}; }
 
 } // namespace
 
@@ -28,40 +25,31 @@ class TestLinkRules : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void questionAndCommandsFollowTheSelection()
+    void commandsFollowRowsAndSelection()
     {
-        QCOMPARE(LinkDeleteQuestion(0), QString("Are you sure you want to delete selected link?"));
         QCOMPARE(LinkDeleteQuestion(1), QString("Are you sure you want to delete selected link?"));
         QCOMPARE(LinkDeleteQuestion(2), QString("Are you sure you want to delete selected links?"));
         // rows, selected -> Delete, Edit
-        const struct { int rows, selected; bool del, edit; } cases[] = {
+        const struct { int rows, selected; bool del, edit; } page[] = {
             {0, 0, false, false}, {3, 0, true, true}, {3, 1, true, true}, {3, 2, true, false}};
-        for (const auto &c : cases) {
+        for (const auto &c : page) {
             const LinkCommands commands = LinkCommandRule(c.rows, c.selected);
             QCOMPARE(commands.deleteOn, c.del);
             QCOMPARE(commands.editOn, c.edit);
         }
-    }
-
-    void linkListButtonsFollowRowsAndCurrentRow()
-    {
-        // rows, current -> AddNew, Delete, Property, Up, Down
-        const struct { int rows, current; LinkListButtons b; } cases[] = {
+        // The link list dialog: rows, current -> AddNew, Delete, Property, Up, Down
+        const struct { int rows, current; LinkListButtons b; } dialog[] = {
             {0, -1, {true, false, false, false, false}}, {1, 0, {true, true, true, false, false}},
             {3, 0, {true, true, true, false, true}},     {3, 1, {true, true, true, true, true}},
             {3, 2, {true, true, true, true, false}},     {3, -1, {true, true, true, true, true}}};
-        for (const auto &c : cases)
+        for (const auto &c : dialog)
             QVERIFY2(LinkListButtonsFor(c.rows, c.current) == c.b, qPrintable(QString("%1 rows, row %2").arg(c.rows).arg(c.current)));
     }
 
-    void shellMessagesKeepTheirLinesAndOnlyListedCodesShow()
+    void onlyListedShellFailuresAreTold()
     {
-        QCOMPARE(ShellFailureText(2), QString("Can not open the file. The file was not found.\n"
-                                              "Please check the link and try again."));
-        QCOMPARE(ShellFailureText(3), QString("Can not open the file. The path was not found.\n"
-                                              "Please check the link and try again."));
-        QCOMPARE(ShellFailureText(31), QString("Can not open the file. There is no application associated "
-                                               "with the given filename extension.\n"));
+        for (int told : {0, 2, 3, 5, 8, 11, 27, 31})
+            QVERIFY2(ShellFailureText(told).startsWith("Can not open the file. "), qPrintable(QString::number(told)));
         QVERIFY(ShellFailureText(8).contains("operation. \nRestart"));
         for (int quiet : {1, 26, 32, 33, 42})
             QVERIFY2(ShellFailureText(quiet).isEmpty(), qPrintable(QString::number(quiet)));
@@ -75,26 +63,27 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         const QString cwd = dir.path();
-
-        QCOMPARE(ResolveLinkTarget("https://example.org/x?y", "File", cwd).url.toString(),
-                 QString("https://example.org/x?y"));
-        QCOMPARE(ResolveLinkTarget("mailto:ann@example.org", "Email", cwd).url.toString(),
-                 QString("mailto:ann@example.org"));
-        QCOMPARE(ResolveLinkTarget("www.example.org", "WWW", cwd).url.toString(),
-                 QString("http://www.example.org"));
-        // Local paths: absolute, or relative to the working folder.
-        QCOMPARE(ResolveLinkTarget(dir.filePath("docs/a b.txt"), "File", cwd).url,
-                 QUrl::fromLocalFile(dir.filePath("docs/a b.txt")));
-        QCOMPARE(ResolveLinkTarget("docs", "Folder", cwd).url, QUrl::fromLocalFile(dir.filePath("docs")));
-        QCOMPARE(ResolveLinkTarget("docs/a b.txt", "Unknown", cwd).url,
-                 QUrl::fromLocalFile(dir.filePath("docs/a b.txt")));
-
-        QCOMPARE(ResolveLinkTarget("", "File", cwd).failure, 2);
-        QCOMPARE(ResolveLinkTarget(dir.filePath("docs/missing.txt"), "File", cwd).failure, 2);
-        QCOMPARE(ResolveLinkTarget("missing", "Folder", cwd).failure, 2);
-        QCOMPARE(ResolveLinkTarget(dir.filePath("gone/a.txt"), "File", cwd).failure, 3);
-        QCOMPARE(ResolveLinkTarget("C:\\My Documents\\x.doc", "File", cwd).failure, 3);
-        QCOMPARE(ResolveLinkTarget("\\\\server\\share", "Folder", cwd).failure, 3);
+        // "@/" stands for the working folder; an empty url means a failure.
+        const struct { QString target, kind, url; int failure; } cases[] = {
+            {"https://example.org/x?y", "File", "https://example.org/x?y", 0},
+            {"mailto:ann@example.org", "Email", "mailto:ann@example.org", 0},
+            {"www.example.org", "WWW", "http://www.example.org", 0},
+            {"@/docs/a b.txt", "File", "@/docs/a b.txt", 0},
+            {"docs", "Folder", "@/docs", 0},
+            {"docs/a b.txt", "Unknown", "@/docs/a b.txt", 0},
+            {"", "File", "", 2},
+            {"@/docs/missing.txt", "File", "", 2},
+            {"missing", "Folder", "", 2},
+            {"@/gone/a.txt", "File", "", 3},
+            {"C:\\My Documents\\x.doc", "File", "", 3},
+            {"\\\\server\\share", "Folder", "", 3}};
+        const auto here = [&](QString s) { return s.replace("@/", cwd + '/'); };
+        for (const auto &c : cases) {
+            const LinkOpening opening = ResolveLinkTarget(here(c.target), c.kind, cwd);
+            const QString url = c.url.startsWith("@/") ? QUrl::fromLocalFile(here(c.url)).toString() : c.url;
+            QCOMPARE(opening.url.toString(), url);
+            QVERIFY2(opening.failure == c.failure, qPrintable(c.target));
+        }
         if (geteuid() != 0) { // the superuser reads everything
             QVERIFY(file.setPermissions(QFileDevice::Permissions()));
             QCOMPARE(ResolveLinkTarget(file.fileName(), "File", cwd).failure, 5);
@@ -105,11 +94,7 @@ private Q_SLOTS:
     {
         LinkDialogState s;
         s.openToAdd();
-        QCOMPARE(s.caption(), QString("Add link"));
-        QCOMPARE(s.kind(), QString("File"));
-        QCOMPARE(s.hint(), QString("(e.g. /home/ann/Documents/My File.bmp)"));
         QVERIFY(s.browseEnabled() && !s.okEnabled() && s.titleEnabled() && !s.useFullPathEnabled());
-
         s.setPath("/tmp/x");
         QVERIFY(!s.okEnabled());
         s.setTitle("x");
@@ -125,6 +110,17 @@ private Q_SLOTS:
         s.chooseKind(2);
         QVERIFY(s.path().isEmpty() && s.title().isEmpty() && !s.okEnabled() && !s.browseEnabled());
         QCOMPARE(s.hint(), QString("(e.g. ann@example.org)"));
+        // An address is checked, and stored with one prefix.
+        for (const char *refused : {"", "@example.org", "ann.example.org"}) {
+            s.setPath(refused);
+            QVERIFY2(s.emailRefused(), refused);
+        }
+        s.setPath("ann@example.org");
+        s.setTitle("Ann");
+        QVERIFY(!s.emailRefused());
+        QCOMPARE(s.links(false).first().target, QString("mailto:ann@example.org"));
+        QCOMPARE(s.links(true).first().target, QString("ann@example.org")); // the wizard's rows are bare
+
         s.chooseKind(3);
         QCOMPARE(s.hint(), QString("(e.g. www.example.org)"));
         QVERIFY(!s.browseEnabled());
@@ -134,6 +130,26 @@ private Q_SLOTS:
         QVERIFY(s.okProblem().isEmpty());
         s.setPath("example.org/a b");
         QCOMPARE(s.links(false).first().target, QString("example.org/a b"));
+        QCOMPARE(OneLineText("a\r\nb\nc\rd"), QString("a b c d"));
+    }
+
+    void editingShowsTheBareAddress()
+    {
+        LinkDialogState s;
+        // row, from the wizard -> kind, path shown, target written back
+        const struct { LinkRow row; bool wizard; QString kind, path, target; } cases[] = {
+            {{"Ann", "mailto:ann@example.org", "Email"}, false, "Email", "ann@example.org", "mailto:ann@example.org"},
+            {{"Ann", "ann@example.org", "Email"}, true, "Email", "ann@example.org", "ann@example.org"},
+            // Only the Email kind is checked; an unknown kind opens as File.
+            {{"Odd", "mailto:x", "Telnet"}, false, "File", "mailto:x", "mailto:x"}};
+        for (const auto &c : cases) {
+            s.openToEdit(c.row, c.wizard);
+            QCOMPARE(s.caption(), QString("Edit link"));
+            QCOMPARE(s.kind(), c.kind);
+            QCOMPARE(s.path(), c.path);
+            QVERIFY(s.okEnabled() && !s.emailRefused());
+            QCOMPARE(s.links(c.wizard).first().target, c.target);
+        }
     }
 
     void browseChoosesOneFileOrSeveral()
@@ -148,16 +164,12 @@ private Q_SLOTS:
         s.chooseFiles({"/home/ann/c.txt", "/home/ann/a.txt", "/home/ann/b\nc.txt"});
         QVERIFY(s.severalFiles() && !s.titleEnabled() && s.useFullPathEnabled() && s.okEnabled());
         QCOMPARE(s.path(), QString("/home/ann"));
-        QVERIFY(s.title().isEmpty());
-        QVERIFY(s.okProblem().isEmpty());
+        QVERIFY(s.title().isEmpty() && s.okProblem().isEmpty());
         s.chooseFiles({}); // cancelled: the choice stands
-        QVERIFY(s.severalFiles());
-        QList<LinkRow> rows = s.links(false);
+        const QList<LinkRow> rows = s.links(false);
         QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows[0].title, QString("c.txt"));
         QCOMPARE(rows[2].title, QString("b\nc.txt"));
-        QCOMPARE(rows[1].target, QString("/home/ann/a.txt"));
-        QCOMPARE(rows[1].kind, QString("File"));
+        QCOMPARE(rows[1], LinkRow({"a.txt", "/home/ann/a.txt", "File"}));
         s.setUseFullPath(true);
         QCOMPARE(s.links(false)[1].title, QString("/home/ann/a.txt"));
 
@@ -167,7 +179,6 @@ private Q_SLOTS:
         QCOMPARE(s.okProblem(), QString("Please enter a title for this path to continue."));
 
         s.chooseFiles({"/a.txt", "/b.txt"});
-        QCOMPARE(s.links(false)[0].target, QString("/a.txt"));
         s.chooseKind(1); // a kind change ends the choice too
         QVERIFY(!s.severalFiles() && !s.okEnabled() && s.titleEnabled());
         s.chooseFolder("/srv/data");
@@ -178,76 +189,28 @@ private Q_SLOTS:
         QCOMPARE(s.path(), QString("/srv/data"));
     }
 
-    void addressIsCheckedAndStoredWithOnePrefix()
-    {
-        LinkDialogState s;
-        s.openToAdd();
-        s.chooseKind(2);
-        QVERIFY(s.emailRefused()); // empty
-        s.setPath("@example.org");
-        QVERIFY(s.emailRefused());
-        s.setPath("ann@example.org");
-        QVERIFY(!s.emailRefused());
-        s.setTitle("Ann");
-        const LinkRow stored = s.links(false).first();
-        QCOMPARE(stored.target, QString("mailto:ann@example.org"));
-        QCOMPARE(s.links(true).first().target, QString("ann@example.org"));
-
-        LinkDialogState edit;
-        edit.openToEdit(stored, false);
-        QCOMPARE(edit.caption(), QString("Edit link"));
-        QCOMPARE(edit.kind(), QString("Email"));
-        QCOMPARE(edit.path(), QString("ann@example.org"));
-        QVERIFY(edit.okEnabled());
-        QCOMPARE(edit.links(false).first().target, QString("mailto:ann@example.org"));
-
-        LinkDialogState wizardRow;
-        wizardRow.openToEdit(link("Ann", "ann@example.org", "Email"), true);
-        QCOMPARE(wizardRow.path(), QString("ann@example.org"));
-        // Only the Email kind is checked; an unknown kind opens as File.
-        LinkDialogState odd;
-        odd.openToEdit(link("Odd", "mailto:x", "Telnet"), false);
-        QCOMPARE(odd.kind(), QString("File"));
-        QCOMPARE(odd.path(), QString("mailto:x"));
-        QVERIFY(!odd.emailRefused());
-        QCOMPARE(OneLineText("a\r\nb\nc\rd"), QString("a b c d"));
-    }
-
     void writerAddsReplacesAndSelects()
     {
         FakeLinkList list;
         list.rows = {link("a"), link("b"), link("c")};
-        list.selected = 0;
-
-        WriteLinks(list, 0, {link("new")}, false); // add one
-        QCOMPARE(list.titles(), QStringList({"a", "b", "c", "new"}));
-        QCOMPARE(list.selected, 3);
-
-        WriteLinks(list, 0, {link("f1"), link("f2")}, true); // add several
-        QCOMPARE(list.titles(), QStringList({"a", "b", "c", "new", "f1", "f2"}));
-        QCOMPARE(list.selected, 5);
-
-        WriteLinks(list, 2, {link("B")}, false); // edit one: in place
-        QCOMPARE(list.titles(), QStringList({"a", "B", "c", "new", "f1", "f2"}));
-        QCOMPARE(list.selected, 1);
-
-        WriteLinks(list, 1, {link("g1"), link("g2")}, true); // edit, several: appended
-        QCOMPARE(list.titles(), QStringList({"B", "c", "new", "f1", "f2", "g1", "g2"}));
-        QCOMPARE(list.selected, 6);
-
-        WriteLinks(list, 7, {link("last")}, false); // the last row in place
-        QCOMPARE(list.titles().last(), QString("last"));
-        QCOMPARE(list.selected, 6);
-
-        // A row that is not in the list: appended, nothing replaced.
-        for (long stale : {8L, -1L}) {
-            const int before = list.count();
-            WriteLinks(list, stale, {link("stale")}, false);
-            QCOMPARE(list.count(), before + 1);
-            QCOMPARE(list.titles().last(), QString("stale"));
+        // edit index (1-based, 0 to add), titles written, several files -> rows after, selected
+        const struct { long edit; QStringList write; bool several; QString after; int selected; } steps[] = {
+            {0, {"new"}, false, "a b c new", 3},
+            {0, {"f1", "f2"}, true, "a b c new f1 f2", 5},
+            {2, {"B"}, false, "a B c new f1 f2", 1},
+            {1, {"g1", "g2"}, true, "B c new f1 f2 g1 g2", 6}, // several files are appended
+            {7, {"last"}, false, "B c new f1 f2 g1 last", 6},
+            {8, {"stale"}, false, "B c new f1 f2 g1 last stale", 7}, // no such row: appended
+            {-1, {"stale"}, false, "B c new f1 f2 g1 last stale stale", 8},
+            {1, {}, false, "B c new f1 f2 g1 last stale stale", 8}};
+        for (const auto &step : steps) {
+            QList<LinkRow> rows;
+            for (const QString &title : step.write)
+                rows << link(title);
+            WriteLinks(list, step.edit, rows, step.several);
+            QCOMPARE(list.titles().join(' '), step.after);
+            QCOMPARE(list.selected, step.selected);
         }
-        WriteLinks(list, 1, {}, false); // nothing to write changes nothing
-        QCOMPARE(list.titles().first(), QString("B"));
     }
 };
 

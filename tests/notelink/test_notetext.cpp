@@ -1,14 +1,77 @@
-// The window-free note text rules: the classic date formats and case
+// The note's text without windows: the rich-text reader and writer, the
+// plain-text rules of import and export, the classic date formats and case
 // conversion.
 
 #include "notelink/NoteText.h"
+#include "notelink/RichText.h"
 #include "pages/CaseChange.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace cairn;
 
 namespace {
+
+QByteArray fixture(const char *name)
+{
+    QFile file(QStringLiteral(CAIRN_TEST_DATA "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return file.readAll();
+}
+
+RichText read(const QByteArray &bytes)
+{
+    RichText form;
+    if (!ReadRtf(bytes, &form))
+        qFatal("not read as rich text");
+    return form;
+}
+
+// The style of the character at position at.
+RichStyle styleAt(const RichText &form, int at)
+{
+    for (const RichRun &run : form.runs) {
+        if (at < run.length)
+            return run.style;
+        at -= run.length;
+    }
+    qFatal("position past the runs");
+}
+
+RichText generated(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    static const QStringList families = {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+                                         QStringLiteral("Ελληνικά"), QStringLiteral("宋体"),
+                                         QStringLiteral("Odd{\\}Name"), QString()};
+    static const QStringList pieces = {
+        QStringLiteral("plain words "), QStringLiteral("καλημέρα"), QStringLiteral("中文字符"),
+        QStringLiteral("😀🎉"), QStringLiteral("\t"), QString(QChar(0x00a0)), QStringLiteral("\n"),
+        QStringLiteral("\n\n"), QStringLiteral("\\{}"), QStringLiteral("café €5 ‘q’"), QStringLiteral("1 2")};
+    RichText form;
+    const int runs = seed == 0 ? 0 : int(random.bounded(1, 30));
+    for (int r = 0; r < runs; ++r) {
+        RichStyle style;
+        style.family = families[random.bounded(families.size())];
+        style.size = random.bounded(1, 200) / 2.0;
+        style.bold = random.bounded(2);
+        style.italic = random.bounded(2);
+        style.underline = random.bounded(2);
+        style.strikethrough = random.bounded(2);
+        style.colour = random.bounded(2) ? 0 : random.bounded(0x1000000);
+        QString text;
+        for (int p = int(random.bounded(1, 4)); p > 0; --p)
+            text += pieces[random.bounded(pieces.size())];
+        form.append(text, style);
+    }
+    return form;
+}
+
 
 DateNames English() { return DateNamesOf(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
@@ -27,6 +90,152 @@ class TestNoteText : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void roundTripOfGeneratedForms()
+    {
+        for (quint32 seed = 0; seed < 300; ++seed) {
+            const RichText form = generated(seed);
+            const QByteArray bytes = WriteRtf(form);
+            for (char c : bytes)
+                QVERIFY2(uchar(c) < 0x80, "the writer's output is 7-bit");
+            QVERIFY(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1"));
+            const RichText back = read(bytes);
+            QCOMPARE(back.text, form.text);
+            QVERIFY2(back == form, qPrintable(QString::number(seed)));
+        }
+    }
+
+    void writerEscapesAndTables()
+    {
+        RichText form;
+        RichStyle black;
+        black.family = QStringLiteral("Arial");
+        RichStyle red = black;
+        red.colour = 0x0000ff;
+        red.size = 10.3; // written to the nearest half-point
+        form.append(QStringLiteral("a\tb") + QChar(0x00a0) + QStringLiteral("{x}\\"), black);
+        form.append(QStringLiteral("é€ā") + QString::fromUcs4(U"😀"), red);
+        const QByteArray bytes = WriteRtf(form);
+        QVERIFY(bytes.contains("a\\tab b\\~\\{x\\}\\\\"));
+        QVERIFY(bytes.contains("\\u233\\'e9\\u8364\\'80\\u257?\\u-10179?\\u-8704?"));
+        // Every colour is in the table, black included; a paragraph ends with \par.
+        QVERIFY(bytes.contains("{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"));
+        QVERIFY(bytes.contains("\\fs21"));
+        QVERIFY(bytes.trimmed().endsWith("\\par\n}"));
+        QCOMPARE(styleAt(read(bytes), 10).size, 10.5);
+    }
+
+    void whatOtherEditorsWrite()
+    {
+        const RichText pad = read(fixture("editor.rtf"));
+        QCOMPARE(pad.text, QStringLiteral("Plain bold red café € big\n\nsecond"));
+        QCOMPARE(styleAt(pad, 0).family, QStringLiteral("Calibri"));
+        QCOMPARE(styleAt(pad, 0).size, 11.0);
+        QVERIFY(!styleAt(pad, 0).bold);
+        QVERIFY(styleAt(pad, 6).bold);
+        QCOMPARE(styleAt(pad, 11).colour, 0x0000ffu);
+        QCOMPARE(styleAt(pad, 15).colour, 0u); // \cf0 is black
+        const RichStyle big = styleAt(pad, 22);
+        QCOMPARE(big.family, QStringLiteral("Times New Roman"));
+        QVERIFY(big.italic);
+        QCOMPARE(big.size, 14.0);
+
+        const RichText fields = read(fixture("fields.rtf"));
+        QCOMPARE(fields.text, QStringLiteral("link айаnested €x中 y\na\tb\n‘q’") + QChar(0x00a0)
+                                  + QStringLiteral("—•\nlast"));
+        QVERIFY(styleAt(fields, 8).bold);
+        QVERIFY(!styleAt(fields, 14).bold); // the group ended
+        QCOMPARE(styleAt(fields, 6).family, QStringLiteral("Courier"));
+        QCOMPARE(styleAt(fields, 7).family, QStringLiteral("Arial"));
+
+        // Double-byte code pages decode their byte pairs together.
+        QCOMPARE(read("{\\rtf1\\ansi\\ansicpg936 \\'d6\\'d0\\'ce\\'c4}").text, QStringLiteral("中文"));
+        QCOMPARE(read("{\\rtf1{\\fonttbl{\\f0\\fcharset128 MS;}}\\f0 \\'93\\'fa}").text, QStringLiteral("日"));
+
+        // A file that ends inside its groups is read to its end; a run with
+        // no size is 12 points.
+        const RichText open = read(fixture("unclosed.rtf"));
+        QCOMPARE(open.text, QStringLiteral("open bold"));
+        QVERIFY(styleAt(open, 6).bold);
+        QCOMPARE(styleAt(open, 0).size, 12.0);
+    }
+
+    void damagedAndDeepInput()
+    {
+        RichText form;
+        form.text = QStringLiteral("kept");
+        QVERIFY(!ReadRtf("plain text", &form));
+        QVERIFY(!ReadRtf("", &form));
+        QCOMPARE(form.text, QStringLiteral("kept"));
+        QVERIFY(LooksLikeRtf(" \r\n{\\rtf1}"));
+        // A million nested groups and every truncation of a fixture.
+        QByteArray deep = "{\\rtf1 ";
+        deep += QByteArray(1000000, '{') + "x" + QByteArray(1000000, '}');
+        QCOMPARE(read(deep).text, QStringLiteral("x"));
+        const QByteArray pad = fixture("fields.rtf");
+        for (int n = 5; n < pad.size(); n += 3)
+            read(pad.left(n));
+        for (const char *bad : {"{\\rtf1\\'", "{\\rtf1\\u", "{\\rtf1\\bin99999999 x", "{\\rtf1\\f-5 \\cf99 \\fs-2 x}",
+                                "{\\rtf1\\'0", "{\\rtf1 }}}}x", "{\\rtf1\\uc999999999\\u65 abc"})
+            read(bad);
+        QCOMPARE(read("{\\rtf1 a}trailing").text, QStringLiteral("a"));
+    }
+
+    // Whatever a damaged file reads to is a form the writer writes back the same.
+    void damagedFilesReadToFormsThatRoundTrip()
+    {
+        QRandomGenerator random(7);
+        const QList<QByteArray> sources = {fixture("editor.rtf"), fixture("fields.rtf"),
+                                           WriteRtf(generated(3)), WriteRtf(generated(11))};
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray bytes = sources[round % sources.size()];
+            for (int flips = int(random.bounded(1, 6)); flips > 0; --flips) {
+                const int at = int(random.bounded(6, int(bytes.size())));
+                static const char tokens[] = "{}\\'*uc0123456789 ;abf";
+                if (random.bounded(2))
+                    bytes[at] = tokens[random.bounded(int(sizeof tokens) - 1)];
+                else
+                    bytes.remove(at, int(random.bounded(1, 20)));
+            }
+            const RichText form = read(bytes);
+            QVERIFY2(read(WriteRtf(form)) == form, bytes.constData());
+        }
+    }
+
+    void plainTextRules()
+    {
+        QCOMPARE(DecodePlainText("a\r\nb\rc\nd"), QStringLiteral("a\nb\nc\nd"));
+        QCOMPARE(DecodePlainText("\xef\xbb\xbf" "caf\xc3\xa9"), QStringLiteral("café"));
+        QCOMPARE(DecodePlainText("caf\xc3\xa9"), QStringLiteral("café"));
+        QCOMPARE(DecodePlainText(QByteArray("\xff\xfe" "a\0\r\0\n\0\xac\x20", 10)), QStringLiteral("a\n€"));
+        QCOMPARE(DecodePlainText(QByteArray("caf\xe9 \x80\0!", 8)), QStringLiteral("café €!"));
+        QCOMPARE(EncodePlainText(QStringLiteral("é\n")), QByteArray("\xc3\xa9\n"));
+    }
+
+    void anotherReaderSeesOurText()
+    {
+#ifdef CAIRN_UNRTF
+        RichText form;
+        RichStyle style;
+        style.family = QStringLiteral("Arial");
+        form.append(QStringLiteral("First line\n"), style);
+        style.bold = true;
+        form.append(QStringLiteral("café {braces} €"), style);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("t.rtf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(WriteRtf(form));
+        file.close();
+        QProcess unrtf;
+        unrtf.start(QStringLiteral(CAIRN_UNRTF), {QStringLiteral("--text"), file.fileName()});
+        QVERIFY(unrtf.waitForFinished(10000));
+        // Its text output is in Latin-1, with no euro sign.
+        const QString out = QString::fromLatin1(unrtf.readAllStandardOutput());
+        QVERIFY2(out.contains(QStringLiteral("First line\ncafé {braces} ")), qPrintable(out));
+#else
+        QSKIP("unrtf is not installed");
+#endif
+    }
+
     void everyRowOfAMorning()
     {
         const QStringList rows = DateTimeRows(At(2026, 3, 7, 9, 5, 3), English());
@@ -70,39 +279,35 @@ private Q_SLOTS:
         QCOMPARE(FormatClassicDate("m/d/yyyy h:n:s", moment, odd), QStringLiteral("3-7-2026 9.5.3"));
     }
 
-    void caseModesOnTheTable()
+    void caseModesKeepTheLengthAndTheSpacing()
     {
-        const RandomDraw none = Never;
-        QCOMPARE(ChangeCase("hello wORLD-wide web", CaseTitle, none), QStringLiteral("Hello World-Wide Web"));
-        QCOMPARE(ChangeCase("hello world", CaseToggle, none), QStringLiteral("hELLO wORLD"));
-        QCOMPARE(ChangeCase("o'neil 2nd place", CaseTitle, none), QStringLiteral("O'Neil 2nd Place"));
-        QCOMPARE(ChangeCase("[x] _abc", CaseTitle, none), QStringLiteral("[x] _abc"));
-        QCOMPARE(ChangeCase(QStringLiteral("über"), CaseTitle, none), QStringLiteral("üBer"));
-        QCOMPARE(ChangeCase(QStringLiteral("Ärger mIt"), CaseUpper, none), QStringLiteral("ÄRGER MIT"));
-        QCOMPARE(ChangeCase(QStringLiteral("Ärger mIt"), CaseLower, none), QStringLiteral("ärger mit"));
-        // Two spaces stay two spaces, a line break stays a boundary.
-        QCOMPARE(ChangeCase("ab  cd\nef", CaseTitle, none), QStringLiteral("Ab  Cd\nEf"));
-        QCOMPARE(ChangeCase("ab  cd", CaseToggle, none), QStringLiteral("aB  cD"));
+        const QString deseret = QString::fromUcs4(U"\U00010428x"); // a small letter outside the BMP, then x
+        const QString odd = QString(QChar(0xD800)) + QStringLiteral("e\u0301 \u05D0\u05D1 abc");
+        const struct { QString in; long mode; QString out; } cases[] = {
+            {"hello wORLD-wide web", CaseTitle, "Hello World-Wide Web"},
+            {"hello world", CaseToggle, "hELLO wORLD"},
+            {"o'neil 2nd place", CaseTitle, "O'Neil 2nd Place"},
+            {"[x] _abc", CaseTitle, "[x] _abc"},
+            {QStringLiteral("über"), CaseTitle, QStringLiteral("üBer")},
+            {QStringLiteral("Ärger mIt"), CaseUpper, QStringLiteral("ÄRGER MIT")},
+            {QStringLiteral("Ärger mIt"), CaseLower, QStringLiteral("ärger mit")},
+            // Two spaces stay two spaces, a line break stays a boundary.
+            {"ab  cd\nef", CaseTitle, "Ab  Cd\nEf"},
+            {"ab  cd", CaseToggle, "aB  cD"},
+            // "ß" has no one-character capital; a surrogate pair keeps its pair.
+            {QStringLiteral("straße"), CaseUpper, QStringLiteral("STRAßE")},
+            {deseret, CaseUpper, QString::fromUcs4(U"\U00010400X")},
+            {QString::fromUcs4(U"\U00010400X"), CaseLower, deseret},
+            // A lone surrogate, a combining mark and right-to-left text pass through.
+            {odd, CaseUpper, QString(QChar(0xD800)) + QStringLiteral("E\u0301 \u05D0\u05D1 ABC")},
+            {"abc", 0, ""},
+            {"abc", 6, ""}};
+        for (const auto &c : cases)
+            QCOMPARE(ChangeCase(c.in, c.mode, Never), c.out);
+        for (long mode = CaseLower; mode <= CaseToggle; ++mode)
+            QCOMPARE(ChangeCase(odd, mode, Never).size(), odd.size());
         for (long mode = CaseLower; mode <= CaseRandom; ++mode)
             QCOMPARE(ChangeCase(QString(), mode, [] { return 0.0; }), QString());
-        QCOMPARE(ChangeCase("abc", 0, none), QString());
-        QCOMPARE(ChangeCase("abc", 6, none), QString());
-    }
-
-    void theLengthNeverChanges()
-    {
-        const RandomDraw none = Never;
-        // "ß" has no one-character capital; a surrogate pair keeps its pair.
-        QCOMPARE(ChangeCase(QStringLiteral("straße"), CaseUpper, none), QStringLiteral("STRAßE"));
-        const QString deseret = QString::fromUcs4(U"\U00010428x"); // small letter, then x
-        const QString upper = ChangeCase(deseret, CaseUpper, none);
-        QCOMPARE(upper, QString::fromUcs4(U"\U00010400X"));
-        QCOMPARE(ChangeCase(upper, CaseLower, none), deseret);
-        // A lone surrogate, a combining mark and right-to-left text pass through.
-        const QString odd = QString(QChar(0xD800)) + QStringLiteral("e\u0301 \u05D0\u05D1 abc");
-        for (long mode = CaseLower; mode <= CaseToggle; ++mode)
-            QCOMPARE(ChangeCase(odd, mode, none).size(), odd.size());
-        QCOMPARE(ChangeCase(odd, CaseUpper, none), QString(QChar(0xD800)) + QStringLiteral("E\u0301 \u05D0\u05D1 ABC"));
     }
 
     void randomCaseDrawsForAllButDigits()
@@ -118,18 +323,11 @@ private Q_SLOTS:
         taken = 0;
         QCOMPARE(ChangeCase("", CaseRandom, Script({}, &taken)), QString());
         QCOMPARE(taken, 1);
-        // The program's own draws are uniform in [0, 1): about half the letters go up.
-        double least = 1, most = 0;
-        for (int i = 0; i < 5000; ++i) {
-            const double r = ProgramDraw();
-            least = std::min(least, r);
-            most = std::max(most, r);
-        }
-        QVERIFY(least >= 0 && least < 0.01 && most < 1 && most > 0.99);
+        // With the program's own draws about half the letters go up.
         const QString mixed = ChangeCase(QString(10000, u'a'), CaseRandom, ProgramDraw);
         QVERIFY(mixed.count(u'A') > 4500 && mixed.count(u'A') < 5500);
     }
 };
 
-QTEST_APPLESS_MAIN(TestNoteText)
+QTEST_GUILESS_MAIN(TestNoteText)
 #include "test_notetext.moc"

@@ -1,81 +1,49 @@
 #!/bin/sh
-# As a user would: on a virtual X display adds an empty note and right-clicks
-# it, imports a small hand-written rich-text file from the note toolbar,
-# selects all and right-clicks again, then exports the note as .rtf and as
-# .txt through the toolbar and checks both files. A screenshot of each step
-# is left in the output folder.
+# As a user would, on a virtual X display: the text menu of an empty note,
+# a hand-written rich-text file imported with the note toolbar, the menu with
+# all selected, the note exported as .rtf and .txt and both files checked.
+# A screenshot of each step is left in the output folder.
 # Usage: xvfb_notepage.sh <program> <example.cnh> <output folder>
 set -eu
-program=$1
-example=$2
-out=$3
-export XVFB_HELPERS="$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh"
-. "$XVFB_HELPERS"
-xvfb_home "$out"
-cp "$example" "$work/doc.cnh"
+export XVFB_SHARED="$(cd "$(dirname "$0")" && pwd)/xvfb_shared.sh"
+. "$XVFB_SHARED"
+page_home "$@"
 printf '%s\n' '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}}' \
     '{\colortbl ;\red255\green0\blue0;}' \
     '\f0\fs24 A \b bold\b0  word, a \cf1 red\cf0  word, caf\'"'"'e9 and \u8364? 5.\par' \
     'Second line\par}' > "$work/hand.rtf"
 
-xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
-    program=$1 doc=$2 out=$3 work=$4
-    . "$XVFB_HELPERS"
+on_display '
     # Clicks a point of the main window, given relative to its top left.
-    click() { xdotool mousemove --window "$main" "$1" "$2" click "$3"; }
+    click() { xdotool mousemove --window "$main" "$1" "$2" click "$3"; sleep 0.4; }
     # Answers a file dialog by typing the path into its name box.
     answer() {
-        wait_for "^$1\$"
-        sleep 0.4
-        xdotool type --delay 15 "$2"
-        xdotool key Return
-        sleep 0.6
+        appear "$1"
+        typed "$2"
+        press Return
     }
-    "$program" "$doc" &
-    pid=$!
-    wait_for "^doc.cnh - Tamrick Cairnholder\$"
-    main=$wid
-    sleep 0.5
-    xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-    xdotool windowfocus --sync "$main" >/dev/null 2>&1 || true
-    sleep 0.3
-    xdotool key alt+i
-    sleep 0.4
-    xdotool key n
-    sleep 0.4
-    xdotool type --delay 30 "Imported"
-    xdotool key Return
-    sleep 0.5
-
+    start_with_page n "Imported"
     click 509 287 3
-    sleep 0.5
-    import -window root "$out/step-1-menu-empty-note.png"
-    xdotool key Escape
-    sleep 0.3
-
+    shot step-1-menu-empty-note
+    press Escape
     click 240 90 1
     answer "Open a text file" "$work/hand.rtf"
-    import -window root "$out/step-2-imported.png"
+    shot step-2-imported
 
     click 509 287 1
-    xdotool key ctrl+a
-    sleep 0.2
+    press ctrl+a
     click 509 287 3
-    sleep 0.5
-    import -window root "$out/step-3-menu-all-selected.png"
-    xdotool key Escape
-    sleep 0.3
-
+    shot step-3-menu-all-selected
+    press Escape
     click 340 90 1
     answer "Save current text in a file" "$work/out.rtf"
     click 340 90 1
     answer "Save current text in a file" "$work/out.txt"
-    import -window root "$out/step-4-exported.png"
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-' sh "$program" "$work/doc.cnh" "$out" "$work"
+    shot step-4-exported
+    stop_program
+'
 
 cp "$work/out.rtf" "$work/out.txt" "$out/" 2>/dev/null || true
-fail() { echo "$1" >&2; exit 1; }
 [ -f "$work/out.rtf" ] || fail "no .rtf was exported"
 [ -f "$work/out.txt" ] || fail "no .txt was exported"
 printf 'A bold word, a red word, caf\303\251 and \342\202\254 5.\nSecond line' | cmp -s - "$work/out.txt" ||
