@@ -18,6 +18,7 @@ PACKAGES="
   x11-apps
   imagemagick
   unrtf
+  librsvg2-bin
 "
 
 SUDO=""
