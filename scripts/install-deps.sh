@@ -19,6 +19,11 @@ PACKAGES="
   imagemagick
   unrtf
   librsvg2-bin
+  desktop-file-utils
+  shared-mime-info
+  libglib2.0-bin
+  libxml2-utils
+  x11-utils
 "
 
 SUDO=""
