@@ -18,6 +18,12 @@ PACKAGES="
   x11-apps
   imagemagick
   unrtf
+  librsvg2-bin
+  desktop-file-utils
+  shared-mime-info
+  libglib2.0-bin
+  libxml2-utils
+  x11-utils
 "
 
 SUDO=""

@@ -4,6 +4,7 @@
 #include "shell/frmSplash.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,14 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Tamrick"));
     QApplication::setApplicationName(QStringLiteral("Cairnholder 1.0"));
     QApplication::setApplicationVersion(QStringLiteral(CAIRN_VERSION));
+    // Every window, the splash and the main window among them, shows the
+    // icon the desktop entry names, and the window manager ties the windows
+    // to that entry.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/" CAIRN_DESKTOP_ID ".png").arg(size));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral(CAIRN_DESKTOP_ID));
     cairn::installDefaultPlatform();
     cairn::InstallHelp();
 
