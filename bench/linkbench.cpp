@@ -69,7 +69,8 @@ int main(int argc, char **argv)
     main.show();
     main.mnuFileNew_Click();
     main.mnuNodeHyper_Click();
-    main.tvNodes->closePersistentEditor(main.tvNodes->currentItem());
+    QTreeWidget *tree = main.findChild<QTreeWidget *>(QStringLiteral("tvNodes"));
+    tree->closePersistentEditor(tree->currentItem());
     const QString key = main.SelectedKey();
     HyperPage &links = main.Links();
     HyperBody body;

@@ -195,7 +195,7 @@ int main(int argc, char *argv[])
     }
 
     {
-        frmAddItem fields(&window, page.shown());
+        frmAddItem fields(window, page, page.shown());
         fields.lvItems->selectRow(fields.lvItems->count() - 1);
         while (fields.lvItems->currentRow() > 0)
             fields.tbButtons_ButtonClick(ToolbarButton(fields.tbButtons, QStringLiteral("Up")));

@@ -1,5 +1,7 @@
 #include "pages/DialogButtons.h"
 
+#include "platform/Platform.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -23,6 +25,7 @@ QVBoxLayout *NewButtonColumn(QDialog *dialog, QPushButton *&ok, QPushButton *&ca
     if (look.okDefault)
         ok->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(help, &QPushButton::clicked, dialog, [dialog] { ShowHelpFor(dialog); });
 
     auto *column = new QVBoxLayout;
     column->addWidget(ok);

@@ -1,6 +1,7 @@
 #pragma once
 // The column of OK, Cancel and Help buttons that dialogs put on their right.
-// Cancel rejects the dialog; OK and Help are for the dialog to connect.
+// Cancel rejects the dialog, Help opens the dialog's help topic; OK is for
+// the dialog to connect.
 
 class QDialog;
 class QLayout;

@@ -38,18 +38,7 @@ struct Window : cairn::test::LinkWindow {
         QApplication::setActiveWindow(&main);
     }
     QListView *view() { return links().view(); }
-<<<<<<< HEAD
-    QAction *button(const char *name) { return ToolbarButton(main.tbHyper, name); }
-    void fill(const QList<LinkRow> &rows)
-    {
-        HyperBody body;
-        body.links = rows;
-        page()->setBody(body);
-        programState().Saved = true;
-    }
-=======
     QAction *button(const char *key) { return cairn::test::Button(main, "tbHyper", key); }
->>>>>>> tests-notelink
     void select(std::initializer_list<int> rows)
     {
         view()->selectionModel()->clearSelection();

@@ -7,7 +7,7 @@
 
 #include "PageWindows.h"
 #include "notelink/NoteText.h"
-#include "notelink/frmCase.h"
+#include "pages/frmCase.h"
 #include "notelink/frmDateTime.h"
 #include "notelink/frmNotePro.h"
 #include "platform/FontColourDialog.h"
@@ -225,11 +225,7 @@ private Q_SLOTS:
                 if (QWidget *dialog = QApplication::activeModalWidget())
                     dialog->close();
             });
-<<<<<<< HEAD
-            w.page().tbText_ButtonClick(ToolbarButton(w.page().tbText, key));
-=======
             w.page().tbText_ButtonClick(cairn::test::Button(w.main, "tbText", key));
->>>>>>> tests-notelink
             QVERIFY2(w.main.focusWidget() == w.view(), key); // the main window's focus, whatever dialog came
         }
     }

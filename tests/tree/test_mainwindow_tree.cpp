@@ -7,7 +7,7 @@
 #include "list/ListPage.h"
 #include "notelink/HyperPage.h"
 #include "notelink/NotePage.h"
-#include "notelink/frmCase.h"
+#include "pages/frmCase.h"
 #include "shell/NoteBoxes.h"
 
 #include <QComboBox>
@@ -102,8 +102,8 @@ private Q_SLOTS:
         QCOMPARE(w.main.Folders().lstviwIcon->item(0)->text(), QString("Untitled Note"));
 
         // Keys and elements already taken raise a counter that fell behind.
-        programState().lngNoteCounter = 0;
-        programState().lngSNoteCounter = 0;
+        w.main.Notes().counter() = 0;
+        w.main.Boxes().counter() = 0;
         const QString second = w.add(KindNote, RootKey);
         QCOMPARE(second, QString("Note2"));
         QCOMPARE(w.tag(second), QString("2,7"));
@@ -270,12 +270,12 @@ private Q_SLOTS:
         QVERIFY(w.enabled("mnuFileExport"));
         QVERIFY(Menu(w.main, "mnuInsert")->menuAction()->isEnabled());
         QVERIFY(!w.enabled("mnuToolsFindnext"));
-        programState().NoteFindPos = 4;
+        w.main.Notes().NoteFindPos = 4;
         w.main.SetMenus();
         QVERIFY(w.enabled("mnuToolsFindnext"));
         // Showing a note page starts its find again.
         w.main.SetNode();
-        QCOMPARE(programState().NoteFindPos, 0L);
+        QCOMPARE(w.main.Notes().NoteFindPos, 0L);
         QVERIFY(!w.enabled("mnuToolsFindnext"));
 
         w.main.SelectNode(RootKey);
@@ -283,7 +283,7 @@ private Q_SLOTS:
         QVERIFY(!w.enabled("mnuFileExport"));
         QVERIFY(w.enabled("mnuToolsFind"));
         QVERIFY(!w.main.Folders().popNodeNext->isEnabled());
-        programState().ItemsFindIndex = 1;
+        w.main.Folders().ItemsFindIndex = 1;
         programState().NodeFindPos = 2;
         w.main.SetMenus();
         QVERIFY(w.main.Folders().popNodeNext->isEnabled());
