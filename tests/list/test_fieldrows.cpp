@@ -1,6 +1,7 @@
-// The field-list rules without windows: loading rows from a page, the
-// rebuild of a page from its rows, both toolbar tables, and the allowed
-// strings read from and written into a definition.
+// The field-list rules without windows: the cells of a definition, the
+// rebuild of a page from its rows at its edges, both toolbar tables, and the
+// allowed strings read from and written into a definition. The plain
+// rebuild (move, add, delete) is driven through the fields dialog.
 #include "list/FieldDefinition.h"
 #include "list/FieldRows.h"
 
@@ -11,15 +12,6 @@ using namespace cairn;
 namespace {
 const QString P = QString(FieldSeparator);
 const QString M = u',' + CannotChangeMarker();
-
-// Three fields A, B, C and two entries.
-ListBody abc()
-{
-    ListBody b;
-    b.columns = {{"A", "Text,,0,0,0" + P, 2000}, {"B", "Number,,0,0,0" + P, 900}, {"C", "Date,,0,0,1" + P, 1200}};
-    b.entries = {{"a1", "b1", "c1"}, {"a2", "b2", "c2"}};
-    return b;
-}
 
 QList<FieldRow> loaded(const ListBody &b)
 {
@@ -37,58 +29,36 @@ private Q_SLOTS:
     void flagTextsAndKeys()
     {
         const QString tag = "Yes / No,right,1,0,1" + P + "x";
-        QCOMPARE(FieldFlagText(tag, 1), QString("Yes / No"));
-        QCOMPARE(FieldFlagText(tag, 2), QString("Yes"));
-        QCOMPARE(FieldFlagText(tag, 3), QString("No"));
-        QCOMPARE(FieldFlagText(tag, 4), QString("Yes"));
-        QCOMPARE(FieldFlagText(tag, 5), QString("Yes"));
-        QCOMPARE(FieldFlagText(tag, 6), QString());
-        QCOMPARE(FieldFlagText("Number,,0,7,0" + P, 3), QString("7")); // numeric, neither 0 nor 1
-        // Damaged: no pilcrow gives empty cells; a short header empties the missing parts.
-        QCOMPARE(FieldFlagText("Number,,0,0,0", 1), QString());
-        QCOMPARE(FieldFlagText("Number,,0" + P, 1), QString("Number"));
-        QCOMPARE(FieldFlagText("Number,,0" + P, 3), QString());
+        const struct { QString tag; int part; QString text; } cells[] = {
+            {tag, 1, "Yes / No"}, {tag, 2, "Yes"}, {tag, 3, "No"}, {tag, 4, "Yes"}, {tag, 5, "Yes"}, {tag, 6, ""},
+            {"Number,,0,7,0" + P, 3, "7"}, // numeric, neither 0 nor 1
+            // damaged: no pilcrow gives empty cells; a short header empties the missing parts
+            {"Number,,0,0,0", 1, ""}, {"Number,,0" + P, 1, "Number"}, {"Number,,0" + P, 3, ""}};
+        for (const auto &c : cells)
+            QCOMPARE(FieldFlagText(c.tag, c.part), c.text);
 
-        QCOMPARE(KeyColumn("No3"), 3);
-        QCOMPARE(KeyColumn("No12"), 12);
-        QCOMPARE(KeyColumn(""), 0);
-        QCOMPARE(KeyColumn("X3"), 0);
+        for (const auto &[key, column] : {std::pair{"No3", 3}, {"No12", 12}, {"", 0}, {"X3", 0}})
+            QCOMPARE(KeyColumn(key), column);
 
         // A loaded row keeps its whole definition, once marked, even when damaged.
         const FieldRow odd = FieldRowOfColumn({"Odd", "Number,,0", 1000}, 2);
-        QCOMPARE(odd.key, QString("No2"));
-        QCOMPARE(odd.tag, "Number,,0" + M);
-        QVERIFY(odd.type.isEmpty() && odd.check.isEmpty() && odd.date.isEmpty());
+        QCOMPARE(odd, (FieldRow{"Odd", "", "", "", "Number,,0" + M, "No2"}));
         QCOMPARE(FieldRowOfColumn({"Odd", "Number,,0" + M, 1000}, 2).tag, "Number,,0" + M);
         QCOMPARE(WithoutCannotChange(odd.tag), QString("Number,,0"));
     }
 
-    void rebuildKeepsValuesWithTheirFields()
+    void rebuildAtItsEdges()
     {
-        const ListBody page = abc();
+        ListBody page;
+        page.columns = {{"A", "Text,,0,0,0" + P, 2000}, {"B", "Number,,0,0,0" + P, 900}};
+        page.entries = {{"a1", "b1"}, {"a2", "b2"}};
+        // An edited row has lost its marker, but its key still brings its values.
         QList<FieldRow> rows = loaded(page);
-        // C moved to the top, D added, B deleted.
-        rows.move(2, 0);
-        rows.append(FieldRowOf("D", "Text", false, false, "Text,,0,0,0" + P));
-        rows.removeAt(2);
-        const ListBody out = ApplyFieldRows(page, rows);
-        QCOMPARE(out.columns.size(), 3);
-        QCOMPARE(out.columns.at(0).text, QString("C"));
-        QCOMPARE(out.columns.at(0).definition, "Date,,0,0,1" + P);
-        QCOMPARE(out.columns.at(1).text, QString("A"));
-        QCOMPARE(out.columns.at(2).text, QString("D"));
-        for (const ListColumn &c : out.columns) {
-            QCOMPARE(c.width, 1440);
-            QVERIFY(!c.definition.contains(CannotChangeMarker()));
-        }
-        QCOMPARE(out.entries, (QList<QStringList>{{"c1", "a1", ""}, {"c2", "a2", ""}}));
-
-        // An edited row has lost its marker but its key still brings its values.
-        rows = loaded(page);
         rows[1] = FieldRowOf("Count", "Number", false, false, "Number,,0,0,0" + P, rows[1].key);
         const ListBody edited = ApplyFieldRows(page, rows);
-        QCOMPARE(edited.columns.at(1).text, QString("Count"));
-        QCOMPARE(edited.entries.at(1), (QStringList{"a2", "b2", "c2"}));
+        // Columns take the default width; a loaded row's marker is not written.
+        QCOMPARE(edited.columns, (QList<ListColumn>{{"A", "Text,,0,0,0" + P, 1440}, {"Count", "Number,,0,0,0" + P, 1440}}));
+        QCOMPARE(edited.entries, page.entries);
 
         // Everything deleted: no columns, the same entries, each one empty cell.
         const ListBody none = ApplyFieldRows(page, {});
@@ -100,7 +70,7 @@ private Q_SLOTS:
         ragged.entries = {{"only"}};
         rows = loaded(page);
         rows.append(FieldRowOf("E", "Text", false, false, "Text,,0,0,0" + P, "No9"));
-        QCOMPARE(ApplyFieldRows(ragged, rows).entries, (QList<QStringList>{{"only", "", "", ""}}));
+        QCOMPARE(ApplyFieldRows(ragged, rows).entries, (QList<QStringList>{{"only", "", ""}}));
 
         // A damaged definition goes back as it was read.
         ListBody damaged;
@@ -121,12 +91,6 @@ private Q_SLOTS:
         QCOMPARE(FieldsButtonsFor(3, 1), (B{true, true, true, true, true}));
         QCOMPARE(FieldsButtonsFor(3, 2), (B{true, true, true, true, false}));
 
-        // The row at the removed position, else the new last one.
-        QCOMPARE(RowAfterRemoval(2, 0), 0);
-        QCOMPARE(RowAfterRemoval(2, 1), 1);
-        QCOMPARE(RowAfterRemoval(2, 2), 1);
-        QCOMPARE(RowAfterRemoval(0, 0), -1);
-
         using C = ConstraintButtons;
         QCOMPARE(ConstraintButtonsFor(0, -1), (C{true, false, false, false, false}));
         QCOMPARE(ConstraintButtonsFor(2, -1), (C{true, false, false, false, true}));
@@ -134,6 +98,10 @@ private Q_SLOTS:
         QCOMPARE(ConstraintButtonsFor(3, 0), (C{true, true, false, true, true}));
         QCOMPARE(ConstraintButtonsFor(3, 1), (C{true, true, true, true, true}));
         QCOMPARE(ConstraintButtonsFor(3, 2), (C{true, true, true, false, true}));
+
+        // The row at the removed position, else the new last one.
+        for (const auto &[count, removed, current] : {std::tuple{2, 0, 0}, {2, 1, 1}, {2, 2, 1}, {0, 0, -1}})
+            QCOMPARE(RowAfterRemoval(count, removed), current);
     }
 
     void allowedStringsReadAndWritten()
@@ -149,9 +117,7 @@ private Q_SLOTS:
         QCOMPARE(WriteFieldTag("Date", false, true, ""), "Date,,0,0,1" + P);
         QCOMPARE(WriteFieldTag("Text", true, false, "red" + P + P + "blue"), "Text,,0,1,0" + P + "red" + P + "blue");
         // An edit keeps the alignment and increase of the marked definition it replaces.
-        const QString written = WriteFieldTag("Number", false, false, "", "Number,right,1,0,0" + P + M);
-        QCOMPARE(written, "Number,right,1,0,0" + P);
-        QVERIFY(!written.endsWith(CannotChangeMarker()));
+        QCOMPARE(WriteFieldTag("Number", false, false, "", "Number,right,1,0,0" + P + M), "Number,right,1,0,0" + P);
         QCOMPARE(WriteFieldTag("Number", false, false, "", "Number,,0"), "Number,,0,0,0" + P);
     }
 };
