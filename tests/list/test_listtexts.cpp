@@ -18,12 +18,10 @@ private Q_SLOTS:
     }
     void addressNeedsAnAtAfterTheFirstCharacterAndADot()
     {
-        QVERIFY(EmailValid("a@b.c"));
-        QVERIFY(EmailValid("a.b@c")); // the dot may stand before the "@"
-        QVERIFY(!EmailValid("@b.c"));
-        QVERIFY(!EmailValid("a@bc"));
-        QVERIFY(!EmailValid("ab.c"));
-        QVERIFY(!EmailValid(""));
+        // the dot may stand before the "@"
+        for (const auto &[address, valid] : {std::pair{"a@b.c", true}, {"a.b@c", true}, {"@b.c", false},
+                                             {"a@bc", false}, {"ab.c", false}, {"", false}})
+            QVERIFY2(EmailValid(address) == valid, address);
     }
 };
 
