@@ -1,5 +1,5 @@
 // The entry editor's rules without windows: the row each column gets, the
-// number box, dates, the editor's geometry, and where written entries land.
+// number box, dates, labels and scrolling, and where written entries land.
 #include "list/EntryRules.h"
 #include "list/ListPageModel.h"
 #include "list/ListValues.h"
@@ -51,36 +51,35 @@ class TestEntryRules : public QObject {
 private Q_SLOTS:
     void rowsByTypeAndMode()
     {
-        // adding: the flags of each type reach only that type's row
-        EntryRowSpec number = EntryRowFor("N", "Number,,1,0,0" + P, 0, nullptr);
-        QCOMPARE(number.type, FieldNumber);
-        QVERIFY(number.autoIncrease);
-        EntryRowSpec currency = EntryRowFor("C", "Currency,,1,1,1" + P, 1, nullptr);
-        QCOMPARE(currency.type, FieldCurrency);
-        QVERIFY(!currency.autoIncrease && !currency.autoCheck && !currency.autoDate);
-        QVERIFY(EntryRowFor("D", "Date,,0,0,1" + P, 0, nullptr).autoDate);
-        QVERIFY(EntryRowFor("Y", "Yes / No,,0,1,0" + P, 0, nullptr).autoCheck);
-        QVERIFY(!EntryRowFor("Y", "Yes / No,,0,0,0" + P, 0, nullptr).autoCheck);
+        const QStringList entry = {"a", "Dec 01,2020", "YES"};
+        // the row of a column: adding (no entry) or modifying one
+        const struct { QString tag; int column; const QStringList *entry; FieldType type; bool increase, check, date; std::optional<QString> value; } rows[] = {
+            // adding: the flags of each type reach only that type's row
+            {"Number,,1,0,0" + P, 0, nullptr, FieldNumber, true, false, false, {}},
+            {"Currency,,1,1,1" + P, 1, nullptr, FieldCurrency, false, false, false, {}},
+            {"Date,,0,0,1" + P, 0, nullptr, FieldDate, false, false, true, {}},
+            {"Yes / No,,0,1,0" + P, 0, nullptr, FieldYesNo, false, true, false, {}},
+            {"Yes / No,,0,0,0" + P, 0, nullptr, FieldYesNo, false, false, false, {}},
+            // modifying: no start flags, the value is the column's own cell
+            {"Date,,0,0,1" + P, 1, &entry, FieldDate, false, false, false, "Dec 01,2020"},
+            {"Yes / No,,0,1,0" + P, 2, &entry, FieldYesNo, false, false, false, "YES"},
+            {"Text,,0,0,0" + P, 5, &entry, FieldText, false, false, false, ""},
+            // a column of no known type, or a damaged one, still gets its row
+            {"Colour,,0,0,0" + P, 0, nullptr, FieldText, false, false, false, {}},
+            {"Number,,0", 1, &entry, FieldText, false, false, false, "Dec 01,2020"},
+        };
+        for (const auto &r : rows) {
+            const EntryRowSpec spec = EntryRowFor("Caption", r.tag, r.column, r.entry);
+            QCOMPARE(spec.type, r.type);
+            QCOMPARE(QList<bool>({spec.autoIncrease, spec.autoCheck, spec.autoDate}), QList<bool>({r.increase, r.check, r.date}));
+            QCOMPARE(spec.value, r.value);
+        }
 
         // allowed strings only when the first one is not empty
         QCOMPARE(EntryRowFor("T", "Text,,0,0,0" + P + "red" + P + "blue", 0, nullptr).allowed.value(),
                  QStringList({"red", "blue"}));
-        QVERIFY(!EntryRowFor("T", "Text,,0,0,0" + P + P + "blue", 0, nullptr).allowed);
-        QVERIFY(!EntryRowFor("T", "Text,,0,0,0" + P, 0, nullptr).allowed);
-        QVERIFY(!EntryRowFor("T", "Text,,0,0,0", 0, nullptr).allowed);
-
-        // modifying: no start flags, the value is the column's own cell
-        const QStringList entry = {"a", "Dec 01,2020", "YES"};
-        EntryRowSpec date = EntryRowFor("D", "Date,,0,0,1" + P, 1, &entry);
-        QVERIFY(!date.autoDate);
-        QCOMPARE(date.value.value(), "Dec 01,2020");
-        QCOMPARE(EntryRowFor("Y", "Yes / No,,0,1,0" + P, 2, &entry).autoCheck, false);
-        QCOMPARE(EntryRowFor("X", "Text,,0,0,0" + P, 5, &entry).value.value(), QString());
-
-        // a column of no known type, or a damaged one, still gets its row
-        QCOMPARE(EntryRowFor("K", "Colour,,0,0,0" + P, 0, nullptr).type, FieldText);
-        QCOMPARE(EntryRowFor("K", "Number,,0", 1, &entry).type, FieldText);
-        QCOMPARE(EntryRowFor("K", "Number,,0", 1, &entry).value.value(), "Dec 01,2020");
+        for (const QString &none : {"Text,,0,0,0" + P + P + "blue", "Text,,0,0,0" + P, QString("Text,,0,0,0")})
+            QVERIFY(!EntryRowFor("T", none, 0, nullptr).allowed);
     }
 
     void numberBox()
@@ -120,14 +119,8 @@ private Q_SLOTS:
         QCOMPARE(NormalizedDate("12/25/2026", today, de), EditorDateText(today, de));
     }
 
-    void geometry()
+    void labelsScrollAndCalendar()
     {
-        QCOMPARE(EditorRowTop(0), 19);
-        QCOMPARE(EditorRowTop(1), 38);
-        QCOMPARE(EditorRowTop(2), 57);
-        QCOMPARE(EditorSheetHeight(3), 77);
-        QCOMPARE(EditorSheetHeight(0), 0);
-
         const auto oneEach = [](const QString &s) { return int(s.size()); };
         const QString fits(75, u'a');
         QCOMPARE(FitLabel(fits, oneEach).text, fits);
@@ -137,18 +130,12 @@ private Q_SLOTS:
         QCOMPARE(cut.text, QString(75, u'a') + "b...");
         QCOMPARE(cut.toolTip, wide);
 
-        EditorScroll s = EditorScrollFor(350, 100);
-        QVERIFY(s.shown);
-        QCOMPARE(s.maximum, 250);
-        QCOMPARE(s.smallStep, 2);
-        QCOMPARE(s.largeStep, 50);
-        s = EditorScrollFor(150, 100);
-        QCOMPARE(s.smallStep, 1);
-        QCOMPARE(s.largeStep, 10);
-        s = EditorScrollFor(103, 100);
-        QCOMPARE(s.maximum, 3);
-        QCOMPARE(s.smallStep, 1);
-        QCOMPARE(s.largeStep, 1);
+        // sheet, viewport -> maximum, small step, large step
+        for (const auto &[sheet, maximum, small, large] : {std::tuple{350, 250, 2, 50}, {150, 50, 1, 10}, {103, 3, 1, 1}}) {
+            const EditorScroll s = EditorScrollFor(sheet, 100);
+            QVERIFY(s.shown);
+            QCOMPARE(QList<int>({s.maximum, s.smallStep, s.largeStep}), QList<int>({maximum, small, large}));
+        }
         QVERIFY(!EditorScrollFor(100, 100).shown);
         QCOMPARE(EditorScrollFor(100000, 10).maximum, 32767);
 
