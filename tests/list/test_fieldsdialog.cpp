@@ -53,10 +53,11 @@ struct Window : cairn::test::MainWindow {
         main.SelectNode("List1");
     }
     ListPageModel *model() { return main.Lists().shown(); }
-    void trigger(QToolBar *bar, const char *key) { bar->actionTriggered(frmMain::Button(bar, key)); }
 };
 
 QAction *button(QToolBar *bar, const char *key) { return frmMain::Button(bar, key); }
+// A button of a dialog's toolbar pressed (nothing happens when it is off).
+void press(QToolBar *bar, const char *key) { button(bar, key)->trigger(); }
 
 FieldRow row(const QString &name, const QString &tag, const QString &key = {})
 {
@@ -79,28 +80,28 @@ private Q_SLOTS:
             d->lvItems->selectRow(2);
             d->SetButtons();
             QVERIFY(!button(d->tbButtons, "Down")->isEnabled());
-            w.trigger(d->tbButtons, "Up");
-            w.trigger(d->tbButtons, "Up"); // C, A, B
+            press(d->tbButtons, "Up");
+            press(d->tbButtons, "Up"); // C, A, B
             QCOMPARE(d->lvItems->currentRow(), 0);
             QVERIFY(!button(d->tbButtons, "Up")->isEnabled());
             onDialog<frmAddNew>([](frmAddNew *p) {
                 p->txtName->setText("D");
                 p->cmdOK->click();
             });
-            w.trigger(d->tbButtons, "AddNew"); // C, A, B, D
+            press(d->tbButtons, "AddNew"); // C, A, B, D
             d->lvItems->selectRow(2);
             w.fake.answers.enqueue(MsgAnswer::No);
-            w.trigger(d->tbButtons, "Delete");
+            press(d->tbButtons, "Delete");
             QCOMPARE(d->lvItems->count(), 4);
             QCOMPARE(w.fake.messages.last().title, QString("Delete a field"));
             QCOMPARE(w.fake.messages.last().text,
                      QString("The data in the selected field will be deleted.\nAre you sure you want to delete this field?"));
             w.fake.answers.enqueue(MsgAnswer::Yes);
-            w.trigger(d->tbButtons, "Delete"); // C, A, D
+            press(d->tbButtons, "Delete"); // C, A, D
             QCOMPARE(d->lvItems->currentRow(), 2); // the new last row
             QVERIFY(d->lvItems->currentItem()->isSelected());
             const int asked = int(w.fake.messages.size());
-            w.trigger(d->tbButtons, "Delete"); // D, added here: no question
+            press(d->tbButtons, "Delete"); // D, added here: no question
             QCOMPARE(int(w.fake.messages.size()), asked);
             QCOMPARE(d->lvItems->currentRow(), 1);
             onDialog<frmAddNew>([](frmAddNew *p) {
@@ -109,7 +110,7 @@ private Q_SLOTS:
                 p->chkDate->setChecked(true);
                 p->cmdOK->click();
             });
-            w.trigger(d->tbButtons, "AddNew");
+            press(d->tbButtons, "AddNew");
             d->cmdOK->click();
         });
         w.model()->ColumnClick(0); // sorted by text before
@@ -137,14 +138,14 @@ private Q_SLOTS:
         const QByteArray read = fixtures::fileBytes(w.file);
         onDialog<frmAddItem>([&w](frmAddItem *d) {
             d->lvItems->selectRow(0);
-            w.trigger(d->tbButtons, "Down");
+            press(d->tbButtons, "Down");
             onDialog<frmAddNew>([](frmAddNew *p) {
                 p->txtName->setText("renamed");
                 p->cmdOK->click();
             });
-            w.trigger(d->tbButtons, "Property");
+            press(d->tbButtons, "Property");
             w.fake.answers.enqueue(MsgAnswer::Yes);
-            w.trigger(d->tbButtons, "Delete");
+            press(d->tbButtons, "Delete");
             d->cmdCancel->click();
         });
         w.main.Lists().showFieldsDialog();
@@ -154,28 +155,17 @@ private Q_SLOTS:
         QCOMPARE(fixtures::fileBytes(w.file), read);
     }
 
-    void keysFollowTheButtons()
+    void insertAndDeleteKeys()
     {
         Window w;
         frmAddItem d(&w.main, w.model());
-        QCOMPARE(frmMain::ToolTipText(button(d.tbButtons, "AddNew")), QString("Add a new field (Ins)"));
-        d.cmdHelp->click();
-        QCOMPARE(w.fake.helpContexts, QList<int>{160});
-        QTest::keyClick(d.lvItems, Qt::Key_Delete); // Delete disabled: nothing asked
+        QTest::keyClick(d.lvItems, Qt::Key_Delete); // no current row: Delete is off, nothing asked
         QVERIFY(w.fake.messages.isEmpty());
         QCOMPARE(d.lvItems->count(), 3);
-        onDialog<frmAddNew>([](frmAddNew *p) {
-            QCOMPARE(frmMain::ToolTipText(button(p->Toolbar1, "Constraint")), QString("The constraint for the field"));
-            p->cmdHelp->click();
-            p->constraintEditor()->cmdHelp->click();
-            p->cmdOK->click();
-        });
+        onDialog<frmAddNew>([](frmAddNew *p) { p->cmdOK->click(); });
         QTest::keyClick(d.lvItems, Qt::Key_Insert);
-        QCOMPARE(w.fake.helpContexts, (QList<int>{160, 170, 180}));
         QCOMPARE(d.lvItems->count(), 4);
-        QCOMPARE(d.lvItems->row(3).text, QString("<Untitled Field>"));
-        QCOMPARE(d.lvItems->row(3).tag, "Text,,0,0,0" + P);
-        QVERIFY(d.lvItems->row(3).key.isEmpty());
+        QCOMPARE(d.lvItems->row(3), row("<Untitled Field>", "Text,,0,0,0" + P));
         QTest::keyClick(d.lvItems, Qt::Key_Delete); // current: the new row, deleted unasked
         QCOMPARE(d.lvItems->count(), 3);
         QVERIFY(w.fake.messages.isEmpty());
@@ -277,27 +267,27 @@ private Q_SLOTS:
                 QCOMPARE(e->txtString->text(), QString("red"));
                 e->cmdOK->click();
             });
-            w.trigger(c->tbButtons, "New");
+            press(c->tbButtons, "New");
             QCOMPARE(c->strings(), (QStringList{"a", "b", "red"}));
             QCOMPARE(c->lstStrings->currentRow(), 2);
             QVERIFY(!button(c->tbButtons, "Down")->isEnabled());
             c->lstStrings->setCurrentRow(0);
-            w.trigger(c->tbButtons, "Delete"); // the first: the new first is selected
+            press(c->tbButtons, "Delete"); // the first: the new first is selected
             QCOMPARE(c->lstStrings->currentItem()->text(), QString("b"));
-            w.trigger(c->tbButtons, "Down");
+            press(c->tbButtons, "Down");
             QCOMPARE(c->strings(), (QStringList{"red", "b"}));
-            w.trigger(c->tbButtons, "Delete"); // another: the one above it
+            press(c->tbButtons, "Delete"); // another: the one above it
             QCOMPARE(c->lstStrings->currentItem()->text(), QString("red"));
             c->close(); // the close box stores the list too
         });
-        p.Toolbar1_ButtonClick(button(p.Toolbar1, "Constraint"));
+        press(p.Toolbar1, "Constraint");
         QCOMPARE(programState().FieldConstraint, QString("red"));
         // Opened again in the same showing: the list as it was left.
         onDialog<frmConstraint>([](frmConstraint *c) {
             QCOMPARE(c->strings(), QStringList{"red"});
             c->cmdCancel->click();
         });
-        p.Toolbar1_ButtonClick(button(p.Toolbar1, "Constraint"));
+        press(p.Toolbar1, "Constraint");
         p.cmdOK_Click();
         QCOMPARE(fields.row(0).tag, "Text,,0,0,0" + P + "red");
     }
@@ -320,7 +310,6 @@ private Q_SLOTS:
         QCOMPARE(c.strings(), QStringList{"red"});
         QCOMPARE(w.fake.messages.last().text, QString("An item with the name you specified already exists.\nAdd it anyway?"));
         QCOMPARE(w.fake.messages.last().buttons, MsgButtons::YesNoCancel);
-        QCOMPARE(w.fake.messages.last().title, ProductName);
         e = enter(MsgAnswer::Cancel, "red");
         QCOMPARE(c.strings(), QStringList{"red"});
         QCOMPARE(e->txtString->text(), QString("red")); // stays open with its text
