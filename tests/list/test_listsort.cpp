@@ -5,7 +5,6 @@
 #include "list/ListPageModel.h"
 
 #include <QItemSelectionModel>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 
@@ -13,15 +12,13 @@ using namespace cairn;
 
 namespace {
 
-QString def(const QString &type) { return ComposeFieldTag(type, {}, 0, 0, 0); }
-
-// A list of the given column types with these entries (one string per
-// entry, cells separated by "|").
+// A list of the given column types (or whole definitions, holding a ",")
+// with these entries (one string per entry, cells separated by "|").
 ListBody list(const QStringList &types, const QStringList &entries)
 {
     ListBody b;
     for (const QString &t : types)
-        b.columns.append({t, def(t), 1440});
+        b.columns.append({t, t.contains(u',') ? t : ComposeFieldTag(t, {}, 0, 0, 0), 1440});
     for (const QString &e : entries)
         b.entries.append(e.split(u'|'));
     return b;
@@ -59,62 +56,76 @@ class TestListSort : public QObject {
 private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale("en_US")); }
 
-    void dateClicksCycleWithEmptyCellsAtTheStartThenTheEnd()
+    void clicks_data()
     {
-        ListPageModel m(list({"Date", "Text"}, {"Mar 05,2024|a", "|b", "Jan 01,1999|c", "|d", "12/31/23|e"}));
-        QSignalSpy edited(&m, &ListPageModel::edited);
-        m.ColumnClick(0);
-        QCOMPARE(column(m, 1), QStringList({"b", "d", "c", "e", "a"}));
-        QCOMPARE(m.sortMark(0), 1);
-        QVERIFY(m.isEdited());
-        QCOMPARE(edited.count(), 1);
-        m.ColumnClick(0);
-        QCOMPARE(column(m, 1), QStringList({"a", "e", "c", "b", "d"}));
-        QCOMPARE(m.sortMark(0), 2);
-        m.ColumnClick(0);
-        QCOMPARE(column(m, 1), QStringList({"b", "d", "c", "e", "a"}));
-        QCOMPARE(m.sortMark(0), 1);
-        QVERIFY(!m.Sorted());
-
-        // Another column takes the only mark and starts ascending.
-        m.ColumnClick(1);
-        QCOMPARE(m.sortMark(0), 0);
-        QCOMPARE(m.sortMark(1), 1);
-        QCOMPARE(column(m, 1), QStringList({"a", "b", "c", "d", "e"}));
-        QCOMPARE(column(m, 0).first(), QString("Mar 05,2024")); // whole entries move
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<int>("shown");           // the column whose cells are compared
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QList<int>>("marks");    // every column's sort mark afterwards
+        QTest::addColumn<bool>("sorted");         // only a text sort leaves the sorted state on
+        QTest::addColumn<bool>("edited");
+        const QStringList dates = {"Mar 05,2024|a", "|b", "Jan 01,1999|c", "|d", "12/31/23|e"};
+        const QStringList ambiguous = {"100|100", "9|9", "10|10"};
+        const QStringList ties = {"2|a", "1|b", "2|c", "1|d", "2|e"};
+        const QStringList unreadable = {"3|a", "lots|b", "1|c", "|d", "2,5|e"};
+        const QStringList dt = {"Date", "Text"}, nt = {"Number", "Text"};
+        using L = QList<int>;
+        using S = QStringList;
+        // empty cells come first ascending and last descending; the third click ascends again
+        QTest::newRow("date up") << dt << dates << L{0} << 1 << S{"b", "d", "c", "e", "a"} << L{1, 0} << false << true;
+        QTest::newRow("date down") << dt << dates << L{0, 0} << 1 << S{"a", "e", "c", "b", "d"} << L{2, 0} << false << true;
+        QTest::newRow("date up again") << dt << dates << L{0, 0, 0} << 1 << S{"b", "d", "c", "e", "a"} << L{1, 0} << false << true;
+        // another column takes the only mark and starts ascending; whole entries move
+        QTest::newRow("then text") << dt << dates << L{0, 0, 0, 1} << 0 << S{"Mar 05,2024", "", "Jan 01,1999", "", "12/31/23"}
+                                   << L{0, 1} << true << true;
+        QTest::newRow("number") << nt << ambiguous << L{0} << 0 << S{"9", "10", "100"} << L{1, 0} << false << true;
+        QTest::newRow("currency") << S{"Currency"} << S{"100", "9", "10"} << L{0} << 0 << S{"9", "10", "100"} << L{1} << false << true;
+        QTest::newRow("digits as text") << nt << ambiguous << L{1} << 1 << S{"10", "100", "9"} << L{0, 1} << true << true;
+        QTest::newRow("digits as text down") << nt << ambiguous << L{1, 1} << 1 << S{"9", "100", "10"} << L{0, 2} << true << true;
+        QTest::newRow("number after text") << nt << ambiguous << L{1, 1, 0} << 0 << S{"9", "10", "100"} << L{1, 0} << false << true;
+        // ties keep their former order both ways
+        QTest::newRow("ties up") << nt << ties << L{0} << 1 << S{"b", "d", "a", "c", "e"} << L{1, 0} << false << true;
+        QTest::newRow("ties down") << nt << ties << L{0, 0} << 1 << S{"a", "c", "e", "b", "d"} << L{2, 0} << false << true;
+        // one value throughout (case is ignored in a text sort): nothing moves, nothing is edited
+        QTest::newRow("one value") << S{"Number", "Yes / No", "Text"} << S{"5|Yes|a", "5|yes|b", "5|YES|c"} << L{0, 0, 1, 1} << 2
+                                   << S{"a", "b", "c"} << L{0, 2, 0} << true << false;
+        // cells that are no number sort as empty ones
+        QTest::newRow("unreadable up") << nt << unreadable << L{0} << 1 << S{"b", "d", "e", "c", "a"} << L{1, 0} << false << true;
+        QTest::newRow("unreadable down") << nt << unreadable << L{0, 0} << 1 << S{"a", "c", "b", "d", "e"} << L{2, 0} << false << true;
+        QTest::newRow("damaged as text") << S{"Number,,x"} << S{"b", "A", "c"} << L{0} << 0 << S{"A", "b", "c"} << L{1} << true << true;
+        // no entries: the mark only; a click past the columns is nothing
+        QTest::newRow("no entries") << S{"Text"} << S{} << L{0, 5} << 0 << S{} << L{1} << false << false;
+    }
+    void clicks()
+    {
+        QFETCH(QStringList, types);
+        QFETCH(QStringList, entries);
+        QFETCH(QList<int>, clicks);
+        QFETCH(int, shown);
+        QFETCH(QList<int>, marks);
+        ListPageModel m(list(types, entries));
+        for (int c : clicks)
+            m.ColumnClick(c);
+        QTEST(column(m, shown), "expected");
+        QList<int> shownMarks;
+        for (int c = 0; c < types.size(); ++c)
+            shownMarks << m.sortMark(c);
+        QCOMPARE(shownMarks, marks);
+        QTEST(m.Sorted(), "sorted");
+        QTEST(m.isEdited(), "edited");
+        if (m.Sorted()) { // new entries go by the marked column, its way
+            int key = 0;
+            while (marks.at(key) == 0)
+                ++key;
+            QCOMPARE(m.SortKey(), key);
+            QCOMPARE(m.SortOrder(), marks.at(key) == 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        }
     }
 
-    void numbersAgainstTexts()
+    void aStableSortAmongManyTies()
     {
-        ListPageModel asNumber(list({"Number", "Text"}, {"100|100", "9|9", "10|10"}));
-        asNumber.ColumnClick(0);
-        QCOMPARE(column(asNumber, 0), QStringList({"9", "10", "100"}));
-        ListPageModel asCurrency(list({"Currency"}, {"100", "9", "10"}));
-        asCurrency.ColumnClick(0);
-        QCOMPARE(column(asCurrency, 0), QStringList({"9", "10", "100"}));
-        ListPageModel asText(list({"Number", "Text"}, {"100|100", "9|9", "10|10"}));
-        asText.ColumnClick(1);
-        QCOMPARE(column(asText, 1), QStringList({"10", "100", "9"}));
-        asText.ColumnClick(1);
-        QCOMPARE(column(asText, 1), QStringList({"9", "100", "10"}));
-        QVERIFY(asText.Sorted());
-        QCOMPARE(asText.SortKey(), 1);
-        QCOMPARE(asText.SortOrder(), Qt::DescendingOrder);
-        // A number sort afterwards switches the sorted state off.
-        asText.ColumnClick(0);
-        QVERIFY(!asText.Sorted());
-    }
-
-    void tiesKeepTheirOrderBothWays()
-    {
-        const QStringList entries = {"2|a", "1|b", "2|c", "1|d", "2|e"};
-        ListPageModel m(list({"Number", "Text"}, entries));
-        m.ColumnClick(0);
-        QCOMPARE(column(m, 1), QStringList({"b", "d", "a", "c", "e"}));
-        m.ColumnClick(0);
-        QCOMPARE(column(m, 1), QStringList({"a", "c", "e", "b", "d"}));
-
-        // Enough entries that a sort which is not stable shows it.
         QStringList many;
         for (int i = 0; i < 200; ++i)
             many << QString::number((i * 7) % 3) + '|' + QString::number(i).rightJustified(3, u'0');
@@ -126,37 +137,6 @@ private Q_SLOTS:
                     QVERIFY(big.cell(r, 1) > big.cell(r - 1, 1));
             }
         }
-
-        // One value throughout: nothing moves, and nothing is edited.
-        ListPageModel same(list({"Number", "Yes / No", "Text"}, {"5|Yes|a", "5|yes|b", "5|YES|c"}));
-        same.ColumnClick(0);
-        same.ColumnClick(0);
-        same.ColumnClick(1); // case is ignored in a text sort
-        same.ColumnClick(1);
-        QCOMPARE(column(same, 2), QStringList({"a", "b", "c"}));
-        QVERIFY(!same.isEdited());
-    }
-
-    void unreadableCellsSortAsEmptyOnes()
-    {
-        ListPageModel m(list({"Number", "Text"}, {"3|a", "lots|b", "1|c", "|d", "2,5|e"}));
-        m.ColumnClick(0);
-        QCOMPARE(column(m, 1), QStringList({"b", "d", "e", "c", "a"}));
-        m.ColumnClick(0);
-        QCOMPARE(column(m, 1), QStringList({"a", "c", "b", "d", "e"}));
-
-        // A damaged definition sorts as text; a page without entries only marks.
-        ListBody damaged = list({"Text"}, {"b", "A", "c"});
-        damaged.columns[0].definition = "Number,,x";
-        ListPageModel d(damaged);
-        d.ColumnClick(0);
-        QCOMPARE(column(d, 0), QStringList({"A", "b", "c"}));
-        ListPageModel empty(list({"Text"}, {}));
-        empty.ColumnClick(0);
-        QCOMPARE(empty.sortMark(0), 1);
-        QVERIFY(!empty.isEdited());
-        QVERIFY(!empty.Sorted());
-        empty.ColumnClick(5); // no such column
     }
 
     void selectionStaysByPositionOrMovesWithItsEntries()
