@@ -2,12 +2,8 @@
 // lists, a column of no known type, the e-mail check against Enter and
 // Cancel, the page and entry it stays bound to, a sheet that scrolls, and
 // the calendar.
-#include "DocFixtures.h"
-#include "MainWindowFixture.h"
-#include "WindowParts.h"
+#include "ListWindow.h"
 #include "list/EntryRules.h"
-#include "list/FieldDefinition.h"
-#include "list/ListPage.h"
 #include "list/ListValues.h"
 #include "list/frmData.h"
 #include "list/frmMonthView.h"
@@ -21,57 +17,25 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTreeView>
 
 using namespace cairn;
-using fixtures::node;
+using namespace cairn::test;
 
 namespace {
 
-const QString P = QString(FieldSeparator);
-
 // "Books": a Text with a choice, a Number, an Email Address and a Date;
 // "Odd": a column of no known type before a Text, a Yes / No and paths.
-Document lists()
-{
-    Document d;
-    d.nodes.append(fixtures::root());
-    ListBody books;
-    books.columns = {{"Title", "Text,,0,0,0" + P + "red" + P + "blue", 1440},
-                     {"Pages", "Number,,0,0,0" + P, 900},
-                     {"Mail", "Email Address,,0,0,0" + P, 900},
-                     {"Bought", "Date,,0,0,0" + P, 900}};
-    books.entries = {{"Dune", "412", "a@b.org", "Dec 25,2020"}, {"Emma", "300", "", ""}};
-    d.nodes.append(node("List1", "FolderMain", "Books", "NewList", "1,2", "", books));
-    ListBody odd;
-    odd.columns = {{"Kind", "Colour,,0,0,0" + P, 900},
-                   {"Name", "Text,,0,0,0" + P, 900},
-                   {"Flag", "Yes / No,,0,1,0" + P, 900},
-                   {"Shelf", "Folder Path,,0,0,0" + P, 900},
-                   {"Scan", "File Path,,0,0,0" + P, 900}};
-    odd.entries = {{"teal", "x", "yes", "/srv", "/a.txt"}};
-    d.nodes.append(node("List2", "FolderMain", "Odd", "NewList", "2,3", "", odd));
-    return d;
-}
-
-// The window on those lists with one of them shown.
-struct Window : cairn::test::MainWindow {
-    QTemporaryDir dir;
-    explicit Window(const QString &key = "List1")
+struct Window : ListWindow {
+    explicit Window(const QString &shown = "List1")
+        : ListWindow(Lists({ListNode(1, "Books", {"Title:Text,,0,0,0" + P + "red" + P + "blue", "Pages:Number,,0,0,0" + P,
+                                                  "Mail:Email Address,,0,0,0" + P, "Bought:Date,,0,0,0" + P},
+                                     {{"Dune", "412", "a@b.org", "Dec 25,2020"}, {"Emma", "300", "", ""}}),
+                            ListNode(2, "Odd", {"Kind:Colour,,0,0,0" + P, "Name:Text,,0,0,0" + P, "Flag:Yes / No,,0,1,0" + P,
+                                                "Shelf:Folder Path,,0,0,0" + P, "Scan:File Path,,0,0,0" + P},
+                                     {{"teal", "x", "yes", "/srv", "/a.txt"}})}),
+                     shown)
     {
-        cairn::test::OpenWritten(main, dir, "lists.cnh", lists());
-        main.resize(800, 600);
-        main.SelectNode(key);
-    }
-    ListPage &page() { return main.Lists(); }
-    ListPageModel &list() { return *page().shown(); }
-    QModelIndexList selected() { return page().view()->selectionModel()->selectedRows(); }
-    void selectRow(int r)
-    {
-        page().view()->selectionModel()->setCurrentIndex(page().view()->model()->index(r, 0),
-                                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     // The dialog for the selected entry (modify) or a new one, as the user opens it.
     frmData *open(bool modify)
@@ -79,7 +43,7 @@ struct Window : cairn::test::MainWindow {
         if (modify)
             page().lvList_DblClick();
         else
-            cairn::test::Button(main, "tbList", "New")->trigger();
+            button("New")->trigger();
         return page().entryDialog();
     }
     // A new entry's dialog shown over the shown window, with the focus in row r's box.
@@ -96,7 +60,6 @@ struct Window : cairn::test::MainWindow {
         (void)QTest::qWaitFor([box] { return box->hasFocus(); });
         return dialog;
     }
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 } // namespace
@@ -128,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(!programState().Saved);
         QCOMPARE(w.selected(), QModelIndexList{w.list().index(2, 0)});
 
-        w.selectRow(0);
+        w.select({0});
         dialog = w.open(true);
         QCOMPARE(dialog->windowTitle(), "Modify a list entry");
         QCOMPARE(dialog->datMain->Text(0), "Dune");
@@ -153,7 +116,7 @@ private Q_SLOTS:
     void unknownColumnKeepsItsValuesAndPathsBrowse()
     {
         Window w("List2");
-        w.selectRow(0);
+        w.select({0});
         frmData *dialog = w.open(true);
         QCOMPARE(dialog->datMain->rowCount(), 5);
         QCOMPARE(dialog->datMain->Text(0), "teal");
@@ -224,10 +187,10 @@ private Q_SLOTS:
     {
         Window w;
         ListPageModel *books = &w.list();
-        w.selectRow(1);
+        w.select({1});
         frmData *dialog = w.open(true);
         dialog->datMain->setText(1, "9");
-        w.selectRow(0);
+        w.select({0});
         w.main.SelectNode("List2");
         const QString panel = w.main.PanelText(2);
         dialog->cmdOK_Click();
@@ -238,7 +201,7 @@ private Q_SLOTS:
 
         // an entry deleted before it: the dialog follows its own entry
         w.main.SelectNode("List1");
-        w.selectRow(1);
+        w.select({1});
         QPointer<frmData> open = w.open(true);
         books->removeEntries({0});
         QVERIFY(open);
@@ -300,7 +263,7 @@ private Q_SLOTS:
         w.page().insertKey();
         QCOMPARE(w.page().entryDialog(), dialog);
         QVERIFY(!QApplication::activeModalWidget());
-        w.selectRow(0);
+        w.select({0});
         QCOMPARE(w.open(true), dialog);
         QVERIFY(!dialog->modifying());
         dialog->show();

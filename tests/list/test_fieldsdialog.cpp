@@ -2,11 +2,8 @@
 // editor in the main window, with scripted message boxes: rebuilding a page
 // and saving it, Cancel, the four targets of the properties dialog, the
 // type lock, the close boxes and the duplicate question.
-#include "DocFixtures.h"
-#include "MainWindowFixture.h"
-#include "list/FieldDefinition.h"
+#include "ListWindow.h"
 #include "list/FieldListView.h"
-#include "list/ListPage.h"
 #include "list/frmAddItem.h"
 #include "list/frmAddNew.h"
 #include "list/frmConstraint.h"
@@ -16,43 +13,27 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
 using namespace cairn;
-using cairn::test::onDialog;
-using fixtures::node;
+using namespace cairn::test;
 
 namespace {
 
-const QString P = QString(FieldSeparator);
 const QString M = u',' + CannotChangeMarker();
 
 // "Three": fields A (text, allowed a and b, right-aligned), B (number,
 // increasing), C (date) and two entries.
 Document three()
 {
-    Document d;
-    d.nodes.append(fixtures::root());
-    ListBody list;
-    list.columns = {{"A", "Text,right,0,0,0" + P + "a" + P + "b", 2000},
-                    {"B", "Number,,1,0,0" + P, 900},
-                    {"C", "Date,,0,0,1" + P, 1200}};
-    list.entries = {{"a1", "b1", "c1"}, {"a2", "b2", "c2"}};
-    d.nodes.append(node("List1", "FolderMain", "Three", "NewList", "1,2", "", list));
-    return d;
+    return Lists({ListNode(1, "Three", {"A:Text,right,0,0,0" + P + "a" + P + "b", "B:Number,,1,0,0" + P, "C:Date,,0,0,1" + P},
+                           {{"a1", "b1", "c1"}, {"a2", "b2", "c2"}})});
 }
 
-struct Window : cairn::test::MainWindow {
-    QTemporaryDir dir;
-    QString file;
-    Window()
-    {
-        file = cairn::test::OpenWritten(main, dir, "three.cnh", three());
-        main.SelectNode("List1");
-    }
-    ListPageModel *model() { return main.Lists().shown(); }
+struct Window : ListWindow {
+    Window() : ListWindow(three(), "List1") {}
+    ListPageModel *model() { return &list(); }
 };
 
 QAction *button(QToolBar *bar, const char *key) { return frmMain::Button(bar, key); }
