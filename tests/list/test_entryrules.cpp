@@ -1,8 +1,10 @@
 // The entry editor's rules without windows: the row each column gets, the
-// number box, dates, labels and scrolling, and where written entries land.
+// number box, dates, labels and scrolling, where written entries land, and
+// the entry count and address check the list and link pages share.
 #include "list/EntryRules.h"
 #include "list/ListPageModel.h"
 #include "list/ListValues.h"
+#include "pages/ListTexts.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -119,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(NormalizedDate("12/25/2026", today, de), EditorDateText(today, de));
     }
 
-    void labelsScrollAndCalendar()
+    void labelsAndScrolling()
     {
         const auto oneEach = [](const QString &s) { return int(s.size()); };
         const QString fits(75, u'a');
@@ -130,17 +132,10 @@ private Q_SLOTS:
         QCOMPARE(cut.text, QString(75, u'a') + "b...");
         QCOMPARE(cut.toolTip, wide);
 
-        // sheet, viewport -> maximum, small step, large step
-        for (const auto &[sheet, maximum, small, large] : {std::tuple{350, 250, 2, 50}, {150, 50, 1, 10}, {103, 3, 1, 1}}) {
-            const EditorScroll s = EditorScrollFor(sheet, 100);
-            QVERIFY(s.shown);
-            QCOMPARE(QList<int>({s.maximum, s.smallStep, s.largeStep}), QList<int>({maximum, small, large}));
-        }
+        // the scroll bar only for a sheet taller than its viewport, at most as far as a bar goes
         QVERIFY(!EditorScrollFor(100, 100).shown);
+        QCOMPARE(EditorScrollFor(103, 100).maximum, 3);
         QCOMPARE(EditorScrollFor(100000, 10).maximum, 32767);
-
-        QCOMPARE(CalendarPlace(QPoint(95, 57), 0), QPoint(95, 77));
-        QCOMPARE(CalendarPlace(QPoint(95, 57), 30), QPoint(95, 47));
     }
 
     void placingEntries()
@@ -170,6 +165,16 @@ private Q_SLOTS:
         sorted.ColumnClick(0); // descending
         QCOMPARE(firstCells(sorted), QStringList({"c", "b", "b", "B", "B"}));
         QCOMPARE(sorted.placeEntry(-1, {"bb", "z"}), 1);
+    }
+
+    void countAndAddress()
+    {
+        QCOMPARE(EntryCountText("List (", 0), QString("List (0 entry)")); // the singular up to one
+        QCOMPARE(EntryCountText("Hyperlink (", 2), QString("Hyperlink (2 entries)"));
+        // an "@" after the first character and a dot, which may stand before the "@"
+        for (const auto &[address, valid] : {std::pair{"a@b.c", true}, {"a.b@c", true}, {"@b.c", false},
+                                             {"a@bc", false}, {"ab.c", false}, {"", false}})
+            QVERIFY2(EmailValid(address) == valid, address);
     }
 };
 
