@@ -54,6 +54,9 @@ window() {
     xdotool windowfocus --sync "$w" >/dev/null 2>&1 || true
     echo "$w"
 }
-# A click at a point of a window; a screenshot of the display.
+# A click at a point of a window, keys pressed, each with a moment for the
+# program to answer; a window focused; a screenshot of the display.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; }
-shot() { import -window root "$out/$1.png"; }
+keys() { xdotool key "$@"; sleep 0.3; }
+focus() { xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true; }
+shot() { sleep 0.3; import -window root "$out/$1.png"; }

@@ -26,53 +26,42 @@ on_display <<'SCRIPT'
 shot entry-0-page
 # Row r of the entry dialog d: its box at 100 + x, 19 r + 29.
 row() { xdotool mousemove --window "$d" $((100 + ${2:-0})) $((19 * $1 + 29)) click 1; sleep 0.1; }
-xdotool mousemove --window "$wid" 240 89 click 1
+click "$wid" 240 89
 d=$(window "Add a new list entry") || exit 1
 row 1; xdotool key ctrl+a type "1..5a"
 row 2; xdotool type "12/25/2026"
 row 3 83
 row 4; xdotool type "bad"
 row 1
-sleep 0.3
 shot entry-1-bad-address
-xdotool key Return
-sleep 0.4
-xdotool windowfocus --sync "$d" >/dev/null 2>&1 || true
+keys Return
+focus "$d"
 xdotool key ctrl+a type "ann@example.org"
 row 5; xdotool type "/tmp/shelf"
-sleep 0.3
 shot entry-2-added
-xdotool key Return
-sleep 0.3
+keys Return
 # The second through the Insert key in the list, with the calendar.
-xdotool windowfocus --sync "$wid" >/dev/null 2>&1 || true
-xdotool mousemove --window "$wid" 300 200 click 1
+focus "$wid"
+click "$wid" 300 200
 xdotool key Insert
 d=$(window "Add a new list entry") || exit 1
 row 0; xdotool key ctrl+a type "Poem"
 row 1; xdotool key ctrl+a type "7"
 row 2 164
-sleep 0.3
 shot entry-3-calendar
 # a day in the third week of the month shown
-xdotool mousemove --window "$d" 150 $((19 * 3 + 29 + 90)) click 1
-sleep 0.4
+click "$d" 150 $((19 * 3 + 29 + 90))
 shot entry-4-picked
-xdotool windowfocus --sync "$d" >/dev/null 2>&1 || true
-xdotool key Return
-sleep 0.3
-xdotool windowfocus --sync "$wid" >/dev/null 2>&1 || true
+focus "$d"; keys Return
+focus "$wid"
 xdotool mousemove --window "$wid" 300 133 click --repeat 2 1
 d=$(window "Modify a list entry") || exit 1
 row 1; xdotool key ctrl+a type "42"
-sleep 0.3
 shot entry-5-modify
-xdotool key Return
-sleep 0.3
+keys Return
 shot entry-6-two-entries
-xdotool windowfocus --sync "$wid" >/dev/null 2>&1 || true
-xdotool key ctrl+s
-sleep 0.6
+focus "$wid"; keys ctrl+s
+sleep 0.3
 SCRIPT
 
 # The first entry's cells, then the second's: the calendar wrote a date of

@@ -35,48 +35,34 @@ for text in red blue red; do
     xdotool key Insert
     window "Add Constraint" >/dev/null || exit 1
     xdotool type --delay 10 "$text"
-    xdotool key Return
-    sleep 0.2
+    keys Return
 done
 window "Tamrick Cairnholder" >/dev/null || exit 1
 shot fields-4-duplicate-question
-xdotool key alt+n
-sleep 0.2
+keys alt+n
 shot fields-5-constraint
-xdotool windowfocus "$editor" >/dev/null 2>&1 || true
-xdotool key Return
-sleep 0.2
-xdotool windowfocus "$props" >/dev/null 2>&1 || true
-xdotool key Return
-sleep 0.2
-xdotool windowfocus "$fields" >/dev/null 2>&1 || true
-xdotool key Insert
+focus "$editor"; keys Return
+focus "$props"; keys Return
+focus "$fields"; xdotool key Insert
 window "Field Properties" >/dev/null || exit 1
 xdotool type --delay 10 When
-xdotool key Tab d Tab space
-sleep 0.3
-xdotool key Return
-sleep 0.2
+keys Tab d Tab space
+keys Return
 # The second row, Title, holds data: its type is locked.
 click "$fields" 30 121
 click "$fields" 77 60
 window "Field Properties" >/dev/null || exit 1
 shot fields-7-properties-locked
-xdotool key Escape
-sleep 0.2
+keys Escape
 click "$fields" 30 121
 xdotool key Delete
 window "Delete a field" >/dev/null || exit 1
 shot fields-8-delete-question
-xdotool key alt+y
-sleep 0.2
+keys alt+y
 shot fields-9-fields-done
-xdotool windowfocus "$fields" >/dev/null 2>&1 || true
-xdotool key alt+o
-sleep 0.3
-xdotool windowfocus "$wid" >/dev/null 2>&1 || true
-xdotool key ctrl+s
-sleep 1
+focus "$fields"; keys alt+o
+focus "$wid"; keys ctrl+s
+sleep 0.7
 SCRIPT
 
 # The columns in their new order, then each entry's cells with its fields.

@@ -21,8 +21,7 @@ list_home "$@"
 
 on_display <<'SCRIPT'
 shot list-1-shown
-HEADER_Y=114
-header() { xdotool mousemove --window "$wid" "$1" "$HEADER_Y" click 1; sleep 0.4; }
+header() { click "$wid" "$1" 114; sleep 0.2; }
 header 424
 shot list-2-pages-ascending
 header 424
@@ -30,20 +29,16 @@ shot list-3-pages-descending
 header 300
 shot list-4-title-ascending
 # Into the list, then the first two entries by the keyboard.
-xdotool mousemove --window "$wid" 300 $((HEADER_Y + 60)) click 1
-xdotool key Home shift+Down
-sleep 0.3
+click "$wid" 300 174
+keys Home shift+Down
 shot list-5-two-selected
-xdotool key Delete
-sleep 0.6
+keys Delete
 shot list-6-question
-xdotool key Return
-sleep 0.5
+keys Return
 shot list-7-deleted
 # Without a window manager the closed box leaves no window focused.
-xdotool windowfocus --sync "$wid" >/dev/null 2>&1 || true
-xdotool key ctrl+s
-sleep 1
+focus "$wid"
+keys ctrl+s
 shot list-8-saved
 SCRIPT
 
