@@ -1,10 +1,11 @@
 // Header clicks on a list: the mark cycle, empty and unreadable cells, ties
-// in their former order, numbers against texts, where the selection stays,
-// and the sorted state each kind of sort leaves.
+// in their former order, numbers against texts, the sorted state each kind
+// of sort leaves, where written entries land, and where the selection stays.
 #include "list/FieldDefinition.h"
 #include "list/ListPageModel.h"
 
 #include <QItemSelectionModel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 
@@ -137,6 +138,35 @@ private Q_SLOTS:
                     QVERIFY(big.cell(r, 1) > big.cell(r - 1, 1));
             }
         }
+    }
+
+    void placingEntries() // a written entry: where it lands
+    {
+        // unsorted: at the end, and in place
+        ListPageModel plain(list({"Text", "Number"}, {"b|0", "a|0"}));
+        QSignalSpy edits(&plain, &ListPageModel::edited);
+        QCOMPARE(plain.placeEntry(-1, {"0", "1"}), 2);
+        QCOMPARE(plain.placeEntry(0, {"z", "1"}), 0);
+        QCOMPARE(column(plain, 0), QStringList({"z", "a", "0"}));
+        QCOMPARE(edits.count(), 2);
+        QVERIFY(plain.isEdited());
+
+        // text-sorted: a new entry after its equals, a changed one where a
+        // stable re-sort puts it
+        ListPageModel sorted(list({"Text", "Number"}, {"b|0", "d|0", "a|0", "b|0"}));
+        sorted.ColumnClick(0);
+        QVERIFY(sorted.Sorted());
+        QCOMPARE(column(sorted, 0), QStringList({"a", "b", "b", "d"}));
+        sorted.placeEntry(-1, {"B", "new"});
+        QCOMPARE(sorted.cell(3, 1), "new");
+        QCOMPARE(sorted.placeEntry(0, {"c", "x"}), 3);
+        QCOMPARE(column(sorted, 0), QStringList({"b", "b", "B", "c", "d"}));
+        QCOMPARE(sorted.placeEntry(4, {"B", "y"}), 3); // among equals before it: after them
+        QCOMPARE(sorted.placeEntry(0, {"b", "0"}), 0);  // still in order: stays
+
+        sorted.ColumnClick(0); // descending
+        QCOMPARE(column(sorted, 0), QStringList({"c", "b", "b", "B", "B"}));
+        QCOMPARE(sorted.placeEntry(-1, {"bb", "z"}), 1);
     }
 
     void selectionStaysByPositionOrMovesWithItsEntries()

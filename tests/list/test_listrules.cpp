@@ -1,10 +1,14 @@
-// Field definitions without windows: read, composed and refused when
-// damaged; cells read as numbers and dates in two locales; the field lists'
-// cells, toolbar tables and allowed strings, and a page rebuilt from its
-// rows at the edges (the plain rebuild is driven through the fields dialog).
+// The list rules without windows. Field definitions: read, composed and
+// refused when damaged; cells read as numbers and dates in two locales; the
+// field lists' cells, toolbar tables and allowed strings, and a page rebuilt
+// from its rows at the edges (the plain rebuild is driven through the fields
+// dialog). The entry editor: the row each column gets, the number box,
+// dates, labels and scrolling; the entry count and the address check.
+#include "list/EntryRules.h"
 #include "list/FieldDefinition.h"
 #include "list/FieldRows.h"
 #include "list/ListValues.h"
+#include "pages/ListTexts.h"
 
 #include <QTest>
 
@@ -21,9 +25,24 @@ QList<FieldRow> loaded(const ListBody &b)
         rows.append(FieldRowOfColumn(b.columns.at(j), j + 1));
     return rows;
 }
+
+// Types keys into a number box the way the filter lets them through.
+QString typeNumber(const QString &keys)
+{
+    QString text;
+    for (const QChar c : keys) {
+        if (!NumberKeyAccepted(text, c))
+            continue;
+        if (c == u'\b')
+            text.chop(1);
+        else
+            text += c;
+    }
+    return text;
+}
 } // namespace
 
-class TestFieldRules : public QObject {
+class TestListRules : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -228,7 +247,104 @@ private Q_SLOTS:
         QCOMPARE(WriteFieldTag("Number", false, false, "", "Number,right,1,0,0" + P + M), "Number,right,1,0,0" + P);
         QCOMPARE(WriteFieldTag("Number", false, false, "", "Number,,0"), "Number,,0,0,0" + P);
     }
+
+    void rowsByTypeAndMode()
+    {
+        const QStringList entry = {"a", "Dec 01,2020", "YES"};
+        // the row of a column: adding (no entry) or modifying one
+        const struct { QString tag; int column; const QStringList *entry; FieldType type; bool increase, check, date; std::optional<QString> value; } rows[] = {
+            // adding: the flags of each type reach only that type's row
+            {"Number,,1,0,0" + P, 0, nullptr, FieldNumber, true, false, false, {}},
+            {"Currency,,1,1,1" + P, 1, nullptr, FieldCurrency, false, false, false, {}},
+            {"Date,,0,0,1" + P, 0, nullptr, FieldDate, false, false, true, {}},
+            {"Yes / No,,0,1,0" + P, 0, nullptr, FieldYesNo, false, true, false, {}},
+            {"Yes / No,,0,0,0" + P, 0, nullptr, FieldYesNo, false, false, false, {}},
+            // modifying: no start flags, the value is the column's own cell
+            {"Date,,0,0,1" + P, 1, &entry, FieldDate, false, false, false, "Dec 01,2020"},
+            {"Yes / No,,0,1,0" + P, 2, &entry, FieldYesNo, false, false, false, "YES"},
+            {"Text,,0,0,0" + P, 5, &entry, FieldText, false, false, false, ""},
+            // a column of no known type, or a damaged one, still gets its row
+            {"Colour,,0,0,0" + P, 0, nullptr, FieldText, false, false, false, {}},
+            {"Number,,0", 1, &entry, FieldText, false, false, false, "Dec 01,2020"},
+        };
+        for (const auto &r : rows) {
+            const EntryRowSpec spec = EntryRowFor("Caption", r.tag, r.column, r.entry);
+            QCOMPARE(spec.type, r.type);
+            QCOMPARE(QList<bool>({spec.autoIncrease, spec.autoCheck, spec.autoDate}), QList<bool>({r.increase, r.check, r.date}));
+            QCOMPARE(spec.value, r.value);
+        }
+
+        // allowed strings only when the first one is not empty
+        QCOMPARE(EntryRowFor("T", "Text,,0,0,0" + P + "red" + P + "blue", 0, nullptr).allowed.value(),
+                 QStringList({"red", "blue"}));
+        for (const QString &none : {"Text,,0,0,0" + P + P + "blue", "Text,,0,0,0" + P, QString("Text,,0,0,0")})
+            QVERIFY(!EntryRowFor("T", none, 0, nullptr).allowed);
+    }
+
+    void numberBox()
+    {
+        QCOMPARE(typeNumber("1.5.a\b"), "1.");
+        QCOMPARE(typeNumber(".7"), "7");
+        QCOMPARE(typeNumber("-3,000"), "3000");
+
+        const std::pair<const char *, int> spins[] = {{"", 1}, {"", -1}, {"2.5", 1}, {"0.5", -1}, {"pasted", 1}, {"1", -1}};
+        QStringList spun;
+        for (const auto &[text, step] : spins)
+            spun << SpinNumber(text, step);
+        QCOMPARE(spun, QStringList({"1", "-1", "3.5", "-0.5", "1", "0"}));
+        QCOMPARE(NumberText(0.1 + 0.2), "0.3");
+
+        for (const char *bad : {"", "nan", "inf", "-inf", "12abc", "1e999", "hello"})
+            QCOMPARE(NumberFallback(bad), "0");
+        QCOMPARE(NumberFallback("3.5"), "3.5");
+
+        QCOMPARE(AutoIncreaseStart(std::nullopt), "1");
+        QCOMPARE(AutoIncreaseStart(QString("41")), "42");
+        QCOMPARE(AutoIncreaseStart(QString("Dune")), "1");
+    }
+
+    void datesLeftInABox()
+    {
+        const QDate today(2026, 3, 4);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QCOMPARE(NormalizedDate("12/25/2026", today, us), "Dec 25,2026");
+        QCOMPARE(NormalizedDate("Dec 25,2026", today, us), "Dec 25,2026");
+        QCOMPARE(NormalizedDate("hello", today, us), "Mar 04,2026");
+        QCOMPARE(NormalizedDate("", today, us), "");
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QString christmas = EditorDateText(QDate(2026, 12, 25), de);
+        QCOMPARE(NormalizedDate("25.12.2026", today, de), christmas);
+        QCOMPARE(NormalizedDate(christmas, today, de), christmas);
+        QCOMPARE(NormalizedDate("12/25/2026", today, de), EditorDateText(today, de));
+    }
+
+    void labelsAndScrolling()
+    {
+        const auto oneEach = [](const QString &s) { return int(s.size()); };
+        const QString fits(75, u'a');
+        QCOMPARE(FitLabel(fits, oneEach).text, fits);
+        QVERIFY(FitLabel(fits, oneEach).toolTip.isEmpty());
+        const QString wide = QString(75, u'a') + "bc";
+        const FittedLabel cut = FitLabel(wide, oneEach);
+        QCOMPARE(cut.text, QString(75, u'a') + "b...");
+        QCOMPARE(cut.toolTip, wide);
+
+        // the scroll bar only for a sheet taller than its viewport, at most as far as a bar goes
+        QVERIFY(!EditorScrollFor(100, 100).shown);
+        QCOMPARE(EditorScrollFor(103, 100).maximum, 3);
+        QCOMPARE(EditorScrollFor(100000, 10).maximum, 32767);
+    }
+
+    void countAndAddress()
+    {
+        QCOMPARE(EntryCountText("List (", 0), QString("List (0 entry)")); // the singular up to one
+        QCOMPARE(EntryCountText("Hyperlink (", 2), QString("Hyperlink (2 entries)"));
+        // an "@" after the first character and a dot, which may stand before the "@"
+        for (const auto &[address, valid] : {std::pair{"a@b.c", true}, {"a.b@c", true}, {"@b.c", false},
+                                             {"a@bc", false}, {"ab.c", false}, {"", false}})
+            QVERIFY2(EmailValid(address) == valid, address);
+    }
 };
 
-QTEST_APPLESS_MAIN(TestFieldRules)
-#include "test_fieldrules.moc"
+QTEST_APPLESS_MAIN(TestListRules)
+#include "test_listrules.moc"
