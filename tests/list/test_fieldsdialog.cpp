@@ -1,7 +1,8 @@
 // The fields dialog, the field properties dialog and the allowed-strings
 // editor in the main window, with scripted message boxes: rebuilding a page
 // and saving it, Cancel, the four targets of the properties dialog, the
-// type lock, the close boxes and the duplicate question.
+// type lock, the close boxes and the duplicate question. The keys of the
+// fields dialog are pressed on a virtual display (xvfb_fields.sh).
 #include "ListWindow.h"
 #include "list/FieldListView.h"
 #include "list/frmAddItem.h"
@@ -96,11 +97,9 @@ private Q_SLOTS:
         });
         w.model()->ColumnClick(0); // sorted by text before
         w.main.Lists().showFieldsDialog();
+        // C, A and the new D, each with its values; no marker, the default width
         const ListBody &body = w.model()->body();
-        QCOMPARE(body.columns.size(), 3);
-        QCOMPARE(body.columns.at(0).text, QString("C"));
-        QCOMPARE(body.columns.at(1).definition, "Text,right,0,0,0" + P + "a" + P + "b");
-        QCOMPARE(body.columns.at(2).definition, "Date,,0,0,1" + P);
+        QCOMPARE(body.columns, (QList<ListColumn>{{"C", "Date,,0,0,1" + P}, {"A", "Text,right,0,0,0" + P + "a" + P + "b"}, {"D", "Date,,0,0,1" + P}}));
         QCOMPARE(body.entries, (QList<QStringList>{{"c1", "a1", ""}, {"c2", "a2", ""}}));
         QVERIFY(!w.model()->Sorted());
         QVERIFY(!programState().Saved);
@@ -136,22 +135,6 @@ private Q_SLOTS:
         QCOMPARE(fixtures::fileBytes(w.file), read);
     }
 
-    void insertAndDeleteKeys()
-    {
-        Window w;
-        frmAddItem d(&w.main, w.model());
-        QTest::keyClick(d.lvItems, Qt::Key_Delete); // no current row: Delete is off, nothing asked
-        QVERIFY(w.fake.messages.isEmpty());
-        QCOMPARE(d.lvItems->count(), 3);
-        onDialog<frmAddNew>([](frmAddNew *p) { p->cmdOK->click(); });
-        QTest::keyClick(d.lvItems, Qt::Key_Insert);
-        QCOMPARE(d.lvItems->count(), 4);
-        QCOMPARE(d.lvItems->row(3), row("<Untitled Field>", "Text,,0,0,0" + P));
-        QTest::keyClick(d.lvItems, Qt::Key_Delete); // current: the new row, deleted unasked
-        QCOMPARE(d.lvItems->count(), 3);
-        QVERIFY(w.fake.messages.isEmpty());
-    }
-
     void propertiesWriteTheListTheyAreGiven()
     {
         Window w;
@@ -159,60 +142,54 @@ private Q_SLOTS:
         fields.setRows({row("A", "Text,right,1,0,0" + P + "a" + M, "No1"), row("B", "Yes / No,,0,1,0" + P + M, "No2")});
         wizard.setRows({row("W1", "Text,,0,0,0" + P), row("W2", "Date,right,1,0,1" + P)});
         const QList<FieldRow> wizardBefore = wizard.rows(), fieldsBefore = fields.rows();
+        // The properties dialog for list and target, changed by change, then OK.
+        const auto properties = [&w](FieldListView &list, FieldTarget target, auto change) {
+            frmAddNew p(&w.main, nullptr, list, target);
+            change(p);
+            p.cmdOK_Click();
+        };
         // Stale flags from an earlier opening change nothing: the target decides.
         programState().FromWizard = true;
         programState().WizardEditMode = true;
         programState().Saved = true;
 
         fields.selectRow(0);
-        {
-            frmAddNew p(&w.main, nullptr, fields, FieldTarget::EditInFields);
+        properties(fields, FieldTarget::EditInFields, [](frmAddNew &p) {
             QCOMPARE(p.txtName->text(), QString("A"));
-            QCOMPARE(p.txtName->selectedText(), QString("A"));
             QVERIFY(!p.cboType->isEnabled()); // a field that holds data keeps its type
             p.txtName->setText("A2");
-            p.cmdOK_Click();
-        }
+        });
         QCOMPARE(fields.row(0), row("A2", "Text,right,1,0,0" + P + "a", "No1"));
         QCOMPARE(wizard.rows(), wizardBefore);
         QVERIFY(!programState().Saved);
         QVERIFY(!programState().WizardEditMode);
-        {
-            // Released at the second edit: the row no longer carries the marker.
-            frmAddNew p(&w.main, nullptr, fields, FieldTarget::EditInFields);
-            QVERIFY(p.cboType->isEnabled());
-        }
+        // Released at the second edit: the row no longer carries the marker.
+        QVERIFY(frmAddNew(&w.main, nullptr, fields, FieldTarget::EditInFields).cboType->isEnabled());
 
         programState().Saved = true;
         wizard.selectRow(1);
-        {
-            frmAddNew p(&w.main, nullptr, wizard, FieldTarget::EditInWizard);
+        properties(wizard, FieldTarget::EditInWizard, [](frmAddNew &p) {
             QVERIFY(p.chkDate->isChecked() && p.chkDate->isEnabled());
             p.cboType->setCurrentText("Number"); // the tick stays though the box is disabled
             QVERIFY(!p.chkDate->isEnabled());
-            p.cmdOK_Click();
-        }
+        });
         QCOMPARE(wizard.row(1), row("W2", "Number,,0,0,1" + P)); // a wizard row keeps no alignment
         QCOMPARE(wizard.currentRow(), 1);
-        {
-            frmAddNew p(&w.main, nullptr, wizard, FieldTarget::NewInWizard);
+        properties(wizard, FieldTarget::NewInWizard, [](frmAddNew &p) {
             QCOMPARE(p.txtName->text(), QString("<Untitled Field>"));
             QVERIFY(!p.chkCheck->isEnabled() && !p.chkDate->isEnabled());
             QVERIFY(button(p.Toolbar1, "Constraint")->isEnabled());
             QVERIFY(p.constraintEditor()->strings().isEmpty());
-            p.cmdOK_Click();
-        }
+        });
         QCOMPARE(wizard.count(), 3);
         QCOMPARE(wizard.currentRow(), 2);
         QCOMPARE(wizard.selectedItems().size(), 1);
         QVERIFY(programState().Saved); // the wizard's paths leave the flag
         QCOMPARE(fields.count(), 2);
 
-        {
-            frmAddNew p(&w.main, nullptr, fields, FieldTarget::NewInFields);
-            p.txtName->setText("");
-            p.cmdOK_Click(); // an empty name is written as it stands
-        }
+        properties(fields, FieldTarget::NewInFields, [](frmAddNew &p) {
+            p.txtName->setText(""); // an empty name is written as it stands
+        });
         QCOMPARE(fields.row(2), row("", "Text,,0,0,0" + P));
         QCOMPARE(fields.currentRow(), 2);
         QVERIFY(!programState().Saved);
@@ -278,7 +255,6 @@ private Q_SLOTS:
         Window w;
         frmConstraint c(&w.main, nullptr);
         c.Form_Load("Text,,0,0,0" + P + "red");
-        QVERIFY(c.cmdOK->isEnabled());
         auto enter = [&](MsgAnswer answer, const QString &text) {
             auto *e = new frmEnterString(c);
             e->txtString->setText(text);

@@ -48,52 +48,29 @@ class TestListRules : public QObject {
 private Q_SLOTS:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
-    void parse_data()
+    void definitionsReadComposedAndRefused()
     {
-        QTest::addColumn<QString>("tag");
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<int>("increase");
-        QTest::addColumn<int>("check");
-        QTest::addColumn<int>("date");
-        QTest::addColumn<QStringList>("allowed");
-        QTest::newRow("flags in the tag's order") << "Number,,1,0,1" + P << "Number" << 1 << 0 << 1 << QStringList();
-        QTest::newRow("allowed strings") << "Text,,0,0,0" + P + "red" + P + "blue" << "Text" << 0 << 0 << 0
-                                         << QStringList{"red", "blue"};
-        QTest::newRow("comma in a string") << "Text,left,0,1,0" + P + "a, b" << "Text" << 0 << 1 << 0
-                                           << QStringList{"a, b"};
-        QTest::newRow("unknown type") << "Colour,,0,0,0" + P << "Colour" << 0 << 0 << 0 << QStringList();
-    }
-    void parse()
-    {
-        QFETCH(QString, tag);
-        const FieldDefinition d = ParseFieldTag(tag);
-        QVERIFY(d.ok);
-        QTEST(d.typeName, "type");
-        QTEST(d.increase, "increase");
-        QTEST(d.checkFlag, "check");
-        QTEST(d.dateFlag, "date");
-        QTEST(d.allowed(), "allowed");
-        // Composed again from its parts, the definition is the one read.
-        QCOMPARE(ComposeFieldTag(d.typeName, d.align, d.increase, d.checkFlag, d.dateFlag, d.allowed()), tag);
-    }
-
-    void damagedDefinitionsAreRefused_data()
-    {
-        QTest::addColumn<QString>("tag");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("a single pilcrow") << P;
-        QTest::newRow("no pilcrow") << "Text,,0,0,0";
-        QTest::newRow("four header parts") << "Text,,0,0" + P;
-        QTest::newRow("flag not a number") << "Number,,x,0,0" + P;
-        QTest::newRow("empty flag") << "Date,,0,,0" + P;
-    }
-    void damagedDefinitionsAreRefused()
-    {
-        QFETCH(QString, tag);
-        const FieldDefinition d = ParseFieldTag(tag);
-        QVERIFY(!d.ok);
-        QCOMPARE(d.type(), FieldUnknown);
-        QCOMPARE(SortKindOf(tag), SortKind::Text);
+        // the flags in the tag's order: increase, check, date; the allowed strings after them
+        const struct { QString tag, type; QList<int> flags; QStringList allowed; } good[] = {
+            {"Number,,1,0,1" + P, "Number", {1, 0, 1}, {}},
+            {"Text,,0,0,0" + P + "red" + P + "blue", "Text", {0, 0, 0}, {"red", "blue"}},
+            {"Text,left,0,1,0" + P + "a, b", "Text", {0, 1, 0}, {"a, b"}}, // a comma in a string
+            {"Colour,,0,0,0" + P, "Colour", {0, 0, 0}, {}}};                // a type of no known kind
+        for (const auto &g : good) {
+            const FieldDefinition d = ParseFieldTag(g.tag);
+            QVERIFY(d.ok);
+            QCOMPARE(d.typeName, g.type);
+            QCOMPARE(QList<int>({d.increase, d.checkFlag, d.dateFlag}), g.flags);
+            QCOMPARE(d.allowed(), g.allowed);
+            // composed again from its parts, the definition is the one read
+            QCOMPARE(ComposeFieldTag(d.typeName, d.align, d.increase, d.checkFlag, d.dateFlag, d.allowed()), g.tag);
+        }
+        // damaged: refused without a throw, of no type, sorted as text
+        for (const QString &tag : {QString(), P, QString("Text,,0,0,0"), "Text,,0,0" + P, "Number,,x,0,0" + P, "Date,,0,,0" + P}) {
+            QVERIFY2(!ParseFieldTag(tag).ok, qPrintable(tag));
+            QCOMPARE(ParseFieldTag(tag).type(), FieldUnknown);
+            QCOMPARE(SortKindOf(tag), SortKind::Text);
+        }
     }
 
     void typesSortKindsAndYes()
