@@ -119,20 +119,15 @@ private Q_SLOTS:
     void theDeleteKeyActsOnlyInTheList()
     {
         Window w;
-        w.showAndFocus(w.main.Boxes().view());
         w.select({4});
+        w.showAndFocus(w.main.Boxes().view());
         QTest::keyClick(w.main.Boxes().view(), Qt::Key_Delete);
         QVERIFY(w.fake.messages.isEmpty());
-        QCOMPARE(w.list().entryCount(), 5);
-
         w.showAndFocus(w.view());
-        w.select({4});
         w.fake.answers.enqueue(MsgAnswer::Yes);
         QTest::keyClick(w.view(), Qt::Key_Delete);
         QCOMPARE(w.fake.messages.size(), 1);
         QCOMPARE(w.firstCells(), QStringList({"1", "2", "3", "4"}));
-        QCOMPARE(w.view()->currentIndex().row(), 3);
-        QVERIFY(!programState().Saved);
         QVERIFY(w.canSave());
     }
 

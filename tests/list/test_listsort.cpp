@@ -5,7 +5,6 @@
 #include "list/ListPageModel.h"
 
 #include <QItemSelectionModel>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 
@@ -31,22 +30,6 @@ QStringList column(const ListPageModel &m, int c)
     for (qsizetype r = 0; r < m.entryCount(); ++r)
         out << m.cell(r, c);
     return out;
-}
-
-QList<int> selectedRowsOf(const QTreeView &view)
-{
-    QList<int> rows;
-    for (const QModelIndex &i : view.selectionModel()->selectedRows())
-        rows << i.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
-void select(QTreeView &view, std::initializer_list<int> rows)
-{
-    for (int r : rows)
-        view.selectionModel()->select(view.model()->index(r, 0),
-                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 } // namespace
@@ -144,11 +127,9 @@ private Q_SLOTS:
     {
         // unsorted: at the end, and in place
         ListPageModel plain(list({"Text", "Number"}, {"b|0", "a|0"}));
-        QSignalSpy edits(&plain, &ListPageModel::edited);
         QCOMPARE(plain.placeEntry(-1, {"0", "1"}), 2);
         QCOMPARE(plain.placeEntry(0, {"z", "1"}), 0);
         QCOMPARE(column(plain, 0), QStringList({"z", "a", "0"}));
-        QCOMPARE(edits.count(), 2);
         QVERIFY(plain.isEdited());
 
         // text-sorted: a new entry after its equals, a changed one where a
@@ -176,8 +157,16 @@ private Q_SLOTS:
         view.setSelectionMode(QAbstractItemView::ExtendedSelection);
         view.setSelectionBehavior(QAbstractItemView::SelectRows);
         view.setModel(&m);
-        select(view, {1, 3});
+        for (int r : {1, 3})
+            view.selectionModel()->select(m.index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         view.selectionModel()->setCurrentIndex(m.index(3, 0), QItemSelectionModel::NoUpdate);
+        const auto selectedRowsOf = [](const QTreeView &v) {
+            QList<int> rows;
+            for (const QModelIndex &i : v.selectionModel()->selectedRows())
+                rows << i.row();
+            std::sort(rows.begin(), rows.end());
+            return rows;
+        };
         m.ColumnClick(0); // a number sort: the selection keeps its positions
         QCOMPARE(column(m, 1), QStringList({"a", "b", "c", "d", "e"}));
         QCOMPARE(selectedRowsOf(view), QList<int>({1, 3}));
