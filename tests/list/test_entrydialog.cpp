@@ -10,9 +10,7 @@
 #include "list/ucDate.h"
 
 #include <QCalendarWidget>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>

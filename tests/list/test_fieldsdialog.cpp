@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QToolBar>
 
 using namespace cairn;
 using namespace cairn::test;

@@ -6,7 +6,6 @@
 #include "list/frmListPro.h"
 #include "shell/NoteBoxes.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
