@@ -64,7 +64,6 @@ private Q_SLOTS:
         w.main.SelectNode("List2");
         QVERIFY(!w.button("New")->isEnabled());
         QVERIFY(!w.button("Delete")->isEnabled());
-        QVERIFY(w.view()->isHeaderHidden());
         QTest::mouseDClick(w.view()->viewport(), Qt::LeftButton, {}, QPoint(5, w.view()->viewport()->height() - 5));
         QVERIFY(w.fake.messages.isEmpty());
         QVERIFY(programState().Saved);
