@@ -72,9 +72,9 @@ private Q_SLOTS:
     void deletingEntries()
     {
         Window w;
-        w.select({1});
+        w.select({1, 2});
         w.button("Delete")->trigger(); // the fake answers No: everything stays
-        QCOMPARE(w.fake.messages.at(0).text, QString("Are you sure you want to delete selected list entry?"));
+        QCOMPARE(w.fake.messages.at(0).text, QString("Are you sure you want to delete selected list entries?"));
         QCOMPARE(w.list().entryCount(), 5);
         QVERIFY(programState().Saved);
 
@@ -99,6 +99,7 @@ private Q_SLOTS:
         w.select({1});
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.button("Delete")->trigger();
+        QCOMPARE(w.fake.messages.at(2).text, QString("Are you sure you want to delete selected list entry?"));
         QCOMPARE(w.firstCells(), QStringList({"2"}));
         QCOMPARE(w.view()->currentIndex().row(), 0);
         QCOMPARE(w.main.PanelText(2), QString("List (1 entry)"));

@@ -9,7 +9,6 @@
 set -eu
 . "$(dirname "$0")/list_display.sh"
 list_home "$@"
-mkdir -p "$work/shelf"
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 {
     books_list_start 6 0
