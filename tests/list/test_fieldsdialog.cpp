@@ -36,7 +36,8 @@ struct Window : ListWindow {
     ListPageModel *model() { return &list(); }
 };
 
-QAction *button(QToolBar *bar, const char *key) { return frmMain::Button(bar, key); }
+// A dialog's toolbar button by its key, as the window's are found.
+QAction *button(QToolBar *bar, const char *key) { return Part<QAction>(*bar, bar->objectName() + u'.' + key); }
 // A button of a dialog's toolbar pressed (nothing happens when it is off).
 void press(QToolBar *bar, const char *key) { button(bar, key)->trigger(); }
 
