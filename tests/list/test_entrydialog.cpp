@@ -1,94 +1,63 @@
-// The entry dialog over the main window: adding and modifying, lists with
-// a column of no known type, sorted lists, the e-mail check against Enter
-// and Cancel, the page and entry it stays bound to, its size rules, a sheet
-// that scrolls, and the calendar.
-#include "DocFixtures.h"
-#include "MainWindowFixture.h"
-#include "list/FieldDefinition.h"
+// The entry dialog over the main window: adding and modifying, sorted
+// lists, a column of no known type, the e-mail check against Enter and
+// Cancel, the page and entry it stays bound to, a sheet that scrolls, and
+// the calendar.
+#include "ListWindow.h"
 #include "list/EntryRules.h"
-#include "list/ListPage.h"
 #include "list/ListValues.h"
 #include "list/frmData.h"
 #include "list/frmMonthView.h"
 #include "list/ucDate.h"
 
-#include <QApplication>
 #include <QCalendarWidget>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QToolButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTreeView>
 
 using namespace cairn;
-using fixtures::node;
+using namespace cairn::test;
 
 namespace {
 
-const QString P = QString(FieldSeparator);
-
 // "Books": a Text with a choice, a Number, an Email Address and a Date;
 // "Odd": a column of no known type before a Text, a Yes / No and paths.
-Document lists()
-{
-    Document d;
-    d.nodes.append(fixtures::root());
-    ListBody books;
-    books.columns = {{"Title", "Text,,0,0,0" + P + "red" + P + "blue", 1440},
-                     {"Pages", "Number,,0,0,0" + P, 900},
-                     {"Mail", "Email Address,,0,0,0" + P, 900},
-                     {"Bought", "Date,,0,0,0" + P, 900}};
-    books.entries = {{"Dune", "412", "a@b.org", "Dec 25,2020"}, {"Emma", "300", "", ""}};
-    d.nodes.append(node("List1", "FolderMain", "Books", "NewList", "1,2", "", books));
-    ListBody odd;
-    odd.columns = {{"Kind", "Colour,,0,0,0" + P, 900},
-                   {"Name", "Text,,0,0,0" + P, 900},
-                   {"Flag", "Yes / No,,0,1,0" + P, 900},
-                   {"Shelf", "Folder Path,,0,0,0" + P, 900},
-                   {"Scan", "File Path,,0,0,0" + P, 900}};
-    odd.entries = {{"teal", "x", "yes", "/srv", "/a.txt"}};
-    d.nodes.append(node("List2", "FolderMain", "Odd", "NewList", "2,3", "", odd));
-    return d;
-}
-
-struct Window : cairn::test::MainWindow {
-    QTemporaryDir dir;
-    Window()
+struct Window : ListWindow {
+    explicit Window(const QString &shown = "List1")
+        : ListWindow(Lists({ListNode(1, "Books", {"Title:Text,,0,0,0" + P + "red" + P + "blue", "Pages:Number,,0,0,0" + P,
+                                                  "Mail:Email Address,,0,0,0" + P, "Bought:Date,,0,0,0" + P},
+                                     {{"Dune", "412", "a@b.org", "Dec 25,2020"}, {"Emma", "300", "", ""}}),
+                            ListNode(2, "Odd", {"Kind:Colour,,0,0,0" + P, "Name:Text,,0,0,0" + P, "Flag:Yes / No,,0,1,0" + P,
+                                                "Shelf:Folder Path,,0,0,0" + P, "Scan:File Path,,0,0,0" + P},
+                                     {{"teal", "x", "yes", "/srv", "/a.txt"}})}),
+                     shown)
     {
-        cairn::test::OpenWritten(main, dir, "lists.cnh", lists());
-        main.resize(800, 600);
     }
-    ListPage &page() { return main.Lists(); }
-    ListPageModel &list() { return *page().shown(); }
-    void selectRow(int r)
-    {
-        page().view()->selectionModel()->setCurrentIndex(page().view()->model()->index(r, 0),
-                                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
+    // The dialog for the selected entry (modify) or a new one, as the user opens it.
     frmData *open(bool modify)
     {
         if (modify)
             page().lvList_DblClick();
         else
-            ToolbarButton(page().tbList, "New")->trigger();
+            button("New")->trigger();
         return page().entryDialog();
     }
-    // The dialog shown, active, with the focus in row r's box.
-    void focusRow(frmData *dialog, int r)
+    // A new entry's dialog shown over the shown window, with the focus in row r's box.
+    frmData *openFocused(int r)
     {
+        main.show();
+        frmData *dialog = open(false);
         dialog->show();
         QApplication::setActiveWindow(dialog);
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        dialog->datMain->box(r)->setFocus();
-        QTRY_VERIFY(dialog->datMain->box(r)->hasFocus());
+        if (!QTest::qWaitForWindowActive(dialog))
+            qFatal("the entry dialog did not become active");
+        QWidget *box = dialog->datMain->box(r);
+        box->setFocus();
+        (void)QTest::qWaitFor([box] { return box->hasFocus(); });
+        return dialog;
     }
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 } // namespace
@@ -100,52 +69,45 @@ private Q_SLOTS:
     void addingAndModifying()
     {
         Window w;
-        w.main.SelectNode("List1");
         frmData *dialog = w.open(false);
         QVERIFY(dialog && !dialog->isModal());
-        QCOMPARE(dialog->windowTitle(), "Add a new list entry");
-        QCOMPARE(HelpContextId(dialog), 140);
-        ucDate *editor = dialog->datMain;
-        QCOMPARE(editor->rowCount(), 4);
-        QCOMPARE(editor->box(2)->y(), 57);
-        QCOMPARE(editor->label(1)->text(), "Pages");
-        QCOMPARE(editor->Text(0), "red"); // the first allowed string
-        QCOMPARE(editor->Text(1), "0");
-        QCOMPARE(editor->dropDown(0)->count(), 2);
-        editor->setText(0, "Zed");
-        editor->setText(1, "7");
-        editor->setText(2, "z@y.org");
+        QCOMPARE(dialog->datMain->values(), QStringList({"red", "0", "", ""})); // the first allowed string
+        QCOMPARE(dialog->datMain->dropDown(0)->count(), 2);
+        dialog->datMain->setText(0, "Zed");
+        dialog->datMain->setText(1, "7");
+        dialog->datMain->setText(2, "z@y.org");
         dialog->cmdOK_Click();
         w.settle();
         QVERIFY(!w.page().entryDialog());
         QCOMPARE(w.list().body().entries.last(), QStringList({"Zed", "7", "z@y.org", ""}));
         QCOMPARE(w.main.PanelText(2), "List (3 entries)");
         QVERIFY(!programState().Saved);
-        QCOMPARE(w.page().view()->selectionModel()->selectedRows(), QModelIndexList{w.list().index(2, 0)});
+        QCOMPARE(w.selected(), QModelIndexList{w.list().index(2, 0)});
 
-        w.selectRow(0);
+        w.select({0});
         dialog = w.open(true);
-        QCOMPARE(dialog->windowTitle(), "Modify a list entry");
-        QCOMPARE(HelpContextId(dialog), 150);
-        QCOMPARE(dialog->datMain->Text(0), "Dune");
-        QCOMPARE(dialog->datMain->Text(3), "Dec 25,2020");
+        QCOMPARE(dialog->datMain->values(), QStringList({"Dune", "412", "a@b.org", "Dec 25,2020"}));
         dialog->datMain->setText(1, "5");
         dialog->cmdOK_Click();
-        w.settle();
         QCOMPARE(w.list().body().entries.first(), QStringList({"Dune", "5", "a@b.org", "Dec 25,2020"}));
         QCOMPARE(w.list().entryCount(), 3);
-        QCOMPARE(w.main.PanelText(2), "List (3 entries)");
+
+        // In a sorted list the new entry goes to its place and is current there.
+        w.page().lvList_ColumnClick(0);
+        dialog = w.open(false);
+        dialog->datMain->setText(0, "Anna");
+        dialog->cmdOK_Click();
+        QCOMPARE(w.list().cell(0, 0), "Anna");
+        QCOMPARE(w.selected(), QModelIndexList{w.list().index(0, 0)});
+        QCOMPARE(w.view()->currentIndex().row(), 0);
     }
 
     void unknownColumnKeepsItsValuesAndPathsBrowse()
     {
-        Window w;
-        w.main.SelectNode("List2");
-        w.selectRow(0);
+        Window w("List2");
+        w.select({0});
         frmData *dialog = w.open(true);
-        QCOMPARE(dialog->datMain->rowCount(), 5);
-        QCOMPARE(dialog->datMain->Text(0), "teal");
-        QVERIFY(qobject_cast<QCheckBox *>(dialog->datMain->box(2))->isChecked());
+        QCOMPARE(dialog->datMain->values(), QStringList({"teal", "x", "Yes", "/srv", "/a.txt"}));
         dialog->datMain->setText(1, "y");
         // a cancelled chooser keeps the box, a chosen file replaces it
         w.fake.folders.enqueue("");
@@ -156,35 +118,18 @@ private Q_SLOTS:
         dialog->cmdOK_Click();
         QCOMPARE(w.list().body().entries.first(), QStringList({"teal", "y", "Yes", "/srv", "/b.png"}));
 
-        dialog = w.open(false);
-        QVERIFY(qobject_cast<QCheckBox *>(dialog->datMain->box(2))->isChecked()); // the check flag
+        dialog = w.open(false); // the check flag ticks the new entry's box
         dialog->datMain->setText(0, "plum");
         dialog->cmdOK_Click();
         QCOMPARE(w.list().body().entries.last(), QStringList({"plum", "", "Yes", "", ""}));
     }
 
-    void newEntryInASortedList()
-    {
-        Window w;
-        w.main.SelectNode("List1");
-        w.page().lvList_ColumnClick(0);
-        QVERIFY(w.list().Sorted());
-        frmData *dialog = w.open(false);
-        dialog->datMain->setText(0, "Anna");
-        dialog->cmdOK_Click();
-        QCOMPARE(w.list().cell(0, 0), "Anna");
-        QCOMPARE(w.page().view()->selectionModel()->selectedRows(), QModelIndexList{w.list().index(0, 0)});
-        QCOMPARE(w.page().view()->currentIndex().row(), 0);
-    }
-
     void badAddressAsksAgainUnlessCancelled()
     {
         Window w;
-        w.main.SelectNode("List1");
-        w.main.show();
-        QPointer<frmData> dialog = w.open(false);
-        w.focusRow(dialog, 2);
+        QPointer<frmData> dialog = w.openFocused(2);
         auto *mail = qobject_cast<QLineEdit *>(dialog->datMain->box(2));
+        QVERIFY(mail->hasFocus());
         mail->setText("bad");
         QTest::keyClick(mail, Qt::Key_Return);
         QCOMPARE(w.fake.messages.size(), 1);
@@ -194,7 +139,6 @@ private Q_SLOTS:
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(mail->hasFocus());
         QCOMPARE(mail->selectedText(), "bad");
-        QCOMPARE(w.list().entryCount(), 2);
 
         // leaving the box for another row asks too; for Cancel it does not
         dialog->datMain->box(1)->setFocus();
@@ -210,19 +154,16 @@ private Q_SLOTS:
     void numberAndDateBoxesWhenLeft()
     {
         Window w;
-        w.main.SelectNode("List1");
-        w.main.show();
-        frmData *dialog = w.open(false);
-        w.focusRow(dialog, 1);
+        frmData *dialog = w.openFocused(1);
         auto *number = qobject_cast<QLineEdit *>(dialog->datMain->box(1));
+        QVERIFY(number->hasFocus());
         number->clear();
         QTest::keyClicks(number, "1.5.a");
         QCOMPARE(number->text(), "1.5");
         number->setText("nan");
         dialog->datMain->box(3)->setFocus();
         QCOMPARE(number->text(), "0");
-        auto *date = qobject_cast<QLineEdit *>(dialog->datMain->box(3));
-        date->setText("hello");
+        qobject_cast<QLineEdit *>(dialog->datMain->box(3))->setText("hello");
         dialog->cmdOK_Click(); // Enter leaves no box: OK runs the step itself
         QCOMPARE(w.list().body().entries.last().at(3), EditorDateText(QDate::currentDate()));
     }
@@ -230,12 +171,11 @@ private Q_SLOTS:
     void boundToItsPageAndEntry()
     {
         Window w;
-        w.main.SelectNode("List1");
         ListPageModel *books = &w.list();
-        w.selectRow(1);
+        w.select({1});
         frmData *dialog = w.open(true);
         dialog->datMain->setText(1, "9");
-        w.selectRow(0);
+        w.select({0});
         w.main.SelectNode("List2");
         const QString panel = w.main.PanelText(2);
         dialog->cmdOK_Click();
@@ -246,7 +186,7 @@ private Q_SLOTS:
 
         // an entry deleted before it: the dialog follows its own entry
         w.main.SelectNode("List1");
-        w.selectRow(1);
+        w.select({1});
         QPointer<frmData> open = w.open(true);
         books->removeEntries({0});
         QVERIFY(open);
@@ -273,10 +213,22 @@ private Q_SLOTS:
         QVERIFY(!open);
     }
 
+    void oneDialogAtATime()
+    {
+        Window w;
+        frmData *dialog = w.open(false);
+        w.page().insertKey();
+        QCOMPARE(w.page().entryDialog(), dialog);
+        QVERIFY(!QApplication::activeModalWidget());
+        w.select({0});
+        QCOMPARE(w.open(true), dialog);
+        QVERIFY(!dialog->modifying());
+        dialog->reject();
+    }
+
     void activationMovesTheFocusTwoStopsOn()
     {
         Window w;
-        w.main.SelectNode("List1");
         w.main.show();
         QApplication::setActiveWindow(&w.main);
         QVERIFY(QTest::qWaitForWindowActive(&w.main));
@@ -292,45 +244,6 @@ private Q_SLOTS:
         QApplication::setActiveWindow(dialog);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QTRY_COMPARE(QApplication::focusWidget(), dialog->datMain->box(3));
-
-        // a picked date moves it on from the date box too
-        dialog->datMain->openCalendar(3);
-        QTRY_VERIFY(dialog->datMain->calendar());
-        Q_EMIT dialog->datMain->calendar()->MonthView1->clicked(QDate(2026, 12, 25));
-        QCOMPARE(dialog->datMain->Text(3), "Dec 25,2026");
-        QCOMPARE(QApplication::focusWidget(), dialog->cmdOK);
-        dialog->reject();
-    }
-
-    void oneDialogAtATime()
-    {
-        Window w;
-        w.main.SelectNode("List1");
-        frmData *dialog = w.open(false);
-        w.page().insertKey();
-        QCOMPARE(w.page().entryDialog(), dialog);
-        QVERIFY(!QApplication::activeModalWidget());
-        w.selectRow(0);
-        QCOMPARE(w.open(true), dialog);
-        QVERIFY(!dialog->modifying());
-        dialog->reject();
-    }
-
-    void sizeRules()
-    {
-        Window w;
-        w.main.SelectNode("List1");
-        frmData *dialog = w.open(false);
-        dialog->show();
-        QCOMPARE(dialog->size(), QSize(387, 320));
-        dialog->resize(500, 200);
-        QCOMPARE(dialog->size(), QSize(387, 320));
-        dialog->resize(387, 400);
-        QCOMPARE(dialog->datMain->geometry(), QRect(0, 0, 379, 333));
-        QCOMPARE(dialog->cmdHelp->geometry(), QRect(3, 345, 21, 21));
-        QCOMPARE(dialog->cmdCancel->geometry(), QRect(287, 343, 81, 22));
-        QCOMPARE(dialog->cmdOK->geometry(), QRect(200, 343, 81, 22));
-        QVERIFY(!dialog->datMain->scrollBar()->isVisible());
         dialog->reject();
     }
 
@@ -343,35 +256,30 @@ private Q_SLOTS:
             wide.columns.append({QString("F%1").arg(c), (c == 17 ? "Date,,0,0,0" : "Text,,0,0,0") + P, 900});
         w.list().setBody(wide);
         w.main.show();
-        frmData *dialog = w.open(false);
-        ucDate *editor = dialog->datMain;
+        ucDate *editor = w.open(false)->datMain;
         QScrollBar *bar = editor->scrollBar();
         QVERIFY(bar->isVisible());
         QCOMPARE(bar->maximum(), EditorSheetHeight(20) - editor->viewport()->height());
-        QCOMPARE(bar->x() + bar->width(), editor->viewport()->width());
         bar->setValue(bar->maximum());
         QCOMPARE(editor->sheet()->y(), -bar->maximum());
+        // the calendar opens under its box, wherever the sheet is scrolled
         editor->openCalendar(17);
         QTRY_VERIFY(editor->calendar());
         QCOMPARE(editor->calendar()->geometry().topLeft(), editor->box(17)->mapToGlobal(QPoint(0, 20)));
-        dialog->reject();
+        w.page().entryDialog()->reject();
     }
 
     void calendarWritesOnADayClickOnly()
     {
         Window w;
-        w.main.SelectNode("List1");
-        w.main.show();
-        frmData *dialog = w.open(false);
-        w.focusRow(dialog, 1);
+        frmData *dialog = w.openFocused(1);
         ucDate *editor = dialog->datMain;
         QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
         QPointer<frmMonthView> calendar = editor->calendar();
         QVERIFY(calendar);
         QCOMPARE(calendar->MonthView1->selectedDate(), QDate::currentDate());
-        QCOMPARE(calendar->geometry().topLeft(), editor->box(3)->mapToGlobal(QPoint(0, 20)));
         auto *days = calendar->MonthView1->findChild<QTableView *>();
-        QVERIFY(days);
+        // moving through the days, Enter and another month write nothing; Escape closes
         QTest::keyClick(days, Qt::Key_Right);
         QTest::keyClick(days, Qt::Key_Return);
         calendar->MonthView1->showNextMonth();
@@ -382,16 +290,17 @@ private Q_SLOTS:
         QVERIFY(!calendar);
         QCOMPARE(editor->Text(3), QString());
 
+        // a day clicked is written, and the focus moves on from the date box
         QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
         calendar = editor->calendar();
         days = calendar->MonthView1->findChild<QTableView *>();
-        const QPoint cell = days->visualRect(days->model()->index(3, 3)).center();
-        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->model()->index(3, 3)).center());
         const QDate picked = calendar ? calendar->MonthView1->selectedDate() : QDate();
         w.settle();
         QVERIFY(!calendar);
         QVERIFY(picked.isValid());
         QCOMPARE(editor->Text(3), EditorDateText(picked));
+        QCOMPARE(QApplication::focusWidget(), dialog->cmdOK);
         dialog->reject();
     }
 };

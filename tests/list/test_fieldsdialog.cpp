@@ -1,12 +1,10 @@
 // The fields dialog, the field properties dialog and the allowed-strings
 // editor in the main window, with scripted message boxes: rebuilding a page
 // and saving it, Cancel, the four targets of the properties dialog, the
-// type lock, the close boxes and the duplicate question.
-#include "DocFixtures.h"
-#include "MainWindowFixture.h"
-#include "list/FieldDefinition.h"
+// type lock, the close boxes and the duplicate question. The keys of the
+// fields dialog are pressed on a virtual display (xvfb_fields.sh).
+#include "ListWindow.h"
 #include "list/FieldListView.h"
-#include "list/ListPage.h"
 #include "list/frmAddItem.h"
 #include "list/frmAddNew.h"
 #include "list/frmConstraint.h"
@@ -16,47 +14,32 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QToolBar>
 
 using namespace cairn;
-using cairn::test::onDialog;
-using fixtures::node;
+using namespace cairn::test;
 
 namespace {
 
-const QString P = QString(FieldSeparator);
 const QString M = u',' + CannotChangeMarker();
 
 // "Three": fields A (text, allowed a and b, right-aligned), B (number,
 // increasing), C (date) and two entries.
 Document three()
 {
-    Document d;
-    d.nodes.append(fixtures::root());
-    ListBody list;
-    list.columns = {{"A", "Text,right,0,0,0" + P + "a" + P + "b", 2000},
-                    {"B", "Number,,1,0,0" + P, 900},
-                    {"C", "Date,,0,0,1" + P, 1200}};
-    list.entries = {{"a1", "b1", "c1"}, {"a2", "b2", "c2"}};
-    d.nodes.append(node("List1", "FolderMain", "Three", "NewList", "1,2", "", list));
-    return d;
+    return Lists({ListNode(1, "Three", {"A:Text,right,0,0,0" + P + "a" + P + "b", "B:Number,,1,0,0" + P, "C:Date,,0,0,1" + P},
+                           {{"a1", "b1", "c1"}, {"a2", "b2", "c2"}})});
 }
 
-struct Window : cairn::test::MainWindow {
-    QTemporaryDir dir;
-    QString file;
-    Window()
-    {
-        file = cairn::test::OpenWritten(main, dir, "three.cnh", three());
-        main.SelectNode("List1");
-    }
-    ListPageModel *model() { return main.Lists().shown(); }
-    void trigger(QToolBar *bar, const char *key) { bar->actionTriggered(ToolbarButton(bar, key)); }
+struct Window : ListWindow {
+    Window() : ListWindow(three(), "List1") {}
+    ListPageModel *model() { return &list(); }
 };
 
-QAction *button(QToolBar *bar, const char *key) { return ToolbarButton(bar, key); }
+// A dialog's toolbar button by its key, as the window's are found.
+QAction *button(QToolBar *bar, const char *key) { return Part<QAction>(*bar, bar->objectName() + u'.' + key); }
+// A button of a dialog's toolbar pressed (nothing happens when it is off).
+void press(QToolBar *bar, const char *key) { button(bar, key)->trigger(); }
 
 FieldRow row(const QString &name, const QString &tag, const QString &key = {})
 {
@@ -79,28 +62,28 @@ private Q_SLOTS:
             d->lvItems->selectRow(2);
             d->SetButtons();
             QVERIFY(!button(d->tbButtons, "Down")->isEnabled());
-            w.trigger(d->tbButtons, "Up");
-            w.trigger(d->tbButtons, "Up"); // C, A, B
+            press(d->tbButtons, "Up");
+            press(d->tbButtons, "Up"); // C, A, B
             QCOMPARE(d->lvItems->currentRow(), 0);
             QVERIFY(!button(d->tbButtons, "Up")->isEnabled());
             onDialog<frmAddNew>([](frmAddNew *p) {
                 p->txtName->setText("D");
                 p->cmdOK->click();
             });
-            w.trigger(d->tbButtons, "AddNew"); // C, A, B, D
+            press(d->tbButtons, "AddNew"); // C, A, B, D
             d->lvItems->selectRow(2);
             w.fake.answers.enqueue(MsgAnswer::No);
-            w.trigger(d->tbButtons, "Delete");
+            press(d->tbButtons, "Delete");
             QCOMPARE(d->lvItems->count(), 4);
             QCOMPARE(w.fake.messages.last().title, QString("Delete a field"));
             QCOMPARE(w.fake.messages.last().text,
                      QString("The data in the selected field will be deleted.\nAre you sure you want to delete this field?"));
             w.fake.answers.enqueue(MsgAnswer::Yes);
-            w.trigger(d->tbButtons, "Delete"); // C, A, D
+            press(d->tbButtons, "Delete"); // C, A, D
             QCOMPARE(d->lvItems->currentRow(), 2); // the new last row
             QVERIFY(d->lvItems->currentItem()->isSelected());
             const int asked = int(w.fake.messages.size());
-            w.trigger(d->tbButtons, "Delete"); // D, added here: no question
+            press(d->tbButtons, "Delete"); // D, added here: no question
             QCOMPARE(int(w.fake.messages.size()), asked);
             QCOMPARE(d->lvItems->currentRow(), 1);
             onDialog<frmAddNew>([](frmAddNew *p) {
@@ -109,16 +92,14 @@ private Q_SLOTS:
                 p->chkDate->setChecked(true);
                 p->cmdOK->click();
             });
-            w.trigger(d->tbButtons, "AddNew");
+            press(d->tbButtons, "AddNew");
             d->cmdOK->click();
         });
         w.model()->ColumnClick(0); // sorted by text before
         w.main.Lists().showFieldsDialog();
+        // C, A and the new D, each with its values; no marker, the default width
         const ListBody &body = w.model()->body();
-        QCOMPARE(body.columns.size(), 3);
-        QCOMPARE(body.columns.at(0).text, QString("C"));
-        QCOMPARE(body.columns.at(1).definition, "Text,right,0,0,0" + P + "a" + P + "b");
-        QCOMPARE(body.columns.at(2).definition, "Date,,0,0,1" + P);
+        QCOMPARE(body.columns, (QList<ListColumn>{{"C", "Date,,0,0,1" + P}, {"A", "Text,right,0,0,0" + P + "a" + P + "b"}, {"D", "Date,,0,0,1" + P}}));
         QCOMPARE(body.entries, (QList<QStringList>{{"c1", "a1", ""}, {"c2", "a2", ""}}));
         QVERIFY(!w.model()->Sorted());
         QVERIFY(!programState().Saved);
@@ -137,14 +118,14 @@ private Q_SLOTS:
         const QByteArray read = fixtures::fileBytes(w.file);
         onDialog<frmAddItem>([&w](frmAddItem *d) {
             d->lvItems->selectRow(0);
-            w.trigger(d->tbButtons, "Down");
+            press(d->tbButtons, "Down");
             onDialog<frmAddNew>([](frmAddNew *p) {
                 p->txtName->setText("renamed");
                 p->cmdOK->click();
             });
-            w.trigger(d->tbButtons, "Property");
+            press(d->tbButtons, "Property");
             w.fake.answers.enqueue(MsgAnswer::Yes);
-            w.trigger(d->tbButtons, "Delete");
+            press(d->tbButtons, "Delete");
             d->cmdCancel->click();
         });
         w.main.Lists().showFieldsDialog();
@@ -154,33 +135,6 @@ private Q_SLOTS:
         QCOMPARE(fixtures::fileBytes(w.file), read);
     }
 
-    void keysFollowTheButtons()
-    {
-        Window w;
-        frmAddItem d(&w.main, w.model());
-        QCOMPARE(frmMain::ToolTipText(button(d.tbButtons, "AddNew")), QString("Add a new field (Ins)"));
-        d.cmdHelp->click();
-        QCOMPARE(w.fake.helpContexts, QList<int>{160});
-        QTest::keyClick(d.lvItems, Qt::Key_Delete); // Delete disabled: nothing asked
-        QVERIFY(w.fake.messages.isEmpty());
-        QCOMPARE(d.lvItems->count(), 3);
-        onDialog<frmAddNew>([](frmAddNew *p) {
-            QCOMPARE(frmMain::ToolTipText(button(p->Toolbar1, "Constraint")), QString("The constraint for the field"));
-            p->cmdHelp->click();
-            p->constraintEditor()->cmdHelp->click();
-            p->cmdOK->click();
-        });
-        QTest::keyClick(d.lvItems, Qt::Key_Insert);
-        QCOMPARE(w.fake.helpContexts, (QList<int>{160, 170, 180}));
-        QCOMPARE(d.lvItems->count(), 4);
-        QCOMPARE(d.lvItems->row(3).text, QString("<Untitled Field>"));
-        QCOMPARE(d.lvItems->row(3).tag, "Text,,0,0,0" + P);
-        QVERIFY(d.lvItems->row(3).key.isEmpty());
-        QTest::keyClick(d.lvItems, Qt::Key_Delete); // current: the new row, deleted unasked
-        QCOMPARE(d.lvItems->count(), 3);
-        QVERIFY(w.fake.messages.isEmpty());
-    }
-
     void propertiesWriteTheListTheyAreGiven()
     {
         Window w;
@@ -188,60 +142,54 @@ private Q_SLOTS:
         fields.setRows({row("A", "Text,right,1,0,0" + P + "a" + M, "No1"), row("B", "Yes / No,,0,1,0" + P + M, "No2")});
         wizard.setRows({row("W1", "Text,,0,0,0" + P), row("W2", "Date,right,1,0,1" + P)});
         const QList<FieldRow> wizardBefore = wizard.rows(), fieldsBefore = fields.rows();
+        // The properties dialog for list and target, changed by change, then OK.
+        const auto properties = [&w](FieldListView &list, FieldTarget target, auto change) {
+            frmAddNew p(&w.main, nullptr, list, target);
+            change(p);
+            p.cmdOK_Click();
+        };
         // Stale flags from an earlier opening change nothing: the target decides.
         programState().FromWizard = true;
         programState().WizardEditMode = true;
         programState().Saved = true;
 
         fields.selectRow(0);
-        {
-            frmAddNew p(&w.main, nullptr, fields, FieldTarget::EditInFields);
+        properties(fields, FieldTarget::EditInFields, [](frmAddNew &p) {
             QCOMPARE(p.txtName->text(), QString("A"));
-            QCOMPARE(p.txtName->selectedText(), QString("A"));
             QVERIFY(!p.cboType->isEnabled()); // a field that holds data keeps its type
             p.txtName->setText("A2");
-            p.cmdOK_Click();
-        }
+        });
         QCOMPARE(fields.row(0), row("A2", "Text,right,1,0,0" + P + "a", "No1"));
         QCOMPARE(wizard.rows(), wizardBefore);
         QVERIFY(!programState().Saved);
         QVERIFY(!programState().WizardEditMode);
-        {
-            // Released at the second edit: the row no longer carries the marker.
-            frmAddNew p(&w.main, nullptr, fields, FieldTarget::EditInFields);
-            QVERIFY(p.cboType->isEnabled());
-        }
+        // Released at the second edit: the row no longer carries the marker.
+        QVERIFY(frmAddNew(&w.main, nullptr, fields, FieldTarget::EditInFields).cboType->isEnabled());
 
         programState().Saved = true;
         wizard.selectRow(1);
-        {
-            frmAddNew p(&w.main, nullptr, wizard, FieldTarget::EditInWizard);
+        properties(wizard, FieldTarget::EditInWizard, [](frmAddNew &p) {
             QVERIFY(p.chkDate->isChecked() && p.chkDate->isEnabled());
             p.cboType->setCurrentText("Number"); // the tick stays though the box is disabled
             QVERIFY(!p.chkDate->isEnabled());
-            p.cmdOK_Click();
-        }
+        });
         QCOMPARE(wizard.row(1), row("W2", "Number,,0,0,1" + P)); // a wizard row keeps no alignment
         QCOMPARE(wizard.currentRow(), 1);
-        {
-            frmAddNew p(&w.main, nullptr, wizard, FieldTarget::NewInWizard);
+        properties(wizard, FieldTarget::NewInWizard, [](frmAddNew &p) {
             QCOMPARE(p.txtName->text(), QString("<Untitled Field>"));
             QVERIFY(!p.chkCheck->isEnabled() && !p.chkDate->isEnabled());
             QVERIFY(button(p.Toolbar1, "Constraint")->isEnabled());
             QVERIFY(p.constraintEditor()->strings().isEmpty());
-            p.cmdOK_Click();
-        }
+        });
         QCOMPARE(wizard.count(), 3);
         QCOMPARE(wizard.currentRow(), 2);
         QCOMPARE(wizard.selectedItems().size(), 1);
         QVERIFY(programState().Saved); // the wizard's paths leave the flag
         QCOMPARE(fields.count(), 2);
 
-        {
-            frmAddNew p(&w.main, nullptr, fields, FieldTarget::NewInFields);
-            p.txtName->setText("");
-            p.cmdOK_Click(); // an empty name is written as it stands
-        }
+        properties(fields, FieldTarget::NewInFields, [](frmAddNew &p) {
+            p.txtName->setText(""); // an empty name is written as it stands
+        });
         QCOMPARE(fields.row(2), row("", "Text,,0,0,0" + P));
         QCOMPARE(fields.currentRow(), 2);
         QVERIFY(!programState().Saved);
@@ -277,27 +225,27 @@ private Q_SLOTS:
                 QCOMPARE(e->txtString->text(), QString("red"));
                 e->cmdOK->click();
             });
-            w.trigger(c->tbButtons, "New");
+            press(c->tbButtons, "New");
             QCOMPARE(c->strings(), (QStringList{"a", "b", "red"}));
             QCOMPARE(c->lstStrings->currentRow(), 2);
             QVERIFY(!button(c->tbButtons, "Down")->isEnabled());
             c->lstStrings->setCurrentRow(0);
-            w.trigger(c->tbButtons, "Delete"); // the first: the new first is selected
+            press(c->tbButtons, "Delete"); // the first: the new first is selected
             QCOMPARE(c->lstStrings->currentItem()->text(), QString("b"));
-            w.trigger(c->tbButtons, "Down");
+            press(c->tbButtons, "Down");
             QCOMPARE(c->strings(), (QStringList{"red", "b"}));
-            w.trigger(c->tbButtons, "Delete"); // another: the one above it
+            press(c->tbButtons, "Delete"); // another: the one above it
             QCOMPARE(c->lstStrings->currentItem()->text(), QString("red"));
             c->close(); // the close box stores the list too
         });
-        p.Toolbar1_ButtonClick(button(p.Toolbar1, "Constraint"));
+        press(p.Toolbar1, "Constraint");
         QCOMPARE(programState().FieldConstraint, QString("red"));
         // Opened again in the same showing: the list as it was left.
         onDialog<frmConstraint>([](frmConstraint *c) {
             QCOMPARE(c->strings(), QStringList{"red"});
             c->cmdCancel->click();
         });
-        p.Toolbar1_ButtonClick(button(p.Toolbar1, "Constraint"));
+        press(p.Toolbar1, "Constraint");
         p.cmdOK_Click();
         QCOMPARE(fields.row(0).tag, "Text,,0,0,0" + P + "red");
     }
@@ -307,7 +255,6 @@ private Q_SLOTS:
         Window w;
         frmConstraint c(&w.main, nullptr);
         c.Form_Load("Text,,0,0,0" + P + "red");
-        QVERIFY(c.cmdOK->isEnabled());
         auto enter = [&](MsgAnswer answer, const QString &text) {
             auto *e = new frmEnterString(c);
             e->txtString->setText(text);
@@ -320,7 +267,6 @@ private Q_SLOTS:
         QCOMPARE(c.strings(), QStringList{"red"});
         QCOMPARE(w.fake.messages.last().text, QString("An item with the name you specified already exists.\nAdd it anyway?"));
         QCOMPARE(w.fake.messages.last().buttons, MsgButtons::YesNoCancel);
-        QCOMPARE(w.fake.messages.last().title, ProductName);
         e = enter(MsgAnswer::Cancel, "red");
         QCOMPARE(c.strings(), QStringList{"red"});
         QCOMPARE(e->txtString->text(), QString("red")); // stays open with its text

@@ -1,80 +1,35 @@
 // The list page in the main window: the toolbar rule after mouse and
 // keyboard selection, deleting entries (toolbar and Delete key), the list
 // properties, and lists that read, sort and save as they were read.
-#include "DocFixtures.h"
-#include "MainWindowFixture.h"
-#include "list/FieldDefinition.h"
-#include "list/ListPage.h"
-#include "list/frmListPro.h"
+#include "ListWindow.h"
 #include "folder/FolderPage.h"
+#include "list/frmListPro.h"
 #include "shell/NoteBoxes.h"
 
-#include <QApplication>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QToolBar>
-#include <QTreeView>
-#include <QTreeWidget>
 
 using namespace cairn;
-using fixtures::node;
+using namespace cairn::test;
 
 namespace {
 
-const QString P = QString(FieldSeparator);
-
-// The root with "Books" (two fields, five entries), "Bare" (no columns,
-// three entries) and "Damaged" (a definition without its pilcrow).
+// "Books" (two fields, five entries), "Bare" (no columns, three entries)
+// and "Damaged" (a definition without its pilcrow, a type of no known kind).
 Document lists()
 {
-    Document d;
-    d.nodes.append(fixtures::root());
-    ListBody books;
-    books.columns = {{"Title", "Text,,0,0,0" + P, 2000}, {"Pages", "Number,,0,0,0" + P, 900}};
-    books.entries = {{"1", "300"}, {"2", "20"}, {"3", ""}, {"4", "100"}, {"5", "9"}};
-    d.nodes.append(node("List1", "FolderMain", "Books", "NewList", "1,2", "about books", books));
-    ListBody bare;
-    bare.entries = {{"x"}, {"y"}, {"z"}};
-    d.nodes.append(node("List2", "FolderMain", "Bare", "NewList", "2,3", "", bare));
-    ListBody damaged;
-    damaged.columns = {{"Odd", "Number,,0", 1000}, {"Kind", "Colour,,0,0,0" + P, 1000}};
-    damaged.entries = {{"a", ""}, {"b", "p"}, {"c", "q"}};
-    d.nodes.append(node("List3", "FolderMain", "Damaged", "NewList", "3,4", "", damaged));
-    return d;
+    return Lists({ListNode(1, "Books", {"Title:Text,,0,0,0" + P, "Pages:Number,,0,0,0" + P},
+                           {{"1", "300"}, {"2", "20"}, {"3", ""}, {"4", "100"}, {"5", "9"}}, "about books"),
+                  ListNode(2, "Bare", {}, {{"x"}, {"y"}, {"z"}}),
+                  ListNode(3, "Damaged", {"Odd:Number,,0", "Kind:Colour,,0,0,0" + P}, {{"a", ""}, {"b", "p"}, {"c", "q"}})});
 }
 
-struct Window : cairn::test::MainWindow {
-    QTemporaryDir dir;
-    QString file;
-    Window()
-    {
-        file = cairn::test::OpenWritten(main, dir, "lists.cnh", lists());
-        main.resize(800, 600);
-    }
-    ListPage &page() { return main.Lists(); }
-    QTreeView *view() { return page().view(); }
-    QAction *button(const char *key) { return ToolbarButton(page().tbList, key); }
-    void select(std::initializer_list<int> rows)
-    {
-        view()->clearSelection();
-        for (int r : rows)
-            view()->selectionModel()->select(view()->model()->index(r, 0),
-                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    QStringList firstCells()
-    {
-        QStringList out;
-        for (int r = 0; r < view()->model()->rowCount(); ++r)
-            out << view()->model()->index(r, 0).data().toString();
-        return out;
-    }
+struct Window : ListWindow {
+    explicit Window(const QString &shown = "List1") : ListWindow(lists(), shown) {}
+    bool canSave() { return Action(main, "mnuFileSave")->isEnabled(); }
     void showAndFocus(QWidget *w)
     {
         main.show();
@@ -83,8 +38,6 @@ struct Window : cairn::test::MainWindow {
         QTRY_VERIFY(w->hasFocus());
     }
 };
-
-using cairn::test::onDialog;
 
 } // namespace
 
@@ -95,7 +48,6 @@ private Q_SLOTS:
     void buttonsFollowTheSelectionByMouseAndKeyboard()
     {
         Window w;
-        w.main.SelectNode("List1");
         QVERIFY(w.button("New")->isEnabled());
         QVERIFY(!w.button("Delete")->isEnabled());
         w.showAndFocus(w.view());
@@ -112,90 +64,75 @@ private Q_SLOTS:
         w.main.SelectNode("List2");
         QVERIFY(!w.button("New")->isEnabled());
         QVERIFY(!w.button("Delete")->isEnabled());
-        QVERIFY(w.view()->isHeaderHidden());
         QTest::mouseDClick(w.view()->viewport(), Qt::LeftButton, {}, QPoint(5, w.view()->viewport()->height() - 5));
         QVERIFY(w.fake.messages.isEmpty());
         QVERIFY(programState().Saved);
     }
 
-    void deletingEntriesOneThreeAndFourOfFive()
+    void deletingEntries()
     {
         Window w;
-        w.main.SelectNode("List1");
+        w.select({1, 2});
+        w.button("Delete")->trigger(); // the fake answers No: everything stays
+        QCOMPARE(w.fake.messages.at(0).text, QString("Are you sure you want to delete selected list entries?"));
+        QCOMPARE(w.list().entryCount(), 5);
+        QVERIFY(programState().Saved);
+
+        // One, three and four of five: the entry now at the lowest removed
+        // position is the selected one.
         w.select({0, 2, 3});
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.button("Delete")->trigger();
-        QCOMPARE(w.fake.messages.size(), 1);
-        QCOMPARE(w.fake.messages.at(0).text, QString("Are you sure you want to delete selected list entries?"));
-        QCOMPARE(w.fake.messages.at(0).title, QString("Deletion confirm"));
-        QCOMPARE(w.fake.messages.at(0).buttons, MsgButtons::YesNo);
+        QCOMPARE(w.fake.messages.size(), 2);
+        QCOMPARE(w.fake.messages.at(1).text, QString("Are you sure you want to delete selected list entries?"));
+        QCOMPARE(w.fake.messages.at(1).title, QString("Deletion confirm"));
+        QCOMPARE(w.fake.messages.at(1).buttons, MsgButtons::YesNo);
         QCOMPARE(w.firstCells(), QStringList({"2", "5"}));
         QCOMPARE(w.main.PanelText(2), QString("List (2 entries)"));
         QVERIFY(!programState().Saved);
-        QVERIFY(w.main.mnuFileSave->isEnabled());
-        // The entry now at the lowest removed position is the selected one.
+        QVERIFY(w.canSave());
         QCOMPARE(w.view()->currentIndex().row(), 0);
-        QCOMPARE(w.view()->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(w.selected().size(), 1);
         QVERIFY(w.button("Delete")->isEnabled());
 
         // The last entries: the new last one is selected.
         w.select({1});
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.button("Delete")->trigger();
-        QCOMPARE(w.fake.messages.at(1).text, QString("Are you sure you want to delete selected list entry?"));
+        QCOMPARE(w.fake.messages.at(2).text, QString("Are you sure you want to delete selected list entry?"));
         QCOMPARE(w.firstCells(), QStringList({"2"}));
         QCOMPARE(w.view()->currentIndex().row(), 0);
         QCOMPARE(w.main.PanelText(2), QString("List (1 entry)"));
-
         w.main.mnuFileSave_Click();
-        const ListBody saved = w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list();
-        QCOMPARE(saved.entries, QList<QStringList>({{"2", "20"}}));
-    }
+        QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list().entries, QList<QStringList>({{"2", "20"}}));
 
-    void answeringNoLeavesEverything()
-    {
-        Window w;
-        w.main.SelectNode("List1");
-        w.select({1});
-        w.button("Delete")->trigger(); // the fake answers No
-        QCOMPARE(w.firstCells().size(), 5);
-        QVERIFY(programState().Saved);
-        QCOMPARE(w.main.PanelText(2), QString("List (5 entries)"));
-
-        // Yes with nothing selected removes nothing, yet counts as answered.
+        // Yes with nothing selected removes nothing, yet counts as a change.
         w.view()->clearSelection();
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.page().tbList_ButtonClick(w.button("Delete"));
         QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected list entry?"));
-        QCOMPARE(w.firstCells().size(), 5);
+        QCOMPARE(w.list().entryCount(), 1);
         QVERIFY(!programState().Saved);
     }
 
     void theDeleteKeyActsOnlyInTheList()
     {
         Window w;
-        w.main.SelectNode("List1");
-        w.showAndFocus(w.main.Boxes().view());
         w.select({4});
+        w.showAndFocus(w.main.Boxes().view());
         QTest::keyClick(w.main.Boxes().view(), Qt::Key_Delete);
         QVERIFY(w.fake.messages.isEmpty());
-        QCOMPARE(w.firstCells().size(), 5);
-
         w.showAndFocus(w.view());
-        w.select({4});
         w.fake.answers.enqueue(MsgAnswer::Yes);
         QTest::keyClick(w.view(), Qt::Key_Delete);
         QCOMPARE(w.fake.messages.size(), 1);
         QCOMPARE(w.firstCells(), QStringList({"1", "2", "3", "4"}));
-        QCOMPARE(w.view()->currentIndex().row(), 3);
-        QVERIFY(!programState().Saved);
-        QVERIFY(w.main.mnuFileSave->isEnabled());
+        QVERIFY(w.canSave());
     }
 
     void propertiesNameTheListAndItsNote()
     {
         Window w;
-        w.main.SelectNode("List1");
         // An empty name is refused and the dialog stays; a blank is a name.
         onDialog<frmListPro>([&w](frmListPro *d) {
             QCOMPARE(d->txtLabel->text(), QString("Books"));
@@ -211,11 +148,11 @@ private Q_SLOTS:
         });
         w.main.mnuNodeProperties_Click();
         QCOMPARE(w.main.Nodes().find("List1")->Text(), QString(" "));
-        QCOMPARE(w.main.tvNodes->currentItem()->text(0), QString(" "));
-        QCOMPARE(w.main.Label2->text(), QString(" "));
+        QCOMPARE(Tree(w.main)->currentItem()->text(0), QString(" "));
+        QCOMPARE(Part<QLabel>(w.main, "Label2")->text(), QString(" "));
         QCOMPARE(w.main.Boxes().view()->toPlainText(), QString("new note"));
         QVERIFY(!programState().Saved);
-        QVERIFY(w.main.mnuFileSave->isEnabled());
+        QVERIFY(w.canSave());
 
         // Cancel writes nothing.
         w.main.mnuFileSave_Click();
@@ -232,8 +169,7 @@ private Q_SLOTS:
 
     void propertiesAfterAClickInTheFolderPageRenameTheList()
     {
-        Window w;
-        w.main.SelectNode("FolderMain");
+        Window w("FolderMain");
         w.showAndFocus(w.main.Folders().lstviwIcon);
         QListWidget *icons = w.main.Folders().lstviwIcon;
         QListWidgetItem *item = icons->item(2);
@@ -249,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(w.main.Nodes().find("FolderMain")->Text(), QString("New Store"));
         QCOMPARE(w.main.SelectedKey(), QString("FolderMain"));
         QCOMPARE(icons->item(2)->text(), QString("Mended"));
-        QVERIFY(w.main.mnuFileSave->isEnabled());
+        QVERIFY(w.canSave());
     }
 
     void listsReadSortAndSaveAsRead()

@@ -1,0 +1,479 @@
+// The list rules without windows. Field definitions: read, composed and
+// refused when damaged; cells read as numbers and dates in two locales; the
+// field lists' cells, toolbar tables and allowed strings, and a page rebuilt
+// from its rows at the edges (the plain rebuild is driven through the fields
+// dialog). The entry editor: the row each column gets, the number box,
+// dates, labels and scrolling; the entry count and the address check.
+// Header clicks: the mark cycle, empty and unreadable cells, ties in their
+// former order, numbers against texts, the sorted state each kind of sort
+// leaves, where written entries land, and where the selection stays.
+#include "list/EntryRules.h"
+#include "list/FieldDefinition.h"
+#include "list/FieldRows.h"
+#include "list/ListPageModel.h"
+#include "list/ListValues.h"
+#include "pages/ListTexts.h"
+
+#include <QTest>
+#include <QTreeView>
+
+using namespace cairn;
+
+namespace {
+const QString P = QString(FieldSeparator);
+const QString M = u',' + CannotChangeMarker();
+
+QList<FieldRow> loaded(const ListBody &b)
+{
+    QList<FieldRow> rows;
+    for (int j = 0; j < b.columns.size(); ++j)
+        rows.append(FieldRowOfColumn(b.columns.at(j), j + 1));
+    return rows;
+}
+
+// Types keys into a number box the way the filter lets them through.
+QString typeNumber(const QString &keys)
+{
+    QString text;
+    for (const QChar c : keys) {
+        if (!NumberKeyAccepted(text, c))
+            continue;
+        if (c == u'\b')
+            text.chop(1);
+        else
+            text += c;
+    }
+    return text;
+}
+
+// A list of the given column types (or whole definitions, holding a ",")
+// with these entries (one string per entry, cells separated by "|").
+ListBody list(const QStringList &types, const QStringList &entries)
+{
+    ListBody b;
+    for (const QString &t : types)
+        b.columns.append({t, t.contains(u',') ? t : ComposeFieldTag(t, {}, 0, 0, 0), 1440});
+    for (const QString &e : entries)
+        b.entries.append(e.split(u'|'));
+    return b;
+}
+
+QStringList column(const ListPageModel &m, int c)
+{
+    QStringList out;
+    for (qsizetype r = 0; r < m.entryCount(); ++r)
+        out << m.cell(r, c);
+    return out;
+}
+} // namespace
+
+class TestListRules : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale("en_US")); } // the dates of the sort cases
+
+    void definitionsReadComposedAndRefused()
+    {
+        // the flags in the tag's order: increase, check, date; the allowed strings after them
+        const struct { QString tag, type; QList<int> flags; QStringList allowed; } good[] = {
+            {"Number,,1,0,1" + P, "Number", {1, 0, 1}, {}},
+            {"Text,,0,0,0" + P + "red" + P + "blue", "Text", {0, 0, 0}, {"red", "blue"}},
+            {"Text,left,0,1,0" + P + "a, b", "Text", {0, 1, 0}, {"a, b"}}, // a comma in a string
+            {"Colour,,0,0,0" + P, "Colour", {0, 0, 0}, {}}};                // a type of no known kind
+        for (const auto &g : good) {
+            const FieldDefinition d = ParseFieldTag(g.tag);
+            QVERIFY(d.ok);
+            QCOMPARE(d.typeName, g.type);
+            QCOMPARE(QList<int>({d.increase, d.checkFlag, d.dateFlag}), g.flags);
+            QCOMPARE(d.allowed(), g.allowed);
+            // composed again from its parts, the definition is the one read
+            QCOMPARE(ComposeFieldTag(d.typeName, d.align, d.increase, d.checkFlag, d.dateFlag, d.allowed()), g.tag);
+        }
+        // damaged: refused without a throw, of no type, sorted as text
+        for (const QString &tag : {QString(), P, QString("Text,,0,0,0"), "Text,,0,0" + P, "Number,,x,0,0" + P, "Date,,0,,0" + P}) {
+            QVERIFY2(!ParseFieldTag(tag).ok, qPrintable(tag));
+            QCOMPARE(ParseFieldTag(tag).type(), FieldUnknown);
+            QCOMPARE(SortKindOf(tag), SortKind::Text);
+        }
+    }
+
+    void typesSortKindsAndYes()
+    {
+        for (int code = 1; code <= 9; ++code)
+            QCOMPARE(int(FieldTypeCode(FieldTypeName(code))), code);
+        QCOMPARE(FieldTypeCode("Yes / No"), FieldYesNo);
+        QCOMPARE(FieldTypeCode("yes / no"), FieldUnknown); // names compare exactly
+        QCOMPARE(FieldTypeName(10), QString());
+        QCOMPARE(SortKindOf("Date,,0,0,0" + P), SortKind::Date);
+        QCOMPARE(SortKindOf("Currency,,0,0,0" + P), SortKind::Number);
+        QCOMPARE(SortKindOf("Yes / No,,0,0,0" + P), SortKind::Text);
+        // "Yes" in any letter case, nothing else
+        for (const auto &[text, yes] : {std::pair{"Yes", 1}, {"yEs", 1}, {"No", 0}, {" yes", 0}, {"True", 0}, {"", 0}})
+            QCOMPARE(IsYes(text), yes);
+    }
+
+    void numbers()
+    {
+        QLocale::setDefault(QLocale("de_DE")); // "." stays the decimal point
+        for (const auto &[text, value] : {std::pair{" 2.5 ", 2.5}, {"-1e3", -1000.0}, {".5", 0.5}, {"10", 10.0},
+                                          {"1.", 1.0}, {"1E+2", 100.0}})
+            QCOMPARE(ReadNumber(text), std::optional<double>(value));
+        for (const char *no : {"", "-", ".", "1e", "e5", "1.2.3", "2,5", "1.000.000", "abc", "nan", "inf", "-inf", "1e999", "+3", "1 2", "--1"})
+            QVERIFY2(!ReadNumber(no), no);
+    }
+
+    void dates_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QDate>("date"); // invalid: none of the texts reads
+        // English month names are read in every locale.
+        const QDate march(2024, 3, 7), october(2024, 10, 5);
+        QTest::newRow("US") << "en_US" << QStringList{"Mar 07,2024", "Mar 7,2024", "mar 7, 2024", "3/7/24", "3/7/2024", "2024-03-07"} << march;
+        QTest::newRow("US 1930") << "en_US" << QStringList{"3/7/30"} << QDate(1930, 3, 7);
+        QTest::newRow("US 2029") << "en_US" << QStringList{"3/7/29"} << QDate(2029, 3, 7);
+        QTest::newRow("US 2000") << "en_US" << QStringList{"3/7/00"} << QDate(2000, 3, 7);
+        QTest::newRow("US unread") << "en_US" << QStringList{"", "Mar 32,2024", "Foo 07,2024", "yesterday", "2024-13-01", "Mar 07 2024", "Mar 7,  2024"} << QDate();
+        QTest::newRow("German") << "de_DE" << QStringList{"Oct 05,2024", "05.10.24", "05.10.2024"} << october;
+        QTest::newRow("German 1995") << "de_DE" << QStringList{"05.10.95"} << QDate(1995, 10, 5);
+        QTest::newRow("German unread") << "de_DE" << QStringList{"10/5/24"} << QDate();
+    }
+    void dates()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, texts);
+        QFETCH(QDate, date);
+        QLocale::setDefault(QLocale(locale));
+        const DateReader r;
+        for (const QString &text : texts)
+            QCOMPARE(r.read(text).value_or(QDate()), date);
+        if (!date.isValid())
+            return;
+        // the editor's own form and the locale's long form read back
+        QCOMPARE(r.read(EditorDateText(date)), date);
+        QCOMPARE(r.read(QLocale().toString(date, QLocale::LongFormat)), date);
+    }
+
+    void flagTextsAndKeys()
+    {
+        const QString tag = "Yes / No,right,1,0,1" + P + "x";
+        const struct { QString tag; int part; QString text; } cells[] = {
+            {tag, 1, "Yes / No"}, {tag, 2, "Yes"}, {tag, 3, "No"}, {tag, 4, "Yes"}, {tag, 5, "Yes"}, {tag, 6, ""},
+            {"Number,,0,7,0" + P, 3, "7"}, // numeric, neither 0 nor 1
+            // damaged: no pilcrow gives empty cells; a short header empties the missing parts
+            {"Number,,0,0,0", 1, ""}, {"Number,,0" + P, 1, "Number"}, {"Number,,0" + P, 3, ""}};
+        for (const auto &c : cells)
+            QCOMPARE(FieldFlagText(c.tag, c.part), c.text);
+
+        for (const auto &[key, column] : {std::pair{"No3", 3}, {"No12", 12}, {"", 0}, {"X3", 0}})
+            QCOMPARE(KeyColumn(key), column);
+
+        // A loaded row keeps its whole definition, once marked, even when damaged.
+        const FieldRow odd = FieldRowOfColumn({"Odd", "Number,,0", 1000}, 2);
+        QCOMPARE(odd, (FieldRow{"Odd", "", "", "", "Number,,0" + M, "No2"}));
+        QCOMPARE(FieldRowOfColumn({"Odd", "Number,,0" + M, 1000}, 2).tag, "Number,,0" + M);
+        QCOMPARE(WithoutCannotChange(odd.tag), QString("Number,,0"));
+    }
+
+    void rebuildAtItsEdges()
+    {
+        ListBody page;
+        page.columns = {{"A", "Text,,0,0,0" + P, 2000}, {"B", "Number,,0,0,0" + P, 900}};
+        page.entries = {{"a1", "b1"}, {"a2", "b2"}};
+        // An edited row has lost its marker, but its key still brings its values.
+        QList<FieldRow> rows = loaded(page);
+        rows[1] = FieldRowOf("Count", "Number", false, false, "Number,,0,0,0" + P, rows[1].key);
+        const ListBody edited = ApplyFieldRows(page, rows);
+        // Columns take the default width; a loaded row's marker is not written.
+        QCOMPARE(edited.columns, (QList<ListColumn>{{"A", "Text,,0,0,0" + P, 1440}, {"Count", "Number,,0,0,0" + P, 1440}}));
+        QCOMPARE(edited.entries, page.entries);
+
+        // Everything deleted: no columns, the same entries, each one empty cell.
+        const ListBody none = ApplyFieldRows(page, {});
+        QVERIFY(none.columns.isEmpty());
+        QCOMPARE(none.entries, (QList<QStringList>{{""}, {""}}));
+
+        // Short entries and keys past the old columns give empty cells.
+        ListBody ragged = page;
+        ragged.entries = {{"only"}};
+        rows = loaded(page);
+        rows.append(FieldRowOf("E", "Text", false, false, "Text,,0,0,0" + P, "No9"));
+        QCOMPARE(ApplyFieldRows(ragged, rows).entries, (QList<QStringList>{{"only", "", ""}}));
+
+        // A damaged definition goes back as it was read.
+        const ListBody damaged = list({"Number,,0"}, {"v"});
+        QCOMPARE(ApplyFieldRows(damaged, loaded(damaged)), damaged);
+    }
+
+    void buttonTables() // the dialogs show the states at the ends of their lists
+    {
+        using B = FieldsButtons;
+        QCOMPARE(FieldsButtonsFor(0, -1), (B{true, false, false, false, false}));
+        QCOMPARE(FieldsButtonsFor(1, 0), (B{true, true, true, false, false}));
+        QCOMPARE(FieldsButtonsFor(3, 1), (B{true, true, true, true, true}));
+        QCOMPARE(FieldsButtonsFor(3, 3), (B{true, false, false, false, false})); // past the end
+        using C = ConstraintButtons;
+        QCOMPARE(ConstraintButtonsFor(0, -1), (C{true, false, false, false, false}));
+        QCOMPARE(ConstraintButtonsFor(2, -1), (C{true, false, false, false, true})); // OK without a selection
+        QCOMPARE(ConstraintButtonsFor(1, 0), (C{true, true, false, false, true}));
+        QCOMPARE(ConstraintButtonsFor(3, 1), (C{true, true, true, true, true}));
+    }
+
+    void allowedStringsReadAndWritten()
+    {
+        QCOMPARE(AllowedStringsOf("Text,,0,0,0" + P + "a" + P + "b" + M), (QStringList{"a", "b"}));
+        QCOMPARE(AllowedStringsOf("Text,,0,0,0" + P + M), QStringList());
+        QCOMPARE(AllowedStringsOf("Text,,0,0,0" + P + "a" + P + P + "b"), (QStringList{"a", "b"}));
+        QCOMPARE(AllowedStringsOf("Text,,0,0,0"), QStringList());
+        QCOMPARE(JoinConstraint({"a", "b"}), "a" + P + "b");
+        QCOMPARE(JoinConstraint({}), QString());
+
+        // A new field: empty alignment, increase 0, one pilcrow when no strings.
+        QCOMPARE(WriteFieldTag("Date", false, true, ""), "Date,,0,0,1" + P);
+        QCOMPARE(WriteFieldTag("Text", true, false, "red" + P + P + "blue"), "Text,,0,1,0" + P + "red" + P + "blue");
+        // An edit keeps the alignment and increase of the marked definition it replaces.
+        QCOMPARE(WriteFieldTag("Number", false, false, "", "Number,right,1,0,0" + P + M), "Number,right,1,0,0" + P);
+        QCOMPARE(WriteFieldTag("Number", false, false, "", "Number,,0"), "Number,,0,0,0" + P);
+    }
+
+    void rowsByTypeAndMode()
+    {
+        const QStringList entry = {"a", "Dec 01,2020", "YES"};
+        // the row of a column: adding (no entry) or modifying one
+        const struct { QString tag; int column; const QStringList *entry; FieldType type; bool increase, check, date; std::optional<QString> value; } rows[] = {
+            // adding: the flags of each type reach only that type's row
+            {"Number,,1,0,0" + P, 0, nullptr, FieldNumber, true, false, false, {}},
+            {"Currency,,1,1,1" + P, 1, nullptr, FieldCurrency, false, false, false, {}},
+            {"Date,,0,0,1" + P, 0, nullptr, FieldDate, false, false, true, {}},
+            {"Yes / No,,0,1,0" + P, 0, nullptr, FieldYesNo, false, true, false, {}},
+            {"Yes / No,,0,0,0" + P, 0, nullptr, FieldYesNo, false, false, false, {}},
+            // modifying: no start flags, the value is the column's own cell
+            {"Date,,0,0,1" + P, 1, &entry, FieldDate, false, false, false, "Dec 01,2020"},
+            {"Yes / No,,0,1,0" + P, 2, &entry, FieldYesNo, false, false, false, "YES"},
+            {"Text,,0,0,0" + P, 5, &entry, FieldText, false, false, false, ""},
+            // a column of no known type, or a damaged one, still gets its row
+            {"Colour,,0,0,0" + P, 0, nullptr, FieldText, false, false, false, {}},
+            {"Number,,0", 1, &entry, FieldText, false, false, false, "Dec 01,2020"},
+        };
+        for (const auto &r : rows) {
+            const EntryRowSpec spec = EntryRowFor("Caption", r.tag, r.column, r.entry);
+            QCOMPARE(spec.type, r.type);
+            QCOMPARE(QList<bool>({spec.autoIncrease, spec.autoCheck, spec.autoDate}), QList<bool>({r.increase, r.check, r.date}));
+            QCOMPARE(spec.value, r.value);
+        }
+
+        // allowed strings only when the first one is not empty
+        QCOMPARE(EntryRowFor("T", "Text,,0,0,0" + P + "red" + P + "blue", 0, nullptr).allowed.value(),
+                 QStringList({"red", "blue"}));
+        for (const QString &none : {"Text,,0,0,0" + P + P + "blue", "Text,,0,0,0" + P, QString("Text,,0,0,0")})
+            QVERIFY(!EntryRowFor("T", none, 0, nullptr).allowed);
+    }
+
+    void numberBox()
+    {
+        QCOMPARE(typeNumber("1.5.a\b"), "1.");
+        QCOMPARE(typeNumber(".7"), "7");
+        QCOMPARE(typeNumber("-3,000"), "3000");
+
+        const std::pair<const char *, int> spins[] = {{"", 1}, {"", -1}, {"2.5", 1}, {"0.5", -1}, {"pasted", 1}, {"1", -1}};
+        QStringList spun;
+        for (const auto &[text, step] : spins)
+            spun << SpinNumber(text, step);
+        QCOMPARE(spun, QStringList({"1", "-1", "3.5", "-0.5", "1", "0"}));
+        QCOMPARE(NumberText(0.1 + 0.2), "0.3");
+
+        for (const char *bad : {"", "nan", "inf", "-inf", "12abc", "1e999", "hello"})
+            QCOMPARE(NumberFallback(bad), "0");
+        QCOMPARE(NumberFallback("3.5"), "3.5");
+
+        QCOMPARE(AutoIncreaseStart(std::nullopt), "1");
+        QCOMPARE(AutoIncreaseStart(QString("41")), "42");
+        QCOMPARE(AutoIncreaseStart(QString("Dune")), "1");
+    }
+
+    void datesLeftInABox()
+    {
+        const QDate today(2026, 3, 4);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QCOMPARE(NormalizedDate("12/25/2026", today, us), "Dec 25,2026");
+        QCOMPARE(NormalizedDate("Dec 25,2026", today, us), "Dec 25,2026");
+        QCOMPARE(NormalizedDate("hello", today, us), "Mar 04,2026");
+        QCOMPARE(NormalizedDate("", today, us), "");
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QString christmas = EditorDateText(QDate(2026, 12, 25), de);
+        QCOMPARE(NormalizedDate("25.12.2026", today, de), christmas);
+        QCOMPARE(NormalizedDate(christmas, today, de), christmas);
+        QCOMPARE(NormalizedDate("12/25/2026", today, de), EditorDateText(today, de));
+    }
+
+    void labelsAndScrolling()
+    {
+        const auto oneEach = [](const QString &s) { return int(s.size()); };
+        const QString fits(75, u'a');
+        QCOMPARE(FitLabel(fits, oneEach).text, fits);
+        QVERIFY(FitLabel(fits, oneEach).toolTip.isEmpty());
+        const QString wide = QString(75, u'a') + "bc";
+        const FittedLabel cut = FitLabel(wide, oneEach);
+        QCOMPARE(cut.text, QString(75, u'a') + "b...");
+        QCOMPARE(cut.toolTip, wide);
+
+        // the scroll bar only for a sheet taller than its viewport, at most as far as a bar goes
+        QVERIFY(!EditorScrollFor(100, 100).shown);
+        QCOMPARE(EditorScrollFor(103, 100).maximum, 3);
+        QCOMPARE(EditorScrollFor(100000, 10).maximum, 32767);
+    }
+
+    void countAndAddress()
+    {
+        QCOMPARE(EntryCountText("List (", 0), QString("List (0 entry)")); // the singular up to one
+        QCOMPARE(EntryCountText("Hyperlink (", 2), QString("Hyperlink (2 entries)"));
+        // an "@" after the first character and a dot, which may stand before the "@"
+        for (const auto &[address, valid] : {std::pair{"a@b.c", true}, {"a.b@c", true}, {"@b.c", false},
+                                             {"a@bc", false}, {"ab.c", false}, {"", false}})
+            QVERIFY2(EmailValid(address) == valid, address);
+    }
+
+    void clicks_data()
+    {
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<int>("shown");           // the column whose cells are compared
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QList<int>>("marks");    // every column's sort mark afterwards
+        QTest::addColumn<bool>("sorted");         // only a text sort leaves the sorted state on
+        QTest::addColumn<bool>("edited");
+        const QStringList dates = {"Mar 05,2024|a", "|b", "Jan 01,1999|c", "|d", "12/31/23|e"};
+        const QStringList ambiguous = {"100|100", "9|9", "10|10"};
+        const QStringList ties = {"2|a", "1|b", "2|c", "1|d", "2|e"};
+        const QStringList unreadable = {"3|a", "lots|b", "1|c", "|d", "2,5|e"};
+        const QStringList dt = {"Date", "Text"}, nt = {"Number", "Text"};
+        using L = QList<int>;
+        using S = QStringList;
+        // empty cells come first ascending and last descending; the third click ascends again
+        QTest::newRow("date up") << dt << dates << L{0} << 1 << S{"b", "d", "c", "e", "a"} << L{1, 0} << false << true;
+        QTest::newRow("date down") << dt << dates << L{0, 0} << 1 << S{"a", "e", "c", "b", "d"} << L{2, 0} << false << true;
+        QTest::newRow("date up again") << dt << dates << L{0, 0, 0} << 1 << S{"b", "d", "c", "e", "a"} << L{1, 0} << false << true;
+        // another column takes the only mark and starts ascending; whole entries move
+        QTest::newRow("then text") << dt << dates << L{0, 0, 0, 1} << 0 << S{"Mar 05,2024", "", "Jan 01,1999", "", "12/31/23"}
+                                   << L{0, 1} << true << true;
+        QTest::newRow("number") << nt << ambiguous << L{0} << 0 << S{"9", "10", "100"} << L{1, 0} << false << true;
+        QTest::newRow("currency") << S{"Currency"} << S{"100", "9", "10"} << L{0} << 0 << S{"9", "10", "100"} << L{1} << false << true;
+        QTest::newRow("digits as text") << nt << ambiguous << L{1} << 1 << S{"10", "100", "9"} << L{0, 1} << true << true;
+        QTest::newRow("digits as text down") << nt << ambiguous << L{1, 1} << 1 << S{"9", "100", "10"} << L{0, 2} << true << true;
+        QTest::newRow("number after text") << nt << ambiguous << L{1, 1, 0} << 0 << S{"9", "10", "100"} << L{1, 0} << false << true;
+        // ties keep their former order both ways
+        QTest::newRow("ties up") << nt << ties << L{0} << 1 << S{"b", "d", "a", "c", "e"} << L{1, 0} << false << true;
+        QTest::newRow("ties down") << nt << ties << L{0, 0} << 1 << S{"a", "c", "e", "b", "d"} << L{2, 0} << false << true;
+        // one value throughout (case is ignored in a text sort): nothing moves, nothing is edited
+        QTest::newRow("one value") << S{"Number", "Yes / No", "Text"} << S{"5|Yes|a", "5|yes|b", "5|YES|c"} << L{0, 0, 1, 1} << 2
+                                   << S{"a", "b", "c"} << L{0, 2, 0} << true << false;
+        // cells that are no number sort as empty ones
+        QTest::newRow("unreadable up") << nt << unreadable << L{0} << 1 << S{"b", "d", "e", "c", "a"} << L{1, 0} << false << true;
+        QTest::newRow("unreadable down") << nt << unreadable << L{0, 0} << 1 << S{"a", "c", "b", "d", "e"} << L{2, 0} << false << true;
+        QTest::newRow("damaged as text") << S{"Number,,x"} << S{"b", "A", "c"} << L{0} << 0 << S{"A", "b", "c"} << L{1} << true << true;
+        // no entries: the mark only; a click past the columns is nothing
+        QTest::newRow("no entries") << S{"Text"} << S{} << L{0, 5} << 0 << S{} << L{1} << false << false;
+    }
+    void clicks()
+    {
+        QFETCH(QStringList, types);
+        QFETCH(QStringList, entries);
+        QFETCH(QList<int>, clicks);
+        QFETCH(int, shown);
+        QFETCH(QList<int>, marks);
+        ListPageModel m(list(types, entries));
+        for (int c : clicks)
+            m.ColumnClick(c);
+        QTEST(column(m, shown), "expected");
+        QList<int> shownMarks;
+        for (int c = 0; c < types.size(); ++c)
+            shownMarks << m.sortMark(c);
+        QCOMPARE(shownMarks, marks);
+        QTEST(m.Sorted(), "sorted");
+        QTEST(m.isEdited(), "edited");
+        if (m.Sorted()) { // new entries go by the marked column, its way
+            int key = 0;
+            while (marks.at(key) == 0)
+                ++key;
+            QCOMPARE(m.SortKey(), key);
+            QCOMPARE(m.SortOrder(), marks.at(key) == 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        }
+    }
+
+    void aStableSortAmongManyTies()
+    {
+        QStringList many;
+        for (int i = 0; i < 200; ++i)
+            many << QString::number((i * 7) % 3) + '|' + QString::number(i).rightJustified(3, u'0');
+        ListPageModel big(list({"Number", "Text"}, many));
+        for (int click = 0; click < 2; ++click) {
+            big.ColumnClick(0);
+            for (qsizetype r = 1; r < big.entryCount(); ++r) {
+                if (big.cell(r, 0) == big.cell(r - 1, 0))
+                    QVERIFY(big.cell(r, 1) > big.cell(r - 1, 1));
+            }
+        }
+    }
+
+    void placingEntries() // a written entry: where it lands
+    {
+        // unsorted: at the end, and in place
+        ListPageModel plain(list({"Text", "Number"}, {"b|0", "a|0"}));
+        QCOMPARE(plain.placeEntry(-1, {"0", "1"}), 2);
+        QCOMPARE(plain.placeEntry(0, {"z", "1"}), 0);
+        QCOMPARE(column(plain, 0), QStringList({"z", "a", "0"}));
+        QVERIFY(plain.isEdited());
+
+        // text-sorted: a new entry after its equals, a changed one where a
+        // stable re-sort puts it
+        ListPageModel sorted(list({"Text", "Number"}, {"b|0", "d|0", "a|0", "b|0"}));
+        sorted.ColumnClick(0);
+        QVERIFY(sorted.Sorted());
+        QCOMPARE(column(sorted, 0), QStringList({"a", "b", "b", "d"}));
+        sorted.placeEntry(-1, {"B", "new"});
+        QCOMPARE(sorted.cell(3, 1), "new");
+        QCOMPARE(sorted.placeEntry(0, {"c", "x"}), 3);
+        QCOMPARE(column(sorted, 0), QStringList({"b", "b", "B", "c", "d"}));
+        QCOMPARE(sorted.placeEntry(4, {"B", "y"}), 3); // among equals before it: after them
+        QCOMPARE(sorted.placeEntry(0, {"b", "0"}), 0);  // still in order: stays
+
+        sorted.ColumnClick(0); // descending
+        QCOMPARE(column(sorted, 0), QStringList({"c", "b", "b", "B", "B"}));
+        QCOMPARE(sorted.placeEntry(-1, {"bb", "z"}), 1);
+    }
+
+    void selectionStaysByPositionOrMovesWithItsEntries()
+    {
+        ListPageModel m(list({"Number", "Text"}, {"3|c", "1|a", "2|b", "5|e", "4|d"}));
+        QTreeView view;
+        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        view.setSelectionBehavior(QAbstractItemView::SelectRows);
+        view.setModel(&m);
+        for (int r : {1, 3})
+            view.selectionModel()->select(m.index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        view.selectionModel()->setCurrentIndex(m.index(3, 0), QItemSelectionModel::NoUpdate);
+        const auto selectedRowsOf = [](const QTreeView &v) {
+            QList<int> rows;
+            for (const QModelIndex &i : v.selectionModel()->selectedRows())
+                rows << i.row();
+            std::sort(rows.begin(), rows.end());
+            return rows;
+        };
+        m.ColumnClick(0); // a number sort: the selection keeps its positions
+        QCOMPARE(column(m, 1), QStringList({"a", "b", "c", "d", "e"}));
+        QCOMPARE(selectedRowsOf(view), QList<int>({1, 3}));
+        m.ColumnClick(1); // a text sort, descending the next time
+        m.ColumnClick(1);
+        QCOMPARE(column(m, 1), QStringList({"e", "d", "c", "b", "a"}));
+        QCOMPARE(selectedRowsOf(view), QList<int>({1, 3})); // "b" and "d" went to 3 and 1
+        QCOMPARE(m.cell(view.currentIndex().row(), 1), QString("d"));
+        m.ColumnClick(1);
+        QCOMPARE(selectedRowsOf(view), QList<int>({1, 3}));
+        QCOMPARE(m.cell(view.currentIndex().row(), 1), QString("d"));
+    }
+};
+
+QTEST_MAIN(TestListRules)
+#include "test_listrules.moc"
