@@ -416,9 +416,12 @@ private Q_SLOTS:
 
         number->setFocus();
         QVERIFY(number->hasFocus());
-        number->clear();
-        QTest::keyClicks(number, "1.5.a");
-        QCOMPARE(number->text(), "1.5");
+        // digits and one point after them; control keys do their work
+        for (const auto &[keys, text] : {std::pair{"1.5.a", "1.5"}, {"1.5\b", "1."}, {".7", "7"}, {"-3,000", "3000"}}) {
+            number->clear();
+            QTest::keyClicks(number, keys);
+            QCOMPARE(number->text(), QString(text));
+        }
         number->setText("nan");
         dialog->datMain->box(3)->setFocus();
         QCOMPARE(number->text(), "0");
