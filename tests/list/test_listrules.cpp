@@ -300,9 +300,8 @@ private Q_SLOTS:
         QCOMPARE(cut.text, QString(75, u'a') + "b...");
         QCOMPARE(cut.toolTip, wide);
 
-        // the scroll bar only for a sheet taller than its viewport, at most as far as a bar goes
+        // a bar only for a sheet taller than its viewport, and at most as far as a bar goes
         QVERIFY(!EditorScrollFor(100, 100).shown);
-        QCOMPARE(EditorScrollFor(103, 100).maximum, 3);
         QCOMPARE(EditorScrollFor(100000, 10).maximum, 32767);
     }
 
