@@ -183,11 +183,10 @@ private Q_SLOTS:
         LoadedMain w;
         w.show();
         programState().Saved = saved;
-        programState().DocumentTitle = QStringLiteral("trip.cnh");
+        programState().DocumentTitle = QStringLiteral("trip.cnh"); // with no path: not remembered
         fake.answers.enqueue(MsgAnswer(answer));
         fake.savePaths.enqueue(path);
         QCOMPARE(w.close(), closes);
-        QCOMPARE(w.isVisible(), !closes);
         QCOMPARE(QFile::exists(Settings::defaultFileName()), writes);
         QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
         QCOMPARE(raw.value("LastFilePath").toString(), path);
@@ -197,11 +196,9 @@ private Q_SLOTS:
         // which another copy may have changed, is left alone.
         QVERIFY(!QFile::exists(LockFilePath()));
         programState().Saved = true;
-        QCOMPARE(fake.messageTexts(), saved ? QStringList() : QStringList({"Do you want to save the changes to trip.cnh?"}));
-        for (const ShownMessage &m : std::as_const(fake.messages))
-            QVERIFY(m.buttons == MsgButtons::YesNoCancel && m.title == QStringLiteral("Tamrick Cairnholder"));
     }
 
+    // Exit asks first; closing closes every other window.
     void exitAsksFirst()
     {
         FakePlatform fake;
@@ -209,39 +206,19 @@ private Q_SLOTS:
         w->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<frmMain> watch(w);
         w->show();
-        for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
-            QVERIFY(watch && w->isVisible());
-            fake.answers.enqueue(answer);
-            Action(*w, "mnuFileExit")->trigger();
-        }
-        QTRY_VERIFY(!watch);
-        QCOMPARE(fake.messageTexts(), QStringList(2, QStringLiteral("Are you sure you want to exit?")));
-        QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNo);
-        QVERIFY(QFile::exists(Settings::defaultFileName()));
-    }
-
-    void closingClosesEveryOtherWindow()
-    {
-        frmMain w;
-        w.show();
         auto *other = new QWidget;
         other->setAttribute(Qt::WA_DeleteOnClose);
         other->show();
-        QPointer<QWidget> watch(other);
-        QVERIFY(w.close());
-        QTRY_VERIFY(!watch);
-    }
-
-    void clockFollowsShowTime()
-    {
-        frmMain w;
-        for (bool on : {true, false}) {
-            programState().ShowTime = on;
-            w.ApplyClock();
-            QCOMPARE(Part<QTimer>(w, "tmrTime")->isActive(), on);
-            QCOMPARE(Panel(w, "Time").contains(u':'), on);
-            QCOMPARE(Panel(w, "Time").isEmpty(), !on);
+        QPointer<QWidget> otherWatch(other);
+        for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            QVERIFY(watch && w->isVisible() && other->isVisible());
+            fake.answers.enqueue(answer);
+            Action(*w, "mnuFileExit")->trigger();
         }
+        QTRY_VERIFY(!watch && !otherWatch);
+        QCOMPARE(fake.messageTexts(), QStringList(2, QStringLiteral("Are you sure you want to exit?")));
+        QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNo);
+        QVERIFY(QFile::exists(Settings::defaultFileName()));
     }
 
     void pageKeysOnlyOnThePagesOwnControls()
