@@ -15,12 +15,6 @@ class TestLockFile : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
     QString path(const char *name) { return m_dir.filePath(QLatin1String(name)); }
-    void write(const QString &p, const QByteArray &content)
-    {
-        QFile f(p);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
 
 private Q_SLOTS:
     void passwordAfterReading_data()
@@ -87,7 +81,9 @@ private Q_SLOTS:
     void damagedFilesMeanNoLock()
     {
         QFETCH(QByteArray, content);
-        write(path("d.sys"), content);
+        QFile f(path("d.sys"));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+        f.close();
         LockData read;
         read.locked = true;
         QCOMPARE(ReadLockFile(path("d.sys"), &read), LockRead::Damaged);
