@@ -27,15 +27,9 @@ public:
     MsgAnswer show(QWidget *, const QString &text, const QString &title, MsgButtons buttons,
                    MsgIcon icon) override
     {
-        const ShownMessage shown{text, title, buttons, icon};
-        m_f->messages << shown;
-        if (m_f->onMessage)
-            m_f->onMessage(shown);
-        if (!m_f->answers.isEmpty())
-            return m_f->answers.dequeue();
-        if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo)
-            return MsgAnswer::No;
-        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+        m_f->messages << ShownMessage{text, title, buttons, icon};
+        const bool yesNo = buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo;
+        return next(m_f->answers, yesNo ? MsgAnswer::No : buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel);
     }
 };
 
