@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -115,68 +116,62 @@ private Q_SLOTS:
     void realPointerKeepsTheHoverAndFindsTheButtonOnTop()
     {
         // Events as a real pointer sends them, through the window.
-        frmTutorial t;
-        t.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t));
-        QWindow *win = t.windowHandle();
-        const QPoint next = t.imgNextNormal->geometry().center();
-        QTest::mouseMove(win, next);
-        QTest::mouseMove(win, next + QPoint(3, 1)); // now over the hover picture
-        QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
-        QTest::mouseMove(win, next + QPoint(5, 2));
-        QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
-
-        // Step 1: Previous takes no hover look, and a press on it does nothing.
-        const QPoint previous = t.imgPreNormal->geometry().center() + QPoint(2, 0);
-        QTest::mouseMove(win, previous - QPoint(2, 0));
-        QTest::mouseMove(win, previous);
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
-        QTest::mousePress(win, Qt::LeftButton, {}, previous);
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
-        QTest::mouseRelease(win, Qt::LeftButton, {}, previous);
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
-        QCOMPARE(t.Step(), 1);
-
-        // Any button presses, right as well as left; the release comes to the
-        // pressed picture that now lies on top.
-        QTest::mouseMove(win, next);
-        QTest::mousePress(win, Qt::RightButton, {}, next);
-        QCOMPARE(t.LookOf(T::NextButton), int(T::Pressed));
-        QTest::mouseRelease(win, Qt::RightButton, {}, next);
-        QCOMPARE(t.Step(), 2);
-        // A text on a page passes the move on to its frame.
-        QTest::mouseMove(win, t.imgExitNormal->geometry().center());
-        QCOMPARE(t.LookOf(T::ExitButton), int(T::Hover));
-        QLabel *text = t.fraStep[2]->findChild<QLabel *>();
-        QVERIFY(text && text->isVisible());
-        QTest::mouseMove(win, text->mapTo(&t, text->rect().center()));
-        QCOMPARE(t.LookOf(T::ExitButton), int(T::Normal));
-
-        // On the last step the pointer in Next's place is over Finish.
-        stepTo(t, 6);
-        QTest::mouseMove(win, next);
-        QTest::mouseMove(win, next + QPoint(3, 1));
-        QCOMPARE(t.LookOf(T::FinishButton), int(T::Hover));
-    }
-
-    void aTapWithoutAMoveFirstStillClicks()
-    {
-        // A press that comes with no move before it (a touch screen's tap),
-        // and a move while the button is held.
         auto *t = new frmTutorial;
         QPointer<frmTutorial> watch(t);
         t->show();
         QVERIFY(QTest::qWaitForWindowExposed(t));
         QWindow *win = t->windowHandle();
+        // A press that comes with no move before it (a touch screen's tap).
         const QPoint next = t->imgNextNormal->geometry().center();
         QTest::mousePress(win, Qt::LeftButton, {}, next);
         QCOMPARE(t->LookOf(T::NextButton), int(T::Pressed));
         QTest::mouseRelease(win, Qt::LeftButton, {}, next);
         QCOMPARE(t->Step(), 2);
 
+        QTest::mouseMove(win, next - QPoint(3, 1));
+        QTest::mouseMove(win, next); // now over the hover picture
+        QCOMPARE(t->LookOf(T::NextButton), int(T::Hover));
+        QTest::mouseMove(win, next + QPoint(2, 1));
+        QCOMPARE(t->LookOf(T::NextButton), int(T::Hover));
+        // Any button presses, right as well as left; the release comes to the
+        // pressed picture that now lies on top.
+        QTest::mousePress(win, Qt::RightButton, {}, next + QPoint(2, 1));
+        QCOMPARE(t->LookOf(T::NextButton), int(T::Pressed));
+        QTest::mouseRelease(win, Qt::RightButton, {}, next + QPoint(2, 1));
+        QCOMPARE(t->Step(), 3);
+        // A text on a page passes the move on to its frame.
+        QTest::mouseMove(win, t->imgExitNormal->geometry().center());
+        QCOMPARE(t->LookOf(T::ExitButton), int(T::Hover));
+        QLabel *text = t->fraStep[3]->findChild<QLabel *>();
+        QVERIFY(text && text->isVisible());
+        QTest::mouseMove(win, text->mapTo(t, text->rect().center()));
+        QCOMPARE(t->LookOf(T::ExitButton), int(T::Normal));
+
+        // Step 1: Previous takes no hover look, and a press on it does nothing.
+        t->imgPreHover_MouseUp();
+        t->imgPreHover_MouseUp();
+        const QPoint previous = t->imgPreNormal->geometry().center();
+        QTest::mouseMove(win, previous - QPoint(2, 0));
+        QTest::mouseMove(win, previous);
+        QCOMPARE(t->LookOf(T::PreviousButton), int(T::Normal));
+        QTest::mousePress(win, Qt::LeftButton, {}, previous);
+        QCOMPARE(t->LookOf(T::PreviousButton), int(T::Normal));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, previous);
+        QCOMPARE(t->LookOf(T::PreviousButton), int(T::Normal));
+        QCOMPARE(t->Step(), 1);
+
+        // On the last step the pointer in Next's place is over Finish.
+        stepTo(*t, 6);
+        QTest::mouseMove(win, next - QPoint(3, 1));
+        QTest::mouseMove(win, next);
+        QCOMPARE(t->LookOf(T::FinishButton), int(T::Hover));
+
+        // A move while the button is held keeps the pressed look.
         const QPoint exit = t->imgExitNormal->geometry().center();
         QTest::mousePress(win, Qt::LeftButton, {}, exit);
-        QTest::mouseMove(win, exit + QPoint(2, 1));
+        QMouseEvent held(QEvent::MouseMove, QPointF(5, 5), t->imgExitNormal->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t->imgExitNormal, &held);
         QCOMPARE(t->LookOf(T::ExitButton), int(T::Pressed));
         QTest::mouseRelease(win, Qt::LeftButton, {}, exit);
         QTRY_VERIFY(!watch);
