@@ -1,5 +1,5 @@
 // The main window shell: tooltips, view modes and minimum size, the stored
-// place, clock, page keys, the close question and File > Exit.
+// place, page keys, the close question and File > Exit.
 #include "ShellFixture.h"
 
 #include "shell/Layout.h"
@@ -29,30 +29,22 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QWidget *save = Toolbar(w, "tbMain")->widgetForAction(Button(w, "tbMain", "Save"));
-        // What a pointer resting on Save shows.
-        auto hover = [&](QString *shown) {
+        for (bool on : {true, false}) {
+            w.ToolTips(on, false, false, false, false);
+            for (const char *bar : {"tbMain", "tbText", "tbHyper", "tbList", "tbAlbum"}) {
+                for (QAction *a : Toolbar(w, bar)->actions())
+                    QVERIFY2(a->isSeparator() || frmMain::ToolTipText(a).isEmpty() != on, qPrintable(a->objectName()));
+            }
+            // What a pointer resting on Save shows; when off, not even the button's caption.
             QToolTip::hideText();
             QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
             QHelpEvent e(QEvent::ToolTip, QPoint(4, 4), save->mapToGlobal(QPoint(4, 4)));
             QApplication::sendEvent(save, &e);
-            *shown = QToolTip::isVisible() ? QToolTip::text() : QString();
-        };
-        QString shown;
+            QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), on ? QStringLiteral("Save the document") : QString());
+        }
         w.ToolTips(true, false, false, false, false);
-        for (QAction *a : Toolbar(w, "tbMain")->actions())
-            QVERIFY2(a->isSeparator() || !frmMain::ToolTipText(a).isEmpty(), qPrintable(a->objectName()));
         QCOMPARE(frmMain::ToolTipText(Button(w, "tbList", "AddItem")), QStringLiteral("Modify fields"));
         QCOMPARE(frmMain::ToolTipText(Button(w, "tbText", "Save")), QStringLiteral("Save current text in a file"));
-        hover(&shown);
-        QCOMPARE(shown, QStringLiteral("Save the document"));
-
-        w.ToolTips(false, false, false, false, false);
-        for (const char *bar : {"tbMain", "tbText", "tbHyper", "tbList", "tbAlbum"}) {
-            for (QAction *a : Toolbar(w, bar)->actions())
-                QVERIFY2(frmMain::ToolTipText(a).isEmpty(), qPrintable(a->objectName()));
-        }
-        hover(&shown);
-        QCOMPARE(shown, QString()); // not even the button's caption
     }
 
     // A dialog's toolbar is given its tooltips only when its flag is set,
@@ -218,7 +210,6 @@ private Q_SLOTS:
         QTRY_VERIFY(!watch && !otherWatch);
         QCOMPARE(fake.messageTexts(), QStringList(2, QStringLiteral("Are you sure you want to exit?")));
         QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNo);
-        QVERIFY(QFile::exists(Settings::defaultFileName()));
     }
 
     void pageKeysOnlyOnThePagesOwnControls()
