@@ -44,14 +44,6 @@ inline QAction *ViewItem(const QObject &w, int mode)
     return Action(w, QStringLiteral("mnuViewMode%1").arg(mode));
 }
 
-// A lock with the password set, locked or not.
-inline LockData PasswordLock(const QString &password, bool locked = false)
-{
-    LockData d = MakePassword(password);
-    d.locked = locked;
-    return d;
-}
-
 inline LockData LockOnDisk()
 {
     LockData d;

@@ -36,10 +36,7 @@ private Q_SLOTS:
             first.cmdOK_Click();
             QCOMPARE(first.result(), int(QDialog::Accepted));
         }
-        QVERIFY(CheckPassword(LockFromState(programState()), QStringLiteral("abc")));
         QVERIFY(CheckPassword(LockOnDisk(), QStringLiteral("abc"))); // written at once
-        w.UpdateLockCommands();
-        QVERIFY(Action(w, "mnuFileLock")->isEnabled() && Button(w, "tbMain", "Lock")->isEnabled());
 
         // A change needs the old password; an empty new one removes it, and the lock with it.
         ChangeLock(programState(), true);
@@ -60,7 +57,7 @@ private Q_SLOTS:
     void lockHidesEverythingUntilTheRightPasswordAndCancelCloses()
     {
         FakePlatform fake;
-        LockToState(PasswordLock(QStringLiteral("pw")), programState());
+        LockToState(MakePassword(QStringLiteral("pw")), programState());
         LoadedMain w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -138,7 +138,9 @@ private Q_SLOTS:
         QFETCH(QStringList, passwords);
         QFETCH(bool, opens);
         FakePlatform fake;
-        QVERIFY(WriteLockFile(LockFilePath(), PasswordLock(QStringLiteral("open sesame"), true)));
+        LockData lock = MakePassword(QStringLiteral("open sesame"));
+        lock.locked = true;
+        QVERIFY(WriteLockFile(LockFilePath(), lock));
         frmSplash splash{QString()};
         QSignalSpy finished(&splash, &frmSplash::Finished);
         int runs = 0;
