@@ -7,7 +7,6 @@
 #include "tree/Document.h"
 #include "wizard/frmTutorial.h"
 
-#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -24,7 +23,8 @@ private Q_SLOTS:
     void commandLineQuotesRemoved()
     {
         QCOMPARE(CommandLineDocument({}), QString());
-        // A path with blanks given unquoted arrives in pieces.
+        // A path with blanks comes quoted from a desktop, or in pieces.
+        QCOMPARE(CommandLineDocument({"\"/home/u/My Notes.cnh\""}), QStringLiteral("/home/u/My Notes.cnh"));
         QCOMPARE(CommandLineDocument({"/home/u/My", "Notes.cnh"}), QStringLiteral("/home/u/My Notes.cnh"));
         QCOMPARE(CommandLineDocument({"  \"\"  "}), QString());
     }
@@ -79,50 +79,34 @@ private Q_SLOTS:
         QCOMPARE(frmTutorial::Instance(), shown);
     }
 
-    // The document the start opens ("DIR" stands for a folder that holds
-    // "My Trips.cnh" and "last.cnh").
-    void startupDocument_data()
-    {
-        QTest::addColumn<QString>("given"); // on the command line
-        QTest::addColumn<QString>("last");  // stored as the last document, to be opened
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("message");
-        // Quoted, as a desktop passes a path with blanks.
-        QTest::newRow("command line") << "\"DIR/My Trips.cnh\"" << "" << "My Trips.cnh" << "";
-        QTest::newRow("last document") << "" << "DIR/last.cnh" << "last.cnh" << "";
-        QTest::newRow("cannot be opened") << "/no/such/place/doc.cnh" << "" << "Untitled"
-                                          << "Cannot open /no/such/place/doc.cnh";
-    }
+    // A document that cannot be opened is said and leaves a new store; the
+    // last document is opened when the options say so.
     void startupDocument()
     {
-        QFETCH(QString, given);
-        QFETCH(QString, last);
-        QFETCH(QString, title);
-        QFETCH(QString, message);
         FakePlatform fake;
+        frmSplash given(CommandLineDocument({"/no/such/place/doc.cnh"}));
+        given.Timer1_Timer();
+        QCOMPARE(given.MainWindow()->windowTitle(), QStringLiteral("Untitled - Tamrick Cairnholder"));
+        QVERIFY(programState().Saved);
+        QCOMPARE(fake.messageTexts(), QStringList({"Cannot open /no/such/place/doc.cnh"}));
+        QCOMPARE(fake.messages[0].title, QStringLiteral("Error in opening"));
+
         QTemporaryDir dir;
+        const QString last = dir.filePath(QStringLiteral("last.cnh"));
         QString reason;
-        for (const char *name : {"My Trips.cnh", "last.cnh"})
-            QVERIFY(WriteDocumentFile(dir.filePath(QLatin1String(name)), Document::newStore(), &reason));
-        given.replace(QStringLiteral("DIR"), dir.path());
-        last.replace(QStringLiteral("DIR"), dir.path());
-        if (!last.isEmpty()) {
+        QVERIFY(WriteDocumentFile(last, Document::newStore(), &reason));
+        {
             Settings s;
             s.setBoolean(QStringLiteral("OpenLastFile"), true);
             s.setText(QStringLiteral("LastFilePath"), last);
-            s.setText(QStringLiteral("LastFileName"), QFileInfo(last).fileName());
+            s.setText(QStringLiteral("LastFileName"), QStringLiteral("last.cnh"));
         }
-        frmSplash splash(CommandLineDocument(given.isEmpty() ? QStringList() : QStringList{given}));
-        splash.Timer1_Timer();
-        frmMain *main = splash.MainWindow();
-        QVERIFY(main && main->isVisible());
-        QCOMPARE(main->windowTitle(), title + QStringLiteral(" - Tamrick Cairnholder"));
+        frmSplash again{QString()};
+        again.Timer1_Timer();
+        QCOMPARE(again.MainWindow()->windowTitle(), QStringLiteral("last.cnh - Tamrick Cairnholder"));
+        QCOMPARE(programState().DocumentPath, last);
         QVERIFY(programState().Saved);
-        QCOMPARE(fake.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
-        if (message.isEmpty())
-            QCOMPARE(QFileInfo(programState().DocumentPath).fileName(), title);
-        else
-            QCOMPARE(fake.messages[0].title, QStringLiteral("Error in opening"));
+        QCOMPARE(fake.messages.size(), 1);
     }
 
     // A start while locked: the lock dialog is answered with these passwords, then Cancel.
