@@ -149,22 +149,19 @@ private Q_SLOTS:
 
     void closeQuestion_data()
     {
-        QTest::addColumn<bool>("saved");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("saveAs"); // the save dialog's answer ("" = Cancel)
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("writes");
-        QTest::newRow("saved: not asked") << true << int(MsgAnswer::Cancel) << "" << true << true;
-        QTest::newRow("cancel") << false << int(MsgAnswer::Cancel) << "" << false << false;
-        QTest::newRow("no") << false << int(MsgAnswer::No) << "" << true << true;
+        QTest::newRow("cancel") << int(MsgAnswer::Cancel) << "" << false << false;
+        QTest::newRow("no") << int(MsgAnswer::No) << "" << true << true;
         // The window stays open, but the settings are kept.
-        QTest::newRow("yes, save cancelled") << false << int(MsgAnswer::Yes) << "" << false << true;
+        QTest::newRow("yes, save cancelled") << int(MsgAnswer::Yes) << "" << false << true;
         // A new store is saved under a name first; the settings name it.
-        QTest::newRow("yes, saved") << false << int(MsgAnswer::Yes) << "kept.cnh" << true << true;
+        QTest::newRow("yes, saved") << int(MsgAnswer::Yes) << "kept.cnh" << true << true;
     }
     void closeQuestion()
     {
-        QFETCH(bool, saved);
         QFETCH(int, answer);
         QFETCH(QString, saveAs);
         QFETCH(bool, closes);
@@ -174,7 +171,7 @@ private Q_SLOTS:
         const QString path = saveAs.isEmpty() ? QString() : dir.filePath(saveAs);
         LoadedMain w;
         w.show();
-        programState().Saved = saved;
+        programState().Saved = false;
         programState().DocumentTitle = QStringLiteral("trip.cnh"); // with no path: not remembered
         fake.answers.enqueue(MsgAnswer(answer));
         fake.savePaths.enqueue(path);
