@@ -87,8 +87,7 @@ private Q_SLOTS:
         LockData read;
         read.locked = true;
         QCOMPARE(ReadLockFile(path("d.sys"), &read), LockRead::Damaged);
-        QVERIFY(!read.locked);
-        QVERIFY(!read.hasPassword());
+        QVERIFY(!read.locked && !read.hasPassword());
     }
 
     void copiesWriteOnlyWhatTheirUserChanged()
@@ -110,8 +109,7 @@ private Q_SLOTS:
         QVERIFY(WriteLockChanges(p, a));
         LockData read;
         QCOMPARE(ReadLockFile(p, &read), LockRead::Ok);
-        QVERIFY(read.locked);
-        QVERIFY(CheckPassword(read, QStringLiteral("pw")));
+        QVERIFY(read.locked && CheckPassword(read, QStringLiteral("pw")));
 
         // C unlocks; D, started after, sets a new password; C exits and
         // writes its unlock, not the password it read.
@@ -123,8 +121,7 @@ private Q_SLOTS:
         QVERIFY(WriteLockChanges(p, d));
         QVERIFY(WriteLockChanges(p, c));
         QCOMPARE(ReadLockFile(p, &read), LockRead::Ok);
-        QVERIFY(!read.locked);
-        QVERIFY(CheckPassword(read, QStringLiteral("new")));
+        QVERIFY(!read.locked && CheckPassword(read, QStringLiteral("new")));
     }
 };
 

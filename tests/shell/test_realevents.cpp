@@ -1,8 +1,5 @@
-// The shell's windows driven as a user drives them: keys and clicks sent to
-// the windows, menus opened from the keyboard, modal dialogs answered from a
-// timer, so that what reaches the handlers is what a person would send. The
-// password, lock and exit keys are driven in the real program on a virtual
-// display (xvfb_lock.sh).
+// The shell's windows driven by keys and clicks, as a person would; the
+// password, lock and exit keys are driven in the real program (xvfb_lock.sh).
 #include "ShellFixture.h"
 
 #include "shell/frmHelp.h"

@@ -142,16 +142,12 @@ private Q_SLOTS:
         QCOMPARE(finished[0][0].toBool(), opens);
         QCOMPARE(programState().UnlockedThisRun, opens);
         QCOMPARE(fake.messageTexts(), opens ? QStringList({"Wrong password."}) : QStringList());
-        if (opens) {
-            QVERIFY(splash.MainWindow() && splash.MainWindow()->isVisible());
-            return;
-        }
-        QVERIFY(!splash.MainWindow());
-        QVERIFY(!splash.isVisible());
-        QVERIFY(programState().Saved);
-        // Nothing was written: the lock stays for the next start.
-        QVERIFY(LockOnDisk().locked);
-        QVERIFY(!QFile::exists(Settings::defaultFileName()));
+        QCOMPARE(splash.MainWindow() != nullptr, opens);
+        if (opens)
+            QVERIFY(splash.MainWindow()->isVisible());
+        else // nothing was written: the lock stays for the next start
+            QVERIFY(!splash.isVisible() && programState().Saved && LockOnDisk().locked &&
+                    !QFile::exists(Settings::defaultFileName()));
     }
 
     void damagedLockFileIsNoLockAndSaidOnce()
