@@ -1,7 +1,7 @@
 #pragma once
 // What the shell's window tests share: a clean start for each case, a loaded
-// main window and its parts by name, a password, modal dialogs answered from
-// a timer, the lock dialog on screen and closing up.
+// main window and its parts by name, the lock file as written, modal dialogs
+// answered from a timer, the lock dialog on screen and closing up.
 
 #include "FakePlatform.h"
 #include "WindowParts.h"

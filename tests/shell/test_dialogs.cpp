@@ -67,8 +67,7 @@ private Q_SLOTS:
         QToolTip::showText(w.mapToGlobal(QPoint(20, 20)), QStringLiteral("Lock the application"), &w);
         QTRY_VERIFY(QToolTip::isVisible());
         Action(w, "mnuFileLock")->trigger();
-        QVERIFY(!QToolTip::isVisible());
-        QVERIFY(programState().Locked);
+        QVERIFY(!QToolTip::isVisible() && programState().Locked);
         QVERIFY(!w.isVisible() && !other.isVisible());
         frmLock *lock = ShownLock();
         QVERIFY(lock);
@@ -77,9 +76,8 @@ private Q_SLOTS:
 
         lock->txtPassword->setText(QStringLiteral("pw"));
         lock->cmdOK->click();
-        QVERIFY(w.isVisible() && other.isVisible());
+        QVERIFY(w.isVisible() && other.isVisible() && !programState().Locked);
         QVERIFY(!QToolTip::isVisible()); // windows come back, the tooltip does not
-        QVERIFY(!programState().Locked);
         QTRY_VERIFY(!ShownLock());
 
         // Cancel closes the main window the normal way, with its save question.
