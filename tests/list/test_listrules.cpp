@@ -172,7 +172,8 @@ private Q_SLOTS:
         // A loaded row keeps its whole definition, once marked, even when damaged.
         const FieldRow odd = FieldRowOfColumn({"Odd", "Number,,0", 1000}, 2);
         QCOMPARE(odd, (FieldRow{"Odd", "", "", "", "Number,,0" + M, "No2"}));
-        QCOMPARE(FieldRowOfColumn({"Odd", "Number,,0" + M, 1000}, 2).tag, "Number,,0" + M);
+        const ListBody marked{{{"Odd", "Text,,0,0,0" + P + M, 1440}}, {}}; // stored so: kept byte for byte
+        QCOMPARE(ApplyFieldRows(marked, loaded(marked)).columns, marked.columns);
         QCOMPARE(WithoutCannotChange(odd.tag), QString("Number,,0"));
     }
 
