@@ -134,16 +134,20 @@ std::optional<QDate> DateReader::read(const QString &text) const
     const QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    if (const auto date = readEditorForm(t))
-        return date;
+    std::optional<QDate> date = readEditorForm(t);
     for (const QString *format : {&m_shortLongYear, &m_short, &m_long}) {
-        if (auto date = readWith(t, *format))
-            return date;
+        if (!date)
+            date = readWith(t, *format);
     }
-    const QDate iso = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
-    if (iso.isValid())
-        return iso;
-    return std::nullopt;
+    if (!date) {
+        const QDate iso = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+        if (iso.isValid())
+            date = iso;
+    }
+    // The editor writes four-digit years only, so only those read back.
+    if (date && (date->year() < 1 || date->year() > 9999))
+        return std::nullopt;
+    return date;
 }
 
 std::optional<QDate> ReadDate(const QString &text) { return DateReader().read(text); }

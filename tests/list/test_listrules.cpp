@@ -138,6 +138,7 @@ private Q_SLOTS:
         QTest::newRow("German") << "de_DE" << QStringList{"Oct 05,2024", "05.10.24", "05.10.2024"} << october;
         QTest::newRow("German 1995") << "de_DE" << QStringList{"05.10.95"} << QDate(1995, 10, 5);
         QTest::newRow("German unread") << "de_DE" << QStringList{"10/5/24"} << QDate();
+        QTest::newRow("US years 1-9999 only") << "en_US" << QStringList{"-0001-01-01", "Jan 01,-0001", "1/1/-1", "1/1/10000", "Jan 01,10000"} << QDate();
     }
     void dates()
     {
