@@ -2,6 +2,7 @@
 target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Files.h
+  ${CMAKE_CURRENT_LIST_DIR}/FontSizes.h
   ${CMAKE_CURRENT_LIST_DIR}/Platform.h
   ${CMAKE_CURRENT_LIST_DIR}/PlatformCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShellOpen.cpp
