@@ -1,6 +1,7 @@
 #include "notelink/NotePage.h"
 
 #include "pages/ProgramState.h"
+#include "platform/BusyPointer.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -361,6 +362,7 @@ void NotePage::importText()
     NoteContent *note = selectedNote();
     if (path.isEmpty() || !note || m_host.SelectedKey() != key)
         return;
+    const BusyPointer busy(m_host.DialogParent());
     QByteArray bytes;
     if (!ReadRegularFile(path, &bytes)) {
         MsgBox(m_host.DialogParent(), QStringLiteral("Cannot open ") + path, MsgButtons::Ok, MsgIcon::Critical,

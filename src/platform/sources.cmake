@@ -10,6 +10,8 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Twips.h
 )
 target_sources(cairn_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BusyPointer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BusyPointer.h
   ${CMAKE_CURRENT_LIST_DIR}/FontColourDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontColourDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/QtPlatform.cpp
