@@ -3,6 +3,8 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Files.h
   ${CMAKE_CURRENT_LIST_DIR}/FontSizes.h
+  ${CMAKE_CURRENT_LIST_DIR}/Memory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Memory.h
   ${CMAKE_CURRENT_LIST_DIR}/Platform.h
   ${CMAKE_CURRENT_LIST_DIR}/PlatformCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShellOpen.cpp
