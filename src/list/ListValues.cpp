@@ -129,21 +129,25 @@ std::optional<QDate> DateReader::readWith(const QString &text, const QString &fo
     return hasTwoDigitYear(format) ? withCenturyWindow(date) : date;
 }
 
-std::optional<QDate> DateReader::read(const QString &text) const
+std::optional<QDate> DateReader::readAnyForm(const QString &t) const
 {
-    const QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    std::optional<QDate> date = readEditorForm(t);
+    if (const auto date = readEditorForm(t))
+        return date;
     for (const QString *format : {&m_shortLongYear, &m_short, &m_long}) {
-        if (!date)
-            date = readWith(t, *format);
+        if (auto date = readWith(t, *format))
+            return date;
     }
-    if (!date) {
-        const QDate iso = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
-        if (iso.isValid())
-            date = iso;
-    }
+    const QDate iso = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+    if (iso.isValid())
+        return iso;
+    return std::nullopt;
+}
+
+std::optional<QDate> DateReader::read(const QString &text) const
+{
+    const std::optional<QDate> date = readAnyForm(text.trimmed());
     // The editor writes four-digit years only, so only those read back.
     if (date && (date->year() < 1 || date->year() > 9999))
         return std::nullopt;

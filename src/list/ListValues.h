@@ -34,6 +34,7 @@ public:
 
 private:
     int monthOf(const QString &name) const;
+    std::optional<QDate> readAnyForm(const QString &trimmed) const;
     std::optional<QDate> readEditorForm(const QString &text) const;
     std::optional<QDate> readWith(const QString &text, const QString &format) const;
 
