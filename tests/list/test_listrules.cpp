@@ -123,6 +123,7 @@ private Q_SLOTS:
         QTest::newRow("German") << "de_DE" << QStringList{"Oct 05,2024", "05.10.24", "05.10.2024"} << october;
         QTest::newRow("German 1995") << "de_DE" << QStringList{"05.10.95"} << QDate(1995, 10, 5);
         QTest::newRow("German unread") << "de_DE" << QStringList{"10/5/24"} << QDate();
+        QTest::newRow("US years 1-9999 only") << "en_US" << QStringList{"-0001-01-01", "Jan 01,-0001", "1/1/-1", "1/1/10000", "Jan 01,10000"} << QDate();
     }
     void dates()
     {
@@ -157,7 +158,8 @@ private Q_SLOTS:
         // A loaded row keeps its whole definition, once marked, even when damaged.
         const FieldRow odd = FieldRowOfColumn({"Odd", "Number,,0", 1000}, 2);
         QCOMPARE(odd, (FieldRow{"Odd", "", "", "", "Number,,0" + M, "No2"}));
-        QCOMPARE(FieldRowOfColumn({"Odd", "Number,,0" + M, 1000}, 2).tag, "Number,,0" + M);
+        const ListBody marked{{{"Odd", "Text,,0,0,0" + P + M, 1440}}, {}}; // stored so: kept byte for byte
+        QCOMPARE(ApplyFieldRows(marked, loaded(marked)).columns, marked.columns);
         QCOMPARE(WithoutCannotChange(odd.tag), QString("Number,,0"));
     }
 

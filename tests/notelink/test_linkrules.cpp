@@ -71,7 +71,8 @@ private Q_SLOTS:
             {"missing", "Folder", "", 2},
             {"@/gone/a.txt", "File", "", 3},
             {"C:\\My Documents\\x.doc", "File", "", 3},
-            {"\\\\server\\share", "Folder", "", 3}};
+            {"\\\\server\\share", "Folder", "", 3},
+            {"a b", "WWW", "", 5}, {"$(id)", "WWW", "", 5}, {"https://example.org/" + QString(200000, u'x'), "WWW", "", 5}};
         const auto here = [&](QString s) { return s.replace("@/", cwd + '/'); };
         for (const auto &c : cases) {
             const LinkOpening opening = ResolveLinkTarget(here(c.target), c.kind, cwd);

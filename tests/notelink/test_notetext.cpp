@@ -50,7 +50,7 @@ RichText generated(quint32 seed)
     for (int r = 0; r < runs; ++r) {
         RichStyle style;
         style.family = families[random.bounded(families.size())];
-        style.size = random.bounded(1, 200) / 2.0;
+        style.size = random.bounded(2, 200) / 2.0;
         style.bold = random.bounded(2);
         style.italic = random.bounded(2);
         style.underline = random.bounded(2);
@@ -298,6 +298,12 @@ private Q_SLOTS:
         // With the program's own draws about half the letters go up.
         const QString mixed = ChangeCase(QString(10000, u'a'), CaseRandom, ProgramDraw);
         QVERIFY(mixed.count(u'A') > 4500 && mixed.count(u'A') < 5500);
+    }
+
+    void importedSizesKeepToTheFontDialogs()
+    {
+        QCOMPARE(styleAt(read("{\\rtf1 \\fs999999999 x}"), 0).size, 1638.0);
+        QCOMPARE(styleAt(read("{\\rtf1 \\fs1 x}"), 0).size, 1.0);
     }
 };
 

@@ -1,5 +1,6 @@
 // The Qt-backed services: message box titles, the error report's box and
 // answers, shell-open failure codes, help contexts and file filters.
+#include "platform/BusyPointer.h"
 #include "platform/Platform.h"
 
 #include <QAbstractButton>
@@ -120,6 +121,21 @@ private Q_SLOTS:
                  QStringLiteral("Cairnholder Files (*.cnh);;All Files (*)"));
         QCOMPARE(QtFilterFromPairs(QStringLiteral("Pictures|*.bmp;*.jpg")),
                  QStringLiteral("Pictures (*.bmp *.jpg)"));
+    }
+
+    void busyPointerOverOneWindowUntilItsScopeIsLeft()
+    {
+        QWidget main;
+        QDialog box(&main);
+        try {
+            const BusyPointer busy(new QWidget(&main)); // any widget: its window
+            QCOMPARE(main.cursor().shape(), Qt::WaitCursor);
+            QCOMPARE(box.cursor().shape(), Qt::ArrowCursor); // a dialog shown meanwhile
+            QVERIFY(!QApplication::overrideCursor());
+            throw 1;
+        } catch (int) {
+        }
+        QCOMPARE(main.cursor().shape(), Qt::ArrowCursor);
     }
 };
 
