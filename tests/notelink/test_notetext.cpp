@@ -302,8 +302,8 @@ private Q_SLOTS:
 
     void importedSizesKeepToTheFontDialogs()
     {
-        QCOMPARE(styleAt(read("{\\rtf1 \\fs999999999 x}"), 0).size, 1638.0);
-        QCOMPARE(styleAt(read("{\\rtf1 \\fs1 x}"), 0).size, 1.0);
+        QCOMPARE(runsOf(read("{\\rtf1 \\fs999999999 x}")), QString("1  1638"));
+        QCOMPARE(runsOf(read("{\\rtf1 \\fs1 x}")), QString("1  1"));
     }
 };
 
