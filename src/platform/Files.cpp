@@ -74,26 +74,30 @@ bool WriteAll(QIODevice &device, const char *data, qint64 size)
 }
 
 bool SaveFileWhole(const QString &path, const std::function<bool(QIODevice &)> &write,
-                   QString *reason)
+                   QString *reason, QFileDevice::FileError *error)
 {
     QSaveFile file(path);
     // Each step's reason is taken as it fails: QSaveFile's commit would
     // close the file first, which forgets the reason of a failed write.
-    const auto fail = [&](const QString &why) {
+    const auto fail = [&](const QString &why, QFileDevice::FileError code) {
         if (reason)
             *reason = why;
+        if (error)
+            *error = file.error() != QFileDevice::NoError ? file.error() : code;
         file.cancelWriting();
         return false;
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
+        return fail(file.errorString(), QFileDevice::OpenError);
     if (!write(file) || !file.flush())
-        return fail(file.errorString());
+        return fail(file.errorString(), QFileDevice::WriteError);
     if (::fsync(file.handle()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        return fail(QString::fromLocal8Bit(std::strerror(errno)), QFileDevice::WriteError);
     if (!file.commit()) {
         if (reason)
             *reason = file.errorString();
+        if (error)
+            *error = file.error() != QFileDevice::NoError ? file.error() : QFileDevice::RenameError;
         return false;
     }
     return true;

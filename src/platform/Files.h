@@ -3,6 +3,7 @@
 // (documents, pictures, imported texts) and writes (documents, exports).
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <functional>
@@ -24,9 +25,9 @@ bool ReadRegularFile(const QString &path, QByteArray *bytes);
 // writer buffers its output itself. The old file is replaced only after the
 // new one is written, flushed and synced to disk. On failure the old file
 // stays whole and *reason is the system's own reason for the step that
-// failed, e.g. "No space left on device".
+// failed, e.g. "No space left on device", and *error Qt's code for it.
 bool SaveFileWhole(const QString &path, const std::function<bool(QIODevice &)> &write,
-                   QString *reason);
+                   QString *reason, QFileDevice::FileError *error = nullptr);
 
 // Makes a write past the process's file size limit fail with EFBIG, so that
 // the save reports "File too large", where the signal the system sends for
