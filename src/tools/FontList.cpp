@@ -1,0 +1,49 @@
+#include "tools/FontList.h"
+
+#include <QFontDatabase>
+
+#include <algorithm>
+#include <cmath>
+
+namespace cairn {
+
+namespace {
+constexpr int BatchSize = 120;
+}
+
+QStringList ScreenFontFamilies()
+{
+    QStringList names;
+    const QStringList families = QFontDatabase::families();
+    for (const QString &family : families)
+        if (!QFontDatabase::isPrivateFamily(family))
+            names << family;
+    return names;
+}
+
+FontReadEstimate::FontReadEstimate(int count, double now) : m_count(count), m_start(std::round(now)) {}
+
+QString FontReadEstimate::after(int i, double now)
+{
+    if (++m_batch < BatchSize)
+        return {};
+    m_batch = 1;
+    // Half to the even neighbour; the batch's start is rounded to a whole
+    // second, so a short batch may seem to end before it began: no less than 0.
+    const double estimate = std::nearbyint((now - m_start) * (m_count - i) / BatchSize);
+    m_start = std::round(now);
+    return QStringLiteral("Remaining: ") + QString::number(std::max(0.0, estimate), 'f', 0)
+        + QStringLiteral(" seconds");
+}
+
+QStringList ListedFontNames(const QStringList &fontNames)
+{
+    QStringList names = fontNames.mid(1);
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
+}
+
+bool FontNamesKnown(const QStringList &fontNames) { return fontNames.size() > 2; }
+
+} // namespace cairn

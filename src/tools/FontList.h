@@ -1,0 +1,36 @@
+#pragma once
+// The installed-font list: which names it holds, the reader's estimate of
+// the time left, and the names as the export dialogs list them.
+
+#include <QString>
+#include <QStringList>
+
+namespace cairn {
+
+// The screen font families in the platform's order, private ones left out.
+QStringList ScreenFontFamilies();
+
+// The reader's estimate while it reads count names: after each batch of 120
+// (the first, then every 119 more) the time that batch took, spread over
+// the names left. Times are in seconds.
+class FontReadEstimate {
+public:
+    FontReadEstimate(int count, double now);
+    // After name i (from 1) is read at time now: "Remaining: N seconds" at
+    // the end of a batch, else an empty text.
+    QString after(int i, double now);
+
+private:
+    int m_count;
+    int m_batch = 0;
+    double m_start;
+};
+
+// The names of a filled FontNames (element 0 empty) as a font list shows
+// them: sorted without regard to case.
+QStringList ListedFontNames(const QStringList &fontNames);
+// The export dialogs fill their font list when they open only once
+// FontNames holds at least two names.
+bool FontNamesKnown(const QStringList &fontNames);
+
+} // namespace cairn
