@@ -9,6 +9,8 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProgramState.h
 )
 target_sources(cairn_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ColourButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ColourButton.h
   ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogButtons.h
   ${CMAKE_CURRENT_LIST_DIR}/PageHost.h
