@@ -7,6 +7,7 @@
 #include "pages/ListTexts.h"
 #include "pages/ProgramState.h"
 #include "platform/Platform.h"
+#include "tools/frmHTMLHyper.h"
 #include "tree/NodeModel.h"
 
 #include <QAction>
@@ -243,6 +244,14 @@ void HyperPage::showProperties(const QString &key)
         return;
     frmHyperPro dialog(m_host, key);
     dialog.exec();
+}
+
+void HyperPage::showExport()
+{
+    if (const LinkPageModel *page = selectedPage()) {
+        frmHTMLHyper dialog(m_host, page->body().links);
+        dialog.exec();
+    }
 }
 
 void HyperPage::mnuLinkOpen_Click() { openCurrent(); }

@@ -33,6 +33,8 @@ public:
     long HyperFindIndex = 0;
     long findPosition(const TreeNode &node) const override;
     bool exportable() const override { return true; }
+    // The HTML export dialog of the selected page.
+    void showExport() override;
     void insertKey() override;
     void deleteKey() override;
     void showProperties(const QString &key) override;

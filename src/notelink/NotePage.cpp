@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Memory.h"
 #include "platform/Platform.h"
+#include "tools/frmHTMLNote.h"
 
 #include <QAction>
 #include <QApplication>
@@ -330,6 +331,16 @@ RichStyle NotePage::SelStyle() const
         cursor.setPosition(first + 1);
     }
     return StyleOfFormat(cursor.charFormat(), *note);
+}
+
+void NotePage::showExport()
+{
+    if (!selectedNote())
+        return;
+    const RichStyle style = SelStyle();
+    frmHTMLNote dialog(m_host, NoteExportSource{Text(), style.family, style.size, style.bold, style.italic,
+                                                style.underline, style.colour});
+    dialog.exec();
 }
 
 void NotePage::Restyle(const RichStyle &style)

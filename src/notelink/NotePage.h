@@ -32,6 +32,8 @@ public:
     void setMenus(const TreeNode *node) override;
     long findPosition(const TreeNode &node) const override;
     bool exportable() const override { return true; }
+    // The HTML export dialog of the selected page.
+    void showExport() override;
 
     // Note page k's contents, while made (the selected note's always are).
     // The name is the design's page array; it gives the contents, not a widget.

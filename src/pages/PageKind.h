@@ -77,6 +77,8 @@ public:
     virtual long findPosition(const TreeNode &) const { return 0; }
     // File > Export works on nodes of this kind.
     virtual bool exportable() const { return false; }
+    // File > Export on the selected node: the kind's export dialog, modal.
+    virtual void showExport() {}
 
     // Edit > Properties on a node of this kind.
     virtual void showProperties(const QString &) {}

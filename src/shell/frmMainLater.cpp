@@ -2,9 +2,24 @@
 // of the program; each stays a no-op until its own file defines it.
 #include "shell/frmMain.h"
 
+#include "pages/PageKind.h"
+#include "platform/BusyPointer.h"
+#include "shell/PageKinds.h"
+#include "tree/NodeModel.h"
+
 namespace cairn {
 
-void frmMain::mnuFileExport_Click() {}
+// File > Export: the selected node's kind shows its export dialog, with the
+// busy pointer over the main window meanwhile.
+void frmMain::mnuFileExport_Click()
+{
+    PageKind *page = m_pages->of(GetNodeType(SelectedKey()));
+    if (!page || !page->exportable())
+        return;
+    const BusyPointer busy(this);
+    page->showExport();
+}
+
 void frmMain::mnuNodeFind_Click() {}
 void frmMain::mnuNodeFindNext_Click() {}
 void frmMain::mnuNodeWizard_Click() {}

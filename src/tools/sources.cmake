@@ -9,3 +9,16 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HtmlPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HtmlPage.h
 )
+# HTML export: the writer's window side, the font reader and the export dialogs
+target_sources(cairn_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HtmlExportDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HtmlExportDialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/HtmlWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HtmlWriter.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmHTMLHyper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmHTMLHyper.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmHTMLNote.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmHTMLNote.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmReadFont.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmReadFont.h
+)
