@@ -21,10 +21,16 @@ quint32 ColourButton::colour() const
 
 void ColourButton::setColour(quint32 colour)
 {
+    const QColor chosen(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
     QPalette face = palette();
     // Every colour group, so a disabled button still shows its colour.
-    face.setColor(QPalette::Button, QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF));
+    face.setColor(QPalette::Button, chosen);
     setPalette(face);
+    // Flat, as the style's shading would make the colour look lighter; a
+    // thicker border shows the focus.
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; min-height: 20px }"
+                                 " QPushButton:focus { border: 2px solid #202020 }")
+                      .arg(chosen.name()));
 }
 
 void ColourButton::ColourButton_Click()

@@ -51,6 +51,7 @@ HtmlExportDialog::HtmlExportDialog(PageHost &host, const QString &name, int help
     lblFontName = new QLabel(fontNameCaption, fraFont);
     cboFonts = new QComboBox(fraFont);
     cboFonts->setObjectName(QStringLiteral("cboFonts"));
+    cboFonts->setMinimumWidth(180);
     lblFontName->setBuddy(cboFonts);
     lblSize = new QLabel(QStringLiteral("Si&ze:"), fraFont);
     cboSize = new QComboBox(fraFont);
