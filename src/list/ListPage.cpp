@@ -108,8 +108,10 @@ std::unique_ptr<ListPageModel> ListPage::make(const NodeBody &stored)
     return model;
 }
 
-void ListPage::attach(ListPageModel *model, const QString &)
+void ListPage::attach(ListPageModel *model, const QString &key)
 {
+    if (m_entryDialog && model && m_entryDialog->key() == key)
+        m_entryDialog->listMade(*model);
     m_shown = model;
     ShowModel(m_view, model);
     applyWidths();

@@ -37,6 +37,9 @@ public:
     QToolButton *cmdHelp = nullptr;
 
     void cmdOK_Click();
+    // The list's contents were dropped unedited and are made again as
+    // read: the dialog goes on with them, its entry where it was.
+    void listMade(ListPageModel &list);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -44,7 +47,8 @@ protected:
 
 private:
     void bind(ListPageModel *list);
-    // The entry opened is no longer at m_row: finds it again or closes.
+    // The list changed: follows the entry opened to its row, or closes
+    // when it or the fields are gone.
     void followEntry();
     bool sameFields(const ListPageModel &list) const;
     void moveFocusOn();
@@ -54,7 +58,7 @@ private:
     QString m_key;
     QPointer<ListPageModel> m_list;
     qsizetype m_row;
-    QStringList m_entry;                 // the entry's cells as opened (modify)
+    quint64 m_entryId = 0;               // the identity of the entry modified
     QList<ListColumn> m_columns;         // the fields the rows were built from
     QMetaObject::Connection m_activationWatch;
     bool m_centred = false;

@@ -303,6 +303,20 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), dialog->cmdOK);
         dialog->reject();
     }
+
+    void followsItsEntryNotACopy()
+    {
+        Window w;
+        ListBody twins = w.list().body();
+        twins.entries = {{"Dune", "1", "", ""}, {"Emma", "2", "", ""}, {"Dune", "1", "", ""}};
+        w.list().setBody(twins);
+        w.select({2});
+        frmData *dialog = w.open(true);
+        w.list().removeEntries({1});
+        dialog->datMain->setText(1, "3");
+        dialog->cmdOK_Click();
+        QCOMPARE(w.list().body().entries, QList<QStringList>({{"Dune", "1", "", ""}, {"Dune", "3", "", ""}}));
+    }
 };
 
 QTEST_MAIN(TestEntryDialog)
