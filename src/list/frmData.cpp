@@ -154,7 +154,7 @@ void frmData::followEntry()
 void frmData::cmdOK_Click()
 {
     datMain->LooseFocus();
-    if (!datMain->leaveFocused())
+    if (!datMain->applyLeaveRules())
         return;
     // An unedited list may have been dropped meanwhile: made again as read,
     // it holds its entries where they were.

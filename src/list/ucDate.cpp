@@ -190,6 +190,8 @@ void ucDate::AddItem(const EntryRowSpec &wanted, const std::optional<QString> &l
         break;
     }
     m_nextTop = top + EditorBoxHeight;
+    if (row.type == FieldNumber || row.type == FieldCurrency || row.type == FieldDate || row.type == FieldEmail)
+        connect(row.box, &QLineEdit::textChanged, this, [this, r] { m_rows[size_t(r)].unchecked = true; });
 
     row.label = new QLabel(m_sheet);
     const FittedLabel fitted =
@@ -288,14 +290,30 @@ void ucDate::LooseFocus()
 
 void ucDate::onFocusChanged(QWidget *old, QWidget *now)
 {
-    if (m_inLeave || !now || now->window() != window() || m_exempt.contains(now))
+    if (m_inLeave || !now || now->window() != window())
         return;
     const int r = rowOf(old);
+    if (m_exempt.contains(now)) {
+        if (r >= 0)
+            m_leftFor = r; // OK runs its step; Cancel needs none
+        return;
+    }
+    m_leftFor = -1;
     if (r >= 0 && rowOf(now) != r)
         leaveRow(r);
 }
 
-bool ucDate::leaveFocused() { return leaveRow(rowOf(QApplication::focusWidget())); }
+bool ucDate::applyLeaveRules()
+{
+    const int focused = rowOf(QApplication::focusWidget());
+    if (!leaveRow(focused >= 0 ? focused : m_leftFor))
+        return false;
+    for (int r = 0; r < rowCount(); ++r) {
+        if (m_rows[size_t(r)].unchecked && !leaveRow(r))
+            return false;
+    }
+    return true;
+}
 
 bool ucDate::leaveRow(int r)
 {
@@ -307,17 +325,21 @@ bool ucDate::leaveRow(int r)
     case FieldCurrency:
         if (row.box->text() != NumberFallback(row.box->text()))
             row.box->setText(QStringLiteral("0"));
+        row.unchecked = false;
         return true;
     case FieldDate: {
         const QString normal = NormalizedDate(row.box->text(), QDate::currentDate());
         if (normal != row.box->text())
             row.box->setText(normal);
+        row.unchecked = false;
         return true;
     }
     case FieldEmail: {
         const QString text = row.box->text();
-        if (text.isEmpty() || EmailValid(text))
+        if (text.isEmpty() || EmailValid(text)) {
+            row.unchecked = false;
             return true;
+        }
         m_inLeave = true;
         m_ownWindow = true;
         MsgBox(window(), EmailMessage, MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Wrong email address"));

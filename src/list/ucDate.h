@@ -48,9 +48,11 @@ public:
     void InsertDate(const QDate &date, int index);
     // Every drop-down of allowed strings commits its text into its box.
     void LooseFocus();
-    // Runs the leave step of the row that has the focus (number, date,
-    // e-mail); false when its e-mail address failed and was asked again.
-    bool leaveFocused();
+    // Before the rows are written: runs the leave step (number, date,
+    // e-mail) of the row that has the focus, or that gave it to OK, and of
+    // every row changed since its last step, as leaving them would; false
+    // when an e-mail address failed and was asked again.
+    bool applyLeaveRules();
     // Moving the focus to these widgets (Cancel, OK) runs no leave step.
     void setLeaveExempt(QList<QWidget *> widgets) { m_exempt = std::move(widgets); }
 
@@ -88,6 +90,7 @@ private:
         QComboBox *combo = nullptr;
         QWidget *side = nullptr;
         QLabel *label = nullptr;
+        bool unchecked = false; // changed since its leave step last ran
     };
     int rowOf(const QObject *widget) const;
     QLineEdit *newBox(int top, bool look);
@@ -109,6 +112,7 @@ private:
     QList<QWidget *> m_exempt;
     QPointer<frmMonthView> m_calendar;
     QMetaObject::Connection m_focusWatch;
+    int m_leftFor = -1; // the row the focus left for OK or Cancel
     bool m_inLeave = false;
     bool m_ownWindow = false;
 };

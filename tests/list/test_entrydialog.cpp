@@ -17,6 +17,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
+
 using namespace cairn;
 using namespace cairn::test;
 
@@ -302,6 +304,31 @@ private Q_SLOTS:
         QCOMPARE(editor->Text(3), EditorDateText(picked));
         QCOMPARE(QApplication::focusWidget(), dialog->cmdOK);
         dialog->reject();
+    }
+
+    void okRunsEveryLeaveRuleFirst() // by mouse, Enter, Alt+O, Tab onto OK and Enter
+    {
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+        const QList<std::function<void(frmData *)>> routes = {
+            [](frmData *d) { QTest::mouseClick(d->cmdOK, Qt::LeftButton); },
+            [key](frmData *) { key(Qt::Key_Return); },
+            [key](frmData *) { key(Qt::Key_O, Qt::AltModifier); },
+            [key](frmData *) { key(Qt::Key_Tab); key(Qt::Key_Tab); key(Qt::Key_Return); }}; // past the calendar button
+        for (const auto &ok : routes) {
+            Window w;
+            QPointer<frmData> dialog = w.openFocused(3);
+            for (const auto &[r, text] : QList<std::pair<int, QString>>{{1, ""}, {2, "bad-click"}, {3, "2026-12-25"}})
+                dialog->datMain->setText(r, text);
+            ok(dialog);
+            QTRY_COMPARE(w.fake.messages.size(), 1);
+            QVERIFY(dialog && dialog->datMain->box(2)->hasFocus());
+            QCOMPARE(qobject_cast<QLineEdit *>(dialog->datMain->box(2))->selectedText(), "bad-click");
+            QCOMPARE(w.list().entryCount(), 2);
+            dialog->datMain->setText(2, "ok@x.org");
+            ok(dialog);
+            QTRY_VERIFY(!w.page().entryDialog());
+            QCOMPARE(w.list().body().entries.last(), QStringList({"red", "0", "ok@x.org", EditorDateText(QDate(2026, 12, 25))}));
+        }
     }
 
     void followsItsEntryNotACopy()
