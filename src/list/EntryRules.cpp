@@ -70,6 +70,13 @@ QString NormalizedDate(const QString &text, const QDate &today, const QLocale &l
     return EditorDateText(date ? *date : today, locale);
 }
 
+int FocusStepRow(int from, int rows, int steps)
+{
+    if (rows <= 0)
+        return -1;
+    return int(((qint64(from) + steps) % rows + rows) % rows);
+}
+
 int EditorRowTop(int row) { return EditorBoxHeight - 1 + row * (EditorBoxHeight - 1); }
 
 int EditorSheetHeight(int rows) { return rows <= 0 ? 0 : EditorRowTop(rows - 1) + EditorBoxHeight; }

@@ -51,6 +51,10 @@ QString AutoIncreaseStart(const std::optional<QString> &lastFirstCell);
 // the editor's form, anything else becomes `today` in that form.
 QString NormalizedDate(const QString &text, const QDate &today, const QLocale &locale = QLocale());
 
+// Where the focus goes from row `from` (-1: from outside the rows) when it
+// moves `steps` stops on over `rows` rows, wrapping within them.
+int FocusStepRow(int from, int rows, int steps = 2);
+
 // Geometry of the editor's sheet, in pixels. Boxes are 20 high and each row
 // starts 19 below the last, so neighbours share a line.
 inline constexpr int EditorBoxLeft = 95;

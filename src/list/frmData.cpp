@@ -184,8 +184,9 @@ void frmData::cmdOK_Click()
 
 void frmData::moveFocusOn()
 {
-    focusNextChild();
-    focusNextChild();
+    // two stops on, counted over the editor's rows only
+    if (QWidget *box = datMain->box(FocusStepRow(datMain->focusRow(), datMain->rowCount())))
+        box->setFocus(Qt::TabFocusReason);
 }
 
 void frmData::showEvent(QShowEvent *event)

@@ -315,6 +315,20 @@ bool ucDate::applyLeaveRules()
     return true;
 }
 
+int ucDate::focusRow() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    const int r = rowOf(focus);
+    if (r >= 0 || !focus)
+        return r;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const QWidget *side = m_rows[i].side;
+        if (side && (focus == side || side->isAncestorOf(focus)))
+            return int(i);
+    }
+    return -1;
+}
+
 bool ucDate::leaveRow(int r)
 {
     if (r < 0 || r >= rowCount())

@@ -55,6 +55,8 @@ public:
     bool applyLeaveRules();
     // Moving the focus to these widgets (Cancel, OK) runs no leave step.
     void setLeaveExempt(QList<QWidget *> widgets) { m_exempt = std::move(widgets); }
+    // The row whose box or side button has the focus (-1 when none).
+    int focusRow() const;
 
     // The row's box (the check box of a Yes / No row), its label, its side
     // button (spin, calendar or browse; nullptr when none) and its drop-down.

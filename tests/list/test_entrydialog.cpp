@@ -302,7 +302,7 @@ private Q_SLOTS:
         QVERIFY(!calendar);
         QVERIFY(picked.isValid());
         QCOMPARE(editor->Text(3), EditorDateText(picked));
-        QCOMPARE(QApplication::focusWidget(), dialog->cmdOK);
+        QCOMPARE(QApplication::focusWidget(), dialog->datMain->box(1)); // two rows on, wrapping
         dialog->reject();
     }
 
@@ -329,6 +329,20 @@ private Q_SLOTS:
             QTRY_VERIFY(!w.page().entryDialog());
             QCOMPARE(w.list().body().entries.last(), QStringList({"red", "0", "ok@x.org", EditorDateText(QDate(2026, 12, 25))}));
         }
+    }
+
+    void oneFieldKeepsTheFocusInItsRow() // and Enter there adds the entry
+    {
+        ListWindow w(Lists({ListNode(1, "Read", {"Read:Yes / No,,0,0,0" + P}, {})}), "List1");
+        w.main.show();
+        w.main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.main));
+        w.button("New")->trigger();
+        QWidget *box = w.page().entryDialog()->datMain->box(0);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Space);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(w.list().body().entries, QList<QStringList>({{"Yes"}}));
     }
 
     void followsItsEntryNotACopy()
