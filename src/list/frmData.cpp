@@ -25,8 +25,8 @@ constexpr int DialogMinHeight = 320;
 } // namespace
 
 frmData::frmData(PageHost &host, ListPage &lists, const QString &key, ListPageModel &list, qsizetype row)
-    : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
+    : QDialog(host.DialogParent(), Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_host(host), m_lists(lists), m_key(key), m_row(row)
 {
     setObjectName(QStringLiteral("frmData"));

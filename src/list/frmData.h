@@ -3,6 +3,7 @@
 // entries through the entry editor. It stays bound to the page, the mode
 // and the entry it was opened with, whatever the tree or the list selects
 // meanwhile, and closes without writing when these go or the fields change.
+// A window of its own above the main window, which stays usable.
 
 #include "list/ListPageModel.h"
 

@@ -240,10 +240,10 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), dialog->datMain->box(2));
 
         // back from the main window: two stops on again
-        QApplication::setActiveWindow(&w.main);
+        w.main.activateWindow(); // through the platform: the dialog is the main window's
         QVERIFY(QTest::qWaitForWindowActive(&w.main));
         dialog->datMain->box(1)->setFocus();
-        QApplication::setActiveWindow(dialog);
+        dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QTRY_COMPARE(QApplication::focusWidget(), dialog->datMain->box(3));
         dialog->reject();
