@@ -121,6 +121,8 @@ void frmData::listMade(ListPageModel &list)
     bind(&list);
 }
 
+bool frmData::edited() const { return datMain->edited(); }
+
 bool frmData::sameFields(const ListPageModel &list) const
 {
     const QList<ListColumn> &now = list.body().columns;

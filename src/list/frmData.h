@@ -41,6 +41,8 @@ public:
     // The list's contents were dropped unedited and are made again as
     // read: the dialog goes on with them, its entry where it was.
     void listMade(ListPageModel &list);
+    // Whether a row holds a change since the dialog opened.
+    bool edited() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace cairn {
 
 namespace {
@@ -190,6 +192,7 @@ void ucDate::AddItem(const EntryRowSpec &wanted, const std::optional<QString> &l
         break;
     }
     m_nextTop = top + EditorBoxHeight;
+    row.start = valueOf(row);
     if (row.type == FieldNumber || row.type == FieldCurrency || row.type == FieldDate || row.type == FieldEmail)
         connect(row.box, &QLineEdit::textChanged, this, [this, r] { m_rows[size_t(r)].unchecked = true; });
 
@@ -315,6 +318,11 @@ bool ucDate::applyLeaveRules()
     return true;
 }
 
+bool ucDate::edited() const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return valueOf(row) != row.start; });
+}
+
 int ucDate::focusRow() const
 {
     const QWidget *focus = QApplication::focusWidget();
@@ -425,16 +433,19 @@ void ucDate::setText(int index, const QString &value)
 
 }
 
+QString ucDate::valueOf(const Row &row)
+{
+    if (row.check)
+        return row.check->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
+    return row.box->text();
+}
+
 QStringList ucDate::values() const
 {
     QStringList cells;
     cells.reserve(rowCount());
-    for (const Row &row : m_rows) {
-        if (row.check)
-            cells << (row.check->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"));
-        else
-            cells << row.box->text();
-    }
+    for (const Row &row : m_rows)
+        cells << valueOf(row);
     return cells;
 }
 

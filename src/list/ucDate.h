@@ -55,6 +55,8 @@ public:
     bool applyLeaveRules();
     // Moving the focus to these widgets (Cancel, OK) runs no leave step.
     void setLeaveExempt(QList<QWidget *> widgets) { m_exempt = std::move(widgets); }
+    // Whether any row's value differs from the one it started with.
+    bool edited() const;
     // The row whose box or side button has the focus (-1 when none).
     int focusRow() const;
 
@@ -92,8 +94,10 @@ private:
         QComboBox *combo = nullptr;
         QWidget *side = nullptr;
         QLabel *label = nullptr;
+        QString start;          // the value the row started with
         bool unchecked = false; // changed since its leave step last ran
     };
+    static QString valueOf(const Row &row);
     int rowOf(const QObject *widget) const;
     QLineEdit *newBox(int top, bool look);
     // A spin, calendar or browse button of a row, over or beside its box.
