@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -157,7 +158,10 @@ void ucDate::AddItem(const EntryRowSpec &wanted, const std::optional<QString> &l
         row.box->setReadOnly(true);
         row.box->setFocusPolicy(Qt::NoFocus);
         row.check = new QCheckBox(m_sheet);
-        row.check->setGeometry(178, top + 3, 13, 13);
+        const QStyle *style = row.check->style();
+        const QSize indicator(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, row.check),
+                              style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, row.check));
+        row.check->setGeometry(CheckBoxPlace(top, indicator));
         row.check->setChecked(wanted.value ? IsYes(fill) == 1 : wanted.autoCheck);
         row.check->show();
         row.check->raise();
