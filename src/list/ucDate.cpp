@@ -189,7 +189,7 @@ void ucDate::AddItem(const EntryRowSpec &wanted, const std::optional<QString> &l
             row.combo->installEventFilter(this);
             row.box->installEventFilter(this);
             row.box->setText(wanted.value ? fill : wanted.allowed->value(0));
-            row.combo->setEditText(row.box->text());
+            showInDropDown(row.combo, row.box->text());
         } else {
             row.box->setText(fill);
         }
@@ -268,7 +268,7 @@ bool ucDate::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == row.box && row.combo && event->type() == QEvent::FocusIn) {
         // the drop-down stands over the box while the row has the focus
-        row.combo->setEditText(row.box->text());
+        showInDropDown(row.combo, row.box->text());
         row.combo->show();
         row.combo->raise();
         row.combo->setFocus(static_cast<QFocusEvent *>(event)->reason());
@@ -277,6 +277,15 @@ bool ucDate::eventFilter(QObject *watched, QEvent *event)
         commitDropDown(row);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ucDate::showInDropDown(QComboBox *combo, const QString &text)
+{
+    // at its item, so that Down goes on to the next allowed string
+    const int item = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(item);
+    if (item < 0)
+        combo->setEditText(text);
 }
 
 void ucDate::commitDropDown(Row &row)
@@ -433,8 +442,7 @@ void ucDate::setText(int index, const QString &value)
     Row &row = m_rows[size_t(index)];
     row.box->setText(value);
     if (row.combo)
-        row.combo->setEditText(value); // the drop-down may stand over the box
-
+        showInDropDown(row.combo, value); // the drop-down may stand over the box
 }
 
 QString ucDate::valueOf(const Row &row)

@@ -98,6 +98,8 @@ private:
         bool unchecked = false; // changed since its leave step last ran
     };
     static QString valueOf(const Row &row);
+    // The drop-down shows a box's text, at its item when it is one.
+    static void showInDropDown(QComboBox *combo, const QString &text);
     int rowOf(const QObject *widget) const;
     QLineEdit *newBox(int top, bool look);
     // A spin, calendar or browse button of a row, over or beside its box.
