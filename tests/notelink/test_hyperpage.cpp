@@ -138,6 +138,12 @@ private Q_SLOTS:
         // Insert adds an address after refusing a bad one.
         QApplication::setActiveWindow(&w.main);
         w.view()->setFocus();
+        // With Ctrl or Alt, Insert is no page key: no dialog comes.
+        for (const auto modifier : {Qt::ControlModifier, Qt::AltModifier}) {
+            QTimer::singleShot(0, [] { QVERIFY(!QApplication::activeModalWidget()); });
+            QTest::keyClick(w.view(), Qt::Key_Insert, modifier);
+            QApplication::processEvents();
+        }
         onDialog<frmAddLink>([&](frmAddLink *d) {
             QApplication::setActiveWindow(d);
             d->cboKind->setCurrentIndex(2);

@@ -259,6 +259,7 @@ private Q_SLOTS:
             {"hello wORLD-wide web", CaseTitle, "Hello World-Wide Web"},
             {"hello world", CaseToggle, "hELLO wORLD"},
             {"o'neil 2nd place", CaseTitle, "O'Neil 2nd Place"},
+            {"zebra zoo", CaseTitle, "Zebra Zoo"}, // "z" is a word character
             {"[x] _abc", CaseTitle, "[x] _abc"},
             {QStringLiteral("über"), CaseTitle, QStringLiteral("üBer")},
             {QStringLiteral("Ärger mIt"), CaseUpper, QStringLiteral("ÄRGER MIT")},
