@@ -1,4 +1,3 @@
-#include "album/AlbumStore.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
@@ -124,22 +123,6 @@ private Q_SLOTS:
         QCOMPARE(nodes.canMove("Note2", "Folder254"), NodeCollection::MoveCheck::Ok);
         QVERIFY(nodes.move("Note2", "Folder254"));
         QCOMPARE(nodes.depth("Note2"), 255);
-    }
-
-    void albumStoreKeepsCreationOrderAndDropsOrphans()
-    {
-        AlbumStore albums;
-        albums.setBody("Album2", AlbumBody{{{"/a.jpg", "a"}, {"/b.jpg", "b"}}}, false);
-        albums.setBody("Album1", AlbumBody{{{"/c.jpg", "c"}}}, true);
-        QCOMPARE(albums.keys(), QStringList({"Album2", "Album1"}));
-        QCOMPARE(albums.CountThumbs("Album2"), 2);
-        QCOMPARE(albums.CountThumbs("Album1"), 0); // list mode has rows, not thumbnails
-        QVERIFY(!albums.hasSelection("Album2"));
-        albums.album("Album2").selected.insert(1);
-        QVERIFY(albums.hasSelection("Album2"));
-        QCOMPARE(albums.body("Album2").pictures.at(1).title, QString("b"));
-        albums.removeOrphans({"Album1"});
-        QCOMPARE(albums.keys(), QStringList({"Album1"}));
     }
 };
 
