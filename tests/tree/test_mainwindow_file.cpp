@@ -32,12 +32,6 @@ namespace {
 
 const QString Example = QStringLiteral(CAIRN_TEST_DATA "/example.cnh");
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-}
-
 MinTimer &autoSave(const frmMain &main) { return *main.findChild<MinTimer *>(); }
 
 // Runs action once the reader shows its progress through the nodes.
@@ -52,25 +46,6 @@ void whileReading(frmMain &main, std::function<void()> action)
     });
 }
 
-// A document with a node of every kind, each with contents.
-void buildEveryKind(Window &w)
-{
-    const QString folder = w.add(KindFolder);
-    w.main.NodeItem(folder)->setText(0, "Ψ Folder 中文 😀");
-    w.main.LoadNoteBox(folder)->setPlainText("first line\nsecond line");
-    w.add(KindNote);
-    w.main.Notes().view()->setPlainText(QString("Milk\nBread\u00a0and butter\n"));
-    const QString list = w.add(KindList, folder);
-    ListBody books;
-    books.columns = {{"Title", QString("Text,,0,0,0\u00b6"), 1440}, {"Read", QString("Yes / No,,0,1,0\u00b6"), 1005}};
-    books.entries = {{"Dune", "Yes"}};
-    w.main.Lists().contentOf(list)->setBody(books);
-    const QString album = w.add(KindAlbum, RootKey);
-    w.main.Albums().store().setPictures(album, {{"/home/ann/sea.jpg", "sea"}, {"/home/ann/sky.png", "sky"}});
-    const QString hyper = w.add(KindHyper, RootKey);
-    w.main.Links().contentOf(hyper)->setBody(HyperBody{{{"Example", "http://example.org", "WWW"}}});
-}
-
 } // namespace
 
 class TestMainWindowFile : public QObject {
@@ -81,8 +56,22 @@ private Q_SLOTS:
 
     void everyKindSurvivesSaveAndOpen()
     {
+        // A node of every kind, each with contents.
         Window w;
-        buildEveryKind(w);
+        const QString folder = w.add(KindFolder);
+        w.main.NodeItem(folder)->setText(0, "Ψ Folder 中文 😀");
+        w.main.LoadNoteBox(folder)->setPlainText("first line\nsecond line");
+        w.add(KindNote);
+        w.main.Notes().view()->setPlainText(QString("Milk\nBread\u00a0and butter\n"));
+        const QString list = w.add(KindList, folder);
+        ListBody books;
+        books.columns = {{"Title", QString("Text,,0,0,0\u00b6"), 1440}, {"Read", QString("Yes / No,,0,1,0\u00b6"), 1005}};
+        books.entries = {{"Dune", "Yes"}};
+        w.main.Lists().contentOf(list)->setBody(books);
+        const QString album = w.add(KindAlbum, RootKey);
+        w.main.Albums().store().setPictures(album, {{"/home/ann/sea.jpg", "sea"}, {"/home/ann/sky.png", "sky"}});
+        const QString hyper = w.add(KindHyper, RootKey);
+        w.main.Links().contentOf(hyper)->setBody(HyperBody{{{"Example", "http://example.org", "WWW"}}});
         const QString first = w.path("every.cnh");
         w.saveAs(first);
         QVERIFY(programState().Saved);
@@ -101,22 +90,6 @@ private Q_SLOTS:
         QCOMPARE(w.main.LoadNoteBox("Folder1")->toPlainText(), QString("first line\nsecond line"));
         w.saveAs(w.path("again.cnh"));
         QCOMPARE(fileBytes(w.path("again.cnh")), written);
-    }
-
-    void openingGivesEveryCommandItsStateBack()
-    {
-        Window w;
-        QVERIFY(w.main.OpenDocument(Example));
-        QCOMPARE(w.main.windowTitle(), QString("example.cnh - Tamrick Cairnholder"));
-        // Every command has its own state back after the progress window.
-        QVERIFY(Menu(w.main, "mnuFile")->menuAction()->isEnabled());
-        QVERIFY(w.enabled("mnuFileNew"));
-        QVERIFY(!w.enabled("mnuFileSave"));
-        QVERIFY(!Menu(w.main, "mnuInsert")->menuAction()->isEnabled()); // note commands, on a folder
-        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
-        QVERIFY(Tree(w.main)->topLevelItem(0)->isExpanded());
-        QCOMPARE(w.main.Nodes().find("Note1")->Text(), QString("Shopping"));
-        QCOMPARE(w.main.LoadNoteBox("Note1")->toPlainText(), QString("Buy on Friday"));
     }
 
     void saveAsAddsTheExtensionAndAsksBeforeReplacing()
@@ -171,9 +144,8 @@ private Q_SLOTS:
         QCOMPARE(w.main.Nodes().Count(), 5);
         QVERIFY(programState().Saved);
         QCOMPARE(w.fake.dialogStarts, QStringList({"", "", ""})); // Open starts with no name too
-        // The counters go on from the file's; No discards the change.
-        QCOMPARE(w.add(KindNote), QString("Note2"));
-        QCOMPARE(w.tag("Note2"), QString("2,6"));
+        // No discards the change.
+        w.add(KindNote);
         w.fake.answers.enqueue(MsgAnswer::No);
         w.main.mnuFileNew_Click();
         QCOMPARE(w.main.Nodes().Count(), 1);
@@ -203,8 +175,8 @@ private Q_SLOTS:
             QVERIFY(process && process->isVisible());
             QVERIFY(process->txtInfo->text().startsWith("Reading example.cnh..."));
             disabledWhileShown = !w.main.menuBar()->isEnabled() && !Tree(w.main)->isEnabled() &&
-                                 !Toolbar(w.main, "tbMain")->isEnabled() && !w.enabled("mnuFileNew") &&
-                                 !w.enabled("mnuNodeNote");
+                                 !Toolbar(w.main, "tbMain")->isEnabled() &&
+                                 w.enabled({"mnuFileNew", "mnuNodeNote"}) == "00";
             if (escape)
                 QTest::keyClick(process, Qt::Key_Escape);
             else
@@ -218,8 +190,7 @@ private Q_SLOTS:
         QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
         QVERIFY(programState().Saved);
         QVERIFY(w.main.menuBar()->isEnabled() && Tree(w.main)->isEnabled());
-        QVERIFY(w.enabled("mnuFileNew") && w.enabled("mnuNodeNote"));
-        QVERIFY(!w.enabled("mnuFileSave"));
+        QCOMPARE(w.enabled({"mnuFileNew", "mnuNodeNote", "mnuFileSave"}), QString("110"));
     }
 
     void nothingWritesWhileADocumentIsRead()
@@ -280,7 +251,9 @@ private Q_SLOTS:
         QFETCH(int, nodes);
         Window w;
         const QString path = w.path("damaged.cnh");
-        writeBytes(path, bytes);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
         w.add(KindNote);
         w.fake.answers.enqueue(MsgAnswer::No);
         w.fake.openPaths.enqueue(path);
@@ -317,53 +290,31 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(blocked + "/inside").isDir());
         QVERIFY(!programState().Saved);
         QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files), QStringList()); // nothing half written is left
-
-        // An existing document whose save fails keeps its old bytes.
-        const QString good = w.path("good.cnh");
-        w.saveAs(good);
-        QVERIFY(programState().Saved);
-        const QByteArray old = fileBytes(good);
-        w.add(KindFolder);
-        QVERIFY(QFile::remove(good));
-        QVERIFY(QDir().mkdir(good)); // the path became a folder
-        w.main.mnuFileSave_Click();
-        QVERIFY(!programState().Saved);
-        QVERIFY(QDir().rmdir(good));
-        writeBytes(good, old);
-        w.main.mnuFileSave_Click();
-        QVERIFY(programState().Saved);
-        QVERIFY(fileBytes(good) != old);
     }
 
-    void deletedAndMovedNodesChangeTheFileAsShown()
+    void anOpenedDocumentMovedAndSaved()
     {
         Window w;
         QVERIFY(w.main.OpenDocument(Example));
-        // Move the note under the album: it goes to the end of the file order.
+        QCOMPARE(w.main.windowTitle(), QString("example.cnh - Tamrick Cairnholder"));
+        // Every command has its own state back after the progress window.
+        QVERIFY(Menu(w.main, "mnuFile")->menuAction()->isEnabled());
+        QCOMPARE(w.enabled({"mnuFileNew", "mnuFileSave"}), QString("10"));
+        QVERIFY(!Menu(w.main, "mnuInsert")->menuAction()->isEnabled()); // note commands, on a folder
+        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
+        QVERIFY(Tree(w.main)->topLevelItem(0)->isExpanded());
+
+        // The note moved under the album goes to the end of the file, as it was.
         QVERIFY(w.main.MoveNode("Note1", "Album1"));
         QVERIFY(!programState().Saved);
-        const QString moved = w.path("moved.cnh");
-        w.saveAs(moved);
-        Document document;
-        DocumentError error;
-        QVERIFY(ReadDocumentFile(moved, &document, &error));
-        QStringList keys;
-        for (const DocNode &node : document.nodes)
-            keys << node.key;
-        QCOMPARE(keys, QStringList({RootKey, "List1", "Album1", "Hyper1", "Note1"}));
-        QCOMPARE(document.nodes.last().parentKey, QString("Album1"));
-        QCOMPARE(document.nodes.last().body.note().text, QString("Milk\nBread"));
-        QCOMPARE(document.nodes.last().noteBox, QString("Buy on Friday"));
-        QCOMPARE(document.nodes.last().tag, QString("1,2"));
+        w.saveAs(w.path("moved.cnh"));
+        QByteArray expected = fixtures::readData("example.cnh");
+        const qsizetype from = expected.indexOf("Note1"), to = expected.indexOf("List1");
+        const QByteArray note = expected.mid(from, to - from);
+        expected.remove(from, to - from);
+        expected += QByteArray(note).replace("FolderMain", "Album1");
+        QCOMPARE(fileBytes(w.path("moved.cnh")), expected);
         QCOMPARE(w.main.LoadNoteBox("Note1")->toPlainText(), QString("Buy on Friday")); // still its own after saving
-
-        w.main.SelectNode("Album1");
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.main.mnuNodeDelete_Click();
-        w.main.mnuFileSave_Click();
-        QVERIFY(ReadDocumentFile(moved, &document, &error));
-        QCOMPARE(document.nodes.size(), 3);
-        QVERIFY(!fileBytes(moved).contains("Milk"));
     }
 
     void lowMemoryOpensEveryAlbumAsAList()

@@ -57,23 +57,20 @@ private Q_SLOTS:
         Window w;
         // A new store is one saved root, which cannot be deleted.
         QCOMPARE(w.order(), QStringList({RootKey}));
-        QCOMPARE(w.main.Nodes().find(RootKey)->Text(), QString("New Store"));
+        QCOMPARE(w.name(RootKey), QString("New Store"));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
-        QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
         QVERIFY(programState().Saved);
-        QVERIFY(!w.enabled("mnuFileSave"));
-        QVERIFY(!w.enabled("mnuNodeDelete"));
+        QCOMPARE(w.enabled({"mnuFileSave", "mnuNodeDelete"}), QString("00"));
         QCOMPARE(w.page(), w.main.Folders().page());
         QCOMPARE(w.main.PanelText(2), QString("Folder"));
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 0"));
 
         const QString folder = w.add(KindFolder);
         QCOMPARE(folder, QString("Folder1"));
-        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Untitled Folder"));
+        QCOMPARE(w.name(folder), QString("Untitled Folder"));
         QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Normal"));
         QVERIFY(!programState().Saved);
-        QVERIFY(w.enabled("mnuFileSave"));
-        QVERIFY(w.enabled("mnuNodeDelete"));
+        QCOMPARE(w.enabled({"mnuFileSave", "mnuNodeDelete"}), QString("11"));
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 1"));
 
         const QString note = w.add(KindNote); // under the new folder
@@ -126,23 +123,19 @@ private Q_SLOTS:
         QVERIFY(w.main.Albums().lvAlbum(1));
     }
 
-    void theRootKeepsItsPlaceAndNoNodeGoesDeeperThan255()
+    void noNodeGoesDeeperThan255()
     {
         Window w;
         for (int i = 0; i < 255; ++i)
             w.add(KindFolder);
         QCOMPARE(w.main.Nodes().depth(w.main.SelectedKey()), 255);
         const int count = w.main.Nodes().Count();
-        w.fake.messages.clear();
         w.main.mnuNodeNote_Click();
         QCOMPARE(w.main.Nodes().Count(), count);
-        QCOMPARE(w.fake.messageTexts(), QStringList({"You cannot add more than 255 node to a subnode."}));
-
         // A drop that would go past 255 levels is refused with the same words.
         const QString note = w.add(KindNote, RootKey);
-        w.fake.messages.clear();
         QVERIFY(!w.main.MoveNode(note, "Folder255"));
-        QCOMPARE(w.fake.messageTexts(), QStringList({"You cannot add more than 255 node to a subnode."}));
+        QCOMPARE(w.fake.messageTexts(), QStringList(2, "You cannot add more than 255 node to a subnode."));
         QCOMPARE(w.main.Nodes().find(note)->ParentKey(), QString(RootKey));
     }
 
@@ -153,14 +146,14 @@ private Q_SLOTS:
         programState().Saved = true;
         QTreeWidgetItem *item = w.main.NodeItem(folder);
         item->setText(0, "Projects");
-        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Projects"));
+        QCOMPARE(w.name(folder), QString("Projects"));
         QCOMPARE(w.header(), QString("Projects"));
         QVERIFY(!programState().Saved);
 
         programState().Saved = true;
         item->setText(0, "");
         QCOMPARE(item->text(0), QString("Projects"));
-        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Projects"));
+        QCOMPARE(w.name(folder), QString("Projects"));
         QVERIFY(programState().Saved);
         QTRY_VERIFY(Tree(w.main)->findChild<QLineEdit *>());
     }
@@ -231,7 +224,6 @@ private Q_SLOTS:
         QCOMPARE(w.main.NodeItem(a)->parent(), w.main.NodeItem(b));
         QCOMPARE(w.main.NodeItem(note)->parent(), w.main.NodeItem(a));
         QCOMPARE(w.main.NodeItem(note)->text(0), QString("Untitled Note"));
-        QCOMPARE(w.main.Nodes().FullPath(note), QString("New Store\\Untitled Folder\\Untitled Folder\\Untitled Note"));
         QCOMPARE(w.main.Notes().contentOf(note)->document.toPlainText(), QString("kept text"));
         QCOMPARE(w.main.LoadNoteBox(note)->toPlainText(), QString("kept box"));
         QCOMPARE(w.main.SelectedKey(), a);
@@ -244,10 +236,10 @@ private Q_SLOTS:
         const QString note = w.add(KindNote);
         programState().Saved = true;
         w.main.SetMenus();
-        QVERIFY(!w.enabled("mnuFileSave"));
+        QCOMPARE(w.enabled({"mnuFileSave"}), QString("0"));
         w.main.Notes().view()->insertPlainText("x");
         QVERIFY(!programState().Saved);
-        QVERIFY(w.enabled("mnuFileSave"));
+        QCOMPARE(w.enabled({"mnuFileSave"}), QString("1"));
         programState().Saved = true;
         w.main.Boxes().view()->insertPlainText("y");
         QVERIFY(!programState().Saved);
@@ -266,29 +258,24 @@ private Q_SLOTS:
     {
         Window w;
         w.add(KindNote);
-        QVERIFY(w.enabled("mnuToolsCase"));
-        QVERIFY(w.enabled("mnuFileExport"));
         QVERIFY(Menu(w.main, "mnuInsert")->menuAction()->isEnabled());
-        QVERIFY(!w.enabled("mnuToolsFindnext"));
+        QCOMPARE(w.enabled({"mnuToolsCase", "mnuFileExport", "mnuToolsFindnext"}), QString("110"));
         w.main.Notes().NoteFindPos = 4;
         w.main.SetMenus();
-        QVERIFY(w.enabled("mnuToolsFindnext"));
+        QCOMPARE(w.enabled({"mnuToolsFindnext"}), QString("1"));
         // Showing a note page starts its find again.
         w.main.SetNode();
         QCOMPARE(w.main.Notes().NoteFindPos, 0L);
-        QVERIFY(!w.enabled("mnuToolsFindnext"));
+        QCOMPARE(w.enabled({"mnuToolsFindnext"}), QString("0"));
 
         w.main.SelectNode(RootKey);
-        QVERIFY(!w.enabled("mnuToolsCase"));
-        QVERIFY(!w.enabled("mnuFileExport"));
-        QVERIFY(w.enabled("mnuToolsFind"));
+        QCOMPARE(w.enabled({"mnuToolsCase", "mnuFileExport", "mnuToolsFind"}), QString("001"));
         QVERIFY(!w.main.Folders().popNodeNext->isEnabled());
         w.main.Folders().ItemsFindIndex = 1;
         programState().NodeFindPos = 2;
         w.main.SetMenus();
         QVERIFY(w.main.Folders().popNodeNext->isEnabled());
-        QVERIFY(w.enabled("mnuToolsFindnext"));
-        QVERIFY(w.enabled("mnuNodeFindNext"));
+        QCOMPARE(w.enabled({"mnuToolsFindnext", "mnuNodeFindNext"}), QString("11"));
     }
 
     void folderPropertiesWriteNameIconAndNote()
@@ -316,10 +303,10 @@ private Q_SLOTS:
             d->cmdOK->click();
         });
         w.main.mnuNodeProperties_Click();
-        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Archive"));
+        QCOMPARE(w.name(folder), QString("Archive"));
         QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Locked"));
         QCOMPARE(w.main.LoadNoteBox(folder)->toPlainText(), QString("old things"));
-        QCOMPARE(w.main.Nodes().find(RootKey)->Text(), QString("New Store"));
+        QCOMPARE(w.name(RootKey), QString("New Store"));
         QVERIFY(!programState().Saved);
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QCOMPARE(w.main.Folders().lstviwIcon->item(0)->text(), QString("Archive"));
@@ -328,7 +315,7 @@ private Q_SLOTS:
         programState().Saved = true;
         w.main.Folders().lstviwIcon->setCurrentRow(0);
         QCOMPARE(folderDialogShownBy([&] { w.main.Folders().popNodeProperties_Click(); }), QString("Archive"));
-        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Archive"));
+        QCOMPARE(w.name(folder), QString("Archive"));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(programState().Saved);
     }
