@@ -92,15 +92,35 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(w.path("again.cnh")), written);
     }
 
-    void saveAsAddsTheExtensionAndAsksBeforeReplacing()
+    void saveAsReportsFailuresAddsTheExtensionAndAsksBeforeReplacing()
     {
         Window w;
         w.add(KindNote);
+        // No such folder: the error report hears why, the document stays unsaved.
+        const QString nowhere = w.path("no/such/folder/doc.cnh");
+        w.saveAs(nowhere);
+        QCOMPARE(w.fake.errorReports.size(), 1);
+        QCOMPARE(w.fake.errorReports.at(0).procedure, QString("SaveFile()"));
+        QVERIFY(w.fake.errorReports.at(0).description.contains("doc.cnh"));
+        QVERIFY(!programState().Saved);
+        QVERIFY(programState().DocumentPath.isEmpty());
+        QVERIFY(!QFile::exists(nowhere));
+
+        // A folder in the way of the file: it stays as it was; Retry tries again.
+        const QString blocked = w.path("blocked.cnh");
+        QVERIFY(QDir().mkpath(blocked + "/inside"));
+        w.fake.errorAnswers.enqueue(ErrorAnswer::Retry);
+        w.saveAs(blocked);
+        QCOMPARE(w.fake.errorReports.size(), 3);
+        QVERIFY(QFileInfo(blocked + "/inside").isDir());
+        QVERIFY(!programState().Saved);
+        QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files), QStringList()); // nothing half written is left
+
+        // A name without an ending gets .cnh; a second time, the question.
         w.saveAs(w.path("plain"));
         QVERIFY(QFile::exists(w.path("plain.cnh")));
         QCOMPARE(programState().DocumentTitle, QString("plain.cnh"));
         const QByteArray before = fileBytes(w.path("plain.cnh"));
-
         w.add(KindNote);
         w.fake.answers.enqueue(MsgAnswer::No);
         w.saveAs(w.path("plain"));
@@ -115,9 +135,9 @@ private Q_SLOTS:
         w.main.mnuFileSave_Click();
         QVERIFY(programState().Saved);
         QVERIFY(fileBytes(w.path("plain.cnh")) != before);
-        QCOMPARE(w.fake.dialogTitles, QStringList({"Save As", "Save As", "Save As"}));
+        QCOMPARE(w.fake.dialogTitles, QStringList(5, "Save As"));
         // Each time with no name filled in, also once the document has one.
-        QCOMPARE(w.fake.dialogStarts, QStringList({"", "", ""}));
+        QCOMPARE(w.fake.dialogStarts, QStringList(5, ""));
     }
 
     void theSaveQuestionGuardsNewAndOpen()
@@ -159,38 +179,32 @@ private Q_SLOTS:
         QCOMPARE(w.add(KindNote), QString("Note1")); // a new store counts from the start
     }
 
-    void cancellingTheReaderGivesANewStore_data()
-    {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Cancel") << false;
-        QTest::newRow("Escape") << true;
-    }
     void cancellingTheReaderGivesANewStore()
     {
-        QFETCH(bool, escape);
-        Window w;
-        bool disabledWhileShown = false, stillShown = false;
-        QTimer::singleShot(0, [&] {
-            auto *process = w.main.findChild<frmProcess *>();
-            QVERIFY(process && process->isVisible());
-            QVERIFY(process->txtInfo->text().startsWith("Reading example.cnh..."));
-            disabledWhileShown = !w.main.menuBar()->isEnabled() && !Tree(w.main)->isEnabled() &&
-                                 !Toolbar(w.main, "tbMain")->isEnabled() &&
-                                 w.enabled({"mnuFileNew", "mnuNodeNote"}) == "00";
-            if (escape)
-                QTest::keyClick(process, Qt::Key_Escape);
-            else
-                process->cmdCancel->click();
-            stillShown = process->isVisible(); // the reader unloads it, not the key or button
-        });
-        QVERIFY(!w.main.OpenDocument(Example));
-        QVERIFY(disabledWhileShown);
-        QVERIFY(stillShown);
-        QCOMPARE(w.order(), QStringList({RootKey}));
-        QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
-        QVERIFY(programState().Saved);
-        QVERIFY(w.main.menuBar()->isEnabled() && Tree(w.main)->isEnabled());
-        QCOMPARE(w.enabled({"mnuFileNew", "mnuNodeNote", "mnuFileSave"}), QString("110"));
+        for (const bool escape : {false, true}) {
+            Window w;
+            bool disabledWhileShown = false, stillShown = false;
+            QTimer::singleShot(0, [&] {
+                auto *process = w.main.findChild<frmProcess *>();
+                QVERIFY(process && process->isVisible());
+                QVERIFY(process->txtInfo->text().startsWith("Reading example.cnh..."));
+                disabledWhileShown = !w.main.menuBar()->isEnabled() && !Tree(w.main)->isEnabled() &&
+                                     !Toolbar(w.main, "tbMain")->isEnabled() &&
+                                     w.enabled({"mnuFileNew", "mnuNodeNote"}) == "00";
+                if (escape)
+                    QTest::keyClick(process, Qt::Key_Escape);
+                else
+                    process->cmdCancel->click();
+                stillShown = process->isVisible(); // the reader unloads it, not the key or button
+            });
+            QVERIFY(!w.main.OpenDocument(Example));
+            QVERIFY(disabledWhileShown && stillShown);
+            QCOMPARE(w.order(), QStringList({RootKey}));
+            QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
+            QVERIFY(programState().Saved);
+            QVERIFY(w.main.menuBar()->isEnabled() && Tree(w.main)->isEnabled());
+            QCOMPARE(w.enabled({"mnuFileNew", "mnuNodeNote", "mnuFileSave"}), QString("110"));
+        }
     }
 
     void nothingWritesWhileADocumentIsRead()
@@ -232,64 +246,31 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(example), exampleBytes);
     }
 
-    void openingADamagedFile_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("nodes");
-        const QByteArray example = fixtures::readData("example.cnh");
-        QTest::newRow("cut short") << example.chopped(30)
-                                   << "The file is damaged or is not a Cairnholder file." << 1;
-        QTest::newRow("damaged character")
-            << QByteArray(example).replace("Milk", "Mi\xFFk")
-            << "The file has damaged characters. They are shown as \uFFFD; saving writes them so." << 5;
-    }
     void openingADamagedFile()
     {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, message);
-        QFETCH(int, nodes);
-        Window w;
-        const QString path = w.path("damaged.cnh");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
-        w.add(KindNote);
-        w.fake.answers.enqueue(MsgAnswer::No);
-        w.fake.openPaths.enqueue(path);
-        w.main.mnuFileOpen_Click();
-        // One message after the save question; a refused file leaves a new store.
-        QCOMPARE(w.fake.messageTexts(), QStringList({"Do you want to save the changes to Untitled?", message}));
-        QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
-        QCOMPARE(w.order().size(), nodes);
-        QVERIFY(programState().Saved);
-        QCOMPARE(programState().DocumentPath.isEmpty(), nodes == 1);
-        QCOMPARE(fileBytes(path), bytes); // untouched until the user saves
-    }
-
-    void aFailingSaveKeepsWhatWasThere()
-    {
-        Window w;
-        w.add(KindNote);
-        // No such folder: the error report hears why, the document stays unsaved.
-        const QString nowhere = w.path("no/such/folder/doc.cnh");
-        w.saveAs(nowhere);
-        QCOMPARE(w.fake.errorReports.size(), 1);
-        QCOMPARE(w.fake.errorReports.at(0).procedure, QString("SaveFile()"));
-        QVERIFY(w.fake.errorReports.at(0).description.contains("doc.cnh"));
-        QVERIFY(!programState().Saved);
-        QVERIFY(programState().DocumentPath.isEmpty());
-        QVERIFY(!QFile::exists(nowhere));
-
-        // A folder in the way of the file: it stays as it was; Retry tries again.
-        const QString blocked = w.path("blocked.cnh");
-        QVERIFY(QDir().mkpath(blocked + "/inside"));
-        w.fake.errorAnswers.enqueue(ErrorAnswer::Retry);
-        w.saveAs(blocked);
-        QCOMPARE(w.fake.errorReports.size(), 3);
-        QVERIFY(QFileInfo(blocked + "/inside").isDir());
-        QVERIFY(!programState().Saved);
-        QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files), QStringList()); // nothing half written is left
+        const QByteArray example = fixtures::readData("example.cnh");
+        const struct { QByteArray bytes; QString message; int nodes; } files[] = {
+            {example.chopped(30), "The file is damaged or is not a Cairnholder file.", 1}, // refused: a new store
+            {QByteArray(example).replace("Milk", "Mi\xFFk"),
+             "The file has damaged characters. They are shown as \uFFFD; saving writes them so.", 5}};
+        for (const auto &f : files) {
+            Window w;
+            const QString path = w.path("damaged.cnh");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(f.bytes) == f.bytes.size());
+            file.close();
+            w.add(KindNote);
+            w.fake.answers.enqueue(MsgAnswer::No);
+            w.fake.openPaths.enqueue(path);
+            w.main.mnuFileOpen_Click();
+            // One message after the save question.
+            QCOMPARE(w.fake.messageTexts(), QStringList({"Do you want to save the changes to Untitled?", f.message}));
+            QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
+            QCOMPARE(w.order().size(), f.nodes);
+            QVERIFY(programState().Saved);
+            QCOMPARE(programState().DocumentPath.isEmpty(), f.nodes == 1);
+            QCOMPARE(fileBytes(path), f.bytes); // untouched until the user saves
+        }
     }
 
     void anOpenedDocumentMovedAndSaved()

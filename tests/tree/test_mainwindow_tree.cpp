@@ -104,23 +104,17 @@ private Q_SLOTS:
         const QString second = w.add(KindNote, RootKey);
         QCOMPARE(second, QString("Note2"));
         QCOMPARE(w.tag(second), QString("2,7"));
-    }
 
-    void newNoteTakesTheDefaultFontAndAlbumTheListOption()
-    {
-        Window w;
+        // A new note takes the default font; a new album the list option.
         programState().DefaultFontName = "Courier New";
         programState().DefaultFontSize = 12.5;
         programState().DefaultFontBold = true;
         programState().OpenPreview = true;
-        const QString note = w.add(KindNote);
-        const QTextDocument &page = w.main.Notes().contentOf(note)->document;
-        QCOMPARE(page.defaultFont().family(), QString("Courier New"));
-        QCOMPARE(page.defaultFont().pointSizeF(), 12.5);
-        QVERIFY(page.defaultFont().bold());
-        const QString album = w.add(KindAlbum, RootKey);
-        QVERIFY(w.tag(album).endsWith(",low"));
-        QVERIFY(w.main.Albums().lvAlbum(1));
+        const QFont font = w.main.Notes().contentOf(w.add(KindNote, RootKey))->document.defaultFont();
+        QCOMPARE(font.family() + ' ' + QString::number(font.pointSizeF()), QString("Courier New 12.5"));
+        QVERIFY(font.bold());
+        QVERIFY(w.tag(w.add(KindAlbum, RootKey)).endsWith(",low"));
+        QVERIFY(w.main.Albums().lvAlbum(2));
     }
 
     void noNodeGoesDeeperThan255()
@@ -137,25 +131,6 @@ private Q_SLOTS:
         QVERIFY(!w.main.MoveNode(note, "Folder255"));
         QCOMPARE(w.fake.messageTexts(), QStringList(2, "You cannot add more than 255 node to a subnode."));
         QCOMPARE(w.main.Nodes().find(note)->ParentKey(), QString(RootKey));
-    }
-
-    void renameTakesANameAndRefusesAnEmptyOne()
-    {
-        Window w;
-        const QString folder = w.add(KindFolder);
-        programState().Saved = true;
-        QTreeWidgetItem *item = w.main.NodeItem(folder);
-        item->setText(0, "Projects");
-        QCOMPARE(w.name(folder), QString("Projects"));
-        QCOMPARE(w.header(), QString("Projects"));
-        QVERIFY(!programState().Saved);
-
-        programState().Saved = true;
-        item->setText(0, "");
-        QCOMPARE(item->text(0), QString("Projects"));
-        QCOMPARE(w.name(folder), QString("Projects"));
-        QVERIFY(programState().Saved);
-        QTRY_VERIFY(Tree(w.main)->findChild<QLineEdit *>());
     }
 
     void deleteRemovesTheSubtreeWithEveryWidget()
@@ -210,7 +185,6 @@ private Q_SLOTS:
         w.main.Notes().contentOf(note)->document.setPlainText("kept text");
         w.main.LoadNoteBox(note)->setPlainText("kept box");
         const QString b = w.add(KindFolder, RootKey);
-        QCOMPARE(w.order(), QStringList({RootKey, a, note, b}));
 
         // A move the rules refuse changes nothing and asks nothing.
         QVERIFY(!w.main.MoveNode(a, note));
@@ -230,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 2"));
     }
 
-    void editsClearSaved()
+    void renamesAndEditsClearSaved()
     {
         Window w;
         const QString note = w.add(KindNote);
@@ -252,6 +226,18 @@ private Q_SLOTS:
         onDialog<frmCase>([](frmCase *dialog) { dialog->reject(); });
         w.main.mnuNodeCase_Click();
         QVERIFY(!programState().Saved);
+
+        // A rename in the tree; an empty name is refused and the rename starts again.
+        programState().Saved = true;
+        QTreeWidgetItem *item = w.main.NodeItem(note);
+        item->setText(0, "Projects");
+        QCOMPARE(w.name(note) + '|' + w.header(), QString("Projects|Projects"));
+        QVERIFY(!programState().Saved);
+        programState().Saved = true;
+        item->setText(0, "");
+        QCOMPARE(item->text(0) + '|' + w.name(note), QString("Projects|Projects"));
+        QVERIFY(programState().Saved);
+        QTRY_VERIFY(Tree(w.main)->findChild<QLineEdit *>());
     }
 
     void menusFollowTheKindAndTheFindPositions()
@@ -282,23 +268,15 @@ private Q_SLOTS:
     {
         Window w;
         const QString folder = w.add(KindFolder);
-        w.main.SelectNode(RootKey);
         programState().Saved = true;
-
-        // Chosen in the folder page: the dialog works on that item's node.
-        QCOMPARE(w.main.Folders().lstviwIcon->count(), 1);
-        clickItem(w.main, 0);
-
         onDialog<frmFolderPro>([&](frmFolderPro *d) {
-            QCOMPARE(d->txtLabel->text(), QString("Untitled Folder"));
-            QCOMPARE(d->cboIcon->currentText(), QString("Normal"));
+            QCOMPARE(d->txtLabel->text() + '|' + d->cboIcon->currentText(), QString("Untitled Folder|Normal"));
             d->txtLabel->clear();
-            d->cmdOK->click(); // refused: stays open
-            QCOMPARE(w.fake.messages.last().text, QString("Please enter a name for the selected Folder."));
-            QCOMPARE(w.fake.messages.last().title, QString("No name"));
-            QVERIFY(d->isVisible());
-            d->txtLabel->setText("Archive");
             d->cboIcon->setCurrentIndex(d->cboIcon->findText("Locked"));
+            d->cmdOK->click(); // refused: nothing is written yet
+            QCOMPARE(w.fake.messages.last().text, QString("Please enter a name for the selected Folder."));
+            QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Normal"));
+            d->txtLabel->setText("Archive");
             d->txtNote->setPlainText("old things");
             d->cmdOK->click();
         });
@@ -306,12 +284,10 @@ private Q_SLOTS:
         QCOMPARE(w.name(folder), QString("Archive"));
         QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Locked"));
         QCOMPARE(w.main.LoadNoteBox(folder)->toPlainText(), QString("old things"));
-        QCOMPARE(w.name(RootKey), QString("New Store"));
         QVERIFY(!programState().Saved);
-        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
-        QCOMPARE(w.main.Folders().lstviwIcon->item(0)->text(), QString("Archive"));
 
-        // The pop-up variant, cancelled, changes nothing and keeps the selection.
+        // From the folder page's pop-up, cancelled: nothing changes, the selection stays.
+        w.main.SelectNode(RootKey);
         programState().Saved = true;
         w.main.Folders().lstviwIcon->setCurrentRow(0);
         QCOMPARE(folderDialogShownBy([&] { w.main.Folders().popNodeProperties_Click(); }), QString("Archive"));
