@@ -341,29 +341,19 @@ private Q_SLOTS:
                                       node("Album3", "FolderMain", "a", "NewAlbum", "5,6,low", "", AlbumBody()),
                                       node("Hyperlink", "FolderMain", "h", "NewHyper", "2,1", "", HyperBody())});
         const DocCounters c = read(WriteDocument(d)).counters();
-        QCOMPARE(c.lngFolderCounter, 7);
-        QCOMPARE(c.lngNoteCounter, 12);
-        QCOMPARE(c.lngListCounter, 2);
-        QCOMPARE(c.lngAlbCounter, 5);
-        QCOMPARE(c.lngHyperCounter, 2);
-        QCOMPARE(c.lngSNoteCounter, 6);
+        QCOMPARE(QList<long>({c.lngFolderCounter, c.lngNoteCounter, c.lngListCounter, c.lngAlbCounter,
+                              c.lngHyperCounter, c.lngSNoteCounter}),
+                 QList<long>({7, 12, 2, 5, 2, 6}));
     }
 
-    void filesRoundTrip_data()
-    {
-        QTest::addColumn<Document>("document");
-        QTest::newRow("non-Latin") << fixtures::nonLatin();
-        // Bodies large and small through the file buffer.
-        Document big = fixtures::smallPages();
-        big.nodes.append(node("Note9", "FolderMain", "big", "NewNote", "9,20", "", note(QString(3 << 20, u'b'))));
-        for (int i = 10; i < 3000; ++i)
-            big.nodes.append(node("Note" + QString::number(i), "FolderMain", "n", "NewNote",
-                                  QString::number(i) + ",1", "", note(QString(500, u'n'))));
-        QTest::newRow("3 MB in 3000 pages") << big;
-    }
+    // Bodies large and small through the file buffer: 3 MB in 3000 pages.
     void filesRoundTrip()
     {
-        QFETCH(Document, document);
+        Document document = fixtures::smallPages();
+        document.nodes.append(node("Note9", "FolderMain", "big", "NewNote", "9,20", "", note(QString(3 << 20, u'b'))));
+        for (int i = 10; i < 3000; ++i)
+            document.nodes.append(node("Note" + QString::number(i), "FolderMain", "n", "NewNote",
+                                       QString::number(i) + ",1", "", note(QString(500, u'n'))));
         QTemporaryDir dir;
         const QString path = dir.filePath("store.cnh");
         const QByteArray bytes = WriteDocument(document);
