@@ -165,8 +165,7 @@ private Q_SLOTS:
         QPlainTextEdit *view = w.main.Notes().view();
         view->insertPlainText("first words");
         QTextCursor bold(view->document());
-        bold.setPosition(0);
-        bold.setPosition(5, QTextCursor::KeepAnchor);
+        bold.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 5);
         QTextCharFormat format;
         format.setFontWeight(QFont::Bold);
         bold.mergeCharFormat(format); // as a rich-text import brings it
@@ -183,14 +182,12 @@ private Q_SLOTS:
         w.main.SelectNode(first);
 
         QCOMPARE(view->toPlainText(), QString("first words"));
-        QCOMPARE(view->textCursor().anchor(), 2);
-        QCOMPARE(view->textCursor().position(), 8);
+        QCOMPARE(QPair(view->textCursor().anchor(), view->textCursor().position()), QPair(2, 8));
         QTextCursor probe(view->document());
         probe.setPosition(3);
         QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Bold));
-        view->undo();
-        view->undo();
-        view->undo();
+        for (int i = 0; i < 3; ++i)
+            view->undo();
         QCOMPARE(view->toPlainText(), QString());
     }
 
@@ -203,9 +200,7 @@ private Q_SLOTS:
         const QString note = w.add(KindNote);
         w.main.SelectNode(RootKey);
         // Saving an edited note needs room for a copy of its text.
-        QString big;
-        for (int i = 0; i < 200000; ++i)
-            big += QString(99, u'x') + u'\n';
+        const QString big = (QString(99, u'x') + u'\n').repeated(200000);
         w.main.Notes().contentOf(note)->document.setPlainText(big);
         const QString file = w.path("big.cnh");
         QFile(file).open(QIODevice::WriteOnly);
