@@ -11,6 +11,7 @@
 #include "tree/NodeModel.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,14 @@ struct MainWindow {
         return main.SelectedKey();
     }
     QString path(const QString &name) const { return dir.filePath(name); }
+    // A file of these bytes in dir; its path.
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(path(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(f.fileName()));
+        return f.fileName();
+    }
     // Whether each action is enabled, as a string of 1 and 0.
     QString enabled(const QStringList &actions) const
     {

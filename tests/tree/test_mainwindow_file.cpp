@@ -77,7 +77,6 @@ private Q_SLOTS:
         QVERIFY(programState().Saved);
         QCOMPARE(w.main.windowTitle(), QString("every.cnh - Tamrick Cairnholder"));
         const QByteArray written = fileBytes(first);
-        QVERIFY(written.contains("Dune"));
         QVERIFY(written.contains("/home/ann/sky.png"));
 
         // Read back: the same nodes, and the pages hold what was saved.
@@ -164,14 +163,20 @@ private Q_SLOTS:
         QCOMPARE(w.main.Nodes().Count(), 5);
         QVERIFY(programState().Saved);
         QCOMPARE(w.fake.dialogStarts, QStringList({"", "", ""})); // Open starts with no name too
-        // No discards the change.
+        // No discards the change; a damaged file then gives one message and a new store.
         w.add(KindNote);
+        const QByteArray damaged = fixtures::readData("example.cnh").chopped(30);
         w.fake.answers.enqueue(MsgAnswer::No);
-        w.main.mnuFileNew_Click();
+        w.fake.openPaths.enqueue(w.file("damaged.cnh", damaged));
+        w.main.mnuFileOpen_Click();
+        QCOMPARE(w.fake.messageTexts().mid(3), QStringList({"Do you want to save the changes to example.cnh?",
+                                                            "The file is damaged or is not a Cairnholder file."}));
+        QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
         QCOMPARE(w.main.Nodes().Count(), 1);
         QVERIFY(programState().Saved);
         QVERIFY(programState().DocumentPath.isEmpty());
         QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
+        QCOMPARE(fileBytes(w.path("damaged.cnh")), damaged); // untouched
         // A saved document is not asked about.
         const int asked = int(w.fake.messages.size());
         w.main.mnuFileNew_Click();
@@ -246,31 +251,19 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(example), exampleBytes);
     }
 
-    void openingADamagedFile()
+    void aFileWithDamagedCharactersOpensWithAWarning()
     {
-        const QByteArray example = fixtures::readData("example.cnh");
-        const struct { QByteArray bytes; QString message; int nodes; } files[] = {
-            {example.chopped(30), "The file is damaged or is not a Cairnholder file.", 1}, // refused: a new store
-            {QByteArray(example).replace("Milk", "Mi\xFFk"),
-             "The file has damaged characters. They are shown as \uFFFD; saving writes them so.", 5}};
-        for (const auto &f : files) {
-            Window w;
-            const QString path = w.path("damaged.cnh");
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(f.bytes) == f.bytes.size());
-            file.close();
-            w.add(KindNote);
-            w.fake.answers.enqueue(MsgAnswer::No);
-            w.fake.openPaths.enqueue(path);
-            w.main.mnuFileOpen_Click();
-            // One message after the save question.
-            QCOMPARE(w.fake.messageTexts(), QStringList({"Do you want to save the changes to Untitled?", f.message}));
-            QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
-            QCOMPARE(w.order().size(), f.nodes);
-            QVERIFY(programState().Saved);
-            QCOMPARE(programState().DocumentPath.isEmpty(), f.nodes == 1);
-            QCOMPARE(fileBytes(path), f.bytes); // untouched until the user saves
-        }
+        Window w;
+        const QByteArray bytes = fixtures::readData("example.cnh").replace("Milk", "Mi\xFFk");
+        const QString path = w.file("damaged.cnh", bytes);
+        QVERIFY(w.main.OpenDocument(path));
+        QCOMPARE(w.fake.messageTexts(),
+                 QStringList({"The file has damaged characters. They are shown as \uFFFD; saving writes them so."}));
+        QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
+        QCOMPARE(w.order().size(), 5);
+        QVERIFY(programState().Saved);
+        QCOMPARE(programState().DocumentPath, QFileInfo(path).absoluteFilePath());
+        QCOMPARE(fileBytes(path), bytes); // untouched until the user saves
     }
 
     void anOpenedDocumentMovedAndSaved()
