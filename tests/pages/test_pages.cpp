@@ -202,14 +202,10 @@ private Q_SLOTS:
         // Saving an edited note needs room for a copy of its text.
         const QString big = (QString(99, u'x') + u'\n').repeated(200000);
         w.main.Notes().contentOf(note)->document.setPlainText(big);
-        const QString file = w.path("big.cnh");
-        QFile(file).open(QIODevice::WriteOnly);
+        const QString file = w.file("big.cnh", QByteArray());
         rlimit old{};
         getrlimit(RLIMIT_AS, &old);
-        qint64 used = 0;
-        QFile status("/proc/self/statm");
-        if (status.open(QIODevice::ReadOnly))
-            used = status.readAll().split(' ').value(0).toLongLong() * 4096;
+        const qint64 used = fileBytes("/proc/self/statm").split(' ').value(0).toLongLong() * 4096;
         if (used <= 0)
             QSKIP("the address space in use is not known here");
         rlimit tight = old;

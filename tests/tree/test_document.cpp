@@ -108,6 +108,14 @@ private Q_SLOTS:
     void theWorkedExampleIsWhatTheWriterWrites()
     {
         QCOMPARE(WriteDocument(fixtures::example()), fixtures::readData("example.cnh"));
+        // Read from bytes the document does not own, which change afterwards.
+        Document d;
+        {
+            QByteArray buffer = fixtures::readData("example.cnh");
+            d = read(QByteArray::fromRawData(buffer.constData(), buffer.size()));
+            buffer.fill('x');
+        }
+        QCOMPARE(difference(d, fixtures::example()), QString());
     }
 
     void roundTrips_data()
@@ -319,17 +327,6 @@ private Q_SLOTS:
         QCOMPARE(difference(d, fixtures::example()), QString());
     }
 
-    void bytesNotOwnedAreCopied()
-    {
-        Document d;
-        {
-            QByteArray buffer = fixtures::readData("example.cnh");
-            d = read(QByteArray::fromRawData(buffer.constData(), buffer.size()));
-            buffer.fill('x');
-        }
-        QCOMPARE(difference(d, fixtures::example()), QString());
-    }
-
     void countersAfterReading()
     {
         // The new store's root key carries no number: no folder is counted yet.
@@ -347,7 +344,7 @@ private Q_SLOTS:
     }
 
     // Bodies large and small through the file buffer: 3 MB in 3000 pages.
-    void filesRoundTrip()
+    void filesRoundTripAndAFailedSaveKeepsThem()
     {
         Document document = fixtures::smallPages();
         document.nodes.append(node("Note9", "FolderMain", "big", "NewNote", "9,20", "", note(QString(3 << 20, u'b'))));
@@ -367,6 +364,20 @@ private Q_SLOTS:
         // Saving over the file it was read from (its bytes are still in use).
         QVERIFY(WriteDocumentFile(path, d, &reason));
         QVERIFY(fixtures::fileBytes(path) == bytes);
+
+        // A save that fails part way, here at the file size limit, leaves the old file whole.
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit small = saved;
+        small.rlim_cur = 4096;
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool ok = WriteDocumentFile(path, d, &reason);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldHandler);
+        QVERIFY(!ok);
+        QCOMPARE(reason, QString::fromLocal8Bit(strerror(EFBIG)));
+        QVERIFY(fixtures::fileBytes(path) == bytes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.cnh"});
     }
 
@@ -385,30 +396,6 @@ private Q_SLOTS:
             QCOMPARE(difference(d, fixtures::example()), QString());
         }
         alarm(0);
-    }
-
-    void aSaveThatFailsPartWayLeavesTheOldFileWhole()
-    {
-        // Here the file size limit is reached.
-        QTemporaryDir dir;
-        QString reason;
-        const QString old = dir.filePath("old.cnh");
-        QVERIFY(WriteDocumentFile(old, fixtures::example(), &reason));
-        Document big = fixtures::example();
-        big.nodes[1].body = note(QString(200000, u'w'));
-        struct rlimit saved;
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        struct rlimit small = saved;
-        small.rlim_cur = 4096;
-        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool ok = WriteDocumentFile(old, big, &reason);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        signal(SIGXFSZ, oldHandler);
-        QVERIFY(!ok);
-        QCOMPARE(reason, QString::fromLocal8Bit(strerror(EFBIG)));
-        QCOMPARE(fixtures::fileBytes(old), fixtures::readData("example.cnh"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.cnh"});
     }
 };
 
