@@ -4,8 +4,6 @@
 #include "MainWindowFixture.h"
 #include "album/AlbumPage.h"
 #include "album/mdlMemory.h"
-#include "list/ListPage.h"
-#include "notelink/HyperPage.h"
 #include "notelink/NotePage.h"
 #include "pages/frmProcess.h"
 #include "shell/NoteBoxes.h"
@@ -54,24 +52,18 @@ class TestMainWindowFile : public QObject {
 private Q_SLOTS:
     void init() { ClearMemoryFigures(); }
 
-    void everyKindSurvivesSaveAndOpen()
+    void pagesSurviveSaveAndOpen()
     {
-        // A node of every kind, each with contents.
+        // A renamed folder with a note box, a typed note and an album of two
+        // pictures; lists and links have save tests of their own.
         Window w;
         const QString folder = w.add(KindFolder);
         w.main.NodeItem(folder)->setText(0, "Ψ Folder 中文 😀");
         w.main.LoadNoteBox(folder)->setPlainText("first line\nsecond line");
         w.add(KindNote);
         w.main.Notes().view()->setPlainText(QString("Milk\nBread\u00a0and butter\n"));
-        const QString list = w.add(KindList, folder);
-        ListBody books;
-        books.columns = {{"Title", QString("Text,,0,0,0\u00b6"), 1440}, {"Read", QString("Yes / No,,0,1,0\u00b6"), 1005}};
-        books.entries = {{"Dune", "Yes"}};
-        w.main.Lists().contentOf(list)->setBody(books);
         const QString album = w.add(KindAlbum, RootKey);
         w.main.Albums().store().setPictures(album, {{"/home/ann/sea.jpg", "sea"}, {"/home/ann/sky.png", "sky"}});
-        const QString hyper = w.add(KindHyper, RootKey);
-        w.main.Links().contentOf(hyper)->setBody(HyperBody{{{"Example", "http://example.org", "WWW"}}});
         const QString first = w.path("every.cnh");
         w.saveAs(first);
         QVERIFY(programState().Saved);
@@ -81,11 +73,10 @@ private Q_SLOTS:
 
         // Read back: the same nodes, and the pages hold what was saved.
         QVERIFY(w.main.OpenDocument(first));
-        QCOMPARE(w.order(), QStringList({RootKey, "Folder1", "Note1", "List1", "Album1", "Hyper1"}));
-        QCOMPARE(w.main.Nodes().find("Folder1")->Text(), QString("Ψ Folder 中文 😀"));
+        QCOMPARE(w.order(), QStringList({RootKey, "Folder1", "Note1", "Album1"}));
+        QCOMPARE(w.name("Folder1"), QString("Ψ Folder 中文 😀"));
         w.main.SelectNode("Note1");
         QCOMPARE(PlainTextOf(w.main.Notes().view()->document()), QString("Milk\nBread\u00a0and butter\n"));
-        QCOMPARE(w.main.Lists().contentOf("List1")->index(0, 1).data().toString(), QString("Yes"));
         QCOMPARE(w.main.LoadNoteBox("Folder1")->toPlainText(), QString("first line\nsecond line"));
         w.saveAs(w.path("again.cnh"));
         QCOMPARE(fileBytes(w.path("again.cnh")), written);
