@@ -125,6 +125,11 @@ private Q_SLOTS:
         w.main.mnuFileSave_Click();
         QVERIFY(programState().Saved);
         QVERIFY(fileBytes(w.path("plain.cnh")) != before);
+        // A Save that fails leaves the document unsaved.
+        w.add(KindNote);
+        QVERIFY(QFile::remove(w.path("plain.cnh")) && QDir().mkdir(w.path("plain.cnh")));
+        w.main.mnuFileSave_Click();
+        QVERIFY(!programState().Saved);
         QCOMPARE(w.fake.dialogTitles, QStringList(5, "Save As"));
         // Each time with no name filled in, also once the document has one.
         QCOMPARE(w.fake.dialogStarts, QStringList(5, ""));

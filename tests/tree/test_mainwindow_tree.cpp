@@ -269,18 +269,20 @@ private Q_SLOTS:
         Window w;
         const QString folder = w.add(KindFolder);
         programState().Saved = true;
+        QString iconWhenRefused;
         onDialog<frmFolderPro>([&](frmFolderPro *d) {
             QCOMPARE(d->txtLabel->text() + '|' + d->cboIcon->currentText(), QString("Untitled Folder|Normal"));
             d->txtLabel->clear();
             d->cboIcon->setCurrentIndex(d->cboIcon->findText("Locked"));
             d->cmdOK->click(); // refused: nothing is written yet
             QCOMPARE(w.fake.messages.last().text, QString("Please enter a name for the selected Folder."));
-            QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Normal"));
+            iconWhenRefused = w.main.Nodes().find(folder)->Image();
             d->txtLabel->setText("Archive");
             d->txtNote->setPlainText("old things");
             d->cmdOK->click();
         });
         w.main.mnuNodeProperties_Click();
+        QCOMPARE(iconWhenRefused, QString("Normal"));
         QCOMPARE(w.name(folder), QString("Archive"));
         QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Locked"));
         QCOMPARE(w.main.LoadNoteBox(folder)->toPlainText(), QString("old things"));
