@@ -83,22 +83,6 @@ NoteBody noteOf(const QString &text, double size = 10, quint32 colour = 0)
     return n;
 }
 
-// What cp1252.cnh holds, a file of an older writer in Windows-1252.
-Document windows1252()
-{
-    Document d;
-    d.nodes.append(node("FolderMain", "", QString::fromUtf8("Café Notes"), "Normal", "0"));
-    NoteBody n = noteOf(QString::fromUtf8("naïve “quotes” – ÿ\nsecond line"), 12, 255);
-    n.fontName = "Times New Roman";
-    n.bold = true;
-    d.nodes.append(node("Note1", "FolderMain", QString::fromUtf8("Résumé"), "NewNote", "1,2",
-                        QString::fromUtf8("Prix : 5 €\nà payer"), n));
-    d.nodes.append(node("List1", "FolderMain", QString::fromUtf8("Bücher"), "NewList", "1,3", "",
-                        ListBody{{{"Gelesen", QString::fromUtf8("Yes / No,,0,1,0¶Ja¶Nein"), 1440}},
-                                 {{"Ja"}, {"Nein"}}}));
-    return d;
-}
-
 } // namespace
 
 class TestDocument : public QObject {
@@ -154,8 +138,18 @@ private Q_SLOTS:
         QTest::newRow("CR LF") << QByteArray(lf).replace("\n", "\r\n") << example << "" << lf;
         QTest::newRow("CR") << QByteArray(lf).replace("\n", "\r") << example << "" << lf;
         QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + lf << example << "" << lf;
-        QTest::newRow("Windows-1252") << fixtures::readData("cp1252.cnh") << windows1252() << ""
-                                      << WriteDocument(windows1252());
+        // What cp1252.cnh holds, a file of an older writer in Windows-1252.
+        Document cp1252;
+        cp1252.nodes.append(node("FolderMain", "", QString::fromUtf8("Café Notes"), "Normal", "0"));
+        NoteBody n = noteOf(QString::fromUtf8("naïve “quotes” – ÿ\nsecond line"), 12, 255);
+        n.fontName = "Times New Roman";
+        n.bold = true;
+        cp1252.nodes.append(node("Note1", "FolderMain", QString::fromUtf8("Résumé"), "NewNote", "1,2",
+                                 QString::fromUtf8("Prix : 5 €\nà payer"), n));
+        cp1252.nodes.append(node("List1", "FolderMain", QString::fromUtf8("Bücher"), "NewList", "1,3", "",
+                                 ListBody{{{"Gelesen", QString::fromUtf8("Yes / No,,0,1,0¶Ja¶Nein"), 1440}},
+                                          {{"Ja"}, {"Nein"}}}));
+        QTest::newRow("Windows-1252") << fixtures::readData("cp1252.cnh") << cp1252 << "" << WriteDocument(cp1252);
 
         // A "‡" that starts no token reads as itself; saved, it is escaped.
         Document stray = Document::newStore();

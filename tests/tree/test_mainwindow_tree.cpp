@@ -38,14 +38,6 @@ QString folderDialogShownBy(const std::function<void()> &command)
     return shown;
 }
 
-// Clicks the folder page's item in row, as the user chooses it.
-void clickItem(frmMain &main, int row)
-{
-    QListWidget *icons = main.Folders().lstviwIcon;
-    icons->setCurrentRow(row);
-    Q_EMIT icons->itemClicked(icons->item(row));
-}
-
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -311,8 +303,12 @@ private Q_SLOTS:
         // it was not chosen for, nor any dialog on a node of another kind.
         w.main.SelectNode(RootKey);
         QListWidget *icons = w.main.Folders().lstviwIcon;
+        const auto clickItem = [icons](int row) { // as the user chooses it
+            icons->setCurrentRow(row);
+            Q_EMIT icons->itemClicked(icons->item(row));
+        };
         QCOMPARE(icons->count(), 3);
-        clickItem(w.main, 2);
+        clickItem(2);
         icons->setCurrentRow(1); // the keyboard: no click
         w.main.NodeItem(b)->setText(0, "B");
         // The item shown selected, with its own dialog.
@@ -321,7 +317,7 @@ private Q_SLOTS:
         // After the folder page is filled again, no item is chosen any more:
         // the command works on the tree's node, whatever the page shows.
         w.main.SelectNode(a);
-        clickItem(w.main, 0); // the inner folder
+        clickItem(0); // the inner folder
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.main.mnuNodeDelete_Click(); // deletes the tree's node, a, with inner
         QVERIFY(!w.main.Nodes().contains(inner));
