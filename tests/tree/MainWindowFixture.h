@@ -1,7 +1,7 @@
 #pragma once
-// What the main window's tree and file tests share: a window on a new store,
-// with message boxes and file dialogs scripted, nodes added as the user adds
-// them, and a folder to save into.
+// What the tests over the main window share: a window on a new store, with
+// message boxes and file dialogs scripted, nodes added as the user adds them,
+// and a folder to save into.
 
 #include "FakePlatform.h"
 #include "WindowParts.h"

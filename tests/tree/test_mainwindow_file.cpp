@@ -227,9 +227,8 @@ private Q_SLOTS:
             Q_EMIT autoSave(w.main).Timer();
             autoSaved = true;
         });
-        const QString example = w.path("example.cnh");
-        QVERIFY(QFile::copy(Example, example));
-        const QByteArray exampleBytes = fileBytes(example);
+        const QByteArray exampleBytes = fixtures::readData("example.cnh");
+        const QString example = w.file("example.cnh", exampleBytes);
         QVERIFY(w.main.OpenDocument(example));
         QVERIFY(autoSaved);
         QCOMPARE(fileBytes(old), before);
