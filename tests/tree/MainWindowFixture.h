@@ -62,8 +62,9 @@ struct MainWindow {
             qFatal("cannot write %s", qPrintable(f.fileName()));
         return f.fileName();
     }
+    bool enabled(const QString &action) const { return Action(main, action)->isEnabled(); }
     // Whether each action is enabled, as a string of 1 and 0.
-    QString enabled(const QStringList &actions) const
+    QString states(const QStringList &actions) const
     {
         QString states;
         for (const QString &a : actions)

@@ -191,7 +191,7 @@ private Q_SLOTS:
                 QVERIFY(process->txtInfo->text().startsWith("Reading example.cnh..."));
                 disabledWhileShown = !w.main.menuBar()->isEnabled() && !Tree(w.main)->isEnabled() &&
                                      !Toolbar(w.main, "tbMain")->isEnabled() &&
-                                     w.enabled({"mnuFileNew", "mnuNodeNote"}) == "00";
+                                     w.states({"mnuFileNew", "mnuNodeNote"}) == "00";
                 if (escape)
                     QTest::keyClick(process, Qt::Key_Escape);
                 else
@@ -204,7 +204,7 @@ private Q_SLOTS:
             QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
             QVERIFY(programState().Saved);
             QVERIFY(w.main.menuBar()->isEnabled() && Tree(w.main)->isEnabled());
-            QCOMPARE(w.enabled({"mnuFileNew", "mnuNodeNote", "mnuFileSave"}), QString("110"));
+            QCOMPARE(w.states({"mnuFileNew", "mnuNodeNote", "mnuFileSave"}), QString("110"));
         }
     }
 
@@ -268,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(w.main.windowTitle(), QString("example.cnh - Tamrick Cairnholder"));
         // Every command has its own state back after the progress window.
         QVERIFY(Menu(w.main, "mnuFile")->menuAction()->isEnabled());
-        QCOMPARE(w.enabled({"mnuFileNew", "mnuFileSave"}), QString("10"));
+        QCOMPARE(w.states({"mnuFileNew", "mnuFileSave"}), QString("10"));
         QVERIFY(!Menu(w.main, "mnuInsert")->menuAction()->isEnabled()); // note commands, on a folder
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(Tree(w.main)->topLevelItem(0)->isExpanded());

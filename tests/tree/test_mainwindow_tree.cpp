@@ -52,7 +52,7 @@ private Q_SLOTS:
         QCOMPARE(w.name(RootKey), QString("New Store"));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(programState().Saved);
-        QCOMPARE(w.enabled({"mnuFileSave", "mnuNodeDelete"}), QString("00"));
+        QCOMPARE(w.states({"mnuFileSave", "mnuNodeDelete"}), QString("00"));
         QCOMPARE(w.page(), w.main.Folders().page());
         QCOMPARE(w.main.PanelText(2), QString("Folder"));
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 0"));
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(w.name(folder), QString("Untitled Folder"));
         QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Normal"));
         QVERIFY(!programState().Saved);
-        QCOMPARE(w.enabled({"mnuFileSave", "mnuNodeDelete"}), QString("11"));
+        QCOMPARE(w.states({"mnuFileSave", "mnuNodeDelete"}), QString("11"));
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 1"));
 
         const QString note = w.add(KindNote); // under the new folder
@@ -202,10 +202,10 @@ private Q_SLOTS:
         const QString note = w.add(KindNote);
         programState().Saved = true;
         w.main.SetMenus();
-        QCOMPARE(w.enabled({"mnuFileSave"}), QString("0"));
+        QCOMPARE(w.states({"mnuFileSave"}), QString("0"));
         w.main.Notes().view()->insertPlainText("x");
         QVERIFY(!programState().Saved);
-        QCOMPARE(w.enabled({"mnuFileSave"}), QString("1"));
+        QCOMPARE(w.states({"mnuFileSave"}), QString("1"));
         programState().Saved = true;
         w.main.Boxes().view()->insertPlainText("y");
         QVERIFY(!programState().Saved);
@@ -237,23 +237,23 @@ private Q_SLOTS:
         Window w;
         w.add(KindNote);
         QVERIFY(Menu(w.main, "mnuInsert")->menuAction()->isEnabled());
-        QCOMPARE(w.enabled({"mnuToolsCase", "mnuFileExport", "mnuToolsFindnext"}), QString("110"));
+        QCOMPARE(w.states({"mnuToolsCase", "mnuFileExport", "mnuToolsFindnext"}), QString("110"));
         w.main.Notes().NoteFindPos = 4;
         w.main.SetMenus();
-        QCOMPARE(w.enabled({"mnuToolsFindnext"}), QString("1"));
+        QCOMPARE(w.states({"mnuToolsFindnext"}), QString("1"));
         // Showing a note page starts its find again.
         w.main.SetNode();
         QCOMPARE(w.main.Notes().NoteFindPos, 0L);
-        QCOMPARE(w.enabled({"mnuToolsFindnext"}), QString("0"));
+        QCOMPARE(w.states({"mnuToolsFindnext"}), QString("0"));
 
         w.main.SelectNode(RootKey);
-        QCOMPARE(w.enabled({"mnuToolsCase", "mnuFileExport", "mnuToolsFind"}), QString("001"));
+        QCOMPARE(w.states({"mnuToolsCase", "mnuFileExport", "mnuToolsFind"}), QString("001"));
         QVERIFY(!w.main.Folders().popNodeNext->isEnabled());
         w.main.Folders().ItemsFindIndex = 1;
         programState().NodeFindPos = 2;
         w.main.SetMenus();
         QVERIFY(w.main.Folders().popNodeNext->isEnabled());
-        QCOMPARE(w.enabled({"mnuToolsFindnext", "mnuNodeFindNext"}), QString("11"));
+        QCOMPARE(w.states({"mnuToolsFindnext", "mnuNodeFindNext"}), QString("11"));
     }
 
     void folderPropertiesWriteNameIconAndNote()
