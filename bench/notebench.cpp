@@ -6,6 +6,8 @@
 // - import (toolbar command, file dialog answered at once) and showing of a
 //   5 MB rich-text file of 100,000 runs and of a 10 MB text file, and their
 //   export;
+// - memory after importing 50 MB of text and after switching to another
+//   node, when only the note's own document should stay;
 // - one keystroke in a 5 MB note with a 10,000-node document open, the menu
 //   refresh included.
 
@@ -16,6 +18,7 @@
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
 #include "shell/frmMain.h"
+#include "tree/NodeModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -153,6 +156,23 @@ int main(int argc, char **argv)
     write(dir.filePath("big.txt"), text);
     importAndShow("10 MB text", dir.filePath("big.txt"));
     exportTo("10 MB text", dir.filePath("big-out.txt"));
+
+    // What a large import keeps once another node is shown: the note's
+    // document, not the forms on the way nor the lines laid out for the view.
+    main.mnuNodeNote_Click();
+    QByteArray large;
+    while (large.size() < 50'000'000)
+        large += line;
+    write(dir.filePath("large.txt"), large);
+    large = QByteArray();
+    const qint64 before = currentMemory();
+    importAndShow("50 MB text", dir.filePath("large.txt"));
+    settle();
+    const qint64 imported = currentMemory();
+    main.SelectNode(RootKey);
+    settle();
+    std::printf("  RSS %.0f MB before, %.0f MB after the import, %.0f MB after switching to the root\n",
+                before / 1e6, imported / 1e6, currentMemory() / 1e6);
 
     // One keystroke in a 5 MB note with 10,000 nodes open.
     QString reason;

@@ -1,3 +1,4 @@
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "shell/Startup.h"
 #include "shell/frmHelp.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    cairn::IgnoreFileSizeSignal();
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs("Cairnholder is a desktop program and needs a display, but none is set.\n"

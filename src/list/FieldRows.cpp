@@ -63,8 +63,9 @@ FieldRow FieldRowOfColumn(const ListColumn &column, int j)
     row.type = FieldFlagText(column.definition, 1);
     row.check = FieldFlagText(column.definition, 3);
     row.date = FieldFlagText(column.definition, 4);
-    row.tag = HasCannotChange(column.definition) ? column.definition
-                                                 : column.definition + u',' + CannotChangeMarker();
+    // Marked even when the stored definition already ends with the marker:
+    // OK takes one marker off, so an untouched field keeps its definition.
+    row.tag = column.definition + u',' + CannotChangeMarker();
     return row;
 }
 

@@ -31,7 +31,8 @@ struct FieldRow {
 QString FieldFlagText(const QString &tag, int n);
 
 // The row of page column j (1-based): key "No" & j, the cells from the
-// definition and the definition followed by "," and the marker (once).
+// definition and the definition followed by "," and the marker, which
+// ApplyFieldRows takes off again.
 FieldRow FieldRowOfColumn(const ListColumn &column, int j);
 // True when the definition ends with the marker (the type is locked).
 bool HasCannotChange(const QString &tag);

@@ -129,9 +129,8 @@ std::optional<QDate> DateReader::readWith(const QString &text, const QString &fo
     return hasTwoDigitYear(format) ? withCenturyWindow(date) : date;
 }
 
-std::optional<QDate> DateReader::read(const QString &text) const
+std::optional<QDate> DateReader::readAnyForm(const QString &t) const
 {
-    const QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
     if (const auto date = readEditorForm(t))
@@ -144,6 +143,15 @@ std::optional<QDate> DateReader::read(const QString &text) const
     if (iso.isValid())
         return iso;
     return std::nullopt;
+}
+
+std::optional<QDate> DateReader::read(const QString &text) const
+{
+    const std::optional<QDate> date = readAnyForm(text.trimmed());
+    // The editor writes four-digit years only, so only those read back.
+    if (date && (date->year() < 1 || date->year() > 9999))
+        return std::nullopt;
+    return date;
 }
 
 std::optional<QDate> ReadDate(const QString &text) { return DateReader().read(text); }

@@ -29,10 +29,12 @@ public:
     // of one or two digits, an optional blank after the comma), the locale's
     // short form (also with a four-digit year) and long form, and
     // "yyyy-MM-dd". A two-digit year 00-29 is 2000-2029, 30-99 1930-1999.
+    // A year before 1 or after 9999 is no date.
     std::optional<QDate> read(const QString &text) const;
 
 private:
     int monthOf(const QString &name) const;
+    std::optional<QDate> readAnyForm(const QString &trimmed) const;
     std::optional<QDate> readEditorForm(const QString &text) const;
     std::optional<QDate> readWith(const QString &text, const QString &format) const;
 

@@ -127,6 +127,9 @@ RichText RichTextOf(const NoteContent &content)
 
 void SetRichText(NoteContent &content, const RichText &form)
 {
+    // As a loaded file replaces the old text for good, the history would only
+    // hold every line once more.
+    content.document.setUndoRedoEnabled(false);
     QTextCursor cursor(&content.document);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
@@ -144,6 +147,7 @@ void SetRichText(NoteContent &content, const RichText &form)
     if (at < form.text.size())
         cursor.insertText(form.text.mid(at));
     cursor.endEditBlock();
+    content.document.setUndoRedoEnabled(true);
     content.formatted = form.runs.size() > 1;
 }
 

@@ -43,8 +43,9 @@ RichStyle StyleOfFormat(const QTextCharFormat &format, const NoteContent &conten
 // The note's text with every character's style; a character with no
 // format of its own has the note's font and colour.
 RichText RichTextOf(const NoteContent &content);
-// Replaces the note's text and formatting in one edit (one undo step).
-// Object replacement characters are dropped.
+// Replaces the note's text and formatting in one edit, which leaves
+// nothing to undo, as the old text is gone. Object replacement characters
+// are dropped.
 void SetRichText(NoteContent &content, const RichText &form);
 // The style the document file keeps for the note: its first character's,
 // or the insertion point's when the note is empty.

@@ -1,7 +1,9 @@
 #include "notelink/NotePage.h"
 
 #include "pages/ProgramState.h"
+#include "platform/BusyPointer.h"
 #include "platform/Files.h"
+#include "platform/Memory.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -157,10 +159,17 @@ void NotePage::attach(NoteContent *content, const QString &key)
         m_viewStates.insert(m_shownKey,
                             {cursor.anchor(), cursor.position(), m_view->verticalScrollBar()->value()});
     }
-    if (!content) {
+    // The view laid out every line of the note it leaves, a few hundred
+    // bytes each; a fresh layout drops them before the next note is laid
+    // out, and the view lays the note out again when it shows it.
+    if (QTextDocument *left = m_view->document(); left != &m_blank && (!content || left != &content->document)) {
         m_view->setDocument(&m_blank);
-        return;
+        left->setDocumentLayout(new QPlainTextDocumentLayout(left));
+        if (left->blockCount() >= 10000) // megabytes that the heap would keep
+            ReturnFreedMemory();
     }
+    if (!content)
+        return;
     m_view->setDocument(&content->document);
     showColour(*content);
     const ViewState state = m_viewStates.value(key);
@@ -361,6 +370,7 @@ void NotePage::importText()
     NoteContent *note = selectedNote();
     if (path.isEmpty() || !note || m_host.SelectedKey() != key)
         return;
+    const BusyPointer busy(m_host.DialogParent());
     QByteArray bytes;
     if (!ReadRegularFile(path, &bytes)) {
         MsgBox(m_host.DialogParent(), QStringLiteral("Cannot open ") + path, MsgButtons::Ok, MsgIcon::Critical,
@@ -368,11 +378,16 @@ void NotePage::importText()
         return;
     }
     RichText form;
-    if (!FormOfFile(bytes, IsRtfName(path), *note, &form)) {
+    const bool read = FormOfFile(bytes, IsRtfName(path), *note, &form);
+    bytes = QByteArray(); // the file's bytes are not needed while the note is built
+    if (!read) {
         MsgBox(m_host.DialogParent(), NotRtfText, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Error reading"));
         return;
     }
     SetRichText(*note, form);
+    // The note holds the text: what the file's form took goes back.
+    form = RichText();
+    ReturnFreedMemory();
     m_view->moveCursor(QTextCursor::Start);
 }
 

@@ -1,8 +1,11 @@
 #include "notelink/RichText.h"
 
+#include "platform/FontSizes.h"
+
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -595,7 +598,8 @@ private:
         const auto font = m_fonts.find(raw.font < 0 ? m_defaultFont : raw.font);
         if (font != m_fonts.end())
             style.family = font->second.name;
-        style.size = raw.halfPoints / 2.0;
+        // A size past the font dialog's would reopen as rows of boxes.
+        style.size = std::clamp(raw.halfPoints / 2.0, FontSizeMin, FontSizeMax);
         style.bold = raw.flags & Bold;
         style.italic = raw.flags & Italic;
         style.underline = raw.flags & Underline;

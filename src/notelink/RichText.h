@@ -49,6 +49,7 @@ bool LooksLikeRtf(const QByteArray &bytes);
 
 // Reads Rich Text Format; false (form untouched) when the bytes are not
 // rich text. A file that ends before its groups close is read to its end.
+// Font sizes are kept to those the font dialog offers.
 bool ReadRtf(const QByteArray &bytes, RichText *form);
 
 // Writes the form as 7-bit Rich Text Format.

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -57,6 +58,8 @@ bool ReadRegularFile(const QString &path, QByteArray *bytes)
     bytes->truncate(done);
     return true;
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool WriteAll(QIODevice &device, const char *data, qint64 size)
 {

@@ -28,6 +28,11 @@ bool ReadRegularFile(const QString &path, QByteArray *bytes);
 bool SaveFileWhole(const QString &path, const std::function<bool(QIODevice &)> &write,
                    QString *reason);
 
+// Makes a write past the process's file size limit fail with EFBIG, so that
+// the save reports "File too large", where the signal the system sends for
+// it would end the program and lose the unsaved work. Called at start-up.
+void IgnoreFileSizeSignal();
+
 // Writes all of data to the device: a write that wrote only part is followed
 // by another for the rest, as only a write that writes nothing gives the
 // system's reason (a full disk, a file size limit) to the device's

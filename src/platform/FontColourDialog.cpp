@@ -1,5 +1,6 @@
 #include "platform/FontColourDialog.h"
 
+#include "platform/FontSizes.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>
@@ -45,7 +46,7 @@ FontColourDialog::FontColourDialog(QWidget *parent, const QFont &font, quint32 c
     spnSize = new QDoubleSpinBox(this);
     spnSize->setObjectName(QStringLiteral("spnSize"));
     spnSize->setDecimals(1);
-    spnSize->setRange(1, 1638);
+    spnSize->setRange(FontSizeMin, FontSizeMax);
     spnSize->setSingleStep(0.5);
     spnSize->setValue(font.pointSizeF() > 0 ? font.pointSizeF() : 12);
     chkStrikeout = new QCheckBox(QStringLiteral("Stri&keout"), this);

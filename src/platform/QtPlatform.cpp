@@ -160,6 +160,8 @@ public:
             }
         }
         const QUrl url = isAddress ? QUrl(address) : QUrl::fromLocalFile(target);
+        if (const int failure = AddressFailure(url))
+            return failure;
         return QDesktopServices::openUrl(url) ? ShellOpenSucceeded : 31;
     }
     int openLink(QWidget *, const QString &target, const QString &kind) override

@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
+#include <unistd.h>
+
 namespace cairn {
 
 QString ShellFailureText(int code)
@@ -34,6 +38,31 @@ QString ShellFailureText(int code)
     }
 }
 
+int AddressFailure(const QUrl &url)
+{
+    if (!url.isValid())
+        return 5;
+    // The system starts no program with an argument longer than 32 pages,
+    // nor with arguments and environment past its whole limit.
+    qsizetype longest = 32 * qsizetype(std::max(4096L, sysconf(_SC_PAGESIZE))) - 1;
+    if (const long whole = sysconf(_SC_ARG_MAX); whole > 0)
+        longest = std::min<qsizetype>(longest, whole / 2);
+    return url.toEncoded().size() > longest ? 5 : 0;
+}
+
+namespace {
+
+LinkOpening opened(const QUrl &url)
+{
+    LinkOpening opening;
+    opening.failure = AddressFailure(url);
+    if (opening.failure == 0)
+        opening.url = url;
+    return opening;
+}
+
+} // namespace
+
 LinkOpening ResolveLinkTarget(const QString &target, const QString &kind, const QString &workingDir)
 {
     LinkOpening opening;
@@ -42,14 +71,10 @@ LinkOpening ResolveLinkTarget(const QString &target, const QString &kind, const 
         return opening;
     }
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
-    if (scheme.match(target).hasMatch() || target.startsWith(MailtoPrefix, Qt::CaseInsensitive)) {
-        opening.url = QUrl(target);
-        return opening;
-    }
-    if (kind == LinkKindWeb) {
-        opening.url = QUrl(QStringLiteral("http://") + target);
-        return opening;
-    }
+    if (scheme.match(target).hasMatch() || target.startsWith(MailtoPrefix, Qt::CaseInsensitive))
+        return opened(QUrl(target));
+    if (kind == LinkKindWeb)
+        return opened(QUrl(QStringLiteral("http://") + target));
     // A path written for another system ("C:\...", "\\server\...") names no
     // folder here.
     static const QRegularExpression foreign(QStringLiteral("^([A-Za-z]:[\\\\/]|\\\\\\\\)"));
@@ -67,8 +92,7 @@ LinkOpening ResolveLinkTarget(const QString &target, const QString &kind, const 
         opening.failure = 5;
         return opening;
     }
-    opening.url = QUrl::fromLocalFile(info.absoluteFilePath());
-    return opening;
+    return opened(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
 } // namespace cairn

@@ -18,9 +18,15 @@ inline const QString MailtoPrefix = QStringLiteral("mailto:");
 // code that is not reported.
 QString ShellFailureText(int code);
 
+// Whether the desktop's opener can be handed an address: 0 when it can,
+// else 5, the system's refusal: an address that is no valid URL ("a b" or
+// "$(id)" as a web address), or one longer than the system passes to a
+// program as one argument.
+int AddressFailure(const QUrl &url);
+
 // What opening a stored target comes to: the address to open, or the
-// failure code (2 missing file, 3 missing folder, 5 not readable) when
-// there is nothing to open.
+// failure code (2 missing file, 3 missing folder, 5 not readable or an
+// address refused by AddressFailure) when there is nothing to open.
 struct LinkOpening {
     QUrl url;
     int failure = 0;

@@ -4,6 +4,7 @@
 #include "shell/frmMain.h"
 
 #include "pages/ProgramState.h"
+#include "platform/BusyPointer.h"
 #include "platform/Platform.h"
 #include "shell/Layout.h"
 #include "shell/LockFile.h"
@@ -480,9 +481,8 @@ void frmMain::mnuHelpContents_Click()
 
 void frmMain::mnuHelpBeginner_Click()
 {
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const BusyPointer busy(this, Qt::BusyCursor);
     frmTutorial::Open(this);
-    QApplication::restoreOverrideCursor();
 }
 
 void frmMain::mnuHelpSupport_Click()

@@ -7,8 +7,8 @@
 # page; the saved cells are checked.
 # Usage: xvfb_entry.sh <program> <output folder>
 set -eu
-. "$(dirname "$0")/list_display.sh"
-list_home "$@"
+. "$(dirname "$0")/../support/xvfb_helpers.sh"
+xvfb_home "$@"
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 {
     books_list_start 6 0
@@ -21,29 +21,30 @@ export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
     printf '‡end of package‡\n'
 } > "$doc"
 
-on_display <<'SCRIPT'
-shot entry-0-page
+on_display <<'STEPS'
 # Row r of the entry dialog d: its box at 100 + x, 19 r + 29.
 row() { xdotool mousemove --window "$d" $((100 + ${2:-0})) $((19 * $1 + 29)) click 1; sleep 0.1; }
-click "$wid" 240 89
-d=$(window "Add a new list entry") || exit 1
+open_list
+shot entry-0-page
+click "$main" 240 89
+window "Add a new list entry"; d=$wid
 row 1; xdotool key ctrl+a type "1..5a"
-row 2; xdotool type "12/25/2026"
+row 2; typed 12/25/2026
 row 3 83
-row 4; xdotool type "bad"
+row 4; typed bad
 row 1
 shot entry-1-bad-address
 keys Return
 focus "$d"
 xdotool key ctrl+a type "ann@example.org"
-row 5; xdotool type "/tmp/shelf"
+row 5; typed /tmp/shelf
 shot entry-2-added
 keys Return
 # The second through the Insert key in the list, with the calendar.
-focus "$wid"
-click "$wid" 300 200
+focus "$main"
+click "$main" 300 200
 xdotool key Insert
-d=$(window "Add a new list entry") || exit 1
+window "Add a new list entry"; d=$wid
 row 0; xdotool key ctrl+a type "Poem"
 row 1; xdotool key ctrl+a type "7"
 row 2 164
@@ -52,23 +53,24 @@ shot entry-3-calendar
 click "$d" 150 $((19 * 3 + 29 + 90))
 shot entry-4-picked
 focus "$d"; keys Return
-focus "$wid"
-xdotool mousemove --window "$wid" 300 133 click --repeat 2 1
-d=$(window "Modify a list entry") || exit 1
+focus "$main"
+xdotool mousemove --window "$main" 300 133 click --repeat 2 1
+window "Modify a list entry"; d=$wid
 row 1; xdotool key ctrl+a type "42"
 shot entry-5-modify
 keys Return
 shot entry-6-two-entries
-focus "$wid"; keys ctrl+s
-sleep 0.3
-SCRIPT
+focus "$main"
+stop_program save
+STEPS
 
+cp "$doc" "$out/saved.cnh"
 # The first entry's cells, then the second's: the calendar wrote a date of
 # this month in the editor's form.
-cells=$(sed -n '/^Shelf‡/,/^‡end of package‡/p' "$doc" | sed '1d;$d' | sed 's/‡information splitter‡$//' | tr '\n' '|')
+cells=$(sed -n "/^Shelf$s/,/^‡end of package‡/p" "$doc" | sed "1d;\$d;s/$s\$//" | tr '\n' '|')
 case "$cells" in
 "Novel|42|Dec 25,2026|Yes|ann@example.org|/tmp/shelf|Poem|7|"[A-Z][a-z][a-z]" "[0-9][0-9],[0-9][0-9][0-9][0-9]"|No|||") ;;
-*) echo "unexpected cells: $cells" >&2; exit 1 ;;
+*) fail "unexpected cells: $cells" ;;
 esac
-grep -q "^6‡information splitter‡2‡information splitter‡" "$doc" || { echo "the saved list does not hold 2 entries" >&2; exit 1; }
+grep -q "^6$s""2$s" "$doc" || fail "the saved list does not hold 2 entries"
 echo "two entries added and one modified; screenshots in $out"

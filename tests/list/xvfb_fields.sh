@@ -7,8 +7,8 @@
 # followed their fields. Screenshots of each window are kept.
 # Usage: xvfb_fields.sh <program> <output folder>
 set -eu
-. "$(dirname "$0")/list_display.sh"
-list_home "$@"
+. "$(dirname "$0")/../support/xvfb_helpers.sh"
+xvfb_home "$@"
 {
     books_list_start 3 2
     column Title "Text,,0,0,0$p" 2250
@@ -19,52 +19,54 @@ list_home "$@"
     printf '‡end of package‡\n'
 } > "$doc"
 
-on_display <<'SCRIPT'
-click "$wid" 297 89
-fields=$(window Fields) || exit 1
+on_display <<'STEPS'
+open_list
+click "$main" 297 89
+window Fields; fields=$wid
 click "$fields" 30 135
 click "$fields" 109 60
 click "$fields" 109 60
 shot fields-2-fields-moved
 xdotool key Insert
-props=$(window "Field Properties") || exit 1
-xdotool type --delay 10 Colour
+window "Field Properties"; props=$wid
+typed Colour
 click "$props" 307 87
-editor=$(window Constraint) || exit 1
+window Constraint; editor=$wid
 for text in red blue red; do
     xdotool key Insert
-    window "Add Constraint" >/dev/null || exit 1
-    xdotool type --delay 10 "$text"
+    window "Add Constraint"
+    typed "$text"
     keys Return
 done
-window "Tamrick Cairnholder" >/dev/null || exit 1
+window "Tamrick Cairnholder"
 shot fields-4-duplicate-question
 keys alt+n
 shot fields-5-constraint
 focus "$editor"; keys Return
 focus "$props"; keys Return
 focus "$fields"; xdotool key Insert
-window "Field Properties" >/dev/null || exit 1
-xdotool type --delay 10 When
+window "Field Properties"
+typed When
 keys Tab d Tab space
 keys Return
 # The second row, Title, holds data: its type is locked.
 click "$fields" 30 121
 click "$fields" 77 60
-window "Field Properties" >/dev/null || exit 1
+window "Field Properties"
 shot fields-7-properties-locked
 keys Escape
 click "$fields" 30 121
 xdotool key Delete
-window "Delete a field" >/dev/null || exit 1
+window "Delete a field"
 shot fields-8-delete-question
 keys alt+y
 shot fields-9-fields-done
 focus "$fields"; keys alt+o
-focus "$wid"; keys ctrl+s
-sleep 0.7
-SCRIPT
+focus "$main"
+stop_program save
+STEPS
 
+cp "$doc" "$out/saved.cnh"
 # The columns in their new order, then each entry's cells with its fields.
 expected=$(printf '4%s2%s\n' "$s" "$s"
     column Read "Yes / No,,0,1,0$p" 1440
@@ -73,9 +75,6 @@ expected=$(printf '4%s2%s\n' "$s" "$s"
     column When "Date,,0,0,1$p" 1440
     cells Yes 120 "" "" No 45 "" "")
 actual=$(sed -n '5,17p' "$doc")
-[ "$actual" = "$expected" ] || {
-    echo "the saved list is not as its fields were left:" >&2; printf '%s\n' "$actual" >&2; exit 1; }
-if grep -q 'cannot change' "$doc"; then
-    echo "a saved definition holds the lock marker" >&2; exit 1
-fi
+[ "$actual" = "$expected" ] || { printf '%s\n' "$actual" >&2; fail "the saved list is not as its fields were left"; }
+! grep -q 'cannot change' "$doc" || fail "a saved definition holds the lock marker"
 echo "fields moved, added and deleted, entries followed; screenshots in $out"

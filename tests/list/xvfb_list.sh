@@ -6,8 +6,8 @@
 # without the two selected.
 # Usage: xvfb_list.sh <program> <output folder>
 set -eu
-. "$(dirname "$0")/list_display.sh"
-list_home "$@"
+. "$(dirname "$0")/../support/xvfb_helpers.sh"
+xvfb_home "$@"
 {
     books_list_start 3 20
     column Title "Text,,0,0,0$p" 2250
@@ -19,32 +19,31 @@ list_home "$@"
     printf '‡end of package‡\n'
 } > "$doc"
 
-on_display <<'SCRIPT'
+on_display <<'STEPS'
+open_list
 shot list-1-shown
-header() { click "$wid" "$1" 114; sleep 0.2; }
-header 424
+click "$main" 424 114
 shot list-2-pages-ascending
-header 424
+click "$main" 424 114
 shot list-3-pages-descending
-header 300
+click "$main" 300 114
 shot list-4-title-ascending
 # Into the list, then the first two entries by the keyboard.
-click "$wid" 300 174
+click "$main" 300 174
 keys Home shift+Down
 shot list-5-two-selected
 keys Delete
 shot list-6-question
 keys Return
 shot list-7-deleted
-# Without a window manager the closed box leaves no window focused.
-focus "$wid"
+focus "$main"
 keys ctrl+s
 shot list-8-saved
-SCRIPT
+stop_program
+STEPS
 
-grep -q "^3‡information splitter‡18‡information splitter‡" "$doc" || {
-    echo "the saved list does not hold 18 entries" >&2; exit 1; }
-if grep -q "^Book 0[12]‡" "$doc" || ! grep -q "^Book 03‡" "$doc"; then
-    echo "other entries than the first two by title were deleted" >&2; exit 1
-fi
+cp "$doc" "$out/saved.cnh"
+grep -q "^3$s""18$s" "$doc" || fail "the saved list does not hold 18 entries"
+grep -q "^Book 03‡" "$doc" && ! grep -q "^Book 0[12]‡" "$doc" ||
+    fail "other entries than the first two by title were deleted"
 echo "two of 20 entries deleted after three header clicks; screenshots in $out"

@@ -22,13 +22,14 @@ public:
             rows.insert(at + i, added[i]);
     }
     void selectOnly(int index) override { selected = index; }
-    QStringList titles() const
-    {
-        QStringList t;
-        for (const LinkRow &r : rows)
-            t << r.title;
-        return t;
-    }
 };
+
+inline QStringList Titles(const QList<LinkRow> &rows)
+{
+    QStringList t;
+    for (const LinkRow &r : rows)
+        t << r.title;
+    return t;
+}
 
 } // namespace cairn::test

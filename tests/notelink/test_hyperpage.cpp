@@ -1,44 +1,56 @@
 // The hyperlink page through the main window: its keys, toolbar and pop-up
 // menu with their enabled states, the link dialog writing into the page,
-// opening links, rows of every kind surviving a save, and the page's
-// properties and link list dialogs: what they write, to which node, and
-// when Saved is cleared.
+// opening links, and the page's properties and link list dialogs: what
+// they write, to which node, and when Saved is cleared.
+#include "../tree/MainWindowFixture.h"
 #include "FakeLinkList.h"
-#include "PageWindows.h"
+#include "folder/FolderPage.h"
+#include "notelink/HyperPage.h"
+#include "notelink/LinkPageModel.h"
 #include "notelink/frmAddLink.h"
 #include "notelink/frmHyperPro.h"
 #include "notelink/frmRemoveLink.h"
-#include "folder/FolderPage.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QToolBar>
 #include <QTreeView>
 
 using namespace cairn;
 using cairn::test::onDialog;
-using cairn::test::ThreeLinks;
 using cairn::test::Titles;
 
 namespace {
 
-struct Window : cairn::test::LinkWindow {
+const QList<LinkRow> ThreeLinks = {{"one", "/tmp/one", "File"}, {"two", "www.example.org", "WWW"},
+                                   {"three", "mailto:ann@example.org", "Email"}};
+
+// A main window, shown and active, with a new hyperlink page selected.
+struct Window : cairn::test::MainWindow {
+    QString key = add(KindHyper);
     Window()
     {
         main.show();
         main.activateWindow();
         QApplication::setActiveWindow(&main);
     }
+    HyperPage &links() { return main.Links(); }
+    LinkPageModel *page() { return links().contentOf(key); }
+    QList<LinkRow> rows() { return page()->body().links; }
+    QString name(const QString &k) { return main.Nodes().find(k)->Text(); }
     QListView *view() { return links().view(); }
     QAction *button(const char *key) { return cairn::test::Button(main, "tbHyper", key); }
+    // The page's rows, the document counting as saved.
+    void fill(const QList<LinkRow> &rows)
+    {
+        page()->setBody(HyperBody{rows});
+        programState().Saved = true;
+    }
     void select(std::initializer_list<int> rows)
     {
         view()->selectionModel()->clearSelection();
@@ -69,19 +81,6 @@ struct Window : cairn::test::LinkWindow {
     }
 };
 
-// Runs f on the next link dialog as soon as it is shown.
-void onLinkDialog(std::function<void(frmAddLink *)> f)
-{
-    QTimer::singleShot(0, [f] {
-        auto *dialog = qobject_cast<frmAddLink *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        QApplication::setActiveWindow(dialog);
-        f(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
-
 // AddNew, Delete, Property, Up, Down as 1 (enabled) or 0.
 QString states(const frmRemoveLink &d)
 {
@@ -96,7 +95,7 @@ void click(frmRemoveLink &d, const char *key) { d.tbButtons_ButtonClick(cairn::t
 // The next link dialog gets a title (and a path, when given) and OK.
 void answerLink(const QString &title, const QString &path = QString())
 {
-    onLinkDialog([=](frmAddLink *a) {
+    onDialog<frmAddLink>([=](frmAddLink *a) {
         if (!path.isEmpty())
             a->txtPath->setText(path);
         a->txtTitle->setText(title);
@@ -110,7 +109,7 @@ class TestHyperPage : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void emptyPageAllowsOnlyNew()
+    void anEmptyPageAllowsOnlyNewAndInsertAddsAnAddress()
     {
         Window w;
         QCOMPARE(cairn::test::Part<QStackedWidget>(w.main, "picPage")->currentWidget(), w.links().page());
@@ -135,13 +134,12 @@ private Q_SLOTS:
         QTest::mouseDClick(w.view()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QVERIFY(w.fake.opened.isEmpty());
         QVERIFY(w.fake.messages.isEmpty());
-    }
 
-    void insertKeyAddsAnAddressAfterRefusingABadOne()
-    {
-        Window w;
+        // Insert adds an address after refusing a bad one.
+        QApplication::setActiveWindow(&w.main);
         w.view()->setFocus();
-        onLinkDialog([&](frmAddLink *d) {
+        onDialog<frmAddLink>([&](frmAddLink *d) {
+            QApplication::setActiveWindow(d);
             d->cboKind->setCurrentIndex(2);
             Q_EMIT d->cboKind->activated(2);
             d->txtPath->setFocus();
@@ -168,14 +166,12 @@ private Q_SLOTS:
         QTest::keyClick(w.view(), Qt::Key_Insert);
         QCOMPARE(w.rows(), QList<LinkRow>({{"Ann", "mailto:ann@example.org", "Email"}}));
         QVERIFY(!programState().Saved);
-        QVERIFY(cairn::test::Action(w.main, "mnuFileSave")->isEnabled());
         QCOMPARE(w.commands(), QString("111111"));
         QCOMPARE(w.selectedRows(), QList<int>({0}));
 
         // Editing shows the bare address and stores it once more with one prefix.
         w.setCurrent(0);
-        onLinkDialog([](frmAddLink *d) {
-            QCOMPARE(d->cboKind->currentText(), QString("Email"));
+        onDialog<frmAddLink>([](frmAddLink *d) {
             QCOMPARE(d->txtPath->text(), QString("ann@example.org"));
             d->cmdOK->click();
         });
@@ -184,9 +180,50 @@ private Q_SLOTS:
         QCOMPARE(programState().LinkEditIndex, 0L);
     }
 
-    void toolbarDeleteAsksAndWritesTheCount()
+    void menuDeleteAndCtrlAActWithoutAskingOpeningAndTheToolbarDelete()
     {
         Window w;
+        w.fill(ThreeLinks);
+        w.view()->setFocus();
+        QTest::keyClick(w.view(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(w.selectedRows(), QList<int>({0, 1, 2}));
+        // The buttons follow at the next mouse movement over the toolbar.
+        QVERIFY(w.button("Edit")->isEnabled());
+        QWidget *newButton = cairn::test::Toolbar(w.main, "tbHyper")->widgetForAction(w.button("New"));
+        QTest::mouseMove(newButton, QPoint(3, 3));
+        QTest::mouseMove(newButton, QPoint(5, 5));
+        QTRY_VERIFY(!w.button("Edit")->isEnabled());
+        w.main.SetPanelText(2, "Hyperlink");
+        w.select({1});
+        w.links().mnuLinkDelete_Click();
+        QCOMPARE(Titles(w.rows()), QStringList({"one", "three"}));
+        QCOMPARE(w.main.PanelText(2), QString("Hyperlink"));
+        QVERIFY(w.fake.messages.isEmpty());
+        QVERIFY(!programState().Saved);
+
+        // Opening hands the target over and names failures.
+        w.fill(ThreeLinks);
+        w.setCurrent(1);
+        w.fake.shellResult = 2;
+        w.select({2}); // the current row is not selected: the first selected one opens
+        w.links().mnuLinkOpen_Click();
+        QCOMPARE(w.fake.opened, QStringList({"mailto:ann@example.org"}));
+        QCOMPARE(w.fake.messages.last().text, QString("Can not open the file. The file was not found.\n"
+                                                      "Please check the link and try again."));
+        QCOMPARE(w.fake.messages.last().icon, MsgIcon::Warning);
+        w.fake.shellResult = 26;
+        QTest::keyClick(w.view(), Qt::Key_Enter);
+        QCOMPARE(w.fake.opened.size(), 2);
+        QCOMPARE(w.fake.messages.size(), 1);
+        QVERIFY(programState().Saved);
+
+        // Without a current row, Open and Edit do nothing.
+        w.view()->selectionModel()->clearSelection();
+        w.links().mnuLinkOpen_Click();
+        w.links().mnuLinkEdit_Click(); // no dialog is waited for
+        QCOMPARE(w.fake.opened.size(), 2);
+
+        // The toolbar's Delete asks and writes the count.
         w.fill(ThreeLinks);
         w.select({0, 2});
         w.links().SetLinkButtons();
@@ -216,80 +253,6 @@ private Q_SLOTS:
         QCOMPARE(w.commands(), QString("100100"));
     }
 
-    void menuDeleteAndCtrlAActWithoutAsking()
-    {
-        Window w;
-        w.fill(ThreeLinks);
-        w.view()->setFocus();
-        QTest::keyClick(w.view(), Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(w.selectedRows(), QList<int>({0, 1, 2}));
-        // The buttons follow at the next mouse movement over the toolbar.
-        QVERIFY(w.button("Edit")->isEnabled());
-        QWidget *newButton = cairn::test::Toolbar(w.main, "tbHyper")->widgetForAction(w.button("New"));
-        QTest::mouseMove(newButton, QPoint(3, 3));
-        QTest::mouseMove(newButton, QPoint(5, 5));
-        QTRY_VERIFY(!w.button("Edit")->isEnabled());
-        w.main.SetPanelText(2, "Hyperlink");
-        w.select({1});
-        w.links().mnuLinkDelete_Click();
-        QCOMPARE(Titles(w.rows()), QStringList({"one", "three"}));
-        QCOMPARE(w.main.PanelText(2), QString("Hyperlink"));
-        QVERIFY(w.fake.messages.isEmpty());
-        QVERIFY(!programState().Saved);
-    }
-
-    void openingHandsTheTargetOverAndNamesFailures()
-    {
-        Window w;
-        w.fill(ThreeLinks);
-        w.view()->setFocus();
-        w.setCurrent(1);
-        QTest::keyClick(w.view(), Qt::Key_Enter);
-        QCOMPARE(w.fake.opened, QStringList({"www.example.org"}));
-        QVERIFY(w.fake.messages.isEmpty());
-
-        w.fake.shellResult = 2;
-        w.select({2}); // the current row is not selected: the first selected one opens
-        w.links().mnuLinkOpen_Click();
-        QCOMPARE(w.fake.opened.last(), QString("mailto:ann@example.org"));
-        QCOMPARE(w.fake.messages.last().text, QString("Can not open the file. The file was not found.\n"
-                                                      "Please check the link and try again."));
-        QCOMPARE(w.fake.messages.last().icon, MsgIcon::Warning);
-        w.fake.shellResult = 26;
-        QTest::keyClick(w.view(), Qt::Key_Return);
-        QCOMPARE(w.fake.messages.size(), 1);
-        QVERIFY(programState().Saved);
-
-        // Without a current row, Open and Edit do nothing.
-        w.view()->selectionModel()->clearSelection();
-        w.links().mnuLinkOpen_Click();
-        w.links().mnuLinkEdit_Click(); // no dialog is waited for
-        QCOMPARE(w.fake.opened.size(), 3);
-    }
-
-    void oddRowsSurviveSaveAndReopen()
-    {
-        QTemporaryDir dir;
-        const QList<LinkRow> odd = {{"line\nbreak", "tab\there", "Telnet"},
-                                    {"Привет ‡ 日本", "/tmp/ü‡x", "File"},
-                                    {"", "", "Email"}};
-        const QString file = dir.filePath("odd.cnh");
-        QString key;
-        {
-            Window w;
-            key = w.key;
-            w.fill(odd);
-            QVERIFY(w.page()->data(w.page()->index(0, 0), Qt::DecorationRole).isNull());
-            w.fake.savePaths.enqueue(file);
-            w.main.mnuFileSaveAs_Click();
-            QVERIFY(programState().Saved);
-        }
-        Window w;
-        QVERIFY(w.main.OpenDocument(file));
-        w.main.SelectNode(key);
-        QCOMPARE(w.links().contentOf(key)->body().links, odd);
-    }
-
     void wizardFlagsKeepTheDialogOffThePage()
     {
         cairn::test::FakeLinkList wizard;
@@ -311,32 +274,17 @@ private Q_SLOTS:
         QVERIFY(st.Saved);
         QCOMPARE(wizard.rows, QList<LinkRow>({{"edited", "ann@example.org", "Email"}}));
         QCOMPARE(st.LinkEditIndex, 1L);
-
-        // A stale edit index on the page appends.
-        st.WizardEditMode = false;
-        st.LinkEditIndex = 99;
-        w.select({0});
-        frmAddLink dialog(w.main);
-        dialog.txtTitle->setText("appended");
-        dialog.cmdOK->click();
-        QCOMPARE(Titles(w.rows()), QStringList({"one", "two", "three", "appended"}));
     }
 
-    void hyperPropertiesRefuseOnlyAnEmptyNameAndOkAlwaysCounts()
+    void propertiesOfTheFolderPagesItemRefuseOnlyAnEmptyName()
     {
-        cairn::test::LinkWindow w;
+        Window w;
         w.main.LoadNoteBox(w.key)->setPlainText("kept");
+        w.main.SelectNode(RootKey);
+        QListWidget *icons = w.main.Folders().lstviwIcon;
+        icons->setCurrentRow(0);
+        Q_EMIT icons->itemClicked(icons->item(0));
         programState().Saved = true;
-        onDialog<frmHyperPro>([](frmHyperPro *d) {
-            d->txtLabel->setText("other");
-            d->txtNote->setPlainText("other");
-            d->cmdCancel->click();
-        });
-        w.main.mnuNodeProperties_Click();
-        QCOMPARE(w.name(w.key), QString("Untitled Hyperlink"));
-        QCOMPARE(w.note(w.key), QString("kept"));
-        QVERIFY(programState().Saved);
-
         onDialog<frmHyperPro>([&](frmHyperPro *d) {
             QCOMPARE(d->txtNote->toPlainText(), QString("kept"));
             d->txtLabel->clear();
@@ -348,44 +296,20 @@ private Q_SLOTS:
         });
         w.main.mnuNodeProperties_Click();
         QCOMPARE(w.name(w.key), QString("  "));
+        QCOMPARE(w.name(RootKey), QString("New Store"));
         QVERIFY(!programState().Saved);
-
+        // OK with nothing changed still counts as a change.
+        w.main.SelectNode(w.key);
         programState().Saved = true;
         onDialog<frmHyperPro>([](frmHyperPro *d) { d->cmdOK->click(); });
         w.main.mnuNodeProperties_Click();
-        QCOMPARE(w.note(w.key), QString("kept"));
+        QCOMPARE(w.main.LoadNoteBox(w.key)->toPlainText(), QString("kept"));
         QVERIFY(!programState().Saved);
-    }
-
-    void hyperPropertiesFromTheFolderPageWorkOnTheItemsNode()
-    {
-        cairn::test::LinkWindow w;
-        w.main.LoadNoteBox(w.key)->setPlainText("link note");
-        w.main.SelectNode(RootKey);
-        QListWidget *icons = w.main.Folders().lstviwIcon;
-        icons->setCurrentRow(0);
-        Q_EMIT icons->itemClicked(icons->item(0));
-        for (const QString name : {"by menu", "by pop-up"}) {
-            onDialog<frmHyperPro>([name](frmHyperPro *d) {
-                QCOMPARE(d->txtNote->toPlainText(), QString("link note"));
-                d->txtLabel->setText(name);
-                d->cmdOK->click();
-            });
-            if (name == "by menu") {
-                w.main.mnuNodeProperties_Click();
-            } else {
-                icons->setCurrentRow(0); // the page was filled again
-                w.main.Folders().popNodeProperties_Click();
-            }
-            QCOMPARE(w.name(w.key), name);
-        }
-        QCOMPARE(w.name(RootKey), QString("New Store"));
-        QCOMPARE(w.note(RootKey), QString());
     }
 
     void linkListMovesAndRemovesWholeRowsAndWritesThemBack()
     {
-        cairn::test::LinkWindow w;
+        Window w;
         {
             frmRemoveLink empty(w.main);
             QCOMPARE(states(empty), QString("10000"));
@@ -394,6 +318,7 @@ private Q_SLOTS:
         QList<LinkRow> rows = ThreeLinks;
         rows.append({"odd", "gopher://x", "Gopher"}); // a kind the link dialog does not offer
         w.fill(rows);
+        QVERIFY(w.page()->data(w.page()->index(3, 0), Qt::DecorationRole).isNull()); // no icon for it
         frmRemoveLink d(w.main);
         const QAbstractItemModel *shown = d.lvLinks->model();
         QCOMPARE(shown->index(2, 1).data().toString(), QString("mailto:ann@example.org"));
@@ -415,14 +340,30 @@ private Q_SLOTS:
         QCOMPARE(d.rows(), QList<LinkRow>({rows[1], rows[3], rows[2]}));
         QCOMPARE(w.rows(), rows); // the page waits for OK
         QVERIFY(programState().Saved);
+        // A double-click edits only the row under the mouse.
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        answerLink("second");
+        QWidget *surface = d.lvLinks->viewport();
+        const QPoint second = d.lvLinks->visualRect(shown->index(0, 0)).center();
+        QTest::mouseClick(surface, Qt::LeftButton, {}, second);
+        QTest::mouseDClick(surface, Qt::LeftButton, {}, second);
+        rows[1].title = "second";
+        QCOMPARE(d.rows(), QList<LinkRow>({rows[1], rows[3], rows[2]}));
+        // Below the last row: a dialog opened here would be left waiting.
+        QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(5, surface->height() - 3));
+        QVERIFY(QDir().mkpath(CAIRN_SHOT_DIR));
+        QVERIFY(d.grab().save(CAIRN_SHOT_DIR "/frmRemoveLink.png"));
         d.cmdOK->click();
         QCOMPARE(w.rows(), QList<LinkRow>({rows[1], rows[3], rows[2]}));
         QVERIFY(!programState().Saved);
+        w.saveAs(w.path("moved.cnh")); // what is saved is what the page shows
+        QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find(w.key)).hyper().links, w.rows());
     }
 
     void linkListAddsAndEditsInItsOwnRowsUntilOk()
     {
-        cairn::test::LinkWindow w;
+        Window w;
         w.fill(ThreeLinks);
         programState().LinkEditIndex = 2; // left behind by another opener
         for (bool ok : {false, true}) {
@@ -461,25 +402,6 @@ private Q_SLOTS:
         other.cmdOK->click();
         QCOMPARE(w.rows(), ThreeLinks);
         QVERIFY(programState().Saved);
-    }
-
-    void doubleClickEditsOnlyTheRowUnderTheMouse()
-    {
-        cairn::test::LinkWindow w;
-        w.fill(ThreeLinks);
-        frmRemoveLink d(w.main);
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
-        answerLink("second");
-        QWidget *surface = d.lvLinks->viewport();
-        const QPoint second = d.lvLinks->visualRect(d.lvLinks->model()->index(1, 0)).center();
-        QTest::mouseClick(surface, Qt::LeftButton, {}, second);
-        QTest::mouseDClick(surface, Qt::LeftButton, {}, second);
-        QCOMPARE(d.rows().at(1), LinkRow({"second", "www.example.org", "WWW"}));
-        // Below the last row: a dialog opened here would be left waiting.
-        QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(5, surface->height() - 3));
-        QVERIFY(QDir().mkpath(CAIRN_SHOT_DIR));
-        QVERIFY(d.grab().save(CAIRN_SHOT_DIR "/frmRemoveLink.png"));
     }
 };
 

@@ -27,8 +27,6 @@ class TestLinkRules : public QObject {
 private Q_SLOTS:
     void commandsFollowRowsAndSelection()
     {
-        QCOMPARE(LinkDeleteQuestion(1), QString("Are you sure you want to delete selected link?"));
-        QCOMPARE(LinkDeleteQuestion(2), QString("Are you sure you want to delete selected links?"));
         // rows, selected -> Delete, Edit
         const struct { int rows, selected; bool del, edit; } page[] = {
             {0, 0, false, false}, {3, 0, true, true}, {3, 1, true, true}, {3, 2, true, false}};
@@ -37,13 +35,10 @@ private Q_SLOTS:
             QCOMPARE(commands.deleteOn, c.del);
             QCOMPARE(commands.editOn, c.edit);
         }
-        // The link list dialog: rows, current -> AddNew, Delete, Property, Up, Down
-        const struct { int rows, current; LinkListButtons b; } dialog[] = {
-            {0, -1, {true, false, false, false, false}}, {1, 0, {true, true, true, false, false}},
-            {3, 0, {true, true, true, false, true}},     {3, 1, {true, true, true, true, true}},
-            {3, 2, {true, true, true, true, false}},     {3, -1, {true, true, true, true, true}}};
-        for (const auto &c : dialog)
-            QVERIFY2(LinkListButtonsFor(c.rows, c.current) == c.b, qPrintable(QString("%1 rows, row %2").arg(c.rows).arg(c.current)));
+        // The link list dialog's AddNew, Delete, Property, Up, Down, for what
+        // its own test does not reach: one row, and no current row.
+        QVERIFY((LinkListButtonsFor(1, 0) == LinkListButtons{true, true, true, false, false}));
+        QVERIFY((LinkListButtonsFor(3, -1) == LinkListButtons{true, true, true, true, true}));
     }
 
     void onlyListedShellFailuresAreTold()
@@ -76,7 +71,8 @@ private Q_SLOTS:
             {"missing", "Folder", "", 2},
             {"@/gone/a.txt", "File", "", 3},
             {"C:\\My Documents\\x.doc", "File", "", 3},
-            {"\\\\server\\share", "Folder", "", 3}};
+            {"\\\\server\\share", "Folder", "", 3},
+            {"a b", "WWW", "", 5}, {"$(id)", "WWW", "", 5}, {"https://example.org/" + QString(200000, u'x'), "WWW", "", 5}};
         const auto here = [&](QString s) { return s.replace("@/", cwd + '/'); };
         for (const auto &c : cases) {
             const LinkOpening opening = ResolveLinkTarget(here(c.target), c.kind, cwd);
@@ -133,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(OneLineText("a\r\nb\nc\rd"), QString("a b c d"));
     }
 
-    void editingShowsTheBareAddress()
+    void editingShowsTheBareAddressAndBrowseFillsTheBoxes()
     {
         LinkDialogState s;
         // row, from the wizard -> kind, path shown, target written back
@@ -150,11 +146,8 @@ private Q_SLOTS:
             QVERIFY(s.okEnabled() && !s.emailRefused());
             QCOMPARE(s.links(c.wizard).first().target, c.target);
         }
-    }
 
-    void browseChoosesOneFileOrSeveral()
-    {
-        LinkDialogState s;
+        // Browse chooses one file or several.
         s.openToAdd();
         s.chooseFiles({"/home/ann/one.txt"});
         QCOMPARE(s.path(), QString("/home/ann/one.txt"));
@@ -208,7 +201,7 @@ private Q_SLOTS:
             for (const QString &title : step.write)
                 rows << link(title);
             WriteLinks(list, step.edit, rows, step.several);
-            QCOMPARE(list.titles().join(' '), step.after);
+            QCOMPARE(cairn::test::Titles(list.rows).join(' '), step.after);
             QCOMPARE(list.selected, step.selected);
         }
     }

@@ -2,6 +2,7 @@
 // plain-text rules of import and export, the classic date formats and case
 // conversion.
 
+#include "../tree/DocFixtures.h"
 #include "notelink/NoteText.h"
 #include "notelink/RichText.h"
 #include "pages/CaseChange.h"
@@ -13,16 +14,9 @@
 #include <QTest>
 
 using namespace cairn;
+using fixtures::readData;
 
 namespace {
-
-QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(CAIRN_TEST_DATA "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll();
-}
 
 RichText read(const QByteArray &bytes)
 {
@@ -32,33 +26,31 @@ RichText read(const QByteArray &bytes)
     return form;
 }
 
-// The style of the character at position at.
-RichStyle styleAt(const RichText &form, int at)
+// The runs as "length family size", then b, i, u, s and a colour when set.
+QString runsOf(const RichText &form)
 {
-    for (const RichRun &run : form.runs) {
-        if (at < run.length)
-            return run.style;
-        at -= run.length;
+    QStringList out;
+    for (const RichRun &r : form.runs) {
+        const RichStyle &s = r.style;
+        out << QString("%1 %2 %3%4%5%6%7%8").arg(r.length).arg(s.family).arg(s.size)
+                   .arg(s.bold ? " b" : "", s.italic ? " i" : "", s.underline ? " u" : "", s.strikethrough ? " s" : "",
+                        s.colour ? QString(" #%1").arg(s.colour, 6, 16, QChar('0')) : QString());
     }
-    qFatal("position past the runs");
+    return out.join('|');
 }
 
 RichText generated(quint32 seed)
 {
     QRandomGenerator random(seed);
-    static const QStringList families = {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
-                                         QStringLiteral("Ελληνικά"), QStringLiteral("宋体"),
-                                         QStringLiteral("Odd{\\}Name"), QString()};
-    static const QStringList pieces = {
-        QStringLiteral("plain words "), QStringLiteral("καλημέρα"), QStringLiteral("中文字符"),
-        QStringLiteral("😀🎉"), QStringLiteral("\t"), QString(QChar(0x00a0)), QStringLiteral("\n"),
-        QStringLiteral("\n\n"), QStringLiteral("\\{}"), QStringLiteral("café €5 ‘q’"), QStringLiteral("1 2")};
+    static const QStringList families = {"Arial", "Times New Roman", "Ελληνικά", "宋体", "Odd{\\}Name", QString()};
+    static const QStringList pieces = {"plain words ", "καλημέρα", "中文字符", "😀🎉", "\t", QString(QChar(0x00a0)),
+                                       "\n", "\n\n", "\\{}", "café €5 ‘q’", "1 2"};
     RichText form;
     const int runs = seed == 0 ? 0 : int(random.bounded(1, 30));
     for (int r = 0; r < runs; ++r) {
         RichStyle style;
         style.family = families[random.bounded(families.size())];
-        style.size = random.bounded(1, 200) / 2.0;
+        style.size = random.bounded(2, 200) / 2.0;
         style.bold = random.bounded(2);
         style.italic = random.bounded(2);
         style.underline = random.bounded(2);
@@ -121,31 +113,20 @@ private Q_SLOTS:
         QVERIFY(bytes.contains("{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"));
         QVERIFY(bytes.contains("\\fs21"));
         QVERIFY(bytes.trimmed().endsWith("\\par\n}"));
-        QCOMPARE(styleAt(read(bytes), 10).size, 10.5);
+        QCOMPARE(runsOf(read(bytes)), QString("8 Arial 12|5 Arial 10.5 #0000ff"));
     }
 
     void whatOtherEditorsWrite()
     {
-        const RichText pad = read(fixture("editor.rtf"));
+        const RichText pad = read(readData("editor.rtf"));
         QCOMPARE(pad.text, QStringLiteral("Plain bold red café € big\n\nsecond"));
-        QCOMPARE(styleAt(pad, 0).family, QStringLiteral("Calibri"));
-        QCOMPARE(styleAt(pad, 0).size, 11.0);
-        QVERIFY(!styleAt(pad, 0).bold);
-        QVERIFY(styleAt(pad, 6).bold);
-        QCOMPARE(styleAt(pad, 11).colour, 0x0000ffu);
-        QCOMPARE(styleAt(pad, 15).colour, 0u); // \cf0 is black
-        const RichStyle big = styleAt(pad, 22);
-        QCOMPARE(big.family, QStringLiteral("Times New Roman"));
-        QVERIFY(big.italic);
-        QCOMPARE(big.size, 14.0);
+        QCOMPARE(runsOf(pad), QString("6 Calibri 11|4 Calibri 11 b|1 Calibri 11|3 Calibri 11 #0000ff|8 Calibri 11|"
+                                    "3 Times New Roman 14 i|8 Times New Roman 14")); // \cf0 is black
 
-        const RichText fields = read(fixture("fields.rtf"));
+        const RichText fields = read(readData("fields.rtf"));
         QCOMPARE(fields.text, QStringLiteral("link айаnested €x中 y\na\tb\n‘q’") + QChar(0x00a0)
                                   + QStringLiteral("—•\nlast"));
-        QVERIFY(styleAt(fields, 8).bold);
-        QVERIFY(!styleAt(fields, 14).bold); // the group ended
-        QCOMPARE(styleAt(fields, 6).family, QStringLiteral("Courier"));
-        QCOMPARE(styleAt(fields, 7).family, QStringLiteral("Arial"));
+        QCOMPARE(runsOf(fields), QString("6 Arial 12|1 Courier 12|1 Arial 12|6 Arial 12 b|22 Courier 12")); // the group ended
 
         // Double-byte code pages decode their byte pairs together.
         QCOMPARE(read("{\\rtf1\\ansi\\ansicpg936 \\'d6\\'d0\\'ce\\'c4}").text, QStringLiteral("中文"));
@@ -153,10 +134,9 @@ private Q_SLOTS:
 
         // A file that ends inside its groups is read to its end; a run with
         // no size is 12 points.
-        const RichText open = read(fixture("unclosed.rtf"));
+        const RichText open = read(readData("unclosed.rtf"));
         QCOMPARE(open.text, QStringLiteral("open bold"));
-        QVERIFY(styleAt(open, 6).bold);
-        QCOMPARE(styleAt(open, 0).size, 12.0);
+        QCOMPARE(runsOf(open), QString("5 Arial 12|4 Arial 12 b"));
     }
 
     void damagedAndDeepInput()
@@ -171,7 +151,7 @@ private Q_SLOTS:
         QByteArray deep = "{\\rtf1 ";
         deep += QByteArray(1000000, '{') + "x" + QByteArray(1000000, '}');
         QCOMPARE(read(deep).text, QStringLiteral("x"));
-        const QByteArray pad = fixture("fields.rtf");
+        const QByteArray pad = readData("fields.rtf");
         for (int n = 5; n < pad.size(); n += 3)
             read(pad.left(n));
         for (const char *bad : {"{\\rtf1\\'", "{\\rtf1\\u", "{\\rtf1\\bin99999999 x", "{\\rtf1\\f-5 \\cf99 \\fs-2 x}",
@@ -184,7 +164,7 @@ private Q_SLOTS:
     void damagedFilesReadToFormsThatRoundTrip()
     {
         QRandomGenerator random(7);
-        const QList<QByteArray> sources = {fixture("editor.rtf"), fixture("fields.rtf"),
+        const QList<QByteArray> sources = {readData("editor.rtf"), readData("fields.rtf"),
                                            WriteRtf(generated(3)), WriteRtf(generated(11))};
         for (int round = 0; round < 3000; ++round) {
             QByteArray bytes = sources[round % sources.size()];
@@ -246,37 +226,29 @@ private Q_SLOTS:
         QCOMPARE(rows, expected);
     }
 
-    void hoursAroundNoonAndMidnight()
+    void hoursSeparatorsAndOtherLocalesNames()
     {
-        const DateNames names = English();
-        QStringList evening = DateTimeRows(At(2026, 12, 25, 21, 45, 30), names).mid(11);
-        QCOMPARE(evening, QStringList({"12/25/2026 9:45 PM", "12/25/2026 9:45:30 PM", "9:45 PM", "9:45:30 PM",
-                                       "21:45", "21:45:30"}));
-        const QStringList midnight = DateTimeRows(At(2026, 1, 1, 0, 30, 0), names);
-        QCOMPARE(midnight[13], QStringLiteral("12:30 AM"));
-        QCOMPARE(midnight[15], QStringLiteral("0:30"));
-        const QStringList noon = DateTimeRows(At(2026, 1, 1, 12, 0, 0), names);
-        QCOMPARE(noon[13], QStringLiteral("12:0 PM"));
-        QCOMPARE(noon[16], QStringLiteral("12:0:0"));
-        QCOMPARE(FormatClassicDate("dd/mm/yyyy hh:nn:ss", At(2005, 2, 3, 4, 5, 6), names),
-                 QStringLiteral("03/02/2005 04:05:06"));
-    }
-
-    void anotherLocalesNamesAndSeparators()
-    {
-        const DateNames german = DateNamesOf(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(german.dateSeparator, QChar(u'.'));
-        QCOMPARE(german.timeSeparator, QChar(u':'));
-        const QDateTime moment = At(2026, 3, 7, 9, 5, 3);
-        QCOMPARE(FormatClassicDate("dddd, d mmmm yyyy", moment, german), QStringLiteral("Samstag, 7 März 2026"));
-        QCOMPARE(FormatClassicDate("m/d/yy h:n AM/PM", moment, german), QStringLiteral("3.7.26 9:5 AM"));
-        // The C locale's short date has no separator: "/" stays.
-        const DateNames c = DateNamesOf(QLocale::c());
-        QCOMPARE(FormatClassicDate("m/d h:n", moment, c), QStringLiteral("3/7 9:5"));
-        DateNames odd = English();
+        const DateNames english = English(), german = DateNamesOf(QLocale(QLocale::German, QLocale::Germany));
+        DateNames odd = english;
         odd.dateSeparator = u'-';
         odd.timeSeparator = u'.';
-        QCOMPARE(FormatClassicDate("m/d/yyyy h:n:s", moment, odd), QStringLiteral("3-7-2026 9.5.3"));
+        const QDateTime morning = At(2026, 3, 7, 9, 5, 3), evening = At(2026, 12, 25, 21, 45, 30),
+                        midnight = At(2026, 1, 1, 0, 30, 0), noon = At(2026, 1, 1, 12, 0, 0);
+        const struct { QString format; QDateTime moment; DateNames names; QString out; } cases[] = {
+            {"m/d/yyyy h:n AM/PM", evening, english, "12/25/2026 9:45 PM"},
+            {"h:n:s AM/PM", evening, english, "9:45:30 PM"},
+            {"h:n:s", evening, english, "21:45:30"},
+            {"h:n AM/PM", midnight, english, "12:30 AM"},
+            {"h:n", midnight, english, "0:30"},
+            {"h:n AM/PM", noon, english, "12:0 PM"},
+            {"h:n:s", noon, english, "12:0:0"},
+            {"dd/mm/yyyy hh:nn:ss", At(2005, 2, 3, 4, 5, 6), english, "03/02/2005 04:05:06"},
+            {"dddd, d mmmm yyyy", morning, german, "Samstag, 7 März 2026"},
+            {"m/d/yy h:n AM/PM", morning, german, "3.7.26 9:5 AM"},
+            {"m/d h:n", morning, DateNamesOf(QLocale::c()), "3/7 9:5"}, // no separator in its short date: "/" stays
+            {"m/d/yyyy h:n:s", morning, odd, "3-7-2026 9.5.3"}};
+        for (const auto &c : cases)
+            QCOMPARE(FormatClassicDate(c.format, c.moment, c.names), c.out);
     }
 
     void caseModesKeepTheLengthAndTheSpacing()
@@ -326,6 +298,12 @@ private Q_SLOTS:
         // With the program's own draws about half the letters go up.
         const QString mixed = ChangeCase(QString(10000, u'a'), CaseRandom, ProgramDraw);
         QVERIFY(mixed.count(u'A') > 4500 && mixed.count(u'A') < 5500);
+    }
+
+    void importedSizesKeepToTheFontDialogs()
+    {
+        QCOMPARE(runsOf(read("{\\rtf1 \\fs999999999 x}")), QString("1  1638"));
+        QCOMPARE(runsOf(read("{\\rtf1 \\fs1 x}")), QString("1  1"));
     }
 };
 

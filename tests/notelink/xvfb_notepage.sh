@@ -5,47 +5,37 @@
 # A screenshot of each step is left in the output folder.
 # Usage: xvfb_notepage.sh <program> <example.cnh> <output folder>
 set -eu
-export XVFB_SHARED="$(cd "$(dirname "$0")" && pwd)/xvfb_shared.sh"
-. "$XVFB_SHARED"
-page_home "$@"
-printf '%s\n' '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}}' \
-    '{\colortbl ;\red255\green0\blue0;}' \
-    '\f0\fs24 A \b bold\b0  word, a \cf1 red\cf0  word, caf\'"'"'e9 and \u8364? 5.\par' \
-    'Second line\par}' > "$work/hand.rtf"
+. "$(dirname "$0")/../support/xvfb_helpers.sh"
+xvfb_home "$@"
+cat > "$work/hand.rtf" <<'RTF'
+{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}}
+{\colortbl ;\red255\green0\blue0;}
+\f0\fs24 A \b bold\b0  word, a \cf1 red\cf0  word, caf\'e9 and \u8364? 5.\par
+Second line\par}
+RTF
 
-on_display '
-    # Clicks a point of the main window, given relative to its top left.
-    click() { xdotool mousemove --window "$main" "$1" "$2" click "$3"; sleep 0.4; }
-    # Answers a file dialog by typing the path into its name box.
-    answer() {
-        appear "$1"
-        typed "$2"
-        press Return
-    }
-    start_with_page n "Imported"
-    click 509 287 3
-    shot step-1-menu-empty-note
-    press Escape
-    click 240 90 1
-    answer "Open a text file" "$work/hand.rtf"
-    shot step-2-imported
-
-    click 509 287 1
-    press ctrl+a
-    click 509 287 3
-    shot step-3-menu-all-selected
-    press Escape
-    click 340 90 1
-    answer "Save current text in a file" "$work/out.rtf"
-    click 340 90 1
-    answer "Save current text in a file" "$work/out.txt"
-    shot step-4-exported
-    stop_program
-'
+on_display <<'STEPS'
+# A toolbar button at $1 (Import or Export), its dialog $2 answered with $3.
+through() { click "$main" "$1" 90; window "$2"; typed "$3"; keys Return; }
+open_doc
+add_page n Imported
+click "$main" 509 287 3
+shot step-1-menu-empty-note
+keys Escape
+through 240 "Open a text file" "$work/hand.rtf"
+shot step-2-imported
+click "$main" 509 287
+keys ctrl+a
+click "$main" 509 287 3
+shot step-3-menu-all-selected
+keys Escape
+through 340 "Save current text in a file" "$work/out.rtf"
+through 340 "Save current text in a file" "$work/out.txt"
+shot step-4-exported
+stop_program
+STEPS
 
 cp "$work/out.rtf" "$work/out.txt" "$out/" 2>/dev/null || true
-[ -f "$work/out.rtf" ] || fail "no .rtf was exported"
-[ -f "$work/out.txt" ] || fail "no .txt was exported"
 printf 'A bold word, a red word, caf\303\251 and \342\202\254 5.\nSecond line' | cmp -s - "$work/out.txt" ||
     fail "the exported text is not the imported one"
 grep -q '\\b\\i0[a-z0-9\\]* bold' "$work/out.rtf" || fail "the bold word lost its bold"

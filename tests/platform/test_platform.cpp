@@ -1,5 +1,6 @@
 // The Qt-backed services: message box titles, the error report's box and
 // answers, shell-open failure codes, help contexts and file filters.
+#include "platform/BusyPointer.h"
 #include "platform/Platform.h"
 
 #include <QAbstractButton>
@@ -58,29 +59,24 @@ private Q_SLOTS:
         QCOMPARE(title, QStringLiteral("Error reading"));
     }
 
-    void errorReportShowsTheDetailsAndAnswers_data()
-    {
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("answer");
-        QTest::newRow("retry") << int(QMessageBox::Retry) << int(ErrorAnswer::Retry);
-        QTest::newRow("ignore") << int(QMessageBox::Ignore) << int(ErrorAnswer::Next);
-        QTest::newRow("abort") << int(QMessageBox::Abort) << int(ErrorAnswer::Leave);
-    }
     void errorReportShowsTheDetailsAndAnswers()
     {
-        QFETCH(int, button);
-        QFETCH(int, answer);
         ErrorDetails d;
         d.procedure = QStringLiteral("SetNode()");
         d.module = QStringLiteral("frmMain");
         d.number = 91;
         d.description = QStringLiteral("Object variable not set");
-        QString title, text;
-        pressOnNextBox(QMessageBox::StandardButton(button), &title, &text);
-        QCOMPARE(int(platform().errors->report(nullptr, d)), answer);
-        QCOMPARE(title, QStringLiteral("Tamrick Cairnholder"));
-        for (const char *part : {"SetNode()", "frmMain", "91", "Object variable not set", "Cairnholder 1.0"})
-            QVERIFY2(text.contains(QLatin1String(part)), part);
+        const QPair<QMessageBox::StandardButton, ErrorAnswer> answers[] = {
+            {QMessageBox::Retry, ErrorAnswer::Retry}, {QMessageBox::Ignore, ErrorAnswer::Next},
+            {QMessageBox::Abort, ErrorAnswer::Leave}};
+        for (const auto &[button, answer] : answers) {
+            QString title, text;
+            pressOnNextBox(button, &title, &text);
+            QCOMPARE(int(platform().errors->report(nullptr, d)), int(answer));
+            QCOMPARE(title, QStringLiteral("Tamrick Cairnholder"));
+            for (const char *part : {"SetNode()", "frmMain", "91", "Object variable not set", "Cairnholder 1.0"})
+                QVERIFY2(text.contains(QLatin1String(part)), part);
+        }
     }
 
     void shellOpenSaysWhyATargetFailsAndTakesWebAddressesWithoutScheme()
@@ -108,8 +104,6 @@ private Q_SLOTS:
         auto *own = new QLineEdit(&dlg);
         SetHelpContextId(&dlg, 60);
         SetHelpContextId(own, 70);
-        QCOMPARE(HelpContextId(&dlg), 60);
-        QCOMPARE(HelpContextId(plain), 0);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         plain->setFocus();
@@ -127,6 +121,21 @@ private Q_SLOTS:
                  QStringLiteral("Cairnholder Files (*.cnh);;All Files (*)"));
         QCOMPARE(QtFilterFromPairs(QStringLiteral("Pictures|*.bmp;*.jpg")),
                  QStringLiteral("Pictures (*.bmp *.jpg)"));
+    }
+
+    void busyPointerOverOneWindowUntilItsScopeIsLeft()
+    {
+        QWidget main;
+        QDialog box(&main);
+        try {
+            const BusyPointer busy(new QWidget(&main)); // any widget: its window
+            QCOMPARE(main.cursor().shape(), Qt::WaitCursor);
+            QCOMPARE(box.cursor().shape(), Qt::ArrowCursor); // a dialog shown meanwhile
+            QVERIFY(!QApplication::overrideCursor());
+            throw 1;
+        } catch (int) {
+        }
+        QCOMPARE(main.cursor().shape(), Qt::ArrowCursor);
     }
 };
 

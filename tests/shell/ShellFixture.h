@@ -1,7 +1,7 @@
 #pragma once
 // What the shell's window tests share: a clean start for each case, a loaded
-// main window and its parts by name, a password, modal dialogs answered from
-// a timer, the lock dialog on screen and closing up.
+// main window and its parts by name, the lock file as written, modal dialogs
+// answered from a timer, the lock dialog on screen and closing up.
 
 #include "FakePlatform.h"
 #include "WindowParts.h"
@@ -42,14 +42,6 @@ struct LoadedMain : frmMain {
 inline QAction *ViewItem(const QObject &w, int mode)
 {
     return Action(w, QStringLiteral("mnuViewMode%1").arg(mode));
-}
-
-// A lock with the password set, locked or not.
-inline LockData PasswordLock(const QString &password, bool locked = false)
-{
-    LockData d = MakePassword(password);
-    d.locked = locked;
-    return d;
 }
 
 inline LockData LockOnDisk()

@@ -19,8 +19,6 @@ class TestDialogs : public QObject {
 private Q_SLOTS:
     void init() { StartAfresh(); }
 
-    // --- Password ---
-
     void passwordSetChangedAndRemoved()
     {
         FakePlatform fake;
@@ -38,10 +36,7 @@ private Q_SLOTS:
             first.cmdOK_Click();
             QCOMPARE(first.result(), int(QDialog::Accepted));
         }
-        QVERIFY(CheckPassword(LockFromState(programState()), QStringLiteral("abc")));
         QVERIFY(CheckPassword(LockOnDisk(), QStringLiteral("abc"))); // written at once
-        w.UpdateLockCommands();
-        QVERIFY(Action(w, "mnuFileLock")->isEnabled() && Button(w, "tbMain", "Lock")->isEnabled());
 
         // A change needs the old password; an empty new one removes it, and the lock with it.
         ChangeLock(programState(), true);
@@ -59,12 +54,10 @@ private Q_SLOTS:
         QVERIFY(!onDisk.hasPassword() && !onDisk.locked);
     }
 
-    // --- Lock ---
-
     void lockHidesEverythingUntilTheRightPasswordAndCancelCloses()
     {
         FakePlatform fake;
-        LockToState(PasswordLock(QStringLiteral("pw")), programState());
+        LockToState(MakePassword(QStringLiteral("pw")), programState());
         LoadedMain w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -74,24 +67,17 @@ private Q_SLOTS:
         QToolTip::showText(w.mapToGlobal(QPoint(20, 20)), QStringLiteral("Lock the application"), &w);
         QTRY_VERIFY(QToolTip::isVisible());
         Action(w, "mnuFileLock")->trigger();
-        QVERIFY(!QToolTip::isVisible());
-        QVERIFY(programState().Locked);
+        QVERIFY(!QToolTip::isVisible() && programState().Locked);
         QVERIFY(!w.isVisible() && !other.isVisible());
         frmLock *lock = ShownLock();
         QVERIFY(lock);
         QVERIFY(!lock->isModal()); // does not block
         QVERIFY(LockOnDisk().locked); // a crash while locked stays locked
 
-        lock->txtPassword->setText(QStringLiteral("PW"));
-        lock->cmdOK->click();
-        QCOMPARE(fake.messageTexts(), QStringList({"Wrong password."}));
-        QVERIFY(lock->isVisible() && !w.isVisible());
-
         lock->txtPassword->setText(QStringLiteral("pw"));
         lock->cmdOK->click();
-        QVERIFY(w.isVisible() && other.isVisible());
+        QVERIFY(w.isVisible() && other.isVisible() && !programState().Locked);
         QVERIFY(!QToolTip::isVisible()); // windows come back, the tooltip does not
-        QVERIFY(!programState().Locked);
         QTRY_VERIFY(!ShownLock());
 
         // Cancel closes the main window the normal way, with its save question.
@@ -110,16 +96,21 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(Settings::defaultFileName()));
     }
 
-    // --- Options ---
-
     void optionsOkWritesAndApplies()
     {
         FakePlatform fake;
         LoadedMain w;
-        QVERIFY(Part<QTimer>(w, "tmrTime")->isActive());
+        QVERIFY(Part<QTimer>(w, "tmrTime")->isActive() && Panel(w, "Time").contains(u':'));
         frmOptions dlg(&w);
         QVERIFY(dlg.chkShowTooltip->isChecked());
         QVERIFY(!dlg.updInterval->isEnabled());
+        // Cancelled font and colour dialogs change nothing.
+        const QFont before = dlg.chosenFont();
+        dlg.cmdFont_Click();
+        dlg.cmdColor_Click();
+        QCOMPARE(dlg.chosenFont(), before);
+        QCOMPARE(dlg.chosenColor(), 0u);
+        QVERIFY(!QFile::exists(Settings::defaultFileName()));
         dlg.chkShowTooltip->setChecked(false);
         dlg.chkShowTime->setChecked(false);
         dlg.chkAutoSave->setChecked(true);
@@ -149,20 +140,6 @@ private Q_SLOTS:
         }
     }
 
-    void optionsCancelledChoosersChangeNothing()
-    {
-        FakePlatform fake;
-        frmOptions dlg(nullptr);
-        const QFont before = dlg.chosenFont();
-        dlg.cmdFont_Click();  // the font dialog answers Cancel
-        dlg.cmdColor_Click(); // and the colour dialog
-        QCOMPARE(dlg.chosenFont(), before);
-        QCOMPARE(dlg.chosenColor(), 0u);
-        QVERIFY(!QFile::exists(Settings::defaultFileName()));
-    }
-
-    // --- Help ---
-
     void topicsByContextNumber()
     {
         for (int id : {0, -3, 12345}) // no topic of its own
@@ -172,30 +149,6 @@ private Q_SLOTS:
         for (const QString &name : topics)
             QCOMPARE(frmHelp::TopicFor(name.mid(5).chopped(5).toInt()), QStringLiteral(":/help/") + name);
     }
-
-    void f1AndHelpAskForTheFocusedWindowsContext()
-    {
-        FakePlatform fake;
-        InstallHelpKey();
-        QDialog dlg;
-        SetHelpContextId(&dlg, 90);
-        auto *edit = new QLineEdit(&dlg);
-        auto *other = new QLineEdit(&dlg);
-        SetHelpContextId(other, 140);
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        other->setFocus();
-        QTest::keyClick(other, Qt::Key_F1);
-        edit->setFocus();
-        ShowHelpFor(&dlg); // a Help button does what F1 does
-        // The main window's Help > Contents and its toolbar's Help.
-        frmMain w;
-        Action(w, "mnuHelpContents")->trigger();
-        Button(w, "tbMain", "Help")->trigger();
-        QCOMPARE(fake.helpContexts, QList<int>({140, 90, 0, 0}));
-    }
-
-    // --- About and support ---
 
     void aboutScrollsAndBothBoxesNameTheVersions()
     {

@@ -15,12 +15,6 @@ class TestLockFile : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
     QString path(const char *name) { return m_dir.filePath(QLatin1String(name)); }
-    void write(const QString &p, const QByteArray &content)
-    {
-        QFile f(p);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
 
 private Q_SLOTS:
     void passwordAfterReading_data()
@@ -87,12 +81,13 @@ private Q_SLOTS:
     void damagedFilesMeanNoLock()
     {
         QFETCH(QByteArray, content);
-        write(path("d.sys"), content);
+        QFile f(path("d.sys"));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+        f.close();
         LockData read;
         read.locked = true;
         QCOMPARE(ReadLockFile(path("d.sys"), &read), LockRead::Damaged);
-        QVERIFY(!read.locked);
-        QVERIFY(!read.hasPassword());
+        QVERIFY(!read.locked && !read.hasPassword());
     }
 
     void copiesWriteOnlyWhatTheirUserChanged()
@@ -114,8 +109,7 @@ private Q_SLOTS:
         QVERIFY(WriteLockChanges(p, a));
         LockData read;
         QCOMPARE(ReadLockFile(p, &read), LockRead::Ok);
-        QVERIFY(read.locked);
-        QVERIFY(CheckPassword(read, QStringLiteral("pw")));
+        QVERIFY(read.locked && CheckPassword(read, QStringLiteral("pw")));
 
         // C unlocks; D, started after, sets a new password; C exits and
         // writes its unlock, not the password it read.
@@ -127,8 +121,7 @@ private Q_SLOTS:
         QVERIFY(WriteLockChanges(p, d));
         QVERIFY(WriteLockChanges(p, c));
         QCOMPARE(ReadLockFile(p, &read), LockRead::Ok);
-        QVERIFY(!read.locked);
-        QVERIFY(CheckPassword(read, QStringLiteral("new")));
+        QVERIFY(!read.locked && CheckPassword(read, QStringLiteral("new")));
     }
 };
 

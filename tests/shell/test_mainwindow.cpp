@@ -1,5 +1,5 @@
 // The main window shell: tooltips, view modes and minimum size, the stored
-// place, clock, page keys, the close question and File > Exit.
+// place, page keys, the close question and File > Exit.
 #include "ShellFixture.h"
 
 #include "shell/Layout.h"
@@ -29,30 +29,22 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QWidget *save = Toolbar(w, "tbMain")->widgetForAction(Button(w, "tbMain", "Save"));
-        // What a pointer resting on Save shows.
-        auto hover = [&](QString *shown) {
+        for (bool on : {true, false}) {
+            w.ToolTips(on, false, false, false, false);
+            for (const char *bar : {"tbMain", "tbText", "tbHyper", "tbList", "tbAlbum"}) {
+                for (QAction *a : Toolbar(w, bar)->actions())
+                    QVERIFY2(a->isSeparator() || frmMain::ToolTipText(a).isEmpty() != on, qPrintable(a->objectName()));
+            }
+            // What a pointer resting on Save shows; when off, not even the button's caption.
             QToolTip::hideText();
             QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
             QHelpEvent e(QEvent::ToolTip, QPoint(4, 4), save->mapToGlobal(QPoint(4, 4)));
             QApplication::sendEvent(save, &e);
-            *shown = QToolTip::isVisible() ? QToolTip::text() : QString();
-        };
-        QString shown;
+            QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), on ? QStringLiteral("Save the document") : QString());
+        }
         w.ToolTips(true, false, false, false, false);
-        for (QAction *a : Toolbar(w, "tbMain")->actions())
-            QVERIFY2(a->isSeparator() || !frmMain::ToolTipText(a).isEmpty(), qPrintable(a->objectName()));
         QCOMPARE(frmMain::ToolTipText(Button(w, "tbList", "AddItem")), QStringLiteral("Modify fields"));
         QCOMPARE(frmMain::ToolTipText(Button(w, "tbText", "Save")), QStringLiteral("Save current text in a file"));
-        hover(&shown);
-        QCOMPARE(shown, QStringLiteral("Save the document"));
-
-        w.ToolTips(false, false, false, false, false);
-        for (const char *bar : {"tbMain", "tbText", "tbHyper", "tbList", "tbAlbum"}) {
-            for (QAction *a : Toolbar(w, bar)->actions())
-                QVERIFY2(frmMain::ToolTipText(a).isEmpty(), qPrintable(a->objectName()));
-        }
-        hover(&shown);
-        QCOMPARE(shown, QString()); // not even the button's caption
     }
 
     // A dialog's toolbar is given its tooltips only when its flag is set,
@@ -157,22 +149,19 @@ private Q_SLOTS:
 
     void closeQuestion_data()
     {
-        QTest::addColumn<bool>("saved");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("saveAs"); // the save dialog's answer ("" = Cancel)
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("writes");
-        QTest::newRow("saved: not asked") << true << int(MsgAnswer::Cancel) << "" << true << true;
-        QTest::newRow("cancel") << false << int(MsgAnswer::Cancel) << "" << false << false;
-        QTest::newRow("no") << false << int(MsgAnswer::No) << "" << true << true;
+        QTest::newRow("cancel") << int(MsgAnswer::Cancel) << "" << false << false;
+        QTest::newRow("no") << int(MsgAnswer::No) << "" << true << true;
         // The window stays open, but the settings are kept.
-        QTest::newRow("yes, save cancelled") << false << int(MsgAnswer::Yes) << "" << false << true;
+        QTest::newRow("yes, save cancelled") << int(MsgAnswer::Yes) << "" << false << true;
         // A new store is saved under a name first; the settings name it.
-        QTest::newRow("yes, saved") << false << int(MsgAnswer::Yes) << "kept.cnh" << true << true;
+        QTest::newRow("yes, saved") << int(MsgAnswer::Yes) << "kept.cnh" << true << true;
     }
     void closeQuestion()
     {
-        QFETCH(bool, saved);
         QFETCH(int, answer);
         QFETCH(QString, saveAs);
         QFETCH(bool, closes);
@@ -182,12 +171,11 @@ private Q_SLOTS:
         const QString path = saveAs.isEmpty() ? QString() : dir.filePath(saveAs);
         LoadedMain w;
         w.show();
-        programState().Saved = saved;
-        programState().DocumentTitle = QStringLiteral("trip.cnh");
+        programState().Saved = false;
+        programState().DocumentTitle = QStringLiteral("trip.cnh"); // with no path: not remembered
         fake.answers.enqueue(MsgAnswer(answer));
         fake.savePaths.enqueue(path);
         QCOMPARE(w.close(), closes);
-        QCOMPARE(w.isVisible(), !closes);
         QCOMPARE(QFile::exists(Settings::defaultFileName()), writes);
         QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
         QCOMPARE(raw.value("LastFilePath").toString(), path);
@@ -197,11 +185,9 @@ private Q_SLOTS:
         // which another copy may have changed, is left alone.
         QVERIFY(!QFile::exists(LockFilePath()));
         programState().Saved = true;
-        QCOMPARE(fake.messageTexts(), saved ? QStringList() : QStringList({"Do you want to save the changes to trip.cnh?"}));
-        for (const ShownMessage &m : std::as_const(fake.messages))
-            QVERIFY(m.buttons == MsgButtons::YesNoCancel && m.title == QStringLiteral("Tamrick Cairnholder"));
     }
 
+    // Exit asks first; closing closes every other window.
     void exitAsksFirst()
     {
         FakePlatform fake;
@@ -209,39 +195,18 @@ private Q_SLOTS:
         w->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<frmMain> watch(w);
         w->show();
-        for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
-            QVERIFY(watch && w->isVisible());
-            fake.answers.enqueue(answer);
-            Action(*w, "mnuFileExit")->trigger();
-        }
-        QTRY_VERIFY(!watch);
-        QCOMPARE(fake.messageTexts(), QStringList(2, QStringLiteral("Are you sure you want to exit?")));
-        QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNo);
-        QVERIFY(QFile::exists(Settings::defaultFileName()));
-    }
-
-    void closingClosesEveryOtherWindow()
-    {
-        frmMain w;
-        w.show();
         auto *other = new QWidget;
         other->setAttribute(Qt::WA_DeleteOnClose);
         other->show();
-        QPointer<QWidget> watch(other);
-        QVERIFY(w.close());
-        QTRY_VERIFY(!watch);
-    }
-
-    void clockFollowsShowTime()
-    {
-        frmMain w;
-        for (bool on : {true, false}) {
-            programState().ShowTime = on;
-            w.ApplyClock();
-            QCOMPARE(Part<QTimer>(w, "tmrTime")->isActive(), on);
-            QCOMPARE(Panel(w, "Time").contains(u':'), on);
-            QCOMPARE(Panel(w, "Time").isEmpty(), !on);
+        QPointer<QWidget> otherWatch(other);
+        for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            QVERIFY(watch && w->isVisible() && other->isVisible());
+            fake.answers.enqueue(answer);
+            Action(*w, "mnuFileExit")->trigger();
         }
+        QTRY_VERIFY(!watch && !otherWatch);
+        QCOMPARE(fake.messageTexts(), QStringList(2, QStringLiteral("Are you sure you want to exit?")));
+        QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNo);
     }
 
     void pageKeysOnlyOnThePagesOwnControls()

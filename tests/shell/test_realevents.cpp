@@ -1,8 +1,5 @@
-// The shell's windows driven as a user drives them: keys and clicks sent to
-// the windows, menus opened from the keyboard, modal dialogs answered from a
-// timer, so that what reaches the handlers is what a person would send. The
-// password, lock and exit keys are driven in the real program on a virtual
-// display (xvfb_lock.sh).
+// The shell's windows driven by keys and clicks, as a person would; the
+// password, lock and exit keys are driven in the real program (xvfb_lock.sh).
 #include "ShellFixture.h"
 
 #include "shell/frmHelp.h"
@@ -37,14 +34,6 @@ QString repeatedMnemonic(const QStringList &texts)
     return QString();
 }
 
-// Opens a menu of the menu bar with Alt and its letter, then picks an item by its letter.
-void pickFromMenu(frmMain &w, Qt::Key menu, const char *name, Qt::Key item)
-{
-    QTest::keyClick(&w, menu, Qt::AltModifier);
-    QTRY_VERIFY(Menu(w, name)->isVisible());
-    QTest::keyClick(Menu(w, name), item);
-}
-
 } // namespace
 
 class TestRealEvents : public QObject {
@@ -54,18 +43,10 @@ private Q_SLOTS:
     void init() { StartAfresh(); }
     void cleanup() { CloseAll(); }
 
-    void viewModesFromTheMenuBar()
-    {
-        LoadedMain w;
-        ShowActive(&w);
-        pickFromMenu(w, Qt::Key_V, "mnuView", Qt::Key_O); // Page &Only
-        QTRY_COMPARE(programState().ViewMode, 3);
-        pickFromMenu(w, Qt::Key_V, "mnuView", Qt::Key_P); // Tree and &Page
-        QTRY_COMPARE(programState().ViewMode, 2);
-        QVERIFY(ViewItem(w, 2)->isChecked() && !ViewItem(w, 3)->isChecked());
-    }
-
-    void f1InTheMainWindowAndInItsDialogs()
+    // F1 asks the help for the window's number: in the main window (as Help >
+    // Contents and the toolbar's Help), in the dialogs opened from its menus
+    // with the keys, in the tutorial and in a dialog with a number of its own.
+    void f1InEveryWindowAsksForItsContext()
     {
         FakePlatform fake;
         InstallHelpKey();
@@ -73,15 +54,11 @@ private Q_SLOTS:
         ShowActive(&w);
         Tree(w)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        QCOMPARE(fake.helpContexts, QList<int>({0})); // Help > Contents
-
-        // Options, About and Support, each opened from its menu with the keys.
-        const struct {
-            Qt::Key menuKey;
-            const char *menu;
-            Qt::Key itemKey;
-        } items[] = {{Qt::Key_T, "mnuTools", Qt::Key_O}, {Qt::Key_H, "mnuHelp", Qt::Key_A}, {Qt::Key_H, "mnuHelp", Qt::Key_S}};
-        for (const auto &item : items) {
+        Button(w, "tbMain", "Help")->trigger();
+        using Item = std::tuple<Qt::Key, const char *, Qt::Key>; // Options, About and Support
+        for (const auto &[menuKey, menu, itemKey] : {Item{Qt::Key_T, "mnuTools", Qt::Key_O},
+                                                    Item{Qt::Key_H, "mnuHelp", Qt::Key_A},
+                                                    Item{Qt::Key_H, "mnuHelp", Qt::Key_S}}) {
             ShowActive(&w); // this platform gives no window the focus back after a modal one
             int runs = 0;
             WhenModal<QDialog>([](QDialog *dlg) {
@@ -89,19 +66,23 @@ private Q_SLOTS:
                 dlg->reject();
                 return false;
             }, &runs);
-            pickFromMenu(w, item.menuKey, item.menu, item.itemKey);
+            QTest::keyClick(&w, menuKey, Qt::AltModifier);
+            QTRY_VERIFY(Menu(w, menu)->isVisible());
+            QTest::keyClick(Menu(w, menu), itemKey);
             QTRY_COMPARE(runs, 1);
         }
-        QCOMPARE(fake.helpContexts.size(), 4);
-
         Action(w, "mnuHelpBeginner")->trigger();
         frmTutorial *t = frmTutorial::Instance();
         QVERIFY(t && t->isVisible());
-        t->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(t));
+        ShowActive(t);
         QTest::keyClick(t, Qt::Key_F1);
-        QCOMPARE(fake.helpContexts, QList<int>({0, 0, 0, 0, 0})); // none has a number of its own
         t->close();
+
+        QDialog dlg;
+        SetHelpContextId(&dlg, 90);
+        ShowActive(&dlg);
+        QTest::keyClick(&dlg, Qt::Key_F1);
+        QCOMPARE(fake.helpContexts, QList<int>({0, 0, 0, 0, 0, 0, 90}));
     }
 
     void everyMnemonicAndShortcutIsItsOwn()
@@ -160,7 +141,6 @@ private Q_SLOTS:
 
         // Click the "Adding a link" entry of the contents.
         const int at = int(view->toPlainText().indexOf(QStringLiteral("Adding a link")));
-        QVERIFY(at >= 0);
         QTextCursor cursor(view->document());
         cursor.setPosition(at + 3);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cursorRect(cursor).center());

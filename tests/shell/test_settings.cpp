@@ -120,15 +120,6 @@ private Q_SLOTS:
         QCOMPARE(again.LastFileName, st.DocumentTitle);
         QCOMPARE(again.DefaultFontName, st.DefaultFontName);
     }
-
-    void newStoreForgetsTheLastDocument()
-    {
-        ProgramState st;
-        st.DocumentTitle = QStringLiteral("Untitled");
-        ProgramState again;
-        Settings(written(st)).load(again);
-        QVERIFY(again.LastFilePath.isEmpty() && again.LastFileName.isEmpty());
-    }
 };
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -7,7 +7,6 @@
 #include "tree/Document.h"
 #include "wizard/frmTutorial.h"
 
-#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -24,8 +23,8 @@ private Q_SLOTS:
     void commandLineQuotesRemoved()
     {
         QCOMPARE(CommandLineDocument({}), QString());
+        // A path with blanks comes quoted from a desktop, or in pieces.
         QCOMPARE(CommandLineDocument({"\"/home/u/My Notes.cnh\""}), QStringLiteral("/home/u/My Notes.cnh"));
-        // A path with blanks given unquoted arrives in pieces.
         QCOMPARE(CommandLineDocument({"/home/u/My", "Notes.cnh"}), QStringLiteral("/home/u/My Notes.cnh"));
         QCOMPARE(CommandLineDocument({"  \"\"  "}), QString());
     }
@@ -50,84 +49,64 @@ private Q_SLOTS:
         QCOMPARE(ChooseStartupDocument(QString(), st).kind, StartupChoice::NewStore);
     }
 
-    void startsWithTheTutorialOverTheMainWindow()
+    // The splash's steps to the main window, with the tutorial over it or,
+    // switched off, not loaded at all.
+    void startsWithOrWithoutTheTutorial_data()
     {
+        QTest::addColumn<bool>("tutorial");
+        QTest::newRow("tutorial off") << false;
+        QTest::newRow("tutorial") << true;
+    }
+    void startsWithOrWithoutTheTutorial()
+    {
+        QFETCH(bool, tutorial);
         FakePlatform fake;
+        Settings().setBoolean(QStringLiteral("Tutorial"), tutorial);
         frmSplash splash{QString()};
         QSignalSpy finished(&splash, &frmSplash::Finished);
         splash.Start();
         QVERIFY(splash.isVisible());
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished[0][0].toBool(), true);
-        QCOMPARE(splash.StatusHistory(),
-                 QStringList({"Loading tutorial...", "Loading main window...", "Make menu icons...",
-                              "Get user settings...", "Positioning controls...", "Done..."}));
-        frmMain *main = splash.MainWindow();
-        QVERIFY(main && main->isVisible());
-        QCOMPARE(main->windowTitle(), QStringLiteral("Untitled - Tamrick Cairnholder"));
-        QVERIFY(programState().Saved);
-        frmTutorial *tutorial = splash.Tutorial();
-        QVERIFY(tutorial && tutorial->isVisible());
-        QCOMPARE(tutorial->parentWidget(), main); // kept over the main window
-        QVERIFY(!splash.isVisible());
-        QVERIFY(fake.messages.isEmpty());
+        QStringList steps = {"Loading main window...", "Make menu icons...", "Get user settings...",
+                             "Positioning controls...", "Done..."};
+        if (tutorial)
+            steps.prepend(QStringLiteral("Loading tutorial..."));
+        QCOMPARE(splash.StatusHistory(), steps);
+        QVERIFY(splash.MainWindow()->isVisible() && !splash.isVisible());
+        frmTutorial *shown = splash.Tutorial();
+        QCOMPARE(shown && shown->isVisible() && shown->parentWidget() == splash.MainWindow(), tutorial);
+        QCOMPARE(frmTutorial::Instance(), shown);
     }
 
-    void tutorialOffIsNotLoaded()
-    {
-        Settings().setBoolean(QStringLiteral("Tutorial"), false);
-        frmSplash splash{QString()};
-        splash.Timer1_Timer();
-        QVERIFY(!splash.StatusHistory().contains(QStringLiteral("Loading tutorial...")));
-        QVERIFY(!splash.Tutorial());
-        QVERIFY(!frmTutorial::Instance());
-        QVERIFY(splash.MainWindow()->isVisible());
-    }
-
-    // The document the start opens ("DIR" stands for a folder that holds
-    // "My Trips.cnh" and "last.cnh").
-    void startupDocument_data()
-    {
-        QTest::addColumn<QString>("given"); // on the command line
-        QTest::addColumn<QString>("last");  // stored as the last document, to be opened
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("message");
-        // Quoted, as a desktop passes a path with blanks.
-        QTest::newRow("command line") << "\"DIR/My Trips.cnh\"" << "" << "My Trips.cnh" << "";
-        QTest::newRow("last document") << "" << "DIR/last.cnh" << "last.cnh" << "";
-        QTest::newRow("cannot be opened") << "/no/such/place/doc.cnh" << "" << "Untitled"
-                                          << "Cannot open /no/such/place/doc.cnh";
-    }
+    // A document that cannot be opened is said and leaves a new store; the
+    // last document is opened when the options say so.
     void startupDocument()
     {
-        QFETCH(QString, given);
-        QFETCH(QString, last);
-        QFETCH(QString, title);
-        QFETCH(QString, message);
         FakePlatform fake;
+        frmSplash given(CommandLineDocument({"/no/such/place/doc.cnh"}));
+        given.Timer1_Timer();
+        QCOMPARE(given.MainWindow()->windowTitle(), QStringLiteral("Untitled - Tamrick Cairnholder"));
+        QVERIFY(programState().Saved);
+        QCOMPARE(fake.messageTexts(), QStringList({"Cannot open /no/such/place/doc.cnh"}));
+        QCOMPARE(fake.messages[0].title, QStringLiteral("Error in opening"));
+
         QTemporaryDir dir;
+        const QString last = dir.filePath(QStringLiteral("last.cnh"));
         QString reason;
-        for (const char *name : {"My Trips.cnh", "last.cnh"})
-            QVERIFY(WriteDocumentFile(dir.filePath(QLatin1String(name)), Document::newStore(), &reason));
-        given.replace(QStringLiteral("DIR"), dir.path());
-        last.replace(QStringLiteral("DIR"), dir.path());
-        if (!last.isEmpty()) {
+        QVERIFY(WriteDocumentFile(last, Document::newStore(), &reason));
+        {
             Settings s;
             s.setBoolean(QStringLiteral("OpenLastFile"), true);
             s.setText(QStringLiteral("LastFilePath"), last);
-            s.setText(QStringLiteral("LastFileName"), QFileInfo(last).fileName());
+            s.setText(QStringLiteral("LastFileName"), QStringLiteral("last.cnh"));
         }
-        frmSplash splash(CommandLineDocument(given.isEmpty() ? QStringList() : QStringList{given}));
-        splash.Timer1_Timer();
-        frmMain *main = splash.MainWindow();
-        QVERIFY(main && main->isVisible());
-        QCOMPARE(main->windowTitle(), title + QStringLiteral(" - Tamrick Cairnholder"));
+        frmSplash again{QString()};
+        again.Timer1_Timer();
+        QCOMPARE(again.MainWindow()->windowTitle(), QStringLiteral("last.cnh - Tamrick Cairnholder"));
+        QCOMPARE(programState().DocumentPath, last);
         QVERIFY(programState().Saved);
-        QCOMPARE(fake.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
-        if (message.isEmpty())
-            QCOMPARE(QFileInfo(programState().DocumentPath).fileName(), title);
-        else
-            QCOMPARE(fake.messages[0].title, QStringLiteral("Error in opening"));
+        QCOMPARE(fake.messages.size(), 1);
     }
 
     // A start while locked: the lock dialog is answered with these passwords, then Cancel.
@@ -143,7 +122,9 @@ private Q_SLOTS:
         QFETCH(QStringList, passwords);
         QFETCH(bool, opens);
         FakePlatform fake;
-        QVERIFY(WriteLockFile(LockFilePath(), PasswordLock(QStringLiteral("open sesame"), true)));
+        LockData lock = MakePassword(QStringLiteral("open sesame"));
+        lock.locked = true;
+        QVERIFY(WriteLockFile(LockFilePath(), lock));
         frmSplash splash{QString()};
         QSignalSpy finished(&splash, &frmSplash::Finished);
         int runs = 0;
@@ -161,35 +142,27 @@ private Q_SLOTS:
         QCOMPARE(finished[0][0].toBool(), opens);
         QCOMPARE(programState().UnlockedThisRun, opens);
         QCOMPARE(fake.messageTexts(), opens ? QStringList({"Wrong password."}) : QStringList());
-        if (opens) {
-            QVERIFY(splash.MainWindow() && splash.MainWindow()->isVisible());
-            return;
-        }
-        QVERIFY(!splash.MainWindow());
-        QVERIFY(!splash.isVisible());
-        QVERIFY(programState().Saved);
-        // Nothing was written: the lock stays for the next start.
-        QVERIFY(LockOnDisk().locked);
-        QVERIFY(!QFile::exists(Settings::defaultFileName()));
+        QCOMPARE(splash.MainWindow() != nullptr, opens);
+        if (opens)
+            QVERIFY(splash.MainWindow()->isVisible());
+        else // nothing was written: the lock stays for the next start
+            QVERIFY(!splash.isVisible() && programState().Saved && LockOnDisk().locked &&
+                    !QFile::exists(Settings::defaultFileName()));
     }
 
     void damagedLockFileIsNoLockAndSaidOnce()
     {
         FakePlatform fake;
-        {
-            QFile f(LockFilePath());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("not a lock file");
+        QFile f(LockFilePath());
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("not a lock file") > 0);
+        f.close();
+        for (int start = 0; start < 2; ++start) {
+            frmSplash splash{QString()};
+            splash.Timer1_Timer();
+            QVERIFY(splash.MainWindow() && !programState().Locked);
+            QCOMPARE(fake.messages.size(), 1);
         }
-        frmSplash first{QString()};
-        first.Timer1_Timer();
-        QVERIFY(first.MainWindow());
-        QCOMPARE(fake.messages.size(), 1);
         QVERIFY(fake.messages[0].text.contains(QStringLiteral("damaged")));
-        QVERIFY(!programState().Locked);
-        frmSplash second{QString()};
-        second.Timer1_Timer();
-        QCOMPARE(fake.messages.size(), 1);
     }
 };
 

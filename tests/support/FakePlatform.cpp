@@ -4,16 +4,6 @@ namespace cairn::test {
 
 namespace {
 
-// A service that answers from the test's FakePlatform.
-template <typename Service>
-class Fake : public Service {
-public:
-    explicit Fake(FakePlatform *f) : m_f(f) {}
-
-protected:
-    FakePlatform *m_f;
-};
-
 // The next scripted answer, or `otherwise` when none is left.
 template <typename T>
 T next(QQueue<T> &queue, T otherwise = T())
@@ -21,27 +11,20 @@ T next(QQueue<T> &queue, T otherwise = T())
     return queue.isEmpty() ? otherwise : queue.dequeue();
 }
 
-class Messages final : public Fake<MessageService> {
+// Every service, answering from the test's FakePlatform.
+class Fakes final : public MessageService, public FileDialogService, public ChooserService,
+                    public ShellService, public HelpService, public ErrorReportService {
 public:
-    using Fake::Fake;
+    explicit Fakes(FakePlatform *f) : m_f(f) {}
+
     MsgAnswer show(QWidget *, const QString &text, const QString &title, MsgButtons buttons,
                    MsgIcon icon) override
     {
-        const ShownMessage shown{text, title, buttons, icon};
-        m_f->messages << shown;
-        if (m_f->onMessage)
-            m_f->onMessage(shown);
-        if (!m_f->answers.isEmpty())
-            return m_f->answers.dequeue();
-        if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo)
-            return MsgAnswer::No;
-        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+        m_f->messages << ShownMessage{text, title, buttons, icon};
+        const bool yesNo = buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo;
+        return next(m_f->answers, yesNo ? MsgAnswer::No : buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel);
     }
-};
 
-class Files final : public Fake<FileDialogService> {
-public:
-    using Fake::Fake;
     QString openFile(QWidget *, const QString &title, const QString &, const QString &start) override
     {
         return ask(title, start, m_f->openPaths);
@@ -60,18 +43,6 @@ public:
         return next(m_f->folders);
     }
 
-private:
-    QString ask(const QString &title, const QString &start, QQueue<QString> &paths)
-    {
-        m_f->dialogTitles << title;
-        m_f->dialogStarts << start;
-        return next(paths);
-    }
-};
-
-class Choosers final : public Fake<ChooserService> {
-public:
-    using Fake::Fake;
     bool colour(QWidget *, quint32 *colour) override
     {
         if (!next(m_f->colourAnswers))
@@ -86,54 +57,46 @@ public:
         *font = m_f->nextFont;
         return true;
     }
-    bool fontWithColour(QWidget *, QFont *font, quint32 *colour) override
+    bool fontWithColour(QWidget *, QFont *chosen, quint32 *colour) override
     {
-        m_f->fontStarts << qMakePair(*font, *colour);
-        if (!next(m_f->fontAnswers))
+        m_f->fontStarts << qMakePair(*chosen, *colour);
+        if (!font(nullptr, chosen))
             return false;
-        *font = m_f->nextFont;
         *colour = m_f->nextFontColour;
         return true;
     }
-};
 
-class Shell final : public Fake<ShellService> {
-public:
-    using Fake::Fake;
     int open(QWidget *, const QString &target) override
     {
         m_f->opened << target;
         return m_f->shellResult;
     }
-};
 
-class Help final : public Fake<HelpService> {
-public:
-    using Fake::Fake;
     void show(QWidget *, int contextId) override { m_f->helpContexts << contextId; }
-};
 
-class Errors final : public Fake<ErrorReportService> {
-public:
-    using Fake::Fake;
     ErrorAnswer report(QWidget *, const ErrorDetails &details) override
     {
         m_f->errorReports << details;
         return next(m_f->errorAnswers, ErrorAnswer::Leave);
     }
+
+private:
+    QString ask(const QString &title, const QString &start, QQueue<QString> &paths)
+    {
+        m_f->dialogTitles << title;
+        m_f->dialogStarts << start;
+        return next(paths);
+    }
+
+    FakePlatform *m_f;
 };
 
 } // namespace
 
 FakePlatform::FakePlatform() : m_saved(platform())
 {
-    Platform &p = platform();
-    p.messages = std::make_shared<Messages>(this);
-    p.files = std::make_shared<Files>(this);
-    p.choosers = std::make_shared<Choosers>(this);
-    p.shell = std::make_shared<Shell>(this);
-    p.help = std::make_shared<Help>(this);
-    p.errors = std::make_shared<Errors>(this);
+    const auto fakes = std::make_shared<Fakes>(this);
+    platform() = Platform{fakes, fakes, fakes, fakes, fakes, fakes};
 }
 
 FakePlatform::~FakePlatform() { platform() = m_saved; }

@@ -11,8 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace cairn::test {
 
 struct ShownMessage {
@@ -54,9 +52,6 @@ public:
 
     QList<ErrorDetails> errorReports;
     QQueue<ErrorAnswer> errorAnswers; // empty: Leave
-
-    // Called when a message box is shown, before it answers (may be empty).
-    std::function<void(const ShownMessage &)> onMessage;
 
     // Texts of every message shown so far.
     QStringList messageTexts() const;

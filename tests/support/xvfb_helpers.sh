@@ -1,51 +1,126 @@
-# What the tests on a virtual display share. Each script sources it as
-#   export XVFB_HELPERS="$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh"
-#   . "$XVFB_HELPERS"
-# and the script it runs under xvfb-run sources it again from XVFB_HELPERS.
-
-# A fresh home for one run: a work folder removed on exit, settings with the
-# tutorial off, the real display platform, and the output folder made.
-xvfb_home() {
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    mkdir -p "$1" "$work/config/Tamrick"
-    printf '[General]\nTutorial=False\n' > "$work/config/Tamrick/Cairnholder 1.0.ini"
-    unset QT_QPA_PLATFORM
-    export XDG_CONFIG_HOME="$work/config"
-}
-
-# Waits up to 10 s for a window whose title matches $1 (with $2 "--onlyvisible":
-# one that is shown); its id is left in wid.
-wait_for() {
-    i=0
-    while [ $i -lt 100 ]; do
-        wid=$(xdotool search ${2:-} --name "$1" 2>/dev/null | head -1) && [ -n "$wid" ] && return 0
-        sleep 0.1
-        i=$((i + 1))
-    done
-    echo "no window \"$1\"" >&2
-    return 1
-}
-
-# Waits up to 5 s for process $1 to end; kills it and fails when it does not.
-ended() {
-    i=0
-    while kill -0 "$1" 2>/dev/null; do
-        i=$((i + 1))
-        [ $i -lt 50 ] || { echo "the program is still running" >&2; kill "$1"; return 1; }
-        sleep 0.1
-    done
-}
+# What the scripts on a virtual display share. A script sources it as
+#   . "$(dirname "$0")/../support/xvfb_helpers.sh"; xvfb_home "$@"
+# and the steps it gives on_display see it again.
+export XVFB_HELPERS="${XVFB_HELPERS:-$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh}"
 
 # Document text: the file's field mark and the pilcrow of field definitions.
 s='‡information splitter‡'
 p='¶'
 
-# The start of a document whose root holds one List, "Books", with the given
-# number of columns and entries; the columns and the entries' cells follow,
-# then "‡end of package‡".
+fail() { echo "$1" >&2; exit 1; }
+
+# From a script's arguments (the program, an example document when there
+# are three, the output folder): a fresh home removed on exit, with the
+# tutorial off and the real display platform; doc is the document the
+# program opens, the example copied there.
+xvfb_home() {
+    program=$(realpath "$1")
+    eval "out=\${$#}"
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    doc=$work/doc.cnh
+    mkdir -p "$out" "$work/config/Tamrick"
+    printf '[General]\nTutorial=False\n' > "$work/config/Tamrick/Cairnholder 1.0.ini"
+    [ $# -lt 3 ] || cp "$2" "$doc"
+    unset QT_QPA_PLATFORM
+    export program out work doc XDG_CONFIG_HOME="$work/config"
+}
+
+# Runs the steps on standard input on a new virtual display; any failing
+# step ends them.
+on_display() {
+    xvfb-run -a -s "-screen 0 1024x768x24" sh -c 'set -e; . "$XVFB_HELPERS"; eval "$1"' sh "$(cat)"
+}
+
+# Steps: keys pressed, text typed, a click in a window (at a point from its
+# top left; button $4, or the left), each with a moment for the program to
+# follow; a window given the focus, which with no window manager does not
+# come back by itself; a picture of the screen.
+keys() { xdotool key "$@"; sleep 0.4; }
+typed() { xdotool type --delay 20 "$1"; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.3; }
+focus() { xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true; }
+shot() { sleep 0.3; import -window root "$out/$1.png"; }
+
+# Waits up to 10 s for a shown window whose whole title is $1, leaves its id
+# in wid and focuses it.
+window() {
+    i=0
+    until wid=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1) && [ -n "$wid" ]; do
+        i=$((i + 1)); [ $i -lt 100 ] || fail "no window \"$1\""
+        sleep 0.1
+    done
+    sleep 0.3
+    focus "$wid"
+}
+
+# Waits up to 5 s for no window to have the whole title $1.
+gone() {
+    i=0
+    while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+        i=$((i + 1)); [ $i -lt 50 ] || fail "window \"$1\" still open"
+        sleep 0.1
+    done
+}
+
+# Waits up to 5 s for the program to end; kills it and fails when it does not.
+ended() {
+    i=0
+    while kill -0 "$pid" 2>/dev/null; do
+        i=$((i + 1)); [ $i -lt 50 ] || { kill "$pid"; fail "the program is still running"; }
+        sleep 0.1
+    done
+}
+
+# Starts the program on doc, its process in pid, and waits for the main
+# window, its id in main.
+open_doc() {
+    "$program" "$doc" &
+    pid=$!
+    window "doc.cnh - Tamrick Cairnholder"
+    main=$wid
+    sleep 0.2
+    xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+}
+
+# Saves with Ctrl+S when $1 is "save", then ends the program.
+stop_program() {
+    [ "${1:-}" != save ] || { keys ctrl+s; sleep 0.3; }
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+# Adds a page with Insert and the key $1 and names it $2.
+add_page() {
+    keys alt+i
+    keys "$1"
+    typed "$2"
+    keys Return
+}
+
+# A line of a document for a node: id, parent, name, kind, "level,index",
+# then the line that ends it ($6, or the end of the package).
+node() { printf '%s\n' "$1$s$2$s$3$s$4$s$5$s$s" "${6:-‡end of package‡}"; }
+
+# The start of a document whose root holds one List, "Books", with $1
+# columns and $2 entries; columns and the entries' cells follow, each with
+# its own line, then the end of the package.
 books_list_start() {
-    printf 'FolderMain%s%sNew Store%sNormal%s0,1%s%s\n‡end of package‡\n' "$s" "$s" "$s" "$s" "$s" "$s"
-    printf 'List1%sFolderMain%sBooks%sNewList%s1,2%s%s\n‡information related to the node‡\n' "$s" "$s" "$s" "$s" "$s" "$s"
-    printf '%s%s%s%s\n' "$1" "$s" "$2" "$s"
+    node FolderMain "" "New Store" Normal 0,1
+    node List1 FolderMain Books NewList 1,2 '‡information related to the node‡'
+    printf '%s\n' "$1$s$2$s"
+}
+# A column of the list: name, definition (its pilcrows included), width;
+# the cells of one entry.
+column() { printf '%s\n' "$1$s$2$s$3$s"; }
+cells() { for cell; do printf '%s\n' "$cell$s"; done; }
+
+# Opens doc with the main window at the top left, 900 by 600, and its list,
+# the root's only child, shown.
+open_list() {
+    open_doc
+    xdotool windowmove --sync "$main" 0 0 windowsize --sync "$main" 900 600 >/dev/null 2>&1 || true
+    sleep 0.3
+    click "$main" 40 80
+    keys Home Down
 }

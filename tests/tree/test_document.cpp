@@ -1,4 +1,5 @@
 #include "DocFixtures.h"
+#include "platform/Files.h"
 #include "tree/Document.h"
 #include "tree/NodeModel.h"
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace cairn;
@@ -390,6 +392,25 @@ private Q_SLOTS:
             QCOMPARE(difference(d, fixtures::example()), QString());
         }
         alarm(0);
+    }
+
+    // As the program starts: the save fails with the reason and the process lives on.
+    void aFileSizeLimitFailsTheSaveWithoutEndingTheProcess()
+    {
+        QTemporaryDir dir;
+        const pid_t child = fork();
+        if (child == 0) {
+            IgnoreFileSizeSignal();
+            struct rlimit limit;
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1024; // ulimit -f 1
+            QString reason;
+            const bool saved = setrlimit(RLIMIT_FSIZE, &limit) == 0 && WriteDocumentFile(dir.filePath("a.cnh"), fixtures::example(), &reason);
+            _exit(!saved && reason == QString::fromLocal8Bit(strerror(EFBIG)) ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QCOMPARE(status, 0); // exited with 0, not ended by a signal
     }
 };
 

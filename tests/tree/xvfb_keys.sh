@@ -6,56 +6,34 @@
 # that row in view.
 # Usage: xvfb_keys.sh <program> <output folder>
 set -eu
-program=$1
-out=$2
-export XVFB_HELPERS="$(cd "$(dirname "$0")/../support" && pwd)/xvfb_helpers.sh"
-. "$XVFB_HELPERS"
-xvfb_home "$out"
-
+. "$(dirname "$0")/../support/xvfb_helpers.sh"
+xvfb_home "$@"
 # Folder n is the n-th row below the root with every branch expanded.
-folder() { printf '%s%s%s%s%s%sNormal%s0,%s%s%s\n‡end of package‡\n' "$1" "$s" "$2" "$s" "$3" "$s" "$s" "$4" "$s" "$s"; }
 {
-    folder FolderMain "" "New Store" 1
-    n=0
-    for i in 1 2 3 4 5 6 7 8 9 10; do
-        n=$((n + 1)); top=$n
-        folder "Folder$top" FolderMain "Row $top" $((top + 1))
-        for j in 1 2 3 4 5 6 7 8 9 10; do
-            n=$((n + 1))
-            folder "Folder$n" "Folder$top" "Row $n" $((n + 1))
-        done
+    node FolderMain "" "New Store" Normal 0,1
+    for n in $(seq 1 110); do
+        top=$(( (n - 1) / 11 * 11 + 1 ))
+        [ $n = $top ] && parent=FolderMain || parent=Folder$top
+        node "Folder$n" "$parent" "Row $n" Normal "0,$((n + 1))"
     done
-} > "$work/doc.cnh"
+} > "$doc"
 
-xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
-    program=$1 doc=$2 out=$3
-    "$program" "$doc" &
-    pid=$!
-    . "$XVFB_HELPERS"
-    wait_for "^doc.cnh - Tamrick Cairnholder\$" || exit 1
-    sleep 0.5
-    xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
-    xdotool windowfocus --sync "$wid" >/dev/null 2>&1 || true
-    xdotool mousemove --window "$wid" 40 80 click 1
-    sleep 0.3
-    xdotool key Home KP_Multiply
-    sleep 1
-    xdotool key --delay 10 --repeat 60 Down
-    sleep 1.5
-    import -window root "$out/after-60-down.png"
-    xdotool key F2
-    sleep 0.3
-    xdotool type --delay 20 "Landed"
-    xdotool key Return
-    sleep 0.3
-    xdotool key ctrl+s
-    sleep 0.7
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-' sh "$program" "$work/doc.cnh" "$out"
+on_display <<'STEPS'
+open_doc
+click "$main" 40 80
+xdotool key Home KP_Multiply
+sleep 1
+xdotool key --delay 10 --repeat 60 Down
+sleep 1.5
+import -window root "$out/after-60-down.png"
+keys F2
+typed Landed
+keys Return
+stop_program save
+STEPS
 
-grep -q "^Folder60‡information splitter‡Folder56‡information splitter‡Landed‡" "$work/doc.cnh" || {
-    echo "the 60 presses did not end on the 60th row:" >&2
-    grep "Landed" "$work/doc.cnh" >&2 || echo "no row was renamed" >&2
-    exit 1
+grep -q "^Folder60$s""Folder56$s""Landed$s" "$doc" || {
+    grep "Landed" "$doc" >&2 || echo "no row was renamed" >&2
+    fail "the 60 presses did not end on the 60th row"
 }
 echo "60 Down presses ended on the 60th row; screenshot in $out"

@@ -24,13 +24,6 @@ class TestTutorial : public QObject {
         while (t.Step() < step)
             t.imgNextHover_MouseUp();
     }
-    // A pointer move onto `w`, with `held` buttons down.
-    static void moveOver(QWidget *w, Qt::MouseButtons held = Qt::NoButton)
-    {
-        QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, held,
-                      Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
     // The step's marker is the only one shown.
     static void onlyMarkerOf(const frmTutorial &t, int step)
     {
@@ -72,142 +65,116 @@ private Q_SLOTS:
         onlyMarkerOf(t, 1);
     }
 
-    void finishTakesNextsPlaceOnTheLastStep()
+    void finishTakesNextsPlaceOnTheLastStepAndCloses()
     {
-        frmTutorial t;
-        stepTo(t, 6);
-        onlyMarkerOf(t, 6);
-        QVERIFY(!t.imgFinishNormal->isHidden() && t.imgNextNormal->isHidden());
-        t.imgNextHover_MouseUp(); // not reachable, and nothing happens
-        QCOMPARE(t.Step(), 6);
-
-        // Its hover stays over the background; only Previous resets it.
-        t.imgFinishNormal_MouseMove();
-        t.Form_MouseMove();
-        QCOMPARE(t.LookOf(T::FinishButton), int(T::Hover));
-        QCOMPARE(t.LookOf(T::ExitButton), int(T::Normal));
-        t.imgPreNormal_MouseMove();
-        QCOMPARE(t.LookOf(T::FinishButton), int(T::Normal));
-        t.imgFinishNormal_MouseMove();
-        t.imgFinishHover_MouseDown();
-        QCOMPARE(t.LookOf(T::FinishButton), int(T::Pressed));
-
-        t.imgPreHover_MouseUp();
-        QCOMPARE(t.Step(), 5);
-        QVERIFY(t.imgFinishNormal->isHidden() && !t.imgNextNormal->isHidden());
-    }
-
-    void closes_data()
-    {
-        QTest::addColumn<bool>("finish");
-        QTest::newRow("Finish on the last step") << true;
-        QTest::newRow("Esc on the check box") << false;
-    }
-    void closes()
-    {
-        QFETCH(bool, finish);
         auto *t = new frmTutorial;
         QPointer<frmTutorial> watch(t);
+        stepTo(*t, 6);
+        onlyMarkerOf(*t, 6);
+        QVERIFY(!t->imgFinishNormal->isHidden() && t->imgNextNormal->isHidden());
+        t->imgNextHover_MouseUp(); // not reachable, and nothing happens
+        QCOMPARE(t->Step(), 6);
+
+        // Its hover stays over the background; only Previous resets it.
+        t->imgFinishNormal_MouseMove();
+        t->Form_MouseMove();
+        QCOMPARE(t->LookOf(T::FinishButton), int(T::Hover));
+        QCOMPARE(t->LookOf(T::ExitButton), int(T::Normal));
+        t->imgPreNormal_MouseMove();
+        QCOMPARE(t->LookOf(T::FinishButton), int(T::Normal));
+        t->imgFinishNormal_MouseMove();
+        t->imgFinishHover_MouseDown();
+        QCOMPARE(t->LookOf(T::FinishButton), int(T::Pressed));
+
+        t->imgPreHover_MouseUp();
+        QCOMPARE(t->Step(), 5);
+        QVERIFY(t->imgFinishNormal->isHidden() && !t->imgNextNormal->isHidden());
         t->show();
-        QVERIFY(QTest::qWaitForWindowExposed(t));
-        if (finish) {
-            stepTo(*t, 6);
-            t->imgFinishHover_MouseUp();
-        } else {
-            t->chkShow->setFocus();
-            QTest::keyClick(t->chkShow, Qt::Key_Escape);
-        }
+        stepTo(*t, 6);
+        t->imgFinishHover_MouseUp();
         QTRY_VERIFY(!watch);
     }
 
-    void checkBoxSwitchesTheOptionAtOnce()
+    void checkBoxSwitchesTheOptionAtOnceAndEscCloses()
     {
         programState().ShowTutorial = false;
-        frmTutorial t;
-        QVERIFY(!t.chkShow->isChecked());
-        t.chkShow->click();
+        auto *t = new frmTutorial;
+        QPointer<frmTutorial> watch(t);
+        QVERIFY(!t->chkShow->isChecked());
+        t->chkShow->click();
         QVERIFY(programState().ShowTutorial);
-        t.chkShow->click();
+        t->chkShow->click();
         QVERIFY(!programState().ShowTutorial);
-        t.imgExitHover_MouseUp(); // closing leaves it as the box set it
-        QVERIFY(!programState().ShowTutorial);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        t->chkShow->setFocus();
+        QTest::keyClick(t->chkShow, Qt::Key_Escape);
+        QTRY_VERIFY(!watch);
+        QVERIFY(!programState().ShowTutorial); // closing leaves it as the box set it
     }
 
     void realPointerKeepsTheHoverAndFindsTheButtonOnTop()
     {
         // Events as a real pointer sends them, through the window.
-        frmTutorial t;
-        t.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t));
-        QWindow *win = t.windowHandle();
-        const QPoint next = t.imgNextNormal->geometry().center();
-        QTest::mouseMove(win, next);
-        QTest::mouseMove(win, next + QPoint(3, 1)); // now over the hover picture
-        QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
-        QTest::mouseMove(win, next + QPoint(5, 2));
-        QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
-
-        // Step 1: Previous takes no hover look, and a press on it does nothing.
-        const QPoint previous = t.imgPreNormal->geometry().center() + QPoint(2, 0);
-        QTest::mouseMove(win, previous - QPoint(2, 0));
-        QTest::mouseMove(win, previous);
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
-        QTest::mousePress(win, Qt::LeftButton, {}, previous);
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
-        QTest::mouseRelease(win, Qt::LeftButton, {}, previous);
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal));
-        QCOMPARE(t.Step(), 1);
-
-        // On the last step the pointer in Next's place is over Finish.
-        stepTo(t, 6);
-        QTest::mouseMove(win, next);
-        QTest::mouseMove(win, next + QPoint(3, 1));
-        QCOMPARE(t.LookOf(T::FinishButton), int(T::Hover));
-    }
-
-    void aTapWithoutAMoveFirstStillClicks()
-    {
-        // A press that comes with no move before it (a touch screen's tap),
-        // and a move while the button is held.
         auto *t = new frmTutorial;
         QPointer<frmTutorial> watch(t);
         t->show();
         QVERIFY(QTest::qWaitForWindowExposed(t));
         QWindow *win = t->windowHandle();
+        // A press that comes with no move before it (a touch screen's tap).
         const QPoint next = t->imgNextNormal->geometry().center();
         QTest::mousePress(win, Qt::LeftButton, {}, next);
         QCOMPARE(t->LookOf(T::NextButton), int(T::Pressed));
         QTest::mouseRelease(win, Qt::LeftButton, {}, next);
         QCOMPARE(t->Step(), 2);
 
+        QTest::mouseMove(win, next - QPoint(3, 1));
+        QTest::mouseMove(win, next); // now over the hover picture
+        QCOMPARE(t->LookOf(T::NextButton), int(T::Hover));
+        QTest::mouseMove(win, next + QPoint(2, 1));
+        QCOMPARE(t->LookOf(T::NextButton), int(T::Hover));
+        // Any button presses, right as well as left; the release comes to the
+        // pressed picture that now lies on top.
+        QTest::mousePress(win, Qt::RightButton, {}, next + QPoint(2, 1));
+        QCOMPARE(t->LookOf(T::NextButton), int(T::Pressed));
+        QTest::mouseRelease(win, Qt::RightButton, {}, next + QPoint(2, 1));
+        QCOMPARE(t->Step(), 3);
+        // A text on a page passes the move on to its frame.
+        QTest::mouseMove(win, t->imgExitNormal->geometry().center());
+        QCOMPARE(t->LookOf(T::ExitButton), int(T::Hover));
+        QLabel *text = t->fraStep[3]->findChild<QLabel *>();
+        QVERIFY(text && text->isVisible());
+        QTest::mouseMove(win, text->mapTo(t, text->rect().center()));
+        QCOMPARE(t->LookOf(T::ExitButton), int(T::Normal));
+
+        // Step 1: Previous takes no hover look, and a press on it does nothing.
+        t->imgPreHover_MouseUp();
+        t->imgPreHover_MouseUp();
+        const QPoint previous = t->imgPreNormal->geometry().center();
+        QTest::mouseMove(win, previous - QPoint(2, 0));
+        QTest::mouseMove(win, previous);
+        QCOMPARE(t->LookOf(T::PreviousButton), int(T::Normal));
+        QTest::mousePress(win, Qt::LeftButton, {}, previous);
+        QCOMPARE(t->LookOf(T::PreviousButton), int(T::Normal));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, previous);
+        QCOMPARE(t->LookOf(T::PreviousButton), int(T::Normal));
+        QCOMPARE(t->Step(), 1);
+
+        // On the last step the pointer in Next's place is over Finish.
+        stepTo(*t, 6);
+        QTest::mouseMove(win, next - QPoint(3, 1));
+        QTest::mouseMove(win, next);
+        QCOMPARE(t->LookOf(T::FinishButton), int(T::Hover));
+
+        // A move while the button is held keeps the pressed look.
         const QPoint exit = t->imgExitNormal->geometry().center();
         QTest::mousePress(win, Qt::LeftButton, {}, exit);
-        moveOver(t->imgExitNormal, Qt::LeftButton);
+        QMouseEvent held(QEvent::MouseMove, QPointF(5, 5), t->imgExitNormal->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t->imgExitNormal, &held);
         QCOMPARE(t->LookOf(T::ExitButton), int(T::Pressed));
         QTest::mouseRelease(win, Qt::LeftButton, {}, exit);
         QTRY_VERIFY(!watch);
-    }
-
-    void mouseEventsReachTheHandlers()
-    {
-        frmTutorial t;
-        t.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t));
-        moveOver(t.imgNextNormal);
-        QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
-        // Any button presses, right as well as left; the release comes to the
-        // pressed picture that now lies on top.
-        QTest::mousePress(t.imgNextHover, Qt::RightButton, {}, QPoint(50, 16));
-        QCOMPARE(t.LookOf(T::NextButton), int(T::Pressed));
-        QTest::mouseRelease(t.imgNextClick, Qt::RightButton, {}, QPoint(50, 16));
-        QCOMPARE(t.Step(), 2);
-        moveOver(t.imgExitNormal);
-        QCOMPARE(t.LookOf(T::ExitButton), int(T::Hover));
-        // A text on a page passes the move on to its frame.
-        QLabel *text = t.fraStep[2]->findChild<QLabel *>();
-        QVERIFY(text);
-        moveOver(text);
-        QCOMPARE(t.LookOf(T::ExitButton), int(T::Normal));
     }
 
     void helpMenuBringsItForwardWithoutChangingTheStep()

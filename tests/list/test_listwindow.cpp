@@ -1,0 +1,719 @@
+// The list windows over the main window, with scripted message boxes and
+// choosers: the page and its toolbar, the entry dialog and the fields
+// dialogs. What a user types and clicks through from start to save is done
+// on a virtual display (xvfb_list.sh, xvfb_entry.sh, xvfb_fields.sh).
+#include "DocFixtures.h"
+#include "MainWindowFixture.h"
+#include "folder/FolderPage.h"
+#include "list/FieldListView.h"
+#include "list/ListPage.h"
+#include "list/ListValues.h"
+#include "list/frmAddItem.h"
+#include "list/frmAddNew.h"
+#include "list/frmConstraint.h"
+#include "list/frmData.h"
+#include "list/frmListPro.h"
+#include "list/frmMonthView.h"
+#include "list/ucDate.h"
+#include "shell/NoteBoxes.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTreeView>
+
+using namespace cairn;
+using namespace cairn::test;
+
+namespace {
+
+const QString P = QString(FieldSeparator);
+const QString M = u',' + CannotChangeMarker();
+
+// List n under the root: its columns as "name:definition", its entries.
+DocNode ListNode(int n, const QString &name, const QStringList &columns, const QList<QStringList> &entries,
+                 const QString &note = {})
+{
+    ListBody body;
+    for (const QString &c : columns)
+        body.columns.append({c.section(u':', 0, 0), c.section(u':', 1), 1440});
+    body.entries = entries;
+    return fixtures::node(QString("List%1").arg(n), "FolderMain", name, "NewList", QString("%1,%2").arg(n).arg(n + 1),
+                          note, body);
+}
+
+Document Lists(const QList<DocNode> &lists)
+{
+    Document d;
+    d.nodes = QList<DocNode>{fixtures::root()} + lists;
+    return d;
+}
+
+// "Books" (two fields, five entries), "Bare" (no columns, three entries)
+// and "Damaged" (a definition without its pilcrow, a type of no known kind).
+Document shelf()
+{
+    return Lists({ListNode(1, "Books", {"Title:Text,,0,0,0" + P, "Pages:Number,,0,0,0" + P},
+                           {{"1", "300"}, {"2", "20"}, {"3", ""}, {"4", "100"}, {"5", "9"}}),
+                  ListNode(2, "Bare", {}, {{"x"}, {"y"}, {"z"}}),
+                  ListNode(3, "Damaged", {"Odd:Number,,0", "Kind:Colour,,0,0,0" + P}, {{"a", ""}, {"b", "p"}, {"c", "q"}}, "odd ones")});
+}
+
+// "Books": a Text with a choice, a Number, an Email Address and a Date;
+// "Odd": a column of no known type before a Text, a Yes / No and paths.
+Document books()
+{
+    return Lists({ListNode(1, "Books", {"Title:Text,,0,0,0" + P + "red" + P + "blue", "Pages:Number,,0,0,0" + P,
+                                        "Mail:Email Address,,0,0,0" + P, "Bought:Date,,0,0,0" + P},
+                           {{"Dune", "412", "a@b.org", "Dec 25,2020"}, {"Emma", "300", "", ""}}),
+                  ListNode(2, "Odd", {"Kind:Colour,,0,0,0" + P, "Name:Text,,0,0,0" + P, "Flag:Yes / No,,0,1,0" + P,
+                                      "Shelf:Folder Path,,0,0,0" + P, "Scan:File Path,,0,0,0" + P},
+                           {{"teal", "x", "yes", "/srv", "/a.txt"}})});
+}
+
+// "Three": fields A (text, allowed a and b, right-aligned), B (number,
+// increasing), C (date) and two entries.
+Document three()
+{
+    return Lists({ListNode(1, "Three", {"A:Text,right,0,0,0" + P + "a" + P + "b", "B:Number,,1,0,0" + P, "C:Date,,0,0,1" + P},
+                           {{"a1", "b1", "c1"}, {"a2", "b2", "c2"}})});
+}
+
+// The window open on a document of lists, one of them shown.
+struct Window : MainWindow {
+    QString file;
+    explicit Window(const Document &document, const QString &shown = "List1")
+    {
+        file = OpenWritten(main, dir, "lists.cnh", document);
+        main.resize(800, 600);
+        main.SelectNode(shown);
+    }
+    ListPage &page() { return main.Lists(); }
+    ListPageModel &list() { return *page().shown(); }
+    QTreeView *view() { return page().view(); }
+    QAction *button(const char *key) { return Button(main, "tbList", key); }
+    // Only these entries selected, the first of them current.
+    void select(std::initializer_list<int> rows)
+    {
+        view()->clearSelection();
+        for (int r : rows)
+            view()->selectionModel()->select(view()->model()->index(r, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (rows.size())
+            view()->selectionModel()->setCurrentIndex(view()->model()->index(*rows.begin(), 0), QItemSelectionModel::NoUpdate);
+    }
+    QModelIndexList selected() { return view()->selectionModel()->selectedRows(); }
+    QStringList firstCells()
+    {
+        QStringList out;
+        for (qsizetype r = 0; r < list().entryCount(); ++r)
+            out << list().cell(r, 0);
+        return out;
+    }
+    void showAndFocus(QWidget *w)
+    {
+        main.show();
+        QApplication::setActiveWindow(&main);
+        w->setFocus();
+        QTRY_VERIFY(w->hasFocus());
+    }
+    // Closed dialogs deleted, as the event loop does.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // The entry dialog for the selected entry (modify) or a new one, as the user opens it.
+    frmData *open(bool modify)
+    {
+        if (modify)
+            page().lvList_DblClick();
+        else
+            button("New")->trigger();
+        return page().entryDialog();
+    }
+    // A new entry's dialog opened from the shown and active window.
+    frmData *openActive()
+    {
+        main.show();
+        QApplication::setActiveWindow(&main);
+        if (!QTest::qWaitForWindowActive(&main))
+            qFatal("the main window did not become active");
+        frmData *dialog = open(false);
+        if (!QTest::qWaitForWindowActive(dialog))
+            qFatal("the entry dialog did not become active");
+        return dialog;
+    }
+};
+
+// A dialog's toolbar button by its key, as the window's are found.
+QAction *button(QToolBar *bar, const char *key) { return Part<QAction>(*bar, bar->objectName() + u'.' + key); }
+// A button of a dialog's toolbar pressed (nothing happens when it is off).
+void press(QToolBar *bar, const char *key) { button(bar, key)->trigger(); }
+
+FieldRow row(const QString &name, const QString &tag, const QString &key = {})
+{
+    return {name, FieldFlagText(tag, 1), FieldFlagText(tag, 3), FieldFlagText(tag, 4), tag, key};
+}
+
+} // namespace
+
+class TestListWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void buttonsFollowTheSelectionByMouseAndKeyboard()
+    {
+        Window w(shelf());
+        QVERIFY(w.button("New")->isEnabled());
+        QVERIFY(!w.button("Delete")->isEnabled());
+        w.showAndFocus(w.view());
+        QTest::mouseClick(w.view()->viewport(), Qt::LeftButton, {},
+                          w.view()->visualRect(w.view()->model()->index(1, 0)).center());
+        QVERIFY(w.button("Delete")->isEnabled());
+        w.view()->clearSelection();
+        QVERIFY(!w.button("Delete")->isEnabled());
+        QTest::keyClick(w.view(), Qt::Key_Down, Qt::ShiftModifier);
+        QVERIFY(w.button("Delete")->isEnabled());
+        // The Delete key in the note box is not the list's.
+        w.showAndFocus(w.main.Boxes().view());
+        QTest::keyClick(w.main.Boxes().view(), Qt::Key_Delete);
+
+        // A list without columns cannot take a new entry; a double-click
+        // with nothing selected asks nothing and changes nothing.
+        w.main.SelectNode("List2");
+        QVERIFY(!w.button("New")->isEnabled());
+        QVERIFY(!w.button("Delete")->isEnabled());
+        QTest::mouseDClick(w.view()->viewport(), Qt::LeftButton, {}, QPoint(5, w.view()->viewport()->height() - 5));
+        QVERIFY(w.fake.messages.isEmpty());
+        QVERIFY(programState().Saved);
+    }
+
+    void deletingEntries()
+    {
+        Window w(shelf());
+        w.select({1, 2});
+        w.button("Delete")->trigger(); // the fake answers No: everything stays
+        QCOMPARE(w.list().entryCount(), 5);
+        QVERIFY(programState().Saved);
+
+        // One, three and four of five: the entry now at the lowest removed
+        // position is the selected one.
+        w.select({0, 2, 3});
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        w.button("Delete")->trigger();
+        QCOMPARE(w.fake.messages.size(), 2);
+        QCOMPARE(w.fake.messages.at(1).text, QString("Are you sure you want to delete selected list entries?"));
+        QCOMPARE(w.fake.messages.at(1).title, QString("Deletion confirm"));
+        QCOMPARE(w.fake.messages.at(1).buttons, MsgButtons::YesNo);
+        QCOMPARE(w.firstCells(), QStringList({"2", "5"}));
+        QCOMPARE(w.main.PanelText(2), QString("List (2 entries)"));
+        QVERIFY(!programState().Saved);
+        QVERIFY(w.enabled("mnuFileSave"));
+        QCOMPARE(w.view()->currentIndex().row(), 0);
+        QCOMPARE(w.selected().size(), 1);
+        QVERIFY(w.button("Delete")->isEnabled());
+
+        // The last entries: the new last one is selected.
+        w.select({1});
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        w.button("Delete")->trigger();
+        QCOMPARE(w.fake.messages.at(2).text, QString("Are you sure you want to delete selected list entry?"));
+        QCOMPARE(w.firstCells(), QStringList({"2"}));
+        QCOMPARE(w.view()->currentIndex().row(), 0);
+        QCOMPARE(w.main.PanelText(2), QString("List (1 entry)"));
+        w.main.mnuFileSave_Click();
+        QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list().entries, QList<QStringList>({{"2", "20"}}));
+
+        // Yes with nothing selected removes nothing, yet counts as a change.
+        w.view()->clearSelection();
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        w.page().tbList_ButtonClick(w.button("Delete"));
+        QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected list entry?"));
+        QCOMPARE(w.list().entryCount(), 1);
+        QVERIFY(!programState().Saved);
+    }
+
+    // The rest of the properties dialog is every node's (the note tests).
+    void propertiesAfterAClickInTheFolderPageNameThatList()
+    {
+        Window w(shelf(), "FolderMain");
+        w.showAndFocus(w.main.Folders().lstviwIcon);
+        QListWidget *icons = w.main.Folders().lstviwIcon;
+        QTest::mouseClick(icons->viewport(), Qt::LeftButton, {}, icons->visualItemRect(icons->item(2)).center());
+        // An empty name is refused and the dialog stays; a blank is a name.
+        onDialog<frmListPro>([&w](frmListPro *d) {
+            QCOMPARE(d->txtLabel->text(), QString("Damaged"));
+            QCOMPARE(d->txtNote->toPlainText(), QString("odd ones"));
+            d->txtLabel->clear();
+            d->cmdOK->click();
+            QCOMPARE(w.fake.messages.last().text, QString("Please enter a name for the selected List."));
+            QVERIFY(d->isVisible());
+            d->txtLabel->setText(" ");
+            d->txtNote->setPlainText("new note");
+            d->cmdOK->click();
+        });
+        w.main.mnuNodeProperties_Click();
+        QCOMPARE(w.main.Nodes().find("List3")->Text(), QString(" "));
+        QCOMPARE(w.main.LoadNoteBox("List3")->toPlainText(), QString("new note"));
+        QCOMPARE(icons->item(2)->text(), QString(" "));
+        QVERIFY(w.enabled("mnuFileSave"));
+    }
+
+    void listsReadSortAndSaveAsRead()
+    {
+        Window w(shelf());
+        const QByteArray read = fixtures::fileBytes(w.file);
+        // Sorts that leave the order as it was are no change: the damaged
+        // column sorts as text, the unknown type too.
+        w.main.SelectNode("List3");
+        w.page().lvList_ColumnClick(0);
+        w.page().lvList_ColumnClick(1);
+        QCOMPARE(w.firstCells(), QStringList({"a", "b", "c"}));
+        w.main.SelectNode("List2");
+        w.page().lvList_ColumnClick(0); // no columns: nothing to click
+        w.main.SelectNode("List1");
+        w.page().lvList_ColumnClick(0);
+        QCOMPARE(w.page().shown()->sortMark(0), 1);
+        QVERIFY(programState().Saved);
+        w.main.mnuFileSave_Click();
+        QCOMPARE(fixtures::fileBytes(w.file), read);
+
+        // A sort that moves entries is saved in its order, with the rest as read.
+        w.page().lvList_ColumnClick(1);
+        QCOMPARE(w.firstCells(), QStringList({"3", "5", "2", "4", "1"}));
+        QVERIFY(!programState().Saved);
+        w.main.mnuFileSave_Click();
+        ListBody expected = shelf().nodes.at(1).body.list();
+        expected.entries = {expected.entries[2], expected.entries[4], expected.entries[1], expected.entries[3],
+                            expected.entries[0]};
+        QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list(), expected);
+    }
+
+    void addingAndModifying()
+    {
+        Window w(books());
+        frmData *dialog = w.open(false);
+        QVERIFY(dialog && !dialog->isModal());
+        // One at a time: the Insert key and a double-click bring the open one.
+        w.page().insertKey();
+        w.select({0});
+        QCOMPARE(w.open(true), dialog);
+        QVERIFY(!dialog->modifying());
+        QCOMPARE(dialog->datMain->values(), QStringList({"red", "0", "", ""})); // the first allowed string
+        QCOMPARE(dialog->datMain->dropDown(0)->count(), 2);
+        dialog->datMain->setText(0, "Zed");
+        dialog->datMain->setText(1, "7");
+        dialog->datMain->setText(2, "z@y.org");
+        dialog->cmdOK_Click();
+        w.settle();
+        QVERIFY(!w.page().entryDialog());
+        QCOMPARE(w.list().body().entries.last(), QStringList({"Zed", "7", "z@y.org", ""}));
+        QCOMPARE(w.main.PanelText(2), "List (3 entries)");
+        QVERIFY(!programState().Saved);
+        QCOMPARE(w.selected(), QModelIndexList{w.list().index(2, 0)});
+
+        // In a sorted list the new entry goes to its place and is current there.
+        w.page().lvList_ColumnClick(0);
+        dialog = w.open(false);
+        dialog->datMain->setText(0, "Anna");
+        dialog->cmdOK_Click();
+        QCOMPARE(w.list().cell(0, 0), "Anna");
+        QCOMPARE(w.selected(), QModelIndexList{w.list().index(0, 0)});
+        QCOMPARE(w.view()->currentIndex().row(), 0);
+    }
+
+    void unknownColumnKeepsItsValuesAndPathsBrowse()
+    {
+        Window w(books(), "List2");
+        w.select({0});
+        frmData *dialog = w.open(true);
+        QCOMPARE(dialog->datMain->values(), QStringList({"teal", "x", "Yes", "/srv", "/a.txt"}));
+        dialog->datMain->setText(1, "y");
+        // a cancelled chooser keeps the box, a chosen file replaces it
+        w.fake.folders.enqueue("");
+        QTest::mouseClick(dialog->datMain->sideButton(3), Qt::LeftButton);
+        w.fake.openPaths.enqueue("/b.png");
+        QTest::mouseClick(dialog->datMain->sideButton(4), Qt::LeftButton);
+        QCOMPARE(w.fake.dialogTitles.first(), "Select a folder");
+        dialog->cmdOK_Click();
+        QCOMPARE(w.list().body().entries.first(), QStringList({"teal", "y", "Yes", "/srv", "/b.png"}));
+
+        dialog = w.open(false); // the check flag ticks the new entry's box
+        dialog->datMain->setText(0, "plum");
+        dialog->cmdOK_Click();
+        QCOMPARE(w.list().body().entries.last(), QStringList({"plum", "", "Yes", "", ""}));
+    }
+
+    void badAddressAsksAgainUnlessCancelled()
+    {
+        Window w(books());
+        QPointer<frmData> dialog = w.openActive();
+        auto *mail = qobject_cast<QLineEdit *>(dialog->datMain->box(2));
+        // activated, the dialog moves the focus from the first row's
+        // drop-down past the number box to the address
+        QTRY_COMPARE(QApplication::focusWidget(), mail);
+        mail->setText("bad");
+        QTest::keyClick(mail, Qt::Key_Return);
+        QCOMPARE(w.fake.messages.size(), 1);
+        QCOMPARE(w.fake.messages.at(0).title, "Wrong email address");
+        QCOMPARE(w.fake.messages.at(0).text, "The email address you've entered does not seem to be correct.\n"
+                                             "It must be something like 'ann@example.org'.");
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(mail->hasFocus());
+        QCOMPARE(mail->selectedText(), "bad");
+        // leaving the box for another row asks too (the entry script); for Cancel it does not
+        QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+        w.settle();
+        QVERIFY(!dialog);
+        QCOMPARE(w.fake.messages.size(), 1);
+        QCOMPARE(w.list().entryCount(), 2);
+    }
+
+    void numberAndDateBoxesWhenLeft()
+    {
+        Window w(books());
+        frmData *dialog = w.openActive();
+        auto *number = qobject_cast<QLineEdit *>(dialog->datMain->box(1));
+        // back from the main window, the focus moves two stops on again
+        QApplication::setActiveWindow(&w.main);
+        QVERIFY(QTest::qWaitForWindowActive(&w.main));
+        number->setFocus();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->datMain->box(3));
+
+        number->setFocus();
+        QVERIFY(number->hasFocus());
+        // digits and one point after them; control keys do their work
+        for (const auto &[keys, text] : {std::pair{"1.5.a", "1.5"}, {"1.5\b", "1."}, {".7", "7"}, {"-3,000", "3000"}}) {
+            number->clear();
+            QTest::keyClicks(number, keys);
+            QCOMPARE(number->text(), QString(text));
+        }
+        number->setText("nan");
+        dialog->datMain->box(3)->setFocus();
+        QCOMPARE(number->text(), "0");
+        qobject_cast<QLineEdit *>(dialog->datMain->box(3))->setText("hello");
+        dialog->cmdOK_Click(); // Enter leaves no box: OK runs the step itself
+        QCOMPARE(w.list().body().entries.last().at(3), EditorDateText(QDate::currentDate()));
+    }
+
+    void boundToItsPageAndEntry()
+    {
+        Window w(books());
+        ListPageModel *books = &w.list();
+        w.select({1});
+        frmData *dialog = w.open(true);
+        dialog->datMain->setText(1, "9");
+        w.select({0});
+        w.main.SelectNode("List2");
+        const QString panel = w.main.PanelText(2);
+        dialog->cmdOK_Click();
+        QCOMPARE(books->body().entries.at(1), QStringList({"Emma", "9", "", ""}));
+        QCOMPARE(books->cell(0, 1), "412");
+        QCOMPARE(w.list().body().entries, QList<QStringList>({{"teal", "x", "yes", "/srv", "/a.txt"}}));
+        QCOMPARE(w.main.PanelText(2), panel); // no count of another page
+
+        // an entry deleted before it: the dialog follows its own entry
+        w.main.SelectNode("List1");
+        w.select({1});
+        QPointer<frmData> open = w.open(true);
+        books->removeEntries({0});
+        QVERIFY(open);
+        QCOMPARE(open->row(), 0);
+        // its own entry deleted: closed
+        books->removeEntries({0});
+        w.settle();
+        QVERIFY(!open);
+
+        // the fields changed: closed without writing
+        open = w.open(false);
+        ListBody other = books->body();
+        other.columns.removeLast();
+        books->setBody(other);
+        w.settle();
+        QVERIFY(!open);
+        QCOMPARE(books->entryCount(), 0);
+
+        // its node deleted: closed
+        open = w.open(false);
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        w.main.mnuNodeDelete_Click();
+        w.settle();
+        QVERIFY(!open);
+    }
+
+    void manyFieldsScroll()
+    {
+        Window w(books());
+        w.add(KindList, RootKey);
+        ListBody wide;
+        for (int c = 0; c < 20; ++c)
+            wide.columns.append({QString("F%1").arg(c), (c == 17 ? "Date,,0,0,0" : "Text,,0,0,0") + P, 900});
+        w.list().setBody(wide);
+        w.main.show();
+        ucDate *editor = w.open(false)->datMain;
+        QScrollBar *bar = editor->scrollBar();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->maximum(), EditorSheetHeight(20) - editor->viewport()->height());
+        bar->setValue(bar->maximum());
+        QCOMPARE(editor->sheet()->y(), -bar->maximum());
+        // the calendar opens under its box, wherever the sheet is scrolled
+        editor->openCalendar(17);
+        QTRY_VERIFY(editor->calendar());
+        QCOMPARE(editor->calendar()->geometry().topLeft(), editor->box(17)->mapToGlobal(QPoint(0, 20)));
+        w.page().entryDialog()->reject();
+    }
+
+    void calendarWritesOnADayClickOnly()
+    {
+        Window w(books());
+        frmData *dialog = w.openActive();
+        ucDate *editor = dialog->datMain;
+        QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
+        QPointer<frmMonthView> calendar = editor->calendar();
+        QVERIFY(calendar);
+        QCOMPARE(calendar->MonthView1->selectedDate(), QDate::currentDate());
+        auto *days = calendar->MonthView1->findChild<QTableView *>();
+        // moving through the days, Enter and another month write nothing; Escape closes
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Return);
+        calendar->MonthView1->showNextMonth();
+        QVERIFY(calendar);
+        QCOMPARE(editor->Text(3), QString());
+        QTest::keyClick(days, Qt::Key_Escape);
+        w.settle();
+        QVERIFY(!calendar);
+        QCOMPARE(editor->Text(3), QString());
+
+        // a day clicked is written, and the focus moves on from the date box
+        QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
+        calendar = editor->calendar();
+        days = calendar->MonthView1->findChild<QTableView *>();
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->model()->index(3, 3)).center());
+        const QDate picked = calendar ? calendar->MonthView1->selectedDate() : QDate();
+        w.settle();
+        QVERIFY(!calendar);
+        QVERIFY(picked.isValid());
+        QCOMPARE(editor->Text(3), EditorDateText(picked));
+        QCOMPARE(QApplication::focusWidget(), dialog->cmdOK);
+        dialog->reject();
+    }
+
+    void fieldsCancelLeavesTheSavedBytesAndOkRebuilds()
+    {
+        Window w(three());
+        const QByteArray read = fixtures::fileBytes(w.file);
+        onDialog<frmAddItem>([](frmAddItem *d) {
+            d->lvItems->selectRow(0);
+            press(d->tbButtons, "Down");
+            onDialog<frmAddNew>([](frmAddNew *p) {
+                p->txtName->setText("renamed");
+                p->cmdOK->click();
+            });
+            press(d->tbButtons, "Property");
+            press(d->tbButtons, "Delete"); // edited, the field is deleted without a question
+            d->cmdCancel->click();
+        });
+        w.page().showFieldsDialog();
+        QCOMPARE(w.list().body(), three().nodes.at(1).body.list());
+        QVERIFY(!w.list().isEdited());
+        w.main.mnuFileSave_Click();
+        QCOMPARE(fixtures::fileBytes(w.file), read);
+
+        onDialog<frmAddItem>([&w](frmAddItem *d) {
+            QCOMPARE(d->lvItems->count(), 3);
+            QCOMPARE(d->lvItems->row(2).tag, "Date,,0,0,1" + P + M);
+            QVERIFY(!button(d->tbButtons, "Delete")->isEnabled()); // no current row yet
+            d->lvItems->selectRow(2);
+            d->SetButtons();
+            QVERIFY(!button(d->tbButtons, "Down")->isEnabled());
+            press(d->tbButtons, "Up");
+            press(d->tbButtons, "Up"); // C, A, B
+            QCOMPARE(d->lvItems->currentRow(), 0);
+            QVERIFY(!button(d->tbButtons, "Up")->isEnabled());
+            onDialog<frmAddNew>([](frmAddNew *p) {
+                p->txtName->setText("D");
+                p->cmdOK->click();
+            });
+            press(d->tbButtons, "AddNew"); // C, A, B, D
+            d->lvItems->selectRow(2);
+            w.fake.answers.enqueue(MsgAnswer::No);
+            press(d->tbButtons, "Delete");
+            QCOMPARE(d->lvItems->count(), 4);
+            QCOMPARE(w.fake.messages.last().title, QString("Delete a field"));
+            QCOMPARE(w.fake.messages.last().text,
+                     QString("The data in the selected field will be deleted.\nAre you sure you want to delete this field?"));
+            w.fake.answers.enqueue(MsgAnswer::Yes);
+            press(d->tbButtons, "Delete"); // C, A, D
+            QCOMPARE(d->lvItems->currentRow(), 2); // the new last row
+            QVERIFY(d->lvItems->currentItem()->isSelected());
+            const int asked = int(w.fake.messages.size());
+            press(d->tbButtons, "Delete"); // D, added here: no question
+            QCOMPARE(int(w.fake.messages.size()), asked);
+            QCOMPARE(d->lvItems->currentRow(), 1);
+            onDialog<frmAddNew>([](frmAddNew *p) {
+                p->txtName->setText("D");
+                p->cboType->setCurrentText("Date");
+                p->chkDate->setChecked(true);
+                p->cmdOK->click();
+            });
+            press(d->tbButtons, "AddNew");
+            d->cmdOK->click();
+        });
+        w.list().ColumnClick(0); // sorted by text before
+        w.page().showFieldsDialog();
+        // C, A and the new D, each with its values; no marker, the default width
+        const ListBody &body = w.list().body();
+        QCOMPARE(body.columns, (QList<ListColumn>{{"C", "Date,,0,0,1" + P}, {"A", "Text,right,0,0,0" + P + "a" + P + "b"}, {"D", "Date,,0,0,1" + P}}));
+        QCOMPARE(body.entries, (QList<QStringList>{{"c1", "a1", ""}, {"c2", "a2", ""}}));
+        QVERIFY(!w.list().Sorted());
+        QVERIFY(!programState().Saved);
+    }
+
+    void propertiesWriteTheListTheyAreGiven()
+    {
+        Window w(three());
+        FieldListView fields, wizard;
+        fields.setRows({row("A", "Text,right,1,0,0" + P + "a" + M, "No1"), row("B", "Yes / No,,0,1,0" + P + M, "No2")});
+        wizard.setRows({row("W1", "Text,,0,0,0" + P), row("W2", "Date,right,1,0,1" + P)});
+        const QList<FieldRow> wizardBefore = wizard.rows(), fieldsBefore = fields.rows();
+        // The properties dialog for list and target, changed by change, then OK.
+        const auto properties = [&w](FieldListView &list, FieldTarget target, auto change) {
+            frmAddNew p(&w.main, nullptr, list, target);
+            change(p);
+            p.cmdOK_Click();
+        };
+        // Stale flags from an earlier opening change nothing: the target decides.
+        programState().FromWizard = true;
+        programState().WizardEditMode = true;
+        programState().Saved = true;
+
+        fields.selectRow(0);
+        properties(fields, FieldTarget::EditInFields, [](frmAddNew &p) {
+            QCOMPARE(p.txtName->text(), QString("A"));
+            QVERIFY(!p.cboType->isEnabled()); // a field that holds data keeps its type
+            p.txtName->setText("A2");
+        });
+        QCOMPARE(fields.row(0), row("A2", "Text,right,1,0,0" + P + "a", "No1"));
+        QCOMPARE(wizard.rows(), wizardBefore);
+        QVERIFY(!programState().Saved);
+        QVERIFY(!programState().WizardEditMode);
+        // Released at the second edit: the row no longer carries the marker.
+        QVERIFY(frmAddNew(&w.main, nullptr, fields, FieldTarget::EditInFields).cboType->isEnabled());
+
+        programState().Saved = true;
+        wizard.selectRow(1);
+        properties(wizard, FieldTarget::EditInWizard, [](frmAddNew &p) {
+            QVERIFY(p.chkDate->isChecked() && p.chkDate->isEnabled());
+            p.cboType->setCurrentText("Number"); // the tick stays though the box is disabled
+            QVERIFY(!p.chkDate->isEnabled());
+        });
+        QCOMPARE(wizard.row(1), row("W2", "Number,,0,0,1" + P)); // a wizard row keeps no alignment
+        QCOMPARE(wizard.currentRow(), 1);
+        properties(wizard, FieldTarget::NewInWizard, [](frmAddNew &p) {
+            QCOMPARE(p.txtName->text(), QString("<Untitled Field>"));
+            QVERIFY(!p.chkCheck->isEnabled() && !p.chkDate->isEnabled());
+            QVERIFY(button(p.Toolbar1, "Constraint")->isEnabled());
+            QVERIFY(p.constraintEditor()->strings().isEmpty());
+        });
+        QCOMPARE(wizard.count(), 3);
+        QCOMPARE(wizard.currentRow(), 2);
+        QCOMPARE(wizard.selectedItems().size(), 1);
+        QVERIFY(programState().Saved); // the wizard's paths leave the flag
+
+        properties(fields, FieldTarget::NewInFields, [](frmAddNew &p) {
+            p.txtName->setText(""); // an empty name is written as it stands
+        });
+        QCOMPARE(fields.row(2), row("", "Text,,0,0,0" + P));
+        QCOMPARE(fields.currentRow(), 2);
+        QVERIFY(!programState().Saved);
+
+        // Cancel and the close box write nothing and reset the wizard's edit flag.
+        fields.selectRow(1);
+        programState().WizardEditMode = true;
+        {
+            frmAddNew p(&w.main, nullptr, fields, FieldTarget::EditInFields);
+            QVERIFY(p.chkCheck->isChecked());
+            p.chkCheck->setChecked(false);
+            p.show();
+            p.close();
+        }
+        QCOMPARE(fields.row(1), fieldsBefore.at(1));
+        QVERIFY(!programState().WizardEditMode);
+    }
+
+    void allowedStringsEditorAndTheDuplicateQuestion()
+    {
+        Window w(three());
+        FieldListView fields;
+        fields.setRows({row("A", "Text,,0,0,0" + P + "a" + P + "b" + M, "No1")});
+        fields.selectRow(0);
+        frmAddNew p(&w.main, nullptr, fields, FieldTarget::EditInFields);
+        onDialog<frmConstraint>([&w](frmConstraint *c) {
+            QCOMPARE(c->strings(), (QStringList{"a", "b"}));
+            QVERIFY(!button(c->tbButtons, "Delete")->isEnabled()); // nothing selected
+            onDialog<frmEnterString>([](frmEnterString *e) {
+                QTest::keyClicks(e->txtString, QString("re") + FieldSeparator + "d"); // the pilcrow is dropped
+                QCOMPARE(e->txtString->text(), QString("red"));
+                e->txtString->insert(FieldSeparator);
+                QCOMPARE(e->txtString->text(), QString("red"));
+                e->cmdOK->click();
+            });
+            press(c->tbButtons, "New");
+            QCOMPARE(c->strings(), (QStringList{"a", "b", "red"}));
+            QCOMPARE(c->lstStrings->currentRow(), 2);
+            QVERIFY(!button(c->tbButtons, "Down")->isEnabled());
+            c->lstStrings->setCurrentRow(0);
+            press(c->tbButtons, "Delete"); // the first: the new first is selected
+            QCOMPARE(c->lstStrings->currentItem()->text(), QString("b"));
+            press(c->tbButtons, "Down");
+            QCOMPARE(c->strings(), (QStringList{"red", "b"}));
+            press(c->tbButtons, "Delete"); // another: the one above it
+            QCOMPARE(c->lstStrings->currentItem()->text(), QString("red"));
+            c->close(); // the close box stores the list too
+        });
+        press(p.Toolbar1, "Constraint");
+        QCOMPARE(programState().FieldConstraint, QString("red"));
+        // Opened again in the same showing: the list as it was left.
+        onDialog<frmConstraint>([](frmConstraint *c) {
+            QCOMPARE(c->strings(), QStringList{"red"});
+            c->cmdCancel->click();
+        });
+        press(p.Toolbar1, "Constraint");
+        p.cmdOK_Click();
+        QCOMPARE(fields.row(0).tag, "Text,,0,0,0" + P + "red");
+
+        // A string there already asks; Cancel keeps the box open with its text.
+        frmConstraint c(&w.main, nullptr);
+        c.Form_Load("Text,,0,0,0" + P + "red");
+        auto enter = [&](MsgAnswer answer, const QString &text) {
+            auto *e = new frmEnterString(c);
+            e->txtString->setText(text);
+            w.fake.answers.enqueue(answer);
+            e->cmdOK_Click();
+            return e;
+        };
+        frmEnterString *e = enter(MsgAnswer::No, "red");
+        QCOMPARE(e->result(), int(QDialog::Rejected));
+        QCOMPARE(c.strings(), QStringList{"red"});
+        QCOMPARE(w.fake.messages.last().text, QString("An item with the name you specified already exists.\nAdd it anyway?"));
+        QCOMPARE(w.fake.messages.last().buttons, MsgButtons::YesNoCancel);
+        e = enter(MsgAnswer::Cancel, "red");
+        QCOMPARE(c.strings(), QStringList{"red"});
+        QCOMPARE(e->txtString->text(), QString("red")); // stays open with its text
+        e = enter(MsgAnswer::Yes, "red");
+        QCOMPARE(e->result(), int(QDialog::Accepted));
+        QCOMPARE(c.strings(), (QStringList{"red", "red"}));
+        const int asked = int(w.fake.messages.size());
+        enter(MsgAnswer::Yes, "Red"); // another letter case: no question
+        QCOMPARE(int(w.fake.messages.size()), asked);
+        QCOMPARE(c.strings().size(), 3);
+    }
+};
+
+QTEST_MAIN(TestListWindow)
+#include "test_listwindow.moc"
