@@ -108,8 +108,10 @@ std::unique_ptr<ListPageModel> ListPage::make(const NodeBody &stored)
     return model;
 }
 
-void ListPage::attach(ListPageModel *model, const QString &)
+void ListPage::attach(ListPageModel *model, const QString &key)
 {
+    if (m_entryDialog && model && m_entryDialog->key() == key)
+        m_entryDialog->listMade(*model);
     m_shown = model;
     ShowModel(m_view, model);
     applyWidths();
@@ -207,15 +209,23 @@ void ListPage::lvList_ColumnClick(int column)
 
 void ListPage::showEntryDialog(bool modify, bool modal)
 {
-    // one at a time: opening again brings the open one forward unchanged
+    if (!m_shown || m_shownKey.isEmpty())
+        return;
+    // One at a time: opening again brings the open one forward unchanged.
+    // Opened on another list, an untouched one gives way to a new one; one
+    // with changes comes forward, and the status bar names its list.
+    if (m_entryDialog && m_entryDialog->key() != m_shownKey && !m_entryDialog->edited())
+        m_entryDialog->reject();
     if (m_entryDialog) {
+        if (m_entryDialog->key() != m_shownKey) {
+            const TreeNode *node = m_host.Nodes().find(m_entryDialog->key());
+            m_host.SetPanelText(QStringLiteral("Info"), QStringLiteral("List: ") + (node ? node->Text() : QString()));
+        }
         m_entryDialog->showNormal();
         m_entryDialog->raise();
         m_entryDialog->activateWindow();
         return;
     }
-    if (!m_shown || m_shownKey.isEmpty())
-        return;
     qsizetype row = -1;
     if (modify) {
         const QList<qsizetype> rows = selectedRows();

@@ -441,6 +441,14 @@ private Q_SLOTS:
         QCOMPARE(selected(), "01010");
         QCOMPARE(m.cell(view.currentIndex().row(), 1), QString("d"));
     }
+
+    void cLocaleReadsItsOwnMonthFirstForm()
+    {
+        const QDate today(2026, 3, 4), christmas(2026, 12, 25);
+        for (const char *text : {"12/25/2026", "12/25/26", "2026-12-25", "Dec 25,2026"})
+            QCOMPARE(NormalizedDate(text, today, QLocale::c()), EditorDateText(christmas, QLocale::c()));
+        QCOMPARE(NormalizedDate("25/12/2026", today, QLocale::c()), "Mar 04,2026");
+    }
 };
 
 QTEST_MAIN(TestListRules)

@@ -28,6 +28,8 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include <functional>
+
 using namespace cairn;
 using namespace cairn::test;
 
@@ -142,7 +144,8 @@ struct Window : MainWindow {
         if (!QTest::qWaitForWindowActive(&main))
             qFatal("the main window did not become active");
         frmData *dialog = open(false);
-        if (!QTest::qWaitForWindowActive(dialog))
+        // not qWaitForWindowActive: a window counts as active while its owner is
+        if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }))
             qFatal("the entry dialog did not become active");
         return dialog;
     }
@@ -378,10 +381,10 @@ private Q_SLOTS:
         frmData *dialog = w.openActive();
         auto *number = qobject_cast<QLineEdit *>(dialog->datMain->box(1));
         // back from the main window, the focus moves two stops on again
-        QApplication::setActiveWindow(&w.main);
+        w.main.activateWindow(); // through the platform, which the dialog's owner takes part in
         QVERIFY(QTest::qWaitForWindowActive(&w.main));
         number->setFocus();
-        QApplication::setActiveWindow(dialog);
+        dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QTRY_COMPARE(QApplication::focusWidget(), dialog->datMain->box(3));
 
@@ -499,7 +502,7 @@ private Q_SLOTS:
         QVERIFY(!calendar);
         QVERIFY(picked.isValid());
         QCOMPARE(editor->Text(3), EditorDateText(picked));
-        QCOMPARE(QApplication::focusWidget(), dialog->cmdOK);
+        QCOMPARE(QApplication::focusWidget(), dialog->datMain->box(1)); // two rows on, wrapping
         dialog->reject();
     }
 
@@ -712,6 +715,57 @@ private Q_SLOTS:
         enter(MsgAnswer::Yes, "Red"); // another letter case: no question
         QCOMPARE(int(w.fake.messages.size()), asked);
         QCOMPARE(c.strings().size(), 3);
+    }
+
+    void okRunsEveryLeaveRuleFirst() // by mouse, Enter, Alt+O, Tab onto OK and Enter
+    {
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+        const QList<std::function<void(frmData *)>> routes = {
+            [](frmData *d) { QTest::mouseClick(d->cmdOK, Qt::LeftButton); },
+            [key](frmData *) { key(Qt::Key_Return); },
+            [key](frmData *) { key(Qt::Key_O, Qt::AltModifier); },
+            [key](frmData *) { key(Qt::Key_Tab); key(Qt::Key_Tab); key(Qt::Key_Return); }}; // past the calendar button
+        for (const auto &ok : routes) {
+            Window w(books());
+            QPointer<frmData> dialog = w.openActive();
+            QTRY_COMPARE(QApplication::focusWidget(), dialog->datMain->box(2));
+            dialog->datMain->box(3)->setFocus();
+            for (const auto &[r, text] : QList<std::pair<int, QString>>{{1, ""}, {2, "bad-click"}, {3, "2026-12-25"}})
+                dialog->datMain->setText(r, text);
+            ok(dialog);
+            QTRY_COMPARE(w.fake.messages.size(), 1);
+            QVERIFY(dialog && dialog->datMain->box(2)->hasFocus());
+            QCOMPARE(qobject_cast<QLineEdit *>(dialog->datMain->box(2))->selectedText(), "bad-click");
+            QCOMPARE(w.list().entryCount(), 2);
+            dialog->datMain->setText(2, "ok@x.org");
+            ok(dialog);
+            QTRY_VERIFY(!w.page().entryDialog());
+            QCOMPARE(w.list().body().entries.last(), QStringList({"red", "0", "ok@x.org", EditorDateText(QDate(2026, 12, 25))}));
+        }
+    }
+
+    void oneFieldKeepsTheFocusInItsRow() // and Enter there adds the entry
+    {
+        Window w(Lists({ListNode(1, "Read", {"Read:Yes / No,,0,0,0" + P}, {})}));
+        QWidget *box = w.openActive()->datMain->box(0);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Space);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(w.list().body().entries, QList<QStringList>({{"Yes"}}));
+    }
+
+    void followsItsEntryNotACopy()
+    {
+        Window w(books());
+        ListBody twins = w.list().body();
+        twins.entries = {{"Dune", "1", "", ""}, {"Emma", "2", "", ""}, {"Dune", "1", "", ""}};
+        w.list().setBody(twins);
+        w.select({2});
+        frmData *dialog = w.open(true);
+        w.list().removeEntries({1});
+        dialog->datMain->setText(1, "3");
+        dialog->cmdOK_Click();
+        QCOMPARE(w.list().body().entries, QList<QStringList>({{"Dune", "1", "", ""}, {"Dune", "3", "", ""}}));
     }
 };
 
