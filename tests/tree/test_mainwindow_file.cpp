@@ -208,17 +208,28 @@ private Q_SLOTS:
         }
     }
 
-    void nothingWritesWhileADocumentIsRead()
+    void autoSaveWritesADocumentThatHasAPathButNothingWritesWhileReading()
     {
-        // While the reader runs, the old document is already taken apart:
-        // neither the auto-save nor closing the window may write it.
         Window w;
         programState().AutoSave = true;
+        programState().AutoSaveInterval = 7;
         w.main.ApplyAutoSave();
+        QVERIFY(autoSave(w.main).Enable());
+        QCOMPARE(autoSave(w.main).Interval(), 7);
         w.add(KindNote);
+        Q_EMIT autoSave(w.main).Timer(); // no path yet: nothing, no question
+        QVERIFY(!programState().Saved);
+        QVERIFY(w.fake.messages.isEmpty());
         const QString old = w.path("old.cnh");
         w.saveAs(old);
+        w.add(KindList);
+        Q_EMIT autoSave(w.main).Timer();
+        QVERIFY(programState().Saved);
         const QByteArray before = fileBytes(old);
+        QVERIFY(before.contains("List1"));
+
+        // While the reader runs, the old document is already taken apart:
+        // neither the auto-save nor closing the window may write it.
         w.add(KindFolder); // unsaved, and given up by opening
         const int asked = int(w.fake.messages.size());
 
@@ -244,6 +255,9 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(w.path("partial.cnh")));
         QCOMPARE(fileBytes(old), before);
         QCOMPARE(fileBytes(example), exampleBytes);
+        programState().AutoSave = false;
+        w.main.ApplyAutoSave();
+        QVERIFY(!autoSave(w.main).Enable());
     }
 
     void aFileWithDamagedCharactersOpensWithAWarning()
@@ -311,28 +325,6 @@ private Q_SLOTS:
         ClearMemoryFigures();
         QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4"));
         QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
-    }
-
-    void autoSaveWritesADocumentThatHasAPath()
-    {
-        Window w;
-        programState().AutoSave = true;
-        programState().AutoSaveInterval = 7;
-        w.main.ApplyAutoSave();
-        QVERIFY(autoSave(w.main).Enable());
-        QCOMPARE(autoSave(w.main).Interval(), 7);
-        w.add(KindNote);
-        Q_EMIT autoSave(w.main).Timer(); // no path yet: nothing, no question
-        QVERIFY(!programState().Saved);
-        QVERIFY(w.fake.messages.isEmpty());
-        w.saveAs(w.path("auto.cnh"));
-        w.add(KindList);
-        Q_EMIT autoSave(w.main).Timer();
-        QVERIFY(programState().Saved);
-        QVERIFY(fileBytes(w.path("auto.cnh")).contains("List1"));
-        programState().AutoSave = false;
-        w.main.ApplyAutoSave();
-        QVERIFY(!autoSave(w.main).Enable());
     }
 };
 
