@@ -219,6 +219,7 @@ private Q_SLOTS:
         QVERIFY(w.main.Notes().isEdited(*w.main.Nodes().find(note)));
         QCOMPARE(fileBytes(file), QByteArray()); // the old file, whole
         QVERIFY(w.main.SaveDocumentTo(file));
+        QVERIFY(!w.main.Notes().isEdited(*w.main.Nodes().find(note))); // written: unedited again
         QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find(note)).note().text, big);
     }
 

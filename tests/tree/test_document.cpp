@@ -102,6 +102,10 @@ private Q_SLOTS:
             buffer.fill('x');
         }
         QCOMPARE(difference(d, fixtures::example()), QString());
+        // A stored body of another kind is written as the node's kind's empty body, never as its bytes.
+        const auto of = [&d](long kind) { return std::find_if(d.nodes.begin(), d.nodes.end(), [kind](const DocNode &n) { return n.kind() == kind; }); };
+        of(KindNote)->body = of(KindList)->body;
+        QCOMPARE(WriteDocument(d).count(of(KindList)->body.rawBytes()), 1);
     }
 
     void roundTrips_data()
