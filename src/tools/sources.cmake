@@ -1,1 +1,5 @@
 # Find and HTML export
+target_sources(cairn_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FindRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FindRules.h
+)
