@@ -9,6 +9,10 @@
 
 namespace cairn {
 
+// What the find dialog searches (FindMode): the node names or the page of
+// a kind.
+enum FindModes : long { FindNodes = 1, FindNote, FindList, FindLinks, FindAlbum, FindItems };
+
 // A thumbnail as a search sees it: its element number, the key of the
 // album it belongs to and its title.
 struct FindThumb {

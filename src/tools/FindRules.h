@@ -14,8 +14,6 @@
 
 namespace cairn {
 
-// What the find dialog searches (FindMode).
-enum FindModes : long { FindNodes = 1, FindNote, FindList, FindLinks, FindAlbum, FindItems };
 // The place a mode searches: any value other than 1 to 5 is the folder page.
 long EffectiveFindMode(long mode);
 
