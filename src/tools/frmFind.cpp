@@ -192,8 +192,10 @@ void frmFind::findNode(const QString &text)
         m_host.SelectNode(nodes.at(int(found))->Key());
     else
         MsgBox(m_host.DialogParent(), NotFoundText(FindNodes), MsgButtons::Ok, MsgIcon::Information, NotFoundTitle);
-    // The tree's focus handler skips its page refresh while a find runs.
+    // The tree takes the focus, which ends the find: its focus handler
+    // refreshes the page again from now on.
     m_host.FocusTree();
+    programState().FindInProgress = false;
     m_host.SetNode();
 }
 
