@@ -1,7 +1,7 @@
 #pragma once
 // What the find commands read from a page and hand back to it, as plain
 // data: a page kind gives the contents of the page it shows, the find rules
-// (tools/FindRules.h) search them, and the kind shows the outcome.
+// search them, and the kind shows the outcome.
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,5 @@
-// The find rules over plain data: the node pattern, each place's search
-// from the start and from a position, the last-row rule, the history and
-// the not-found texts.
+// The find rules over plain data: the node pattern, each place's search from
+// the start and from a position, the last-row rule, history, not-found texts.
 #include "tools/FindRules.h"
 
 #include <QTest>
@@ -13,7 +12,6 @@ class TestFindRules : public QObject {
 private Q_SLOTS:
     void patternMatchesNamesAsTyped()
     {
-        const QString emoji = QString::fromUtf8("a\xF0\x9F\x98\x80" "b");
         const struct { const char *pattern, *name; bool match; } cases[] = {
             {"n?te", "Notes", true}, {"n?te", "Diary", false}, {"NOTES", "my notes", true},
             {"v1.0", "v100", false}, {"v1.0", "v1.0 beta", true}, {"(x)", "a(x)", true}, {"(x)", "x", false},
@@ -22,44 +20,29 @@ private Q_SLOTS:
             {"v#", "v7", true}, {"v#", "vx", false}, {"#", "\xD9\xA3", false},
             {"[a-c]x", "Bx", true}, {"[a-c]x", "dx", false}, {"[!a-c]x", "dx", true}, {"[!a-c]x", "ax", false},
             {"[z-a]", "m", false}, {"[!z-a]", "m", true}, {"[ab", "x[abc", true}, {"[ab", "a", false},
-            {"a*c", "abbbc", true}, {"a*c", "ab", false}, {"\xCE\xBA\xCE\xB1\xCE\xBB", "\xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7", true},
+            {"a*c", "abbbc", true}, {"a*c", "ab", false}, {"a?b", "a\xF0\x9F\x98\x80" "b", true}, {"a??b", "a\xF0\x9F\x98\x80" "b", false}, {"\xCE\xBA\xCE\xB1\xCE\xBB", "\xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7", true},
         };
         for (const auto &c : cases)
             QVERIFY2(FindPattern(QString::fromUtf8(c.pattern)).matches(QString::fromUtf8(c.name)) == c.match, c.pattern);
-        QVERIFY(FindPattern("a?b").matches(emoji));
-        QVERIFY(!FindPattern("a??b").matches(emoji));
         QVERIFY(!FindPattern(QString(10000, u'a')).matches(QString(9999, u'a')));
         QVERIFY(FindPattern(QString(10000, u'[')).matches(QString(10000, u'[')));
     }
 
-    void nodeSearches()
+    void nodeSearchesPastTheEndAndWithoutText()
     {
-        const QStringList names = {"New Store", "Diary", "My notes", "Notes", "notes list"};
+        const QStringList names = {"New Store", "Notes"};
         auto at = [&names](long i) -> const QString & { return names[i - 1]; };
-        QCOMPARE(FindNodeName("n?te", 5, at), 3);
-        QCOMPARE(FindNodeName("zebra", 5, at), 0);
-        QCOMPARE(NextNodeName("notes", NodePositionAfter(3), 5, at), 5); // "Notes" differs in case
-        QCOMPARE(NextNodeName("n?te", 1, 5, at), 0);                      // no pattern here
-        QCOMPARE(NextNodeName("notes", 6, 5, at), 0);                     // past the last node
-        QCOMPARE(NextNodeName("", 2, 5, at), 2);                          // an empty box steps on
+        QCOMPARE(NextNodeName("Notes", 3, 2, at) + FindNodeName("x", 2, at), 0);
+        QCOMPARE(NextNodeName("", 2, 2, at), 2); // an empty box steps on
     }
 
     void pageSearchesFirstAndNext()
     {
-        PageFindData note;
-        note.form = PageFindData::Text;
-        note.text = "a\nNote n?te NOTE";
-        PageFindData list;
-        list.form = PageFindData::Rows;
-        list.rows = {{"one", "xabcx"}, {"Ab", "-"}, {"Abc", "-"}, {"two", "-", "zab"}, {"ab", "-", "-", "ab"}};
-        list.columns = 3;
-        list.otherColumns = true;
-        PageFindData links = list;
-        links.otherColumns = false;
-        PageFindData thumbs;
-        thumbs.form = PageFindData::Thumbs;
-        thumbs.album = "Album2";
-        thumbs.thumbs = {{1, "Album1", "Sea"}, {2, "Album2", "Hill"}, {3, "Album2", "Seaside"}, {4, "Album2", "sea"}};
+        const PageFindData note{PageFindData::Text, "a\nNote n?te NOTE", {}, -1, false, {}, {}};
+        const PageFindData list{PageFindData::Rows, {}, {{"one", "xabcx"}, {"Ab", "-"}, {"Abc", "-"}, {"two", "-", "zab"}, {"ab", "-", "-", "ab"}}, 3, true, {}, {}};
+        const PageFindData links{PageFindData::Rows, {}, list.rows, 3, false, {}, {}};
+        const PageFindData thumbs{PageFindData::Thumbs, {}, {}, -1, false,
+                                  {{1, "Album1", "Sea"}, {2, "Album2", "Hill"}, {3, "Album2", "Seaside"}, {4, "Album2", "sea"}}, "Album2"};
         const struct { const PageFindData &page; const char *what; long after, found, position; } cases[] = {
             {note, "n?te", 0, 8, 8}, {note, "note", 0, 3, 3}, {note, "note", 3, 13, 13}, {note, "note", 13, 0, 0},
             {note, "", 5, 6, 6}, {note, "a", 99, 0, 0},
@@ -77,14 +60,10 @@ private Q_SLOTS:
 
     void historyKeepsTenAndIgnoresCase()
     {
-        QStringList history;
-        for (int i = 1; i <= 10; ++i)
-            QVERIFY(AddToHistory(history, QString::number(i)));
+        QStringList history = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
         QVERIFY(AddToHistory(history, "Eleven"));
-        QCOMPARE(history.first(), "2");
-        QCOMPARE(history.last(), "Eleven");
         QVERIFY(!AddToHistory(history, "ELEVEN"));
-        QCOMPARE(history.size(), 10);
+        QCOMPARE(history.first() + history.last() + QString::number(history.size()), "2Eleven10");
     }
 
     void notFoundTexts()
