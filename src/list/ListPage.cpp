@@ -151,6 +151,33 @@ void ListPage::setMenus(const TreeNode *node)
 
 long ListPage::findPosition(const TreeNode &) const { return ListFindIndex; }
 
+long ListPage::findMode() const { return FindList; }
+
+PageFindData ListPage::findData(const TreeNode &node) const
+{
+    PageFindData data;
+    data.form = PageFindData::Rows;
+    if (m_shown && find(node) == m_shown) {
+        data.rows = m_shown->body().entries;
+        data.columns = m_shown->fieldCount();
+        data.otherColumns = true;
+    }
+    return data;
+}
+
+void ListPage::applyFind(const TreeNode &node, const FindOutcome &outcome)
+{
+    ListFindIndex = outcome.position;
+    if (!m_shown || find(node) != m_shown)
+        return;
+    if (outcome.found > 0 && outcome.found <= m_shown->entryCount()) {
+        const QModelIndex row = m_shown->index(int(outcome.found - 1), 0);
+        m_view->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_view->scrollTo(row);
+    }
+    m_view->setFocus();
+}
+
 void ListPage::showProperties(const QString &key)
 {
     if (GetNodeType(key) != KindList || !m_host.Nodes().contains(key))
