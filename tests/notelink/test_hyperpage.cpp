@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeView>
 
 using namespace cairn;
 using cairn::test::onDialog;

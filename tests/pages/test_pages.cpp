@@ -11,11 +11,9 @@
 #include "shell/NoteBoxes.h"
 
 #include <QHeaderView>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <QTreeView>
 #include <QTreeWidget>
 
 #include <sys/resource.h>

@@ -6,7 +6,6 @@
 
 #include <QHelpEvent>
 #include <QListWidget>
-#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
