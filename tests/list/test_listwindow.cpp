@@ -307,9 +307,8 @@ private Q_SLOTS:
         QVERIFY(!dialog->modifying());
         QCOMPARE(dialog->datMain->values(), QStringList({"red", "0", "", ""})); // the first allowed string
         QCOMPARE(dialog->datMain->dropDown(0)->count(), 2);
-        dialog->datMain->setText(0, "Zed");
-        dialog->datMain->setText(1, "7");
-        dialog->datMain->setText(2, "z@y.org");
+        for (const auto &[r, text] : QList<std::pair<int, QString>>{{0, "Zed"}, {1, "7"}, {2, "z@y.org"}})
+            dialog->datMain->setText(r, text);
         dialog->cmdOK_Click();
         w.settle();
         QVERIFY(!w.page().entryDialog());

@@ -41,7 +41,6 @@ struct Window : cairn::test::MainWindow {
     HyperPage &links() { return main.Links(); }
     LinkPageModel *page() { return links().contentOf(key); }
     QList<LinkRow> rows() { return page()->body().links; }
-    QString name(const QString &k) { return main.Nodes().find(k)->Text(); }
     QListView *view() { return links().view(); }
     QAction *button(const char *key) { return cairn::test::Button(main, "tbHyper", key); }
     // The page's rows, the document counting as saved.

@@ -45,7 +45,6 @@ struct Window : cairn::test::MainWindow {
     QString note = add(KindNote);
     NotePage &page() { return main.Notes(); }
     QPlainTextEdit *view() { return page().view(); }
-    QString name(const QString &key) { return main.Nodes().find(key)->Text(); }
     // The note's text as typed, the document counting as saved.
     void type(const QString &text)
     {
@@ -58,14 +57,6 @@ struct Window : cairn::test::MainWindow {
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);
         view()->setTextCursor(cursor);
-    }
-    // A file of these bytes in dir; its path.
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(name));
-        return f.fileName();
     }
     // The note toolbar's Open and Export, the file dialog answering path.
     void import(const QString &path)
@@ -424,6 +415,7 @@ private Q_SLOTS:
     void changeFontGivesEveryCharacterTheFontAndColour()
     {
         Window w;
+        const auto fontThenOk = [](frmNotePro *d) { d->cmdFont->click(); d->cmdOK->click(); };
         // An empty note stays empty and comes back in its font.
         w.fake.fontAnswers.enqueue(true);
         QFont font = Font("NotInstalled Sans", 13.5);
@@ -431,10 +423,7 @@ private Q_SLOTS:
         font.setUnderline(true);
         w.fake.nextFont = font;
         w.fake.nextFontColour = 0x123456;
-        onDialog<frmNotePro>([](frmNotePro *d) {
-            d->cmdFont->click();
-            d->cmdOK->click();
-        });
+        onDialog<frmNotePro>(fontThenOk);
         w.main.mnuNodeProperties_Click();
         QCOMPARE(w.view()->document()->characterCount(), 1);
         const RichStyle chosen{"NotInstalled Sans", 13.5, false, true, true, false, 0x123456};
@@ -451,10 +440,7 @@ private Q_SLOTS:
         const RichText before = RichTextOf(*w.page().txtText(1));
         // Cancel in the font dialog leaves a note of several styles alone,
         // and still the document counts as changed.
-        onDialog<frmNotePro>([](frmNotePro *d) {
-            d->cmdFont->click();
-            d->cmdOK->click();
-        });
+        onDialog<frmNotePro>(fontThenOk);
         w.main.mnuNodeProperties_Click();
         QCOMPARE(RichTextOf(*w.page().txtText(1)), before);
         QVERIFY(!programState().Saved);

@@ -13,8 +13,6 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTest>
-#include <QTreeWidget>
 
 #include <sys/resource.h>
 

@@ -1,10 +1,7 @@
 #include "DocFixtures.h"
 #include "platform/Files.h"
-#include "tree/Document.h"
-#include "tree/NodeModel.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 

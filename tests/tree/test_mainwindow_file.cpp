@@ -7,16 +7,12 @@
 #include "notelink/NotePage.h"
 #include "pages/frmProcess.h"
 #include "shell/NoteBoxes.h"
-#include "tree/Document.h"
 #include "tree/MinTimer.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
 
 #include <functional>
 
