@@ -130,8 +130,7 @@ private Q_SLOTS:
         w.view()->setFocus();
         QTest::keyClick(w.view(), Qt::Key_Return);
         QTest::mouseDClick(w.view()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-        QVERIFY(w.fake.opened.isEmpty());
-        QVERIFY(w.fake.messages.isEmpty());
+        QVERIFY(w.fake.opened.isEmpty() && w.fake.messages.isEmpty());
 
         // Insert adds an address after refusing a bad one.
         QApplication::setActiveWindow(&w.main);
@@ -202,8 +201,7 @@ private Q_SLOTS:
         w.links().mnuLinkDelete_Click();
         QCOMPARE(Titles(w.rows()), QStringList({"one", "three"}));
         QCOMPARE(w.main.PanelText(2), QString("Hyperlink"));
-        QVERIFY(w.fake.messages.isEmpty());
-        QVERIFY(!programState().Saved);
+        QVERIFY(w.fake.messages.isEmpty() && !programState().Saved);
 
         // Opening hands the target over and names failures.
         w.fill(ThreeLinks);

@@ -1,9 +1,6 @@
 // The note page through the main window, with scripted dialogs: import and
-// export by the file name's ending, their questions and failures, the text
-// menu's states, the toolbar's focus and what a saved imported note keeps;
-// the text commands: auto texts, the date dialog's keys, the case dialog's
-// three targets, note properties with Change Font, and commands that must
-// leave other kinds' notes alone.
+// export, the text menu and toolbar, auto texts, dates, case, note properties
+// with Change Font, and note commands that must leave other kinds' pages alone.
 
 #include "../tree/DocFixtures.h"
 #include "../tree/MainWindowFixture.h"
@@ -314,8 +311,7 @@ private Q_SLOTS:
             w.select(1, 4);
             items[i]->trigger();
             QCOMPARE(w.page().Text(), "a" + texts[i] + "ef");
-            QVERIFY(!w.view()->textCursor().hasSelection());
-            QVERIFY(!programState().Saved);
+            QVERIFY(!w.view()->textCursor().hasSelection() && !programState().Saved);
         }
         // The table's text goes in whatever the caption shows.
         w.type("");
@@ -383,9 +379,8 @@ private Q_SLOTS:
         w.main.Folders().lstviwIcon->setCurrentRow(0);
         answerCase(2);
         w.main.Folders().popNodeCase_Click();
-        QCOMPARE(w.name(w.note), QString("Untitled Note"));
-        QCOMPARE(w.main.Folders().lstviwIcon->item(0)->text(), QString("Untitled Note"));
-        QCOMPARE(w.name(RootKey), QString("New Store"));
+        QCOMPARE(QStringList({w.name(w.note), w.main.Folders().lstviwIcon->item(0)->text(), w.name(RootKey)}),
+                 QStringList({"Untitled Note", "Untitled Note", "New Store"}));
 
         // The selection, in the option chosen last: every character keeps its format.
         w.main.SelectNode(w.note);
@@ -398,8 +393,7 @@ private Q_SLOTS:
         QVERIFY(w.styleAt(5).bold && w.styleAt(5).colour == 0x0000ff);
         QVERIFY(!w.styleAt(9).bold && w.styleAt(9).family == "Arial");
         QCOMPARE(w.view()->textCursor().position(), 14);
-        QVERIFY(!w.view()->textCursor().hasSelection());
-        QVERIFY(!programState().Saved);
+        QVERIFY(!w.view()->textCursor().hasSelection() && !programState().Saved);
         // Nothing selected: nothing changes, and still the document counts as
         // changed; the node's name is the node's name again.
         programState().Saved = true;

@@ -105,8 +105,7 @@ private Q_SLOTS:
         QVERIFY(bytes.contains("\\u233\\'e9\\u8364\\'80\\u257?\\u-10179?\\u-8704?"));
         // Every colour is in the table, black included; a paragraph ends with \par.
         QVERIFY(bytes.contains("{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"));
-        QVERIFY(bytes.contains("\\fs21"));
-        QVERIFY(bytes.trimmed().endsWith("\\par\n}"));
+        QVERIFY(bytes.contains("\\fs21") && bytes.trimmed().endsWith("\\par\n}"));
         QCOMPARE(runsOf(read(bytes)), QString("8 Arial 12|5 Arial 10.5 #0000ff"));
     }
 
@@ -137,8 +136,7 @@ private Q_SLOTS:
     {
         RichText form;
         form.text = QStringLiteral("kept");
-        QVERIFY(!ReadRtf("plain text", &form));
-        QVERIFY(!ReadRtf("", &form));
+        QVERIFY(!ReadRtf("plain text", &form) && !ReadRtf("", &form));
         QCOMPARE(form.text, QStringLiteral("kept"));
         QVERIFY(LooksLikeRtf(" \r\n{\\rtf1}"));
         // A million nested groups and every truncation of a fixture.

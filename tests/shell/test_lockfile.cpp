@@ -53,8 +53,7 @@ private Q_SLOTS:
         QFile f(path("b.sys"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray content = f.readAll();
-        QVERIFY(!content.contains("plainword"));
-        QVERIFY(!content.contains(QByteArray("plainword").toHex()));
+        QVERIFY(!content.contains("plainword") && !content.contains(QByteArray("plainword").toHex()));
         // The same password twice gets two different salts and hashes.
         const LockData other = MakePassword(QStringLiteral("plainword"));
         QVERIFY(other.salt != d.salt && other.hash != d.hash);

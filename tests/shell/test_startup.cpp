@@ -140,10 +140,9 @@ private Q_SLOTS:
         }, &runs);
         splash.Start();
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
-        QCOMPARE(finished[0][0].toBool(), opens);
-        QCOMPARE(programState().UnlockedThisRun, opens);
+        // finished opening, unlocked, and a main window made
+        QCOMPARE(QList<bool>({finished[0][0].toBool(), programState().UnlockedThisRun, splash.MainWindow() != nullptr}), QList<bool>(3, opens));
         QCOMPARE(fake.messageTexts(), opens ? QStringList({"Wrong password."}) : QStringList());
-        QCOMPARE(splash.MainWindow() != nullptr, opens);
         if (opens)
             QVERIFY(splash.MainWindow()->isVisible());
         else // nothing was written: the lock stays for the next start
