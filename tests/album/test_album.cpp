@@ -45,8 +45,7 @@ private Q_SLOTS:
         QVERIFY(ParseMemInfo("MemTotal:        524288 kB\nMemFree:          10240 kB\n"
                              "MemAvailable:     409600 kB\nBuffers: 12 kB\n",
                              &available, &total));
-        QCOMPARE(total, 512 * MB);
-        QCOMPARE(available, 400 * MB);
+        QCOMPARE(std::make_pair(available, total), std::make_pair(400 * MB, 512 * MB));
         // Older kernels have no MemAvailable line.
         QVERIFY(ParseMemInfo("MemTotal: 65536 kB\nMemFree: 2048 kB\n", &available, &total));
         QCOMPARE(available, 2 * MB);

@@ -63,8 +63,7 @@ private Q_SLOTS:
         const QImage command = CommandIconImage("NoSuchKey", 32);
         QVERIFY(hasInk(command));
         QCOMPARE(command, CommandIconImage(QString(), 32));
-        QVERIFY(!NodeIconImage("Camera", 0).isNull());
-        QVERIFY(!CommandIconImage("Save", -5).isNull());
+        QVERIFY(!NodeIconImage("Camera", 0).isNull() && !CommandIconImage("Save", -5).isNull());
     }
 };
 

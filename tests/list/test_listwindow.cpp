@@ -170,8 +170,7 @@ private Q_SLOTS:
     void buttonsFollowTheSelectionByMouseAndKeyboard()
     {
         Window w(shelf());
-        QVERIFY(w.button("New")->isEnabled());
-        QVERIFY(!w.button("Delete")->isEnabled());
+        QVERIFY(w.button("New")->isEnabled() && !w.button("Delete")->isEnabled());
         w.showAndFocus(w.view());
         QTest::mouseClick(w.view()->viewport(), Qt::LeftButton, {},
                           w.view()->visualRect(w.view()->model()->index(1, 0)).center());
@@ -187,11 +186,9 @@ private Q_SLOTS:
         // A list without columns cannot take a new entry; a double-click
         // with nothing selected asks nothing and changes nothing.
         w.main.SelectNode("List2");
-        QVERIFY(!w.button("New")->isEnabled());
-        QVERIFY(!w.button("Delete")->isEnabled());
+        QVERIFY(!w.button("New")->isEnabled() && !w.button("Delete")->isEnabled());
         QTest::mouseDClick(w.view()->viewport(), Qt::LeftButton, {}, QPoint(5, w.view()->viewport()->height() - 5));
-        QVERIFY(w.fake.messages.isEmpty());
-        QVERIFY(programState().Saved);
+        QVERIFY(w.fake.messages.isEmpty() && programState().Saved);
     }
 
     void deletingEntries()
@@ -213,8 +210,7 @@ private Q_SLOTS:
         QCOMPARE(w.fake.messages.at(1).buttons, MsgButtons::YesNo);
         QCOMPARE(w.firstCells(), QStringList({"2", "5"}));
         QCOMPARE(w.main.PanelText(2), QString("List (2 entries)"));
-        QVERIFY(!programState().Saved);
-        QVERIFY(w.enabled("mnuFileSave"));
+        QVERIFY(!programState().Saved && w.enabled("mnuFileSave"));
         QCOMPARE(w.view()->currentIndex().row(), 0);
         QCOMPARE(w.selected().size(), 1);
         QVERIFY(w.button("Delete")->isEnabled());
@@ -259,9 +255,8 @@ private Q_SLOTS:
             d->cmdOK->click();
         });
         w.main.mnuNodeProperties_Click();
-        QCOMPARE(w.main.Nodes().find("List3")->Text(), QString(" "));
+        QCOMPARE(w.main.Nodes().find("List3")->Text() + '|' + icons->item(2)->text(), QString(" | "));
         QCOMPARE(w.main.LoadNoteBox("List3")->toPlainText(), QString("new note"));
-        QCOMPARE(icons->item(2)->text(), QString(" "));
         QVERIFY(w.enabled("mnuFileSave"));
     }
 
@@ -307,9 +302,8 @@ private Q_SLOTS:
         QVERIFY(!dialog->modifying());
         QCOMPARE(dialog->datMain->values(), QStringList({"red", "0", "", ""})); // the first allowed string
         QCOMPARE(dialog->datMain->dropDown(0)->count(), 2);
-        dialog->datMain->setText(0, "Zed");
-        dialog->datMain->setText(1, "7");
-        dialog->datMain->setText(2, "z@y.org");
+        for (const auto &[r, text] : QList<std::pair<int, QString>>{{0, "Zed"}, {1, "7"}, {2, "z@y.org"}})
+            dialog->datMain->setText(r, text);
         dialog->cmdOK_Click();
         w.settle();
         QVERIFY(!w.page().entryDialog());
@@ -364,8 +358,7 @@ private Q_SLOTS:
         QCOMPARE(w.fake.messages.at(0).title, "Wrong email address");
         QCOMPARE(w.fake.messages.at(0).text, "The email address you've entered does not seem to be correct.\n"
                                              "It must be something like 'ann@example.org'.");
-        QVERIFY(dialog && dialog->isVisible());
-        QVERIFY(mail->hasFocus());
+        QVERIFY(dialog && dialog->isVisible() && mail->hasFocus());
         QCOMPARE(mail->selectedText(), "bad");
         // leaving the box for another row asks too (the entry script); for Cancel it does not
         QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
@@ -573,8 +566,7 @@ private Q_SLOTS:
         const ListBody &body = w.list().body();
         QCOMPARE(body.columns, (QList<ListColumn>{{"C", "Date,,0,0,1" + P}, {"A", "Text,right,0,0,0" + P + "a" + P + "b"}, {"D", "Date,,0,0,1" + P}}));
         QCOMPARE(body.entries, (QList<QStringList>{{"c1", "a1", ""}, {"c2", "a2", ""}}));
-        QVERIFY(!w.list().Sorted());
-        QVERIFY(!programState().Saved);
+        QVERIFY(!w.list().Sorted() && !programState().Saved);
     }
 
     void propertiesWriteTheListTheyAreGiven()
@@ -603,8 +595,7 @@ private Q_SLOTS:
         });
         QCOMPARE(fields.row(0), row("A2", "Text,right,1,0,0" + P + "a", "No1"));
         QCOMPARE(wizard.rows(), wizardBefore);
-        QVERIFY(!programState().Saved);
-        QVERIFY(!programState().WizardEditMode);
+        QVERIFY(!programState().Saved && !programState().WizardEditMode);
         // Released at the second edit: the row no longer carries the marker.
         QVERIFY(frmAddNew(&w.main, nullptr, fields, FieldTarget::EditInFields).cboType->isEnabled());
 
@@ -620,12 +611,10 @@ private Q_SLOTS:
         properties(wizard, FieldTarget::NewInWizard, [](frmAddNew &p) {
             QCOMPARE(p.txtName->text(), QString("<Untitled Field>"));
             QVERIFY(!p.chkCheck->isEnabled() && !p.chkDate->isEnabled());
-            QVERIFY(button(p.Toolbar1, "Constraint")->isEnabled());
-            QVERIFY(p.constraintEditor()->strings().isEmpty());
+            QVERIFY(button(p.Toolbar1, "Constraint")->isEnabled() && p.constraintEditor()->strings().isEmpty());
         });
-        QCOMPARE(wizard.count(), 3);
-        QCOMPARE(wizard.currentRow(), 2);
-        QCOMPARE(wizard.selectedItems().size(), 1);
+        // rows, the current one, and how many are selected
+        QCOMPARE(QList<int>({wizard.count(), wizard.currentRow(), int(wizard.selectedItems().size())}), QList<int>({3, 2, 1}));
         QVERIFY(programState().Saved); // the wizard's paths leave the flag
 
         properties(fields, FieldTarget::NewInFields, [](frmAddNew &p) {

@@ -11,12 +11,8 @@
 #include "shell/NoteBoxes.h"
 
 #include <QHeaderView>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTest>
-#include <QTreeView>
-#include <QTreeWidget>
 
 #include <sys/resource.h>
 
@@ -147,8 +143,7 @@ private Q_SLOTS:
         w.showEvery();
         QCOMPARE(w.main.findChildren<QObject *>().size(), objects);
         // Unedited contents are made again when needed, not kept for every page.
-        QVERIFY(w.main.Notes().madeCount() <= 25);
-        QVERIFY(w.main.Boxes().count() <= 25);
+        QVERIFY(w.main.Notes().madeCount() <= 25 && w.main.Boxes().count() <= 25);
         w.main.SelectNode("Note1999");
         QCOMPARE(w.main.Notes().view()->toPlainText(), QString("text of 1999"));
         QCOMPARE(w.main.Boxes().view()->toPlainText(), QString("box 1999"));

@@ -1,10 +1,7 @@
 #include "DocFixtures.h"
 #include "platform/Files.h"
-#include "tree/Document.h"
-#include "tree/NodeModel.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -210,8 +207,7 @@ private Q_SLOTS:
         Document d;
         DocumentError error, warned;
         QVERIFY(ReadDocument(bytes, &d, &error, &warned));
-        QCOMPARE(warned.text, warning);
-        QCOMPARE(warned.title, warning.isEmpty() ? QString() : QString("Error reading"));
+        QCOMPARE(warned.title + '|' + warned.text, (warning.isEmpty() ? "|" : "Error reading|") + warning);
         QCOMPARE(difference(d, expected), QString());
         QCOMPARE(WriteDocument(d), written);
         QCOMPARE(difference(read(written), d), QString());
@@ -321,8 +317,7 @@ private Q_SLOTS:
         Document d = fixtures::example();
         DocumentError error;
         QVERIFY(!ReadDocument(bytes, &d, &error));
-        QCOMPARE(error.title, QString("Error reading"));
-        QCOMPARE(error.text, QString("The file is damaged or is not a Cairnholder file."));
+        QCOMPARE(error.title + '|' + error.text, QString("Error reading|The file is damaged or is not a Cairnholder file."));
         // The document passed in is left as it was.
         QCOMPARE(difference(d, fixtures::example()), QString());
     }
@@ -391,8 +386,7 @@ private Q_SLOTS:
             Document d = fixtures::example();
             DocumentError error;
             QVERIFY(!ReadDocumentFile(path, &d, &error));
-            QCOMPARE(error.title, QString("Error in opening"));
-            QCOMPARE(error.text, "Cannot open " + path);
+            QCOMPARE(error.title + '|' + error.text, "Error in opening|Cannot open " + path);
             QCOMPARE(difference(d, fixtures::example()), QString());
         }
         alarm(0);

@@ -7,17 +7,12 @@
 #include "notelink/NotePage.h"
 #include "pages/frmProcess.h"
 #include "shell/NoteBoxes.h"
-#include "tree/Document.h"
 #include "tree/MinTimer.h"
 
 #include <QDir>
-#include <QFile>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -91,10 +86,8 @@ private Q_SLOTS:
         w.saveAs(nowhere);
         QCOMPARE(w.fake.errorReports.size(), 1);
         QCOMPARE(w.fake.errorReports.at(0).procedure, QString("SaveFile()"));
-        QVERIFY(w.fake.errorReports.at(0).description.contains("doc.cnh"));
-        QVERIFY(!programState().Saved);
-        QVERIFY(programState().DocumentPath.isEmpty());
-        QVERIFY(!QFile::exists(nowhere));
+        QVERIFY(w.fake.errorReports.at(0).description.contains("doc.cnh") && !programState().Saved);
+        QVERIFY(programState().DocumentPath.isEmpty() && !QFile::exists(nowhere));
 
         // A folder in the way of the file: it stays as it was; Retry tries again.
         const QString blocked = w.path("blocked.cnh");
@@ -169,8 +162,7 @@ private Q_SLOTS:
                                                             "The file is damaged or is not a Cairnholder file."}));
         QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
         QCOMPARE(w.main.Nodes().Count(), 1);
-        QVERIFY(programState().Saved);
-        QVERIFY(programState().DocumentPath.isEmpty());
+        QVERIFY(programState().Saved && programState().DocumentPath.isEmpty());
         QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
         QCOMPARE(fileBytes(w.path("damaged.cnh")), damaged); // untouched
         // A saved document is not asked about.
@@ -202,8 +194,7 @@ private Q_SLOTS:
             QVERIFY(disabledWhileShown && stillShown);
             QCOMPARE(w.order(), QStringList({RootKey}));
             QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
-            QVERIFY(programState().Saved);
-            QVERIFY(w.main.menuBar()->isEnabled() && Tree(w.main)->isEnabled());
+            QVERIFY(programState().Saved && w.main.menuBar()->isEnabled() && Tree(w.main)->isEnabled());
             QCOMPARE(w.states({"mnuFileNew", "mnuNodeNote", "mnuFileSave"}), QString("110"));
         }
     }
@@ -218,8 +209,7 @@ private Q_SLOTS:
         QCOMPARE(autoSave(w.main).Interval(), 7);
         w.add(KindNote);
         Q_EMIT autoSave(w.main).Timer(); // no path yet: nothing, no question
-        QVERIFY(!programState().Saved);
-        QVERIFY(w.fake.messages.isEmpty());
+        QVERIFY(!programState().Saved && w.fake.messages.isEmpty());
         const QString old = w.path("old.cnh");
         w.saveAs(old);
         w.add(KindList);

@@ -54,21 +54,16 @@ private Q_SLOTS:
         QVERIFY(programState().Saved);
         QCOMPARE(w.states({"mnuFileSave", "mnuNodeDelete"}), QString("00"));
         QCOMPARE(w.page(), w.main.Folders().page());
-        QCOMPARE(w.main.PanelText(2), QString("Folder"));
-        QCOMPARE(w.main.PanelText("Level"), QString("Level: 0"));
+        QCOMPARE(w.main.PanelText(2) + '|' + w.main.PanelText("Level"), QString("Folder|Level: 0"));
 
         const QString folder = w.add(KindFolder);
-        QCOMPARE(folder, QString("Folder1"));
-        QCOMPARE(w.name(folder), QString("Untitled Folder"));
-        QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Normal"));
+        QCOMPARE(folder + '|' + w.name(folder) + '|' + w.main.Nodes().find(folder)->Image(), QString("Folder1|Untitled Folder|Normal"));
         QVERIFY(!programState().Saved);
         QCOMPARE(w.states({"mnuFileSave", "mnuNodeDelete"}), QString("11"));
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 1"));
 
         const QString note = w.add(KindNote); // under the new folder
-        QCOMPARE(note, QString("Note1"));
-        QCOMPARE(w.main.Nodes().find(note)->ParentKey(), folder);
-        QCOMPARE(w.tag(note), QString("1,3"));
+        QCOMPARE(note + '|' + w.main.Nodes().find(note)->ParentKey() + '|' + w.tag(note), QString("Note1|Folder1|1,3"));
         NoteContent *page = w.main.Notes().txtText(1);
         QVERIFY(page);
         QCOMPARE(w.main.Notes().view()->document(), &page->document);
@@ -155,18 +150,15 @@ private Q_SLOTS:
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.main.mnuNodeDelete_Click();
         QCOMPARE(w.order(), QStringList({RootKey, other}));
-        QVERIFY(!notePage && !listPage && !folderBox && !noteBox);
-        QVERIFY(!w.main.NodeItem(note));
+        QVERIFY(!notePage && !listPage && !folderBox && !noteBox && !w.main.NodeItem(note));
         QVERIFY(!w.main.Albums().store().contains(album));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QCOMPARE(Tree(w.main)->topLevelItem(0)->childCount(), 1);
         QVERIFY(!programState().Saved);
         QCOMPARE(w.page(), w.main.Folders().page());
         QCOMPARE(w.main.Folders().lstviwIcon->count(), 1);
-        // Only the surviving note's contents remain.
-        QCOMPARE(w.main.Notes().madeCount(), 1);
-        QCOMPARE(w.main.Lists().madeCount(), 0);
-        QCOMPARE(w.main.Boxes().count(), 2); // the root's and the other note's
+        // Only the surviving note's contents remain: no list, the boxes of the root and the other note.
+        QCOMPARE(QList<int>({w.main.Notes().madeCount(), w.main.Lists().madeCount(), w.main.Boxes().count()}), QList<int>({1, 0, 2}));
     }
 
     void moveKeepsContentsAndAppendsTheSubtree()
@@ -275,9 +267,8 @@ private Q_SLOTS:
         });
         w.main.mnuNodeProperties_Click();
         QCOMPARE(iconWhenRefused, QString("Normal"));
-        QCOMPARE(w.name(folder), QString("Archive"));
-        QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Locked"));
-        QCOMPARE(w.main.LoadNoteBox(folder)->toPlainText(), QString("old things"));
+        QCOMPARE(w.name(folder) + '|' + w.main.Nodes().find(folder)->Image() + '|' + w.main.LoadNoteBox(folder)->toPlainText(),
+                 QString("Archive|Locked|old things"));
         QVERIFY(!programState().Saved);
 
         // From the folder page's pop-up, cancelled: nothing changes, the selection stays.

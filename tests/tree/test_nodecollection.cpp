@@ -43,9 +43,7 @@ private Q_SLOTS:
         QVERIFY(!nodes.add("FolderMain", "Note1", "x", "NewNote")); // no root yet
         fill(nodes);
         QCOMPARE(order(nodes), QStringList({"FolderMain", "Folder1", "Note1", "Folder2", "Hyper1", "List1"}));
-        QCOMPARE(nodes.Index(RootKey), 1);
-        QCOMPARE(nodes.Index("List1"), 6);
-        QCOMPARE(nodes.Index("Nope"), 0);
+        QCOMPARE(QList<int>({nodes.Index(RootKey), nodes.Index("List1"), nodes.Index("Nope")}), QList<int>({1, 6, 0}));
         QVERIFY(!nodes.add(RootKey, "Note1", "dup", "NewNote"));
         QVERIFY(!nodes.add("Missing", "Note9", "orphan", "NewNote"));
         QVERIFY(!nodes.add({}, "Folder9", "second root", "Normal"));
@@ -55,10 +53,8 @@ private Q_SLOTS:
         nodes.find("Folder2")->setText("C\\with slash");
         QCOMPARE(nodes.FullPath("List1"), QString("New Store\\A\\C\\with slash\\E"));
         // A name with "\" does not make the node deeper.
-        QCOMPARE(nodes.depth("List1"), 3);
-        QCOMPARE(nodes.depth(RootKey), 0);
-        QCOMPARE(nodes.subtreeHeight("Folder1"), 2);
-        QCOMPARE(nodes.subtreeHeight("List1"), 0);
+        QCOMPARE(QList<int>({nodes.depth("List1"), nodes.depth(RootKey)}), QList<int>({3, 0}));
+        QCOMPARE(QList<int>({nodes.subtreeHeight("Folder1"), nodes.subtreeHeight("List1")}), QList<int>({2, 0}));
         QCOMPARE(nodes.subtree("Folder1"), QStringList({"Folder1", "Note1", "Folder2", "List1"}));
     }
 
@@ -82,10 +78,8 @@ private Q_SLOTS:
         fill(nodes);
         // The root, onto itself, into its own subtree, to its own parent: nothing to do.
         using C = NodeCollection::MoveCheck;
-        QCOMPARE(nodes.canMove(RootKey, "Hyper1"), C::Nothing);
-        QCOMPARE(nodes.canMove("Folder1", "Folder1"), C::Nothing);
-        QCOMPARE(nodes.canMove("Folder1", "List1"), C::Nothing);
-        QCOMPARE(nodes.canMove("Folder2", "Folder1"), C::Nothing);
+        for (const auto &[node, target] : {std::pair{RootKey, "Hyper1"}, {"Folder1", "Folder1"}, {"Folder1", "List1"}, {"Folder2", "Folder1"}})
+            QCOMPARE(nodes.canMove(node, target), C::Nothing);
         QCOMPARE(nodes.canMove("List1", RootKey), C::Ok);
         QVERIFY(!nodes.move("Folder1", "List1"));
         QCOMPARE(nodes.find("Folder1")->ParentKey(), QString(RootKey));
@@ -93,8 +87,7 @@ private Q_SLOTS:
         QVERIFY(nodes.move("Folder1", "Hyper1"));
         QCOMPARE(order(nodes), QStringList({"FolderMain", "Hyper1", "Folder1", "Note1", "Folder2", "List1"}));
         QCOMPARE(nodes.find("Folder1")->ParentKey(), QString("Hyper1"));
-        QCOMPARE(nodes.find(RootKey)->Children, QStringList({"Hyper1"}));
-        QCOMPARE(nodes.find("Hyper1")->Children, QStringList({"Folder1"}));
+        QCOMPARE(nodes.find(RootKey)->Children + nodes.find("Hyper1")->Children, QStringList({"Hyper1", "Folder1"}));
         QCOMPARE(nodes.Index("List1"), 6);
         QCOMPARE(nodes.FullPath("List1"), QString("New Store\\D\\A\\C\\E"));
         QCOMPARE(nodes.find("Note1")->Text(), QString("B"));

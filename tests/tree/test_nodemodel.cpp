@@ -18,10 +18,8 @@ private Q_SLOTS:
             {"note1", KindNone, -1}, {"Not", KindNone, -1}, {"", KindNone, -1},
             {"LI4", KindNone, -1}, // a list row's key
         };
-        for (const auto &k : keys) {
-            QCOMPARE(GetNodeType(k.key), k.kind);
-            QCOMPARE(KeySuffix(k.key), k.number);
-        }
+        for (const auto &k : keys)
+            QCOMPARE(std::make_pair(GetNodeType(k.key), KeySuffix(k.key)), std::make_pair(k.kind, k.number));
     }
 
     void tags()
