@@ -1,5 +1,5 @@
-// Commands whose windows come with the find, export, case and wizard parts
-// of the program; each stays a no-op until its own file defines it.
+// File > Export, and the wizard command, which stays a no-op until its
+// own file defines it.
 #include "shell/frmMain.h"
 
 #include "pages/PageKind.h"
@@ -20,10 +20,6 @@ void frmMain::mnuFileExport_Click()
     page->showExport();
 }
 
-void frmMain::mnuNodeFind_Click() {}
-void frmMain::mnuNodeFindNext_Click() {}
 void frmMain::mnuNodeWizard_Click() {}
-void frmMain::mnuToolsFind_Click() {}
-void frmMain::mnuToolsFindnext_Click() {}
 
 } // namespace cairn
