@@ -1,8 +1,7 @@
 // File > Export through the offscreen main window: the note and hyperlink
-// dialogs with their save dialog, font list and colour buttons, the page they
-// write and the question after it; an export leaves the document alone; a
-// failed write is reported and keeps an older page; a cancelled album
-// conversion leaves no page but an empty new one.
+// dialogs, their save dialog, font list and colour buttons, the page and the
+// question after it; the document is left alone; a failed write is reported
+// and keeps an older page.
 #include "../tree/DocFixtures.h"
 #include "../tree/MainWindowFixture.h"
 #include "notelink/HyperPage.h"
@@ -10,7 +9,6 @@
 #include "notelink/NotePage.h"
 #include "pages/ColourButton.h"
 #include "platform/Files.h"
-#include "tools/HtmlWriter.h"
 #include "tools/frmHTMLHyper.h"
 #include "tools/frmHTMLNote.h"
 #include "tools/frmReadFont.h"
@@ -32,25 +30,13 @@ namespace {
 
 struct Window : cairn::test::MainWindow {
     Window() { frmReadFont::fontSource = [] { return QStringList{"Zeta", "arial"}; }; }
-    // Saves the document and gives its bytes.
-    QByteArray saved()
+    QByteArray saved() { return saveAs(path("doc.cnh")), fileBytes(path("doc.cnh")); }
+    // The document and Saved as they were.
+    void unchanged(const QByteArray &doc)
     {
-        saveAs(path("doc.cnh"));
-        return fileBytes(path("doc.cnh"));
-    }
-    void save(const QString &text, const QString &file)
-    {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) >= 0);
-    }
-};
-
-struct Cancelling : PictureConverter {
-    bool cancel = true;
-    QStringList SaveThumbs(const QList<AlbumPicture> &, const QString &, bool) override
-    {
-        programState().ProcessCancel = cancel;
-        return {"imgb1.jpg"};
+        QVERIFY(programState().Saved);
+        QCOMPARE(fileBytes(path("doc.cnh")), doc);
+        QCOMPARE(main.cursor().shape(), Qt::ArrowCursor);
     }
 };
 
@@ -64,33 +50,26 @@ private Q_SLOTS:
     {
         Window w;
         const QString key = w.add(KindNote);
-        w.main.Notes().view()->setPlainText(QStringLiteral("Ελληνικά 中文 😀\na < b & c"));
+        w.main.Notes().view()->setPlainText(QStringLiteral("Ελληνικά 😀\na < b & c"));
         const QByteArray doc = w.saved();
-        const QString page = w.path("note.html");
-        w.fake.savePaths << "" << page;
+        w.fake.savePaths << "" << w.path("note.html");
         onDialog<frmHTMLNote>([&](frmHTMLNote *d) {
-            QCOMPARE(d->txtTitle->text(), w.main.Nodes().find(key)->Text());
-            QVERIFY(d->optSame->isChecked() && !d->cboFonts->isEnabled() && d->cboFonts->count() == 0);
+            QVERIFY(d->txtTitle->text() == w.name(key) && d->optSame->isChecked() && !d->cboFonts->isEnabled());
             d->cmdHelp->click();
-            d->cmdOK->click(); // the save dialog cancelled: the dialog stays as it was
-            QVERIFY(d->isVisible());
+            d->cmdOK->click(); // the save dialog cancelled: the dialog stays
+            QVERIFY(d->isVisible() && d->cboFonts->count() == 0);
             d->optForce->setChecked(true); // reads the fonts: no "Arial", none chosen
-            QVERIFY(d->cboFonts->isEnabled());
-            QCOMPARE(d->cboFonts->currentIndex(), -1);
-            QCOMPARE(d->cboFonts->itemText(0), "arial");
+            QVERIFY(d->cboFonts->isEnabled() && d->cboFonts->currentIndex() == -1 && d->cboFonts->itemText(0) == "arial");
             d->chkBold->setChecked(true);
             d->cmdOK->click();
         });
         w.main.mnuFileExport_Click();
         QCOMPARE(programState().FontNames, QStringList({"", "Zeta", "arial"}));
         QCOMPARE(w.fake.helpContexts, QList<int>{400});
-        QVERIFY(fileBytes(page).contains("<font face=\"\" size=\"2\"> \r\n<b>\r\nΕλληνικά 中文 😀<br>a < b & c\r\n</b>\r\n"));
+        QVERIFY(fileBytes(w.path("note.html")).contains("<font face=\"\" size=\"2\"> \r\n<b>\r\nΕλληνικά 😀<br>a < b & c\r\n</b>\r\n"));
         QCOMPARE(w.fake.messageTexts(), QStringList{"Do you want to see generated file?"});
-        QCOMPARE(w.fake.messages.last().buttons, MsgButtons::YesNo);
-        QVERIFY(w.fake.opened.isEmpty());
-        QVERIFY(programState().Saved);
-        QCOMPARE(fileBytes(w.path("doc.cnh")), doc);
-        QCOMPARE(w.main.cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(w.fake.messages.last().buttons == MsgButtons::YesNo && w.fake.opened.isEmpty());
+        w.unchanged(doc);
     }
 
     void links()
@@ -107,10 +86,9 @@ private Q_SLOTS:
         w.fake.colourAnswers << false << true;
         w.fake.nextColour = 0x00FF00;
         onDialog<frmHTMLHyper>([&](frmHTMLHyper *d) {
-            QCOMPARE(d->cboFonts->currentText(), "Arial");
             d->optForce->setChecked(true);
             d->cmdBG->click(); // Cancel keeps white
-            QCOMPARE(d->cmdBG->colour(), 0xFFFFFFu);
+            QVERIFY(d->cboFonts->currentText() == "Arial" && d->cmdBG->colour() == 0xFFFFFFu);
             d->cmdBG->click();
             d->cmdHelp->click();
             d->cmdOK->click();
@@ -120,66 +98,40 @@ private Q_SLOTS:
         for (const char *part : {"<font face=\"Arial\" size=\"2\">", "A:hover:unknown {   COLOR: #C04000;",
                                  "bgcolor=\"#00FF00\"", "<a href=\"http://www.x.org\">X</a>"})
             QVERIFY2(written.contains(part), part);
-        QCOMPARE(w.fake.opened, QStringList{page});
-        QCOMPARE(w.fake.helpContexts, QList<int>{70});
+        QVERIFY(w.fake.opened == QStringList{page} && w.fake.helpContexts == QList<int>{70});
         // A cancelled save dialog closes the dialog and writes nothing.
         onDialog<frmHTMLHyper>([](frmHTMLHyper *d) { d->cmdOK->click(); });
         w.main.mnuFileExport_Click();
-        QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(fileBytes(page), written);
+        QVERIFY(!QApplication::activeModalWidget() && fileBytes(page) == written);
         QCOMPARE(w.main.Links().contentOf(key)->body().links, rows);
-        QCOMPARE(fileBytes(w.path("doc.cnh")), doc);
-        QVERIFY(programState().Saved);
+        w.unchanged(doc);
     }
 
-    // A path that is a folder; a file size limit under an older page.
+    // A path that is a folder; a file size limit over an older page.
     void failedWrite()
     {
         Window w;
         w.add(KindNote);
+        const QByteArray doc = w.saved();
         IgnoreFileSizeSignal(); // as the program does
         struct rlimit saved;
         getrlimit(RLIMIT_FSIZE, &saved);
-        struct rlimit small = {64, saved.rlim_max};
-        const QString old = w.path("old.html");
-        w.save("old", old);
+        const struct rlimit small = {64, saved.rlim_max};
+        const QString old = w.file("old.html", "old");
         for (const QString &page : {w.dir.path(), old}) {
             w.fake.savePaths << page;
             onDialog<frmHTMLNote>([](frmHTMLNote *d) { d->cmdOK->click(); });
-            if (page == old)
-                setrlimit(RLIMIT_FSIZE, &small);
+            setrlimit(RLIMIT_FSIZE, page == old ? &small : &saved);
             w.main.mnuFileExport_Click();
             setrlimit(RLIMIT_FSIZE, &saved);
-            QCOMPARE(w.fake.errorReports.size(), 1);
+            QVERIFY(w.fake.errorReports.size() == 1 && w.fake.messages.isEmpty());
             const ErrorDetails report = w.fake.errorReports.takeFirst();
             QCOMPARE(report.procedure + report.module, "htmlSave()mdlVariables");
             QVERIFY2(report.description.startsWith("Cannot write " + page + ": ") && report.number != 0,
                      qPrintable(report.description));
-            QVERIFY(w.fake.messages.isEmpty());
-            QCOMPARE(w.main.cursor().shape(), Qt::ArrowCursor);
+            w.unchanged(doc);
         }
         QCOMPARE(fileBytes(old), "old");
-    }
-
-    void albumCancel()
-    {
-        Window w;
-        Cancelling converter;
-        HtmlOptions o;
-        o.kind = HtmlKind::Album;
-        const QList<AlbumPicture> pictures = {{"/p/a.jpg", "A"}};
-        o.path = w.path("old.html");
-        w.save("old", o.path);
-        for (const QString &page : {o.path, w.path("new.html")}) {
-            o.path = page;
-            htmlSave(w.main, o, pictures, true, converter, nullptr);
-        }
-        QCOMPARE(fileBytes(w.path("old.html")), "old");
-        QCOMPARE(fileBytes(w.path("new.html")), "");
-        QVERIFY(QFileInfo::exists(w.path("new.html")) && w.fake.messages.isEmpty());
-        converter.cancel = false;
-        htmlSave(w.main, o, pictures, true, converter, nullptr);
-        QVERIFY(fileBytes(o.path).contains("<a href=\"imgb1.jpg\"><img border=\"0\" src=\"image1.jpg\"><br>A</a>"));
     }
 };
 

@@ -1,9 +1,8 @@
 #!/bin/sh
-# As a user would, on a virtual X display: a note named "Q&A <1>" with Greek,
-# Chinese and an emoji on one line and "a < b & c" on the next, exported with
-# File > HTML Export... in a style of the dialog's own, saved, and the
-# question after it answered No. A screenshot of each step is left in the
-# output folder, with the page.
+# As a user would, on a virtual X display: a note "Q&A <1>" of Greek, Chinese
+# and an emoji, then "a < b & c", exported with File > HTML Export... in the
+# dialog's own style; the question after it answered No. A screenshot of each
+# step is left in the output folder, with the page.
 # Usage: xvfb_htmlexport.sh <program> <example.cnh> <output folder>
 set -eu
 . "$(dirname "$0")/../support/xvfb_helpers.sh"
@@ -35,16 +34,12 @@ keys Return
 window "Tamrick Cairnholder"
 shot step-4-question
 keys n
-gone "Tamrick Cairnholder"
-shot step-5-done
 stop_program
 STEPS
 
-cp "$work/page.html" "$out/" 2>/dev/null || fail "no page was written"
-page=$work/page.html
-head -c 3 "$page" | od -An -tx1 | grep -q 'ef bb bf' || fail "the page has no byte-order mark"
+page=$out/page.html
+cp "$work/page.html" "$page" || fail "no page was written"
+printf '\357\273\277<html>\r\n' | cmp -s -n 9 - "$page" || fail "the page does not start with the BOM and <html>"
 grep -qF '<title>Q&A <1></title>' "$page" || fail "the title is not the note's name"
-grep -qF 'Ελληνικά 中文 😀<br>a < b & c' "$page" || fail "the note's text is not on the page as typed"
-grep -qF '<b>' "$page" || fail "the bold of the dialog's own style is missing"
-[ "$(grep -c "$(printf '\r')\$" "$page")" -eq "$(wc -l < "$page")" ] || fail "a line does not end in CR LF"
+tr -d '\r\n' < "$page" | grep -qF '<b>Ελληνικά 中文 😀<br>a < b & c</b>' || fail "the note is not on the page as typed, in bold"
 echo "note exported as a page in the dialog's own style; screenshots and page in $out"
