@@ -104,6 +104,10 @@ Decoded DecodePictureBytes(const QByteArray &bytes, int box)
     const qint64 pixels = qint64(stored.width()) * stored.height();
     if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
         reader.setScaledSize(quarter ? target.transposed() : target);
+        // Below 50 the JPEG reader takes its fast transform and plain
+        // upsampling, which a picture shrunk to a thumbnail does not show.
+        if (box <= 2 * ThumbBox)
+            reader.setQuality(49);
         result.image = reader.read();
     } else {
         // Read whole, then fitted; beyond the limit the reader refuses it
