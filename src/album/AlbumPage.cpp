@@ -502,6 +502,74 @@ long AlbumPage::findPosition(const TreeNode &node) const
     return TagValue(TagListMode, node.Tag()) ? AlbumFindIndex : ThumbFindIndex;
 }
 
+long AlbumPage::findMode() const { return FindAlbum; }
+
+PageFindData AlbumPage::findData(const TreeNode &node) const
+{
+    PageFindData data;
+    if (TagValue(TagListMode, node.Tag())) {
+        data.form = PageFindData::Rows;
+        if (const AlbumEntry *album = node.Key() == m_shownKey ? m_albums.find(node.Key()) : nullptr)
+            for (const AlbumPicture &picture : album->pictures)
+                data.rows.append(QStringList(picture.title));
+        return data;
+    }
+    data.form = PageFindData::Thumbs;
+    data.album = node.Key();
+    long number = 0;
+    for (const QString &key : m_albums.keys()) {
+        const AlbumEntry *album = m_albums.find(key);
+        if (album->listMode)
+            continue;
+        for (const AlbumPicture &picture : album->pictures)
+            data.thumbs.append({++number, key, picture.title});
+    }
+    return data;
+}
+
+void AlbumPage::applyFind(const TreeNode &node, const FindOutcome &outcome)
+{
+    const bool listMode = TagValue(TagListMode, node.Tag());
+    (listMode ? AlbumFindIndex : ThumbFindIndex) = outcome.position;
+    if (node.Key() != m_shownKey)
+        return;
+    if (listMode) {
+        if (outcome.found > 0)
+            SelectPicture(int(outcome.found - 1), true);
+        // As after a key released in the list: its rows can be deleted.
+        if (m_view->count() > 0)
+            for (const char *button : {"Delete", "DeleteAll"})
+                EnableAction(ToolbarButton(tbAlbum, QLatin1String(button)), true);
+        m_view->setFocus();
+        return;
+    }
+    // The found number back to its place in the shown album.
+    long number = 0;
+    for (const QString &key : m_albums.keys()) {
+        const AlbumEntry *album = m_albums.find(key);
+        if (album->listMode)
+            continue;
+        if (key == m_shownKey && outcome.found > number && outcome.found <= number + album->pictures.size()) {
+            SelectPicture(int(outcome.found - number - 1), false);
+            return;
+        }
+        number += album->pictures.size();
+    }
+}
+
+void AlbumPage::SelectPicture(int position, bool only)
+{
+    QListWidgetItem *item = m_view->item(position);
+    if (!item)
+        return;
+    if (only)
+        m_view->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+    else
+        item->setSelected(true);
+    m_view->scrollToItem(item);
+    EnableAction(ToolbarButton(tbAlbum, QStringLiteral("Delete")), true);
+}
+
 void AlbumPage::tbAlbum_ButtonClick(QAction *button)
 {
     if (sharedButton(button))

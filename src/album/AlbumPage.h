@@ -53,6 +53,14 @@ public:
     bool newInListMode() const override;
     void setMenus(const TreeNode *node) override;
     long findPosition(const TreeNode &node) const override;
+    long findMode() const override;
+    // An album in list mode: its rows by title. In thumbnail mode: the
+    // thumbnails of every album held as thumbnails, numbered from 1 in the
+    // order the albums were made and their pictures stand.
+    PageFindData findData(const TreeNode &node) const override;
+    // In list mode a found row becomes the current and only selected one;
+    // a found thumbnail joins the selection. Either is scrolled into view.
+    void applyFind(const TreeNode &node, const FindOutcome &outcome) override;
     bool exportable() const override { return true; }
 
     // Where Find Next goes on from, in list mode and in thumbnail mode.
@@ -68,6 +76,10 @@ public:
     // Drops the pictures of albums no longer in the tree.
     void RemoveOrphanThumbs();
     QListWidget *view() const { return m_view; }
+    // Selects the shown album's picture at a position (from 0) and scrolls
+    // it into view; with only, every other picture is deselected and it
+    // becomes the current one.
+    void SelectPicture(int position, bool only);
 
     // Lays the shown album's thumbnails out in as many columns as the pane
     // is wide; a layout that changes the surface's height shows its first row.

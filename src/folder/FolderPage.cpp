@@ -123,6 +123,32 @@ void FolderPage::setMenus(const TreeNode *node)
 
 long FolderPage::findPosition(const TreeNode &) const { return ItemsFindIndex; }
 
+long FolderPage::findMode() const { return FindItems; }
+
+PageFindData FolderPage::findData(const TreeNode &) const
+{
+    PageFindData data;
+    data.form = PageFindData::Rows;
+    if (m_shown) {
+        data.rows.reserve(lstviwIcon->count());
+        for (int i = 0; i < lstviwIcon->count(); ++i)
+            data.rows.append(QStringList(lstviwIcon->item(i)->text()));
+    }
+    return data;
+}
+
+void FolderPage::applyFind(const TreeNode &, const FindOutcome &outcome)
+{
+    ItemsFindIndex = outcome.position;
+    if (!m_shown)
+        return;
+    if (QListWidgetItem *item = outcome.found > 0 ? lstviwIcon->item(int(outcome.found - 1)) : nullptr) {
+        lstviwIcon->setCurrentItem(item);
+        lstviwIcon->scrollToItem(item);
+    }
+    lstviwIcon->setFocus();
+}
+
 void FolderPage::showProperties(const QString &key)
 {
     if (GetNodeType(key) != KindFolder || !m_host.Nodes().contains(key))

@@ -27,6 +27,11 @@ public:
     // Where Find Next goes on from among the icons (0: nowhere).
     long ItemsFindIndex = 0;
     long findPosition(const TreeNode &node) const override;
+    long findMode() const override;
+    // The icons by name.
+    PageFindData findData(const TreeNode &node) const override;
+    // A found icon becomes the current one, in view.
+    void applyFind(const TreeNode &node, const FindOutcome &outcome) override;
     void showProperties(const QString &key) override;
 
     // The key of the node the folder page's selected item stands for, while

@@ -70,6 +70,20 @@ QString NormalizedDate(const QString &text, const QDate &today, const QLocale &l
     return EditorDateText(date ? *date : today, locale);
 }
 
+int FocusStepRow(int from, int rows, int steps)
+{
+    if (rows <= 0)
+        return -1;
+    return int(((qint64(from) + steps) % rows + rows) % rows);
+}
+
+QRect CheckBoxPlace(int top, const QSize &indicator)
+{
+    const QSize size = indicator.expandedTo(QSize(13, 13));
+    const QPoint middle(EditorBoxLeft + EditorBoxWidth / 2, top + EditorBoxHeight / 2);
+    return QRect(middle - QPoint((size.width() + 1) / 2, (size.height() + 1) / 2), size);
+}
+
 int EditorRowTop(int row) { return EditorBoxHeight - 1 + row * (EditorBoxHeight - 1); }
 
 int EditorSheetHeight(int rows) { return rows <= 0 ? 0 : EditorRowTop(rows - 1) + EditorBoxHeight; }

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +52,10 @@ QString AutoIncreaseStart(const std::optional<QString> &lastFirstCell);
 // the editor's form, anything else becomes `today` in that form.
 QString NormalizedDate(const QString &text, const QDate &today, const QLocale &locale = QLocale());
 
+// Where the focus goes from row `from` (-1: from outside the rows) when it
+// moves `steps` stops on over `rows` rows, wrapping within them.
+int FocusStepRow(int from, int rows, int steps = 2);
+
 // Geometry of the editor's sheet, in pixels. Boxes are 20 high and each row
 // starts 19 below the last, so neighbours share a line.
 inline constexpr int EditorBoxLeft = 95;
@@ -59,6 +64,9 @@ inline constexpr int EditorBoxHeight = 20;
 inline constexpr int EditorLabelLeft = 3;
 inline constexpr int EditorLabelLimit = 75;
 inline constexpr int EditorScrollWidth = 18;
+// A Yes / No row's check box, in the middle of the row's box at `top`:
+// the design's 13 x 13, or the style's indicator where that is larger.
+QRect CheckBoxPlace(int top, const QSize &indicator);
 // Top of the box of row `row` (0-based).
 int EditorRowTop(int row);
 // Height of a sheet of `rows` rows.

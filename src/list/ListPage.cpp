@@ -108,8 +108,10 @@ std::unique_ptr<ListPageModel> ListPage::make(const NodeBody &stored)
     return model;
 }
 
-void ListPage::attach(ListPageModel *model, const QString &)
+void ListPage::attach(ListPageModel *model, const QString &key)
 {
+    if (m_entryDialog && model && m_entryDialog->key() == key)
+        m_entryDialog->listMade(*model);
     m_shown = model;
     ShowModel(m_view, model);
     applyWidths();
@@ -148,6 +150,33 @@ void ListPage::setMenus(const TreeNode *node)
 }
 
 long ListPage::findPosition(const TreeNode &) const { return ListFindIndex; }
+
+long ListPage::findMode() const { return FindList; }
+
+PageFindData ListPage::findData(const TreeNode &node) const
+{
+    PageFindData data;
+    data.form = PageFindData::Rows;
+    if (m_shown && find(node) == m_shown) {
+        data.rows = m_shown->body().entries;
+        data.columns = m_shown->fieldCount();
+        data.otherColumns = true;
+    }
+    return data;
+}
+
+void ListPage::applyFind(const TreeNode &node, const FindOutcome &outcome)
+{
+    ListFindIndex = outcome.position;
+    if (!m_shown || find(node) != m_shown)
+        return;
+    if (outcome.found > 0 && outcome.found <= m_shown->entryCount()) {
+        const QModelIndex row = m_shown->index(int(outcome.found - 1), 0);
+        m_view->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_view->scrollTo(row);
+    }
+    m_view->setFocus();
+}
 
 void ListPage::showProperties(const QString &key)
 {
@@ -207,15 +236,23 @@ void ListPage::lvList_ColumnClick(int column)
 
 void ListPage::showEntryDialog(bool modify, bool modal)
 {
-    // one at a time: opening again brings the open one forward unchanged
+    if (!m_shown || m_shownKey.isEmpty())
+        return;
+    // One at a time: opening again brings the open one forward unchanged.
+    // Opened on another list, an untouched one gives way to a new one; one
+    // with changes comes forward, and the status bar names its list.
+    if (m_entryDialog && m_entryDialog->key() != m_shownKey && !m_entryDialog->edited())
+        m_entryDialog->reject();
     if (m_entryDialog) {
+        if (m_entryDialog->key() != m_shownKey) {
+            const TreeNode *node = m_host.Nodes().find(m_entryDialog->key());
+            m_host.SetPanelText(QStringLiteral("Info"), QStringLiteral("List: ") + (node ? node->Text() : QString()));
+        }
         m_entryDialog->showNormal();
         m_entryDialog->raise();
         m_entryDialog->activateWindow();
         return;
     }
-    if (!m_shown || m_shownKey.isEmpty())
-        return;
     qsizetype row = -1;
     if (modify) {
         const QList<qsizetype> rows = selectedRows();

@@ -28,6 +28,11 @@ public:
     // Where Find Next goes on from (0: nowhere).
     long ListFindIndex = 0;
     long findPosition(const TreeNode &node) const override;
+    long findMode() const override;
+    // The entries as shown (sorted, when sorted), every field searched.
+    PageFindData findData(const TreeNode &node) const override;
+    // A found entry becomes the current and only selected one, in view.
+    void applyFind(const TreeNode &node, const FindOutcome &outcome) override;
     void showProperties(const QString &key) override;
     void insertKey() override;
     void destroy(const TreeNode &node) override;

@@ -14,11 +14,35 @@ namespace cairn {
 ListPageModel::ListPageModel(ListBody body, QObject *parent)
     : QAbstractTableModel(parent), m_body(std::move(body))
 {
+    addIds(m_body.entries.size());
+}
+
+void ListPageModel::addIds(qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i)
+        m_ids.append(m_nextId++);
+}
+
+quint64 ListPageModel::entryId(qsizetype row) const { return row >= 0 && row < m_ids.size() ? m_ids.at(row) : 0; }
+
+qsizetype ListPageModel::rowOfEntry(quint64 id, qsizetype hint) const
+{
+    if (id == 0)
+        return -1;
+    if (hint >= 0 && hint < m_ids.size() && m_ids.at(hint) == id)
+        return hint;
+    return m_ids.indexOf(id);
 }
 
 void ListPageModel::setBody(ListBody body)
 {
     beginResetModel();
+    // The fields dialog rebuilds every entry in its place: with as many
+    // entries as before, entry i is still entry i.
+    if (body.entries.size() != m_body.entries.size()) {
+        m_ids.clear();
+        addIds(body.entries.size());
+    }
     m_body = std::move(body);
     m_marks.clear();
     m_sorted = false;
@@ -58,15 +82,20 @@ qsizetype ListPageModel::removeEntries(QList<qsizetype> rows)
         return 0;
     beginResetModel();
     QList<QStringList> kept;
+    QList<quint64> keptIds;
     kept.reserve(n - rows.size());
+    keptIds.reserve(n - rows.size());
     qsizetype next = 0;
     for (qsizetype r = 0; r < n; ++r) {
-        if (next < rows.size() && rows.at(next) == r)
+        if (next < rows.size() && rows.at(next) == r) {
             ++next;
-        else
+        } else {
             kept.append(std::move(m_body.entries[r]));
+            keptIds.append(m_ids.at(r));
+        }
     }
     m_body.entries = std::move(kept);
+    m_ids = std::move(keptIds);
     endResetModel();
     markEdited();
     return rows.size();
@@ -78,6 +107,7 @@ qsizetype ListPageModel::placeEntry(qsizetype row, QStringList cells)
         row = entryCount();
         beginInsertRows({}, int(row), int(row));
         m_body.entries.append(std::move(cells));
+        addIds(1);
         endInsertRows();
     } else {
         m_body.entries[row] = std::move(cells);
@@ -89,6 +119,7 @@ qsizetype ListPageModel::placeEntry(qsizetype row, QStringList cells)
             // moveRows counts the destination before the move
             beginMoveRows({}, int(row), int(row), {}, int(to > row ? to + 1 : to));
             m_body.entries.move(row, to);
+            m_ids.move(row, to);
             endMoveRows();
             row = to;
         }
@@ -240,10 +271,15 @@ void ListPageModel::reorder(const std::vector<qsizetype> &order, bool moveRows)
     if (moveRows)
         Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     QList<QStringList> sorted;
+    QList<quint64> sortedIds;
     sorted.reserve(n);
-    for (qsizetype old : order)
+    sortedIds.reserve(n);
+    for (qsizetype old : order) {
         sorted.append(std::move(m_body.entries[old]));
+        sortedIds.append(m_ids.at(old));
+    }
     m_body.entries = std::move(sorted);
+    m_ids = std::move(sortedIds);
     if (moveRows) {
         std::vector<qsizetype> newRow(static_cast<size_t>(n));
         for (qsizetype i = 0; i < n; ++i)

@@ -41,6 +41,13 @@ public:
     // row; a view's selection and current row follow the entries that move.
     qsizetype placeEntry(qsizetype row, QStringList cells);
 
+    // An entry's identity while the page is made: it stays with the entry
+    // through sorts, insertions and removals of others (0 for no entry).
+    quint64 entryId(qsizetype row) const;
+    // The row of the entry with this identity, -1 when it is gone; `hint`
+    // is where it was last seen.
+    qsizetype rowOfEntry(quint64 id, qsizetype hint = -1) const;
+
     // The header click on column c: turns its mark (1 ascending, 2
     // descending; a column without one gets 1 and every other column loses
     // its mark), then sorts the entries by that column by its field type.
@@ -82,7 +89,12 @@ private:
     // Where the entry at `row` belongs among the others by the sort column.
     qsizetype sortedPlace(qsizetype row) const;
 
+    // A fresh identity for each of `count` entries appended.
+    void addIds(qsizetype count);
+
     ListBody m_body;
+    QList<quint64> m_ids; // one per entry, in row order
+    quint64 m_nextId = 1;
     QList<int> m_marks;
     bool m_sorted = false;
     int m_sortKey = 0;

@@ -71,12 +71,19 @@ DateReader::DateReader(const QLocale &locale) : m_locale(locale)
 {
     for (int m = 1; m <= 12; ++m)
         m_months << m_locale.monthName(m, QLocale::ShortFormat).toLower();
-    m_short = m_locale.dateFormat(QLocale::ShortFormat);
-    m_long = m_locale.dateFormat(QLocale::LongFormat);
-    if (hasTwoDigitYear(m_short)) {
-        m_shortLongYear = m_short;
-        m_shortLongYear.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    QStringList shortForms{m_locale.dateFormat(QLocale::ShortFormat)};
+    // Qt gives the C locale "d MMM yyyy"; its own form on this platform is
+    // month first with a two-digit year, as `date +%x` prints it.
+    if (m_locale.language() == QLocale::C)
+        shortForms.prepend(QStringLiteral("M/d/yy"));
+    for (const QString &form : shortForms) {
+        if (hasTwoDigitYear(form)) {
+            QString longYear = form;
+            m_formats << longYear.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+        }
+        m_formats << form;
     }
+    m_formats << m_locale.dateFormat(QLocale::LongFormat);
 }
 
 int DateReader::monthOf(const QString &name) const
@@ -135,8 +142,8 @@ std::optional<QDate> DateReader::readAnyForm(const QString &t) const
         return std::nullopt;
     if (const auto date = readEditorForm(t))
         return date;
-    for (const QString *format : {&m_shortLongYear, &m_short, &m_long}) {
-        if (auto date = readWith(t, *format))
+    for (const QString &format : m_formats) {
+        if (auto date = readWith(t, format))
             return date;
     }
     const QDate iso = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));

@@ -28,8 +28,9 @@ public:
     // Accepts the editor's form (the locale's or English month names, a day
     // of one or two digits, an optional blank after the comma), the locale's
     // short form (also with a four-digit year) and long form, and
-    // "yyyy-MM-dd". A two-digit year 00-29 is 2000-2029, 30-99 1930-1999.
-    // A year before 1 or after 9999 is no date.
+    // "yyyy-MM-dd". The C locale's short form is the platform's month-first
+    // one ("12/25/26"), read beside Qt's own. A two-digit year 00-29 is
+    // 2000-2029, 30-99 1930-1999. A year before 1 or after 9999 is no date.
     std::optional<QDate> read(const QString &text) const;
 
 private:
@@ -40,9 +41,7 @@ private:
 
     QLocale m_locale;
     QStringList m_months;        // the locale's abbreviations, January first, lower case
-    QString m_short;
-    QString m_shortLongYear;
-    QString m_long;
+    QStringList m_formats;       // tried in this order
 };
 
 // One text with a fresh reader of the default locale.

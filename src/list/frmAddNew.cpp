@@ -63,7 +63,7 @@ frmAddNew::frmAddNew(PageHost *host, QWidget *parent, FieldListView &list, Field
     left->addWidget(Label1);
     left->addLayout(form);
     left->addStretch();
-    LayOutWithButtons(this, left, cmdOK, cmdCancel, cmdHelp);
+    LayOutWithButtons(this, left, cmdOK, cmdCancel, cmdHelp, PictureHelpLook);
     connect(cmdOK, &QPushButton::clicked, this, &frmAddNew::cmdOK_Click);
     setTabOrder(txtName, cboType);
     setTabOrder(cboType, chkCheck);

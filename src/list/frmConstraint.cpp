@@ -51,7 +51,7 @@ frmConstraint::frmConstraint(PageHost *host, QWidget *parent) : QDialog(parent),
     heading->addWidget(tbButtons);
     left->addLayout(heading);
     left->addWidget(lstStrings, 1);
-    LayOutWithButtons(this, left, cmdOK, cmdCancel, cmdHelp);
+    LayOutWithButtons(this, left, cmdOK, cmdCancel, cmdHelp, PictureHelpLook);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     resize(380, 280);
     if (m_host)

@@ -25,8 +25,8 @@ constexpr int DialogMinHeight = 320;
 } // namespace
 
 frmData::frmData(PageHost &host, ListPage &lists, const QString &key, ListPageModel &list, qsizetype row)
-    : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
+    : QDialog(host.DialogParent(), Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_host(host), m_lists(lists), m_key(key), m_row(row)
 {
     setObjectName(QStringLiteral("frmData"));
@@ -57,13 +57,13 @@ frmData::frmData(PageHost &host, ListPage &lists, const QString &key, ListPageMo
 
     const ListBody &body = list.body();
     m_columns = body.columns;
-    if (modifying())
-        m_entry = body.entries.value(row);
+    const QStringList entry = modifying() ? body.entries.value(row) : QStringList();
+    m_entryId = modifying() ? list.entryId(row) : 0;
     const std::optional<QString> lastFirst =
         body.entries.isEmpty() ? std::nullopt : std::optional<QString>(list.cell(list.entryCount() - 1, 0));
     for (int c = 0; c < list.fieldCount(); ++c) {
         const ListColumn &column = body.columns.at(c);
-        datMain->AddItem(EntryRowFor(column.text, column.definition, c, modifying() ? &m_entry : nullptr), lastFirst);
+        datMain->AddItem(EntryRowFor(column.text, column.definition, c, modifying() ? &entry : nullptr), lastFirst);
     }
     bind(&list);
     // the editor first, not the default button
@@ -109,7 +109,19 @@ void frmData::bind(ListPageModel *list)
     connect(list, &QAbstractItemModel::dataChanged, this, &frmData::followEntry);
     connect(list, &QAbstractItemModel::rowsMoved, this, &frmData::followEntry);
     connect(list, &QAbstractItemModel::rowsInserted, this, &frmData::followEntry);
+    connect(list, &QAbstractItemModel::rowsRemoved, this, &frmData::followEntry);
 }
+
+void frmData::listMade(ListPageModel &list)
+{
+    if (m_list)
+        return;
+    if (modifying())
+        m_entryId = list.entryId(m_row);
+    bind(&list);
+}
+
+bool frmData::edited() const { return datMain->edited(); }
 
 bool frmData::sameFields(const ListPageModel &list) const
 {
@@ -133,26 +145,27 @@ void frmData::followEntry()
     }
     if (!modifying())
         return;
-    const QList<QStringList> &entries = m_list->body().entries;
-    if (m_row < entries.size() && entries.at(m_row) == m_entry)
-        return;
     // moved by a sort or shifted by a deletion or an insertion
-    const qsizetype found = entries.indexOf(m_entry);
-    if (found < 0)
+    const qsizetype now = m_list->rowOfEntry(m_entryId, m_row);
+    if (now < 0)
         reject();
     else
-        m_row = found;
+        m_row = now;
 }
 
 void frmData::cmdOK_Click()
 {
     datMain->LooseFocus();
-    if (!datMain->leaveFocused())
+    if (!datMain->applyLeaveRules())
         return;
-    // an unedited list may have been dropped meanwhile: made again as read
-    ListPageModel *list = m_list ? m_list.data() : m_lists.contentOf(m_key);
-    const bool entryGone =
-        list && modifying() && (m_row >= list->entryCount() || list->body().entries.at(m_row) != m_entry);
+    // An unedited list may have been dropped meanwhile: made again as read,
+    // it holds its entries where they were.
+    if (!m_list) {
+        if (ListPageModel *made = m_lists.contentOf(m_key))
+            listMade(*made);
+    }
+    ListPageModel *list = m_list.data();
+    const bool entryGone = list && modifying() && list->rowOfEntry(m_entryId, m_row) != m_row;
     if (!list || !sameFields(*list) || entryGone) {
         reject();
         return;
@@ -173,8 +186,9 @@ void frmData::cmdOK_Click()
 
 void frmData::moveFocusOn()
 {
-    focusNextChild();
-    focusNextChild();
+    // two stops on, counted over the editor's rows only
+    if (QWidget *box = datMain->box(FocusStepRow(datMain->focusRow(), datMain->rowCount())))
+        box->setFocus(Qt::TabFocusReason);
 }
 
 void frmData::showEvent(QShowEvent *event)

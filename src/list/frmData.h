@@ -3,6 +3,7 @@
 // entries through the entry editor. It stays bound to the page, the mode
 // and the entry it was opened with, whatever the tree or the list selects
 // meanwhile, and closes without writing when these go or the fields change.
+// A window of its own above the main window, which stays usable.
 
 #include "list/ListPageModel.h"
 
@@ -37,6 +38,11 @@ public:
     QToolButton *cmdHelp = nullptr;
 
     void cmdOK_Click();
+    // The list's contents were dropped unedited and are made again as
+    // read: the dialog goes on with them, its entry where it was.
+    void listMade(ListPageModel &list);
+    // Whether a row holds a change since the dialog opened.
+    bool edited() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -44,7 +50,8 @@ protected:
 
 private:
     void bind(ListPageModel *list);
-    // The entry opened is no longer at m_row: finds it again or closes.
+    // The list changed: follows the entry opened to its row, or closes
+    // when it or the fields are gone.
     void followEntry();
     bool sameFields(const ListPageModel &list) const;
     void moveFocusOn();
@@ -54,7 +61,7 @@ private:
     QString m_key;
     QPointer<ListPageModel> m_list;
     qsizetype m_row;
-    QStringList m_entry;                 // the entry's cells as opened (modify)
+    quint64 m_entryId = 0;               // the identity of the entry modified
     QList<ListColumn> m_columns;         // the fields the rows were built from
     QMetaObject::Connection m_activationWatch;
     bool m_centred = false;

@@ -17,8 +17,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace cairn {
 
@@ -155,7 +158,10 @@ void ucDate::AddItem(const EntryRowSpec &wanted, const std::optional<QString> &l
         row.box->setReadOnly(true);
         row.box->setFocusPolicy(Qt::NoFocus);
         row.check = new QCheckBox(m_sheet);
-        row.check->setGeometry(178, top + 3, 13, 13);
+        const QStyle *style = row.check->style();
+        const QSize indicator(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, row.check),
+                              style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, row.check));
+        row.check->setGeometry(CheckBoxPlace(top, indicator));
         row.check->setChecked(wanted.value ? IsYes(fill) == 1 : wanted.autoCheck);
         row.check->show();
         row.check->raise();
@@ -183,13 +189,16 @@ void ucDate::AddItem(const EntryRowSpec &wanted, const std::optional<QString> &l
             row.combo->installEventFilter(this);
             row.box->installEventFilter(this);
             row.box->setText(wanted.value ? fill : wanted.allowed->value(0));
-            row.combo->setEditText(row.box->text());
+            showInDropDown(row.combo, row.box->text());
         } else {
             row.box->setText(fill);
         }
         break;
     }
     m_nextTop = top + EditorBoxHeight;
+    row.start = valueOf(row);
+    if (row.type == FieldNumber || row.type == FieldCurrency || row.type == FieldDate || row.type == FieldEmail)
+        connect(row.box, &QLineEdit::textChanged, this, [this, r] { m_rows[size_t(r)].unchecked = true; });
 
     row.label = new QLabel(m_sheet);
     const FittedLabel fitted =
@@ -259,7 +268,7 @@ bool ucDate::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == row.box && row.combo && event->type() == QEvent::FocusIn) {
         // the drop-down stands over the box while the row has the focus
-        row.combo->setEditText(row.box->text());
+        showInDropDown(row.combo, row.box->text());
         row.combo->show();
         row.combo->raise();
         row.combo->setFocus(static_cast<QFocusEvent *>(event)->reason());
@@ -268,6 +277,15 @@ bool ucDate::eventFilter(QObject *watched, QEvent *event)
         commitDropDown(row);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ucDate::showInDropDown(QComboBox *combo, const QString &text)
+{
+    // at its item, so that Down goes on to the next allowed string
+    const int item = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(item);
+    if (item < 0)
+        combo->setEditText(text);
 }
 
 void ucDate::commitDropDown(Row &row)
@@ -288,14 +306,49 @@ void ucDate::LooseFocus()
 
 void ucDate::onFocusChanged(QWidget *old, QWidget *now)
 {
-    if (m_inLeave || !now || now->window() != window() || m_exempt.contains(now))
+    if (m_inLeave || !now || now->window() != window())
         return;
     const int r = rowOf(old);
+    if (m_exempt.contains(now)) {
+        if (r >= 0)
+            m_leftFor = r; // OK runs its step; Cancel needs none
+        return;
+    }
+    m_leftFor = -1;
     if (r >= 0 && rowOf(now) != r)
         leaveRow(r);
 }
 
-bool ucDate::leaveFocused() { return leaveRow(rowOf(QApplication::focusWidget())); }
+bool ucDate::applyLeaveRules()
+{
+    const int focused = rowOf(QApplication::focusWidget());
+    if (!leaveRow(focused >= 0 ? focused : m_leftFor))
+        return false;
+    for (int r = 0; r < rowCount(); ++r) {
+        if (m_rows[size_t(r)].unchecked && !leaveRow(r))
+            return false;
+    }
+    return true;
+}
+
+bool ucDate::edited() const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return valueOf(row) != row.start; });
+}
+
+int ucDate::focusRow() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    const int r = rowOf(focus);
+    if (r >= 0 || !focus)
+        return r;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const QWidget *side = m_rows[i].side;
+        if (side && (focus == side || side->isAncestorOf(focus)))
+            return int(i);
+    }
+    return -1;
+}
 
 bool ucDate::leaveRow(int r)
 {
@@ -307,17 +360,21 @@ bool ucDate::leaveRow(int r)
     case FieldCurrency:
         if (row.box->text() != NumberFallback(row.box->text()))
             row.box->setText(QStringLiteral("0"));
+        row.unchecked = false;
         return true;
     case FieldDate: {
         const QString normal = NormalizedDate(row.box->text(), QDate::currentDate());
         if (normal != row.box->text())
             row.box->setText(normal);
+        row.unchecked = false;
         return true;
     }
     case FieldEmail: {
         const QString text = row.box->text();
-        if (text.isEmpty() || EmailValid(text))
+        if (text.isEmpty() || EmailValid(text)) {
+            row.unchecked = false;
             return true;
+        }
         m_inLeave = true;
         m_ownWindow = true;
         MsgBox(window(), EmailMessage, MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Wrong email address"));
@@ -385,20 +442,22 @@ void ucDate::setText(int index, const QString &value)
     Row &row = m_rows[size_t(index)];
     row.box->setText(value);
     if (row.combo)
-        row.combo->setEditText(value); // the drop-down may stand over the box
+        showInDropDown(row.combo, value); // the drop-down may stand over the box
+}
 
+QString ucDate::valueOf(const Row &row)
+{
+    if (row.check)
+        return row.check->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
+    return row.box->text();
 }
 
 QStringList ucDate::values() const
 {
     QStringList cells;
     cells.reserve(rowCount());
-    for (const Row &row : m_rows) {
-        if (row.check)
-            cells << (row.check->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"));
-        else
-            cells << row.box->text();
-    }
+    for (const Row &row : m_rows)
+        cells << valueOf(row);
     return cells;
 }
 

@@ -48,11 +48,17 @@ public:
     void InsertDate(const QDate &date, int index);
     // Every drop-down of allowed strings commits its text into its box.
     void LooseFocus();
-    // Runs the leave step of the row that has the focus (number, date,
-    // e-mail); false when its e-mail address failed and was asked again.
-    bool leaveFocused();
+    // Before the rows are written: runs the leave step (number, date,
+    // e-mail) of the row that has the focus, or that gave it to OK, and of
+    // every row changed since its last step, as leaving them would; false
+    // when an e-mail address failed and was asked again.
+    bool applyLeaveRules();
     // Moving the focus to these widgets (Cancel, OK) runs no leave step.
     void setLeaveExempt(QList<QWidget *> widgets) { m_exempt = std::move(widgets); }
+    // Whether any row's value differs from the one it started with.
+    bool edited() const;
+    // The row whose box or side button has the focus (-1 when none).
+    int focusRow() const;
 
     // The row's box (the check box of a Yes / No row), its label, its side
     // button (spin, calendar or browse; nullptr when none) and its drop-down.
@@ -88,7 +94,12 @@ private:
         QComboBox *combo = nullptr;
         QWidget *side = nullptr;
         QLabel *label = nullptr;
+        QString start;          // the value the row started with
+        bool unchecked = false; // changed since its leave step last ran
     };
+    static QString valueOf(const Row &row);
+    // The drop-down shows a box's text, at its item when it is one.
+    static void showInDropDown(QComboBox *combo, const QString &text);
     int rowOf(const QObject *widget) const;
     QLineEdit *newBox(int top, bool look);
     // A spin, calendar or browse button of a row, over or beside its box.
@@ -109,6 +120,7 @@ private:
     QList<QWidget *> m_exempt;
     QPointer<frmMonthView> m_calendar;
     QMetaObject::Connection m_focusWatch;
+    int m_leftFor = -1; // the row the focus left for OK or Cancel
     bool m_inLeave = false;
     bool m_ownWindow = false;
 };

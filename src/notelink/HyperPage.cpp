@@ -194,6 +194,32 @@ void HyperPage::setMenus(const TreeNode *node)
 
 long HyperPage::findPosition(const TreeNode &) const { return HyperFindIndex; }
 
+long HyperPage::findMode() const { return FindLinks; }
+
+PageFindData HyperPage::findData(const TreeNode &) const
+{
+    PageFindData data;
+    data.form = PageFindData::Rows;
+    if (const LinkPageModel *page = selectedPage()) {
+        data.rows.reserve(page->rowCount());
+        for (const LinkRow &link : page->body().links)
+            data.rows.append(QStringList(link.title));
+    }
+    return data;
+}
+
+void HyperPage::applyFind(const TreeNode &, const FindOutcome &outcome)
+{
+    HyperFindIndex = outcome.position;
+    std::unique_ptr<LinkList> links = selectedPageLinks();
+    if (!links)
+        return;
+    if (outcome.found > 0 && outcome.found <= links->count())
+        links->selectOnly(int(outcome.found - 1));
+    SetLinkButtons();
+    m_view->setFocus();
+}
+
 void HyperPage::SetLinkButtons()
 {
     LinkPageModel *page = selectedPage();

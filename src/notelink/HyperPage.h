@@ -32,6 +32,11 @@ public:
     // Where Find Next goes on from (0: nowhere).
     long HyperFindIndex = 0;
     long findPosition(const TreeNode &node) const override;
+    long findMode() const override;
+    // The links by title.
+    PageFindData findData(const TreeNode &node) const override;
+    // A found link becomes the current and only selected one, in view.
+    void applyFind(const TreeNode &node, const FindOutcome &outcome) override;
     bool exportable() const override { return true; }
     void insertKey() override;
     void deleteKey() override;

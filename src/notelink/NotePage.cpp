@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace cairn {
 
 namespace {
@@ -139,6 +141,7 @@ std::unique_ptr<NoteContent> NotePage::make(const NodeBody &stored)
     made->document.setDocumentLayout(new QPlainTextDocumentLayout(&made->document));
     connect(&made->document, &QTextDocument::contentsChanged, this, [this, made] {
         made->edited = true;
+        m_findTextKept = false;
         m_host.markChanged();
     });
     return content;
@@ -153,6 +156,8 @@ void NotePage::show(TreeNode &node)
 void NotePage::attach(NoteContent *content, const QString &key)
 {
     const QScopedValueRollback<bool> attaching(m_attaching, true);
+    m_findTextKept = false;
+    m_findText.clear();
     // Where the user was in the note shown so far is kept for its next showing.
     if (!m_shownKey.isEmpty() && m_view->document() != &m_blank) {
         const QTextCursor cursor = m_view->textCursor();
@@ -218,6 +223,29 @@ void NotePage::setMenus(const TreeNode *node)
 }
 
 long NotePage::findPosition(const TreeNode &) const { return NoteFindPos; }
+
+long NotePage::findMode() const { return FindNote; }
+
+void NotePage::beforeFind() { m_view->setFocus(); }
+
+PageFindData NotePage::findData(const TreeNode &) const
+{
+    PageFindData data;
+    data.form = PageFindData::Text;
+    if (!m_findTextKept) {
+        m_findText = Text();
+        m_findTextKept = selectedNote() != nullptr;
+    }
+    data.text = m_findText;
+    return data;
+}
+
+void NotePage::applyFind(const TreeNode &, const FindOutcome &outcome)
+{
+    NoteFindPos = outcome.position;
+    if (outcome.found)
+        SetSelection(int(outcome.found - 1), int(outcome.text.size()));
+}
 
 void NotePage::tbText_ButtonClick(QAction *button)
 {
@@ -304,6 +332,19 @@ QString NotePage::SelText() const
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
     return text;
+}
+
+void NotePage::SetSelection(int start, int length)
+{
+    const NoteContent *note = selectedNote();
+    if (!note)
+        return;
+    const int last = note->document.characterCount() - 1;
+    QTextCursor cursor(m_view->document());
+    cursor.setPosition(std::clamp(start, 0, last));
+    cursor.setPosition(std::clamp(start + length, 0, last), QTextCursor::KeepAnchor);
+    m_view->setTextCursor(cursor);
+    m_view->ensureCursorVisible();
 }
 
 void NotePage::SetSelText(const QString &text)

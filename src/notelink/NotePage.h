@@ -31,6 +31,11 @@ public:
 
     void setMenus(const TreeNode *node) override;
     long findPosition(const TreeNode &node) const override;
+    long findMode() const override;
+    // Tools > Find on a note searches from the note page, which has the focus.
+    void beforeFind() override;
+    PageFindData findData(const TreeNode &node) const override;
+    void applyFind(const TreeNode &node, const FindOutcome &outcome) override;
     bool exportable() const override { return true; }
 
     // Note page k's contents, while made (the selected note's always are).
@@ -104,6 +109,9 @@ public:
     int SelStart() const;
     int SelLength() const;
     QString SelText() const;
+    // Selects length characters from start (positions of Text()) and
+    // scrolls the selection into view.
+    void SetSelection(int start, int length);
     // Replaces the selection with plain text in the format at the caret.
     void SetSelText(const QString &text);
     // The style of the selection's first character (of the caret when
@@ -138,6 +146,10 @@ private:
     };
 
     QHash<QString, ViewState> m_viewStates;
+    // Text() of the note shown, kept for Find Next until the note changes
+    // or another is shown.
+    mutable QString m_findText;
+    mutable bool m_findTextKept = false;
     void showColour(const NoteContent &content);
 
     QWidget *m_page = nullptr;

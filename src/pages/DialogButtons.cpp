@@ -1,9 +1,11 @@
 #include "pages/DialogButtons.h"
 
+#include "icons/NodeIcons.h"
 #include "platform/Platform.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,6 +24,12 @@ QVBoxLayout *NewButtonColumn(QDialog *dialog, QPushButton *&ok, QPushButton *&ca
     ok = button("cmdOK", "&OK");
     cancel = button("cmdCancel", "&Cancel");
     help = button("cmdHelp", look.helpCaption);
+    if (look.helpPicture) {
+        help->setText(QString());
+        help->setToolTip(QString::fromUtf8(look.helpCaption));
+        help->setIcon(QIcon(QPixmap::fromImage(CommandIconImage(QStringLiteral("Help"), 16))));
+        help->setFixedSize(21, 21); // the entry dialog's picture button
+    }
     if (look.okDefault)
         ok->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);

@@ -10,15 +10,19 @@ class QVBoxLayout;
 
 namespace cairn {
 
-// Where two dialog designs differ: the note dialogs caption Help "&Help" and
+// Where the dialog designs differ: the note dialogs caption Help "&Help" and
 // have no default button until the dialog says so; the field and link list
-// dialogs caption it "Help" and make OK the default.
+// dialogs caption it "Help" and make OK the default; the field properties
+// dialog and the allowed-strings editor show the program's help picture
+// instead, with the caption as its tooltip.
 struct ButtonColumnLook {
     const char *helpCaption;
     bool okDefault;
+    bool helpPicture = false;
 };
 inline constexpr ButtonColumnLook NoteDialogLook{"&Help", false};
 inline constexpr ButtonColumnLook FieldDialogLook{"Help", true};
+inline constexpr ButtonColumnLook PictureHelpLook{"Help", true, true};
 
 // The column "&OK", "&Cancel", Help, from the top, with room below.
 QVBoxLayout *NewButtonColumn(QDialog *dialog, QPushButton *&ok, QPushButton *&cancel, QPushButton *&help,

@@ -29,6 +29,8 @@ public:
     virtual QString SelectedKey() const = 0;
     // Selects a node in the tree, as a click does.
     virtual void SelectNode(const QString &key) = 0;
+    // Gives the tree the keyboard focus.
+    virtual void FocusTree() = 0;
     // Makes a node the selected one without showing its page (a command
     // that works on another node for a moment).
     virtual void SelectNodeQuietly(const QString &key) = 0;

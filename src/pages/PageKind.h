@@ -5,6 +5,7 @@
 // and its part of the menus and of the Insert and Delete keys. The main
 // window reaches a kind only through this interface and PageKinds.
 
+#include "pages/PageFind.h"
 #include "tree/Document.h"
 
 #include <QObject>
@@ -75,6 +76,15 @@ public:
     virtual void setMenus(const TreeNode *) {}
     // The kind's find position (0 when Find Next has nothing to go on from).
     virtual long findPosition(const TreeNode &) const { return 0; }
+    // Its part of Find: the find dialog's mode on its page (0: none), set
+    // by Tools > Find, which first lets the kind prepare its page.
+    virtual long findMode() const { return 0; }
+    virtual void beforeFind() {}
+    // The contents of node's page, shown, as the find commands search them.
+    virtual PageFindData findData(const TreeNode &) const { return {}; }
+    // A search of node's page came to outcome: the kind takes its new find
+    // position, shows what was found and gives the focus as after a find.
+    virtual void applyFind(const TreeNode &, const FindOutcome &) {}
     // File > Export works on nodes of this kind.
     virtual bool exportable() const { return false; }
 

@@ -166,6 +166,7 @@ public:
     // Makes a node the tree's selected one without showing its page (a
     // command that works on another node for a moment).
     void SelectNodeQuietly(const QString &key) override;
+    void FocusTree() override;
     // Every edit of a page, a name or a note box: the document has unsaved
     // changes and Save becomes available.
     void markChanged() override;

@@ -6,6 +6,7 @@
 
 #include <QSet>
 
+#include <atomic>
 #include <cmath>
 
 namespace cairn {
@@ -183,6 +184,8 @@ bool checkBody(Scanner &sc, long kind)
 
 // A body's value of the given kind: a raw body of that kind (or of none
 // stated) decoded, a value of that kind copied, anything else empty.
+std::atomic<long> g_decodes{0};
+
 template <class Body, bool (*Parse)(Scanner &, Body *)>
 Body decodeAs(const NodeBody &b, long kind)
 {
@@ -193,6 +196,7 @@ Body decodeAs(const NodeBody &b, long kind)
     Body body;
     if (b.rawKind() != 0 && b.rawKind() != kind)
         return body;
+    ++g_decodes;
     const QByteArrayView bytes = b.rawBytes();
     Scanner sc(bytes.data(), bytes.data() + bytes.size());
     if (!Parse(sc, &body) || sc.pos != sc.limit)
@@ -201,6 +205,8 @@ Body decodeAs(const NodeBody &b, long kind)
 }
 
 } // namespace
+
+long NodeBody::decodeCount() { return g_decodes; }
 
 NodeBody NodeBody::raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
                        qsizetype length)

@@ -115,6 +115,8 @@ public:
     HyperBody hyper() const;
     // The body as a value of the given node kind (see note()).
     NodeBody decoded(long kind) const;
+    // How many raw bodies were decoded in this run (what a benchmark counts).
+    static long decodeCount();
 
     const Value &value() const { return m_value; }
 

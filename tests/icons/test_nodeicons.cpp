@@ -9,37 +9,11 @@ using namespace cairn;
 
 namespace {
 
-using Picture = std::function<QImage(const QString &, int)>;
-
 bool hasInk(const QImage &image)
 {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0)
-                return true;
-        }
-    }
-    return false;
-}
-
-// Every name gives a drawn picture of the right size, and no two names,
-// nor any name and the picture of an unknown name, look the same.
-void checkDistinct(const QStringList &names, const Picture &picture, int size)
-{
-    const QImage neutral = picture(QStringLiteral("NoSuchName"), size);
-    QVector<QImage> images;
-    for (const QString &name : names) {
-        const QImage image = picture(name, size);
-        QVERIFY2(!image.isNull(), qPrintable(name));
-        QCOMPARE(image.size(), QSize(size, size));
-        QVERIFY2(hasInk(image), qPrintable(name));
-        QVERIFY2(image != neutral, qPrintable(name + " falls back to the neutral picture"));
-        for (int i = 0; i < images.size(); ++i) {
-            QVERIFY2(image != images[i],
-                     qPrintable(QString("%1 looks like %2 at %3 px").arg(name, names[i]).arg(size)));
-        }
-        images.append(image);
-    }
+    QImage blank(image.size(), QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied) != blank;
 }
 
 const QStringList CommandKeys = {
@@ -55,38 +29,41 @@ class TestNodeIcons : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void everyIconIsDistinct_data()
-    {
-        QTest::addColumn<bool>("commands");
-        QTest::addColumn<int>("size");
-        for (const int size : {16, 32, 48}) {
-            QTest::addRow("nodes at %d px", size) << false << size;
-            QTest::addRow("commands at %d px", size) << true << size;
-        }
-    }
+    // Every name gives a drawn picture of the right size, and no two names,
+    // nor any name and the picture of an unknown name, look the same.
     void everyIconIsDistinct()
     {
-        QFETCH(bool, commands);
-        QFETCH(int, size);
-        if (commands)
-            checkDistinct(CommandKeys, CommandIconImage, size);
-        else
-            checkDistinct(IconNames() + NewPageIconNames(), NodeIconImage, size);
+        const std::function<QImage(const QString &, int)> pictures[] = {NodeIconImage, CommandIconImage};
+        const QStringList names[] = {IconNames() + NewPageIconNames(), CommandKeys};
+        for (int kind = 0; kind < 2; ++kind) {
+            for (const int size : {16, 32, 48}) {
+                const QImage neutral = pictures[kind]("NoSuchName", size);
+                QList<QImage> images;
+                for (const QString &name : names[kind]) {
+                    const QImage image = pictures[kind](name, size);
+                    const QString at = QString("%1 at %2 px").arg(name).arg(size);
+                    QVERIFY2(image.size() == QSize(size, size) && hasInk(image), qPrintable(at));
+                    QVERIFY2(image != neutral, qPrintable(at + " falls back to the neutral picture"));
+                    const qsizetype same = images.indexOf(image);
+                    QVERIFY2(same < 0, qPrintable(at + " looks like " + names[kind].value(same)));
+                    images.append(image);
+                }
+            }
+        }
     }
 
     void unknownNamesAndSizesGiveAPlainPicture()
     {
         for (const QString &name : {QString(), QString("normal"), QString("Folder")}) {
             const QImage image = NodeIconImage(name, 16);
-            QCOMPARE(image.size(), QSize(16, 16));
             QVERIFY(hasInk(image));
             QCOMPARE(image, NodeIconImage("NoSuchName", 16));
         }
+        QVERIFY(NodeIconImage("NoSuchName", 16).size() == QSize(16, 16));
         const QImage command = CommandIconImage("NoSuchKey", 32);
         QVERIFY(hasInk(command));
         QCOMPARE(command, CommandIconImage(QString(), 32));
-        QVERIFY(!NodeIconImage("Camera", 0).isNull());
-        QVERIFY(!CommandIconImage("Save", -5).isNull());
+        QVERIFY(!NodeIconImage("Camera", 0).isNull() && !CommandIconImage("Save", -5).isNull());
     }
 };
 

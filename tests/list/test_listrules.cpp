@@ -1,12 +1,6 @@
-// The list rules without windows. Field definitions: read, composed and
-// refused when damaged; cells read as numbers and dates in two locales; the
-// field lists' cells, toolbar tables and allowed strings, and a page rebuilt
-// from its rows at the edges (the plain rebuild is driven through the fields
-// dialog). The entry editor: the row each column gets, the number box,
-// dates, labels and scrolling, and the address check.
-// Header clicks: the mark cycle, empty and unreadable cells, ties in their
-// former order, numbers against texts, the sorted state each kind of sort
-// leaves, where written entries land, and where the selection stays.
+// The list rules without windows: field definitions, cell values in two
+// locales, the fields dialog's and the entry editor's rules, and header-click
+// sorts. A page's plain rebuild from its fields is driven through the dialog.
 #include "list/EntryRules.h"
 #include "list/FieldDefinition.h"
 #include "list/FieldRows.h"
@@ -90,9 +84,8 @@ private Q_SLOTS:
         QCOMPARE(FieldTypeCode("Yes / No"), FieldYesNo);
         QCOMPARE(FieldTypeCode("yes / no"), FieldUnknown); // names compare exactly
         QCOMPARE(FieldTypeName(10), QString());
-        QCOMPARE(SortKindOf("Date,,0,0,0" + P), SortKind::Date);
-        QCOMPARE(SortKindOf("Currency,,0,0,0" + P), SortKind::Number);
-        QCOMPARE(SortKindOf("Yes / No,,0,0,0" + P), SortKind::Text);
+        for (const auto &[type, kind] : {std::pair{"Date", SortKind::Date}, {"Currency", SortKind::Number}, {"Yes / No", SortKind::Text}})
+            QCOMPARE(SortKindOf(type + (",,0,0,0" + P)), kind);
         // "Yes" in any letter case, nothing else
         for (const auto &[text, yes] : {std::pair{"Yes", 1}, {"yEs", 1}, {"No", 0}, {" yes", 0}, {"True", 0}, {"", 0}})
             QCOMPARE(IsYes(text), yes);
@@ -280,10 +273,8 @@ private Q_SLOTS:
     {
         const QDate today(2026, 3, 4);
         const QLocale us(QLocale::English, QLocale::UnitedStates);
-        QCOMPARE(NormalizedDate("12/25/2026", today, us), "Dec 25,2026");
-        QCOMPARE(NormalizedDate("Dec 25,2026", today, us), "Dec 25,2026");
-        QCOMPARE(NormalizedDate("hello", today, us), "Mar 04,2026");
-        QCOMPARE(NormalizedDate("", today, us), "");
+        for (const auto &[text, date] : {std::pair{"12/25/2026", "Dec 25,2026"}, {"Dec 25,2026", "Dec 25,2026"}, {"hello", "Mar 04,2026"}, {"", ""}})
+            QCOMPARE(NormalizedDate(text, today, us), QString(date));
         const QLocale de(QLocale::German, QLocale::Germany);
         const QString christmas = EditorDateText(QDate(2026, 12, 25), de);
         QCOMPARE(NormalizedDate("25.12.2026", today, de), christmas);
@@ -440,6 +431,14 @@ private Q_SLOTS:
         m.ColumnClick(1);
         QCOMPARE(selected(), "01010");
         QCOMPARE(m.cell(view.currentIndex().row(), 1), QString("d"));
+    }
+
+    void cLocaleReadsItsOwnMonthFirstForm()
+    {
+        const QDate today(2026, 3, 4), christmas(2026, 12, 25);
+        for (const char *text : {"12/25/2026", "12/25/26", "2026-12-25", "Dec 25,2026"})
+            QCOMPARE(NormalizedDate(text, today, QLocale::c()), EditorDateText(christmas, QLocale::c()));
+        QCOMPARE(NormalizedDate("25/12/2026", today, QLocale::c()), "Mar 04,2026");
     }
 };
 

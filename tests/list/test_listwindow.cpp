@@ -28,6 +28,8 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include <functional>
+
 using namespace cairn;
 using namespace cairn::test;
 
@@ -142,7 +144,8 @@ struct Window : MainWindow {
         if (!QTest::qWaitForWindowActive(&main))
             qFatal("the main window did not become active");
         frmData *dialog = open(false);
-        if (!QTest::qWaitForWindowActive(dialog))
+        // not qWaitForWindowActive: a window counts as active while its owner is
+        if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }))
             qFatal("the entry dialog did not become active");
         return dialog;
     }
@@ -167,8 +170,7 @@ private Q_SLOTS:
     void buttonsFollowTheSelectionByMouseAndKeyboard()
     {
         Window w(shelf());
-        QVERIFY(w.button("New")->isEnabled());
-        QVERIFY(!w.button("Delete")->isEnabled());
+        QVERIFY(w.button("New")->isEnabled() && !w.button("Delete")->isEnabled());
         w.showAndFocus(w.view());
         QTest::mouseClick(w.view()->viewport(), Qt::LeftButton, {},
                           w.view()->visualRect(w.view()->model()->index(1, 0)).center());
@@ -184,11 +186,9 @@ private Q_SLOTS:
         // A list without columns cannot take a new entry; a double-click
         // with nothing selected asks nothing and changes nothing.
         w.main.SelectNode("List2");
-        QVERIFY(!w.button("New")->isEnabled());
-        QVERIFY(!w.button("Delete")->isEnabled());
+        QVERIFY(!w.button("New")->isEnabled() && !w.button("Delete")->isEnabled());
         QTest::mouseDClick(w.view()->viewport(), Qt::LeftButton, {}, QPoint(5, w.view()->viewport()->height() - 5));
-        QVERIFY(w.fake.messages.isEmpty());
-        QVERIFY(programState().Saved);
+        QVERIFY(w.fake.messages.isEmpty() && programState().Saved);
     }
 
     void deletingEntries()
@@ -210,8 +210,7 @@ private Q_SLOTS:
         QCOMPARE(w.fake.messages.at(1).buttons, MsgButtons::YesNo);
         QCOMPARE(w.firstCells(), QStringList({"2", "5"}));
         QCOMPARE(w.main.PanelText(2), QString("List (2 entries)"));
-        QVERIFY(!programState().Saved);
-        QVERIFY(w.enabled("mnuFileSave"));
+        QVERIFY(!programState().Saved && w.enabled("mnuFileSave"));
         QCOMPARE(w.view()->currentIndex().row(), 0);
         QCOMPARE(w.selected().size(), 1);
         QVERIFY(w.button("Delete")->isEnabled());
@@ -256,9 +255,8 @@ private Q_SLOTS:
             d->cmdOK->click();
         });
         w.main.mnuNodeProperties_Click();
-        QCOMPARE(w.main.Nodes().find("List3")->Text(), QString(" "));
+        QCOMPARE(w.main.Nodes().find("List3")->Text() + '|' + icons->item(2)->text(), QString(" | "));
         QCOMPARE(w.main.LoadNoteBox("List3")->toPlainText(), QString("new note"));
-        QCOMPARE(icons->item(2)->text(), QString(" "));
         QVERIFY(w.enabled("mnuFileSave"));
     }
 
@@ -304,9 +302,8 @@ private Q_SLOTS:
         QVERIFY(!dialog->modifying());
         QCOMPARE(dialog->datMain->values(), QStringList({"red", "0", "", ""})); // the first allowed string
         QCOMPARE(dialog->datMain->dropDown(0)->count(), 2);
-        dialog->datMain->setText(0, "Zed");
-        dialog->datMain->setText(1, "7");
-        dialog->datMain->setText(2, "z@y.org");
+        for (const auto &[r, text] : QList<std::pair<int, QString>>{{0, "Zed"}, {1, "7"}, {2, "z@y.org"}})
+            dialog->datMain->setText(r, text);
         dialog->cmdOK_Click();
         w.settle();
         QVERIFY(!w.page().entryDialog());
@@ -361,8 +358,7 @@ private Q_SLOTS:
         QCOMPARE(w.fake.messages.at(0).title, "Wrong email address");
         QCOMPARE(w.fake.messages.at(0).text, "The email address you've entered does not seem to be correct.\n"
                                              "It must be something like 'ann@example.org'.");
-        QVERIFY(dialog && dialog->isVisible());
-        QVERIFY(mail->hasFocus());
+        QVERIFY(dialog && dialog->isVisible() && mail->hasFocus());
         QCOMPARE(mail->selectedText(), "bad");
         // leaving the box for another row asks too (the entry script); for Cancel it does not
         QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
@@ -378,10 +374,10 @@ private Q_SLOTS:
         frmData *dialog = w.openActive();
         auto *number = qobject_cast<QLineEdit *>(dialog->datMain->box(1));
         // back from the main window, the focus moves two stops on again
-        QApplication::setActiveWindow(&w.main);
+        w.main.activateWindow(); // through the platform, which the dialog's owner takes part in
         QVERIFY(QTest::qWaitForWindowActive(&w.main));
         number->setFocus();
-        QApplication::setActiveWindow(dialog);
+        dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QTRY_COMPARE(QApplication::focusWidget(), dialog->datMain->box(3));
 
@@ -499,7 +495,7 @@ private Q_SLOTS:
         QVERIFY(!calendar);
         QVERIFY(picked.isValid());
         QCOMPARE(editor->Text(3), EditorDateText(picked));
-        QCOMPARE(QApplication::focusWidget(), dialog->cmdOK);
+        QCOMPARE(QApplication::focusWidget(), dialog->datMain->box(1)); // two rows on, wrapping
         dialog->reject();
     }
 
@@ -570,8 +566,7 @@ private Q_SLOTS:
         const ListBody &body = w.list().body();
         QCOMPARE(body.columns, (QList<ListColumn>{{"C", "Date,,0,0,1" + P}, {"A", "Text,right,0,0,0" + P + "a" + P + "b"}, {"D", "Date,,0,0,1" + P}}));
         QCOMPARE(body.entries, (QList<QStringList>{{"c1", "a1", ""}, {"c2", "a2", ""}}));
-        QVERIFY(!w.list().Sorted());
-        QVERIFY(!programState().Saved);
+        QVERIFY(!w.list().Sorted() && !programState().Saved);
     }
 
     void propertiesWriteTheListTheyAreGiven()
@@ -600,8 +595,7 @@ private Q_SLOTS:
         });
         QCOMPARE(fields.row(0), row("A2", "Text,right,1,0,0" + P + "a", "No1"));
         QCOMPARE(wizard.rows(), wizardBefore);
-        QVERIFY(!programState().Saved);
-        QVERIFY(!programState().WizardEditMode);
+        QVERIFY(!programState().Saved && !programState().WizardEditMode);
         // Released at the second edit: the row no longer carries the marker.
         QVERIFY(frmAddNew(&w.main, nullptr, fields, FieldTarget::EditInFields).cboType->isEnabled());
 
@@ -617,12 +611,10 @@ private Q_SLOTS:
         properties(wizard, FieldTarget::NewInWizard, [](frmAddNew &p) {
             QCOMPARE(p.txtName->text(), QString("<Untitled Field>"));
             QVERIFY(!p.chkCheck->isEnabled() && !p.chkDate->isEnabled());
-            QVERIFY(button(p.Toolbar1, "Constraint")->isEnabled());
-            QVERIFY(p.constraintEditor()->strings().isEmpty());
+            QVERIFY(button(p.Toolbar1, "Constraint")->isEnabled() && p.constraintEditor()->strings().isEmpty());
         });
-        QCOMPARE(wizard.count(), 3);
-        QCOMPARE(wizard.currentRow(), 2);
-        QCOMPARE(wizard.selectedItems().size(), 1);
+        // rows, the current one, and how many are selected
+        QCOMPARE(QList<int>({wizard.count(), wizard.currentRow(), int(wizard.selectedItems().size())}), QList<int>({3, 2, 1}));
         QVERIFY(programState().Saved); // the wizard's paths leave the flag
 
         properties(fields, FieldTarget::NewInFields, [](frmAddNew &p) {
@@ -712,6 +704,57 @@ private Q_SLOTS:
         enter(MsgAnswer::Yes, "Red"); // another letter case: no question
         QCOMPARE(int(w.fake.messages.size()), asked);
         QCOMPARE(c.strings().size(), 3);
+    }
+
+    void okRunsEveryLeaveRuleFirst() // by mouse, Enter, Alt+O, Tab onto OK and Enter
+    {
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+        const QList<std::function<void(frmData *)>> routes = {
+            [](frmData *d) { QTest::mouseClick(d->cmdOK, Qt::LeftButton); },
+            [key](frmData *) { key(Qt::Key_Return); },
+            [key](frmData *) { key(Qt::Key_O, Qt::AltModifier); },
+            [key](frmData *) { key(Qt::Key_Tab); key(Qt::Key_Tab); key(Qt::Key_Return); }}; // past the calendar button
+        for (const auto &ok : routes) {
+            Window w(books());
+            QPointer<frmData> dialog = w.openActive();
+            QTRY_COMPARE(QApplication::focusWidget(), dialog->datMain->box(2));
+            dialog->datMain->box(3)->setFocus();
+            for (const auto &[r, text] : QList<std::pair<int, QString>>{{1, ""}, {2, "bad-click"}, {3, "2026-12-25"}})
+                dialog->datMain->setText(r, text);
+            ok(dialog);
+            QTRY_COMPARE(w.fake.messages.size(), 1);
+            QVERIFY(dialog && dialog->datMain->box(2)->hasFocus());
+            QCOMPARE(qobject_cast<QLineEdit *>(dialog->datMain->box(2))->selectedText(), "bad-click");
+            QCOMPARE(w.list().entryCount(), 2);
+            dialog->datMain->setText(2, "ok@x.org");
+            ok(dialog);
+            QTRY_VERIFY(!w.page().entryDialog());
+            QCOMPARE(w.list().body().entries.last(), QStringList({"red", "0", "ok@x.org", EditorDateText(QDate(2026, 12, 25))}));
+        }
+    }
+
+    void oneFieldKeepsTheFocusInItsRow() // and Enter there adds the entry
+    {
+        Window w(Lists({ListNode(1, "Read", {"Read:Yes / No,,0,0,0" + P}, {})}));
+        QWidget *box = w.openActive()->datMain->box(0);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Space);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(w.list().body().entries, QList<QStringList>({{"Yes"}}));
+    }
+
+    void followsItsEntryNotACopy()
+    {
+        Window w(books());
+        ListBody twins = w.list().body();
+        twins.entries = {{"Dune", "1", "", ""}, {"Emma", "2", "", ""}, {"Dune", "1", "", ""}};
+        w.list().setBody(twins);
+        w.select({2});
+        frmData *dialog = w.open(true);
+        w.list().removeEntries({1});
+        dialog->datMain->setText(1, "3");
+        dialog->cmdOK_Click();
+        QCOMPARE(w.list().body().entries, QList<QStringList>({{"Dune", "1", "", ""}, {"Dune", "3", "", ""}}));
     }
 };
 

@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeView>
 
 using namespace cairn;
 using cairn::test::onDialog;
@@ -42,7 +41,6 @@ struct Window : cairn::test::MainWindow {
     HyperPage &links() { return main.Links(); }
     LinkPageModel *page() { return links().contentOf(key); }
     QList<LinkRow> rows() { return page()->body().links; }
-    QString name(const QString &k) { return main.Nodes().find(k)->Text(); }
     QListView *view() { return links().view(); }
     QAction *button(const char *key) { return cairn::test::Button(main, "tbHyper", key); }
     // The page's rows, the document counting as saved.
@@ -132,12 +130,17 @@ private Q_SLOTS:
         w.view()->setFocus();
         QTest::keyClick(w.view(), Qt::Key_Return);
         QTest::mouseDClick(w.view()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-        QVERIFY(w.fake.opened.isEmpty());
-        QVERIFY(w.fake.messages.isEmpty());
+        QVERIFY(w.fake.opened.isEmpty() && w.fake.messages.isEmpty());
 
         // Insert adds an address after refusing a bad one.
         QApplication::setActiveWindow(&w.main);
         w.view()->setFocus();
+        // With Ctrl or Alt, Insert is no page key: no dialog comes.
+        for (const auto modifier : {Qt::ControlModifier, Qt::AltModifier}) {
+            QTimer::singleShot(0, [] { QVERIFY(!QApplication::activeModalWidget()); });
+            QTest::keyClick(w.view(), Qt::Key_Insert, modifier);
+            QApplication::processEvents();
+        }
         onDialog<frmAddLink>([&](frmAddLink *d) {
             QApplication::setActiveWindow(d);
             d->cboKind->setCurrentIndex(2);
@@ -198,8 +201,7 @@ private Q_SLOTS:
         w.links().mnuLinkDelete_Click();
         QCOMPARE(Titles(w.rows()), QStringList({"one", "three"}));
         QCOMPARE(w.main.PanelText(2), QString("Hyperlink"));
-        QVERIFY(w.fake.messages.isEmpty());
-        QVERIFY(!programState().Saved);
+        QVERIFY(w.fake.messages.isEmpty() && !programState().Saved);
 
         // Opening hands the target over and names failures.
         w.fill(ThreeLinks);

@@ -2,7 +2,6 @@
 // delete question and command rules, which shell failures are told, how
 // targets open, the dialog's state through its events and the writer.
 #include "FakeLinkList.h"
-#include "notelink/LinkDialogState.h"
 #include "notelink/LinkRules.h"
 
 #include <QDir>
@@ -32,8 +31,7 @@ private Q_SLOTS:
             {0, 0, false, false}, {3, 0, true, true}, {3, 1, true, true}, {3, 2, true, false}};
         for (const auto &c : page) {
             const LinkCommands commands = LinkCommandRule(c.rows, c.selected);
-            QCOMPARE(commands.deleteOn, c.del);
-            QCOMPARE(commands.editOn, c.edit);
+            QCOMPARE(std::make_pair(commands.deleteOn, commands.editOn), std::make_pair(c.del, c.edit));
         }
         // The link list dialog's AddNew, Delete, Property, Up, Down, for what
         // its own test does not reach: one row, and no current row.
@@ -150,8 +148,7 @@ private Q_SLOTS:
         // Browse chooses one file or several.
         s.openToAdd();
         s.chooseFiles({"/home/ann/one.txt"});
-        QCOMPARE(s.path(), QString("/home/ann/one.txt"));
-        QCOMPARE(s.title(), QString("/home/ann/one.txt"));
+        QCOMPARE(s.path() + '|' + s.title(), QString("/home/ann/one.txt|/home/ann/one.txt"));
         QVERIFY(s.okEnabled() && !s.severalFiles());
 
         s.chooseFiles({"/home/ann/c.txt", "/home/ann/a.txt", "/home/ann/b\nc.txt"});
@@ -175,8 +172,7 @@ private Q_SLOTS:
         s.chooseKind(1); // a kind change ends the choice too
         QVERIFY(!s.severalFiles() && !s.okEnabled() && s.titleEnabled());
         s.chooseFolder("/srv/data");
-        QCOMPARE(s.path(), QString("/srv/data"));
-        QCOMPARE(s.title(), QString("/srv/data"));
+        QCOMPARE(s.path() + '|' + s.title(), QString("/srv/data|/srv/data"));
         QVERIFY(s.okEnabled());
         s.chooseFolder(""); // cancelled
         QCOMPARE(s.path(), QString("/srv/data"));

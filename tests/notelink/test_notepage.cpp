@@ -1,9 +1,6 @@
 // The note page through the main window, with scripted dialogs: import and
-// export by the file name's ending, their questions and failures, the text
-// menu's states, the toolbar's focus and what a saved imported note keeps;
-// the text commands: auto texts, the date dialog's keys, the case dialog's
-// three targets, note properties with Change Font, and commands that must
-// leave other kinds' notes alone.
+// export, the text menu and toolbar, auto texts, dates, case, note properties
+// with Change Font, and note commands that must leave other kinds' pages alone.
 
 #include "../tree/DocFixtures.h"
 #include "../tree/MainWindowFixture.h"
@@ -45,7 +42,6 @@ struct Window : cairn::test::MainWindow {
     QString note = add(KindNote);
     NotePage &page() { return main.Notes(); }
     QPlainTextEdit *view() { return page().view(); }
-    QString name(const QString &key) { return main.Nodes().find(key)->Text(); }
     // The note's text as typed, the document counting as saved.
     void type(const QString &text)
     {
@@ -58,14 +54,6 @@ struct Window : cairn::test::MainWindow {
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);
         view()->setTextCursor(cursor);
-    }
-    // A file of these bytes in dir; its path.
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(name));
-        return f.fileName();
     }
     // The note toolbar's Open and Export, the file dialog answering path.
     void import(const QString &path)
@@ -323,8 +311,7 @@ private Q_SLOTS:
             w.select(1, 4);
             items[i]->trigger();
             QCOMPARE(w.page().Text(), "a" + texts[i] + "ef");
-            QVERIFY(!w.view()->textCursor().hasSelection());
-            QVERIFY(!programState().Saved);
+            QVERIFY(!w.view()->textCursor().hasSelection() && !programState().Saved);
         }
         // The table's text goes in whatever the caption shows.
         w.type("");
@@ -392,9 +379,8 @@ private Q_SLOTS:
         w.main.Folders().lstviwIcon->setCurrentRow(0);
         answerCase(2);
         w.main.Folders().popNodeCase_Click();
-        QCOMPARE(w.name(w.note), QString("Untitled Note"));
-        QCOMPARE(w.main.Folders().lstviwIcon->item(0)->text(), QString("Untitled Note"));
-        QCOMPARE(w.name(RootKey), QString("New Store"));
+        QCOMPARE(QStringList({w.name(w.note), w.main.Folders().lstviwIcon->item(0)->text(), w.name(RootKey)}),
+                 QStringList({"Untitled Note", "Untitled Note", "New Store"}));
 
         // The selection, in the option chosen last: every character keeps its format.
         w.main.SelectNode(w.note);
@@ -407,8 +393,7 @@ private Q_SLOTS:
         QVERIFY(w.styleAt(5).bold && w.styleAt(5).colour == 0x0000ff);
         QVERIFY(!w.styleAt(9).bold && w.styleAt(9).family == "Arial");
         QCOMPARE(w.view()->textCursor().position(), 14);
-        QVERIFY(!w.view()->textCursor().hasSelection());
-        QVERIFY(!programState().Saved);
+        QVERIFY(!w.view()->textCursor().hasSelection() && !programState().Saved);
         // Nothing selected: nothing changes, and still the document counts as
         // changed; the node's name is the node's name again.
         programState().Saved = true;
@@ -424,6 +409,7 @@ private Q_SLOTS:
     void changeFontGivesEveryCharacterTheFontAndColour()
     {
         Window w;
+        const auto fontThenOk = [](frmNotePro *d) { d->cmdFont->click(); d->cmdOK->click(); };
         // An empty note stays empty and comes back in its font.
         w.fake.fontAnswers.enqueue(true);
         QFont font = Font("NotInstalled Sans", 13.5);
@@ -431,10 +417,7 @@ private Q_SLOTS:
         font.setUnderline(true);
         w.fake.nextFont = font;
         w.fake.nextFontColour = 0x123456;
-        onDialog<frmNotePro>([](frmNotePro *d) {
-            d->cmdFont->click();
-            d->cmdOK->click();
-        });
+        onDialog<frmNotePro>(fontThenOk);
         w.main.mnuNodeProperties_Click();
         QCOMPARE(w.view()->document()->characterCount(), 1);
         const RichStyle chosen{"NotInstalled Sans", 13.5, false, true, true, false, 0x123456};
@@ -451,10 +434,7 @@ private Q_SLOTS:
         const RichText before = RichTextOf(*w.page().txtText(1));
         // Cancel in the font dialog leaves a note of several styles alone,
         // and still the document counts as changed.
-        onDialog<frmNotePro>([](frmNotePro *d) {
-            d->cmdFont->click();
-            d->cmdOK->click();
-        });
+        onDialog<frmNotePro>(fontThenOk);
         w.main.mnuNodeProperties_Click();
         QCOMPARE(RichTextOf(*w.page().txtText(1)), before);
         QVERIFY(!programState().Saved);

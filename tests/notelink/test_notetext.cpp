@@ -7,7 +7,6 @@
 #include "notelink/RichText.h"
 #include "pages/CaseChange.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -69,11 +68,6 @@ DateNames English() { return DateNamesOf(QLocale(QLocale::English, QLocale::Unit
 
 QDateTime At(int y, int mo, int d, int h, int mi, int s) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); }
 
-RandomDraw Script(QList<double> draws, int *taken)
-{
-    return [draws, taken]() { return draws.value((*taken)++, 0.0); };
-}
-
 double Never() { qFatal("no draw expected"); return 0; }
 
 } // namespace
@@ -111,8 +105,7 @@ private Q_SLOTS:
         QVERIFY(bytes.contains("\\u233\\'e9\\u8364\\'80\\u257?\\u-10179?\\u-8704?"));
         // Every colour is in the table, black included; a paragraph ends with \par.
         QVERIFY(bytes.contains("{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"));
-        QVERIFY(bytes.contains("\\fs21"));
-        QVERIFY(bytes.trimmed().endsWith("\\par\n}"));
+        QVERIFY(bytes.contains("\\fs21") && bytes.trimmed().endsWith("\\par\n}"));
         QCOMPARE(runsOf(read(bytes)), QString("8 Arial 12|5 Arial 10.5 #0000ff"));
     }
 
@@ -143,8 +136,7 @@ private Q_SLOTS:
     {
         RichText form;
         form.text = QStringLiteral("kept");
-        QVERIFY(!ReadRtf("plain text", &form));
-        QVERIFY(!ReadRtf("", &form));
+        QVERIFY(!ReadRtf("plain text", &form) && !ReadRtf("", &form));
         QCOMPARE(form.text, QStringLiteral("kept"));
         QVERIFY(LooksLikeRtf(" \r\n{\\rtf1}"));
         // A million nested groups and every truncation of a fixture.
@@ -259,6 +251,7 @@ private Q_SLOTS:
             {"hello wORLD-wide web", CaseTitle, "Hello World-Wide Web"},
             {"hello world", CaseToggle, "hELLO wORLD"},
             {"o'neil 2nd place", CaseTitle, "O'Neil 2nd Place"},
+            {"zebra zoo", CaseTitle, "Zebra Zoo"}, // "z" is a word character
             {"[x] _abc", CaseTitle, "[x] _abc"},
             {QStringLiteral("über"), CaseTitle, QStringLiteral("üBer")},
             {QStringLiteral("Ärger mIt"), CaseUpper, QStringLiteral("ÄRGER MIT")},
@@ -284,17 +277,16 @@ private Q_SLOTS:
 
     void randomCaseDrawsForAllButDigits()
     {
-        int taken = 0;
+        // The text changed by the scripted draws, then how many were drawn.
+        const auto random = [](const QString &in, const QList<double> &draws) {
+            int taken = 0;
+            const QString out = ChangeCase(in, CaseRandom, [&] { return draws.value(taken++, 0.0); });
+            return out + '|' + QString::number(taken);
+        };
         // a, space, b, c and the closing space draw; the digits do not.
-        const QString out = ChangeCase("a 12bc", CaseRandom, Script({0.2, 0.9, 0.7, 0.49, 0.0}, &taken));
-        QCOMPARE(out, QStringLiteral("A 12bC"));
-        QCOMPARE(taken, 5);
-        taken = 0;
-        QCOMPARE(ChangeCase("AB", CaseRandom, Script({0.5, 0.99, 0.1}, &taken)), QStringLiteral("ab"));
-        QCOMPARE(taken, 3);
-        taken = 0;
-        QCOMPARE(ChangeCase("", CaseRandom, Script({}, &taken)), QString());
-        QCOMPARE(taken, 1);
+        QCOMPARE(random("a 12bc", {0.2, 0.9, 0.7, 0.49, 0.0}), QStringLiteral("A 12bC|5"));
+        QCOMPARE(random("AB", {0.5, 0.99, 0.1}), QStringLiteral("ab|3"));
+        QCOMPARE(random("", {}), QStringLiteral("|1"));
         // With the program's own draws about half the letters go up.
         const QString mixed = ChangeCase(QString(10000, u'a'), CaseRandom, ProgramDraw);
         QVERIFY(mixed.count(u'A') > 4500 && mixed.count(u'A') < 5500);

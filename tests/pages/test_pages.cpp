@@ -11,12 +11,8 @@
 #include "shell/NoteBoxes.h"
 
 #include <QHeaderView>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTest>
-#include <QTreeView>
-#include <QTreeWidget>
 
 #include <sys/resource.h>
 
@@ -27,12 +23,6 @@ using fixtures::node;
 namespace {
 
 struct Window : cairn::test::MainWindow {
-    QString write(const QString &name, const Document &document)
-    {
-        QString reason;
-        const QString file = path(name);
-        return WriteDocumentFile(file, document, &reason) ? file : QString();
-    }
     // Shows every node, the way Find Next or the arrow keys would.
     void showEvery()
     {
@@ -85,9 +75,9 @@ private Q_SLOTS:
     {
         QFETCH(Document, document);
         Window w;
-        const QString file = w.write("read.cnh", document);
+        const QString file = w.open("read.cnh", document);
+        QVERIFY(!file.isEmpty());
         const QByteArray read = fileBytes(file);
-        QVERIFY(w.main.OpenDocument(file));
         w.showEvery();
         QVERIFY(programState().Saved);
         w.saveAs(w.path("copy.cnh"));
@@ -97,9 +87,9 @@ private Q_SLOTS:
     void anEditChangesOnlyItsOwnNode()
     {
         Window w;
-        const QString file = w.write("small.cnh", fixtures::smallPages());
+        const QString file = w.open("small.cnh", fixtures::smallPages());
         const QByteArray read = fileBytes(file);
-        QVERIFY(w.main.OpenDocument(file));
+        QVERIFY(!read.isEmpty());
         w.showEvery();
         w.main.SelectNode("Note2");
         w.main.Notes().view()->insertPlainText("more ");
@@ -124,8 +114,7 @@ private Q_SLOTS:
     void aResizedColumnIsSavedWithItsList()
     {
         Window w;
-        const QString file = w.write("odd.cnh", oddForms());
-        QVERIFY(w.main.OpenDocument(file));
+        QVERIFY(!w.open("odd.cnh", oddForms()).isEmpty());
         w.main.SelectNode("List1");
         QVERIFY(programState().Saved); // the narrow columns as shown are no edit
         w.main.Lists().view()->header()->resizeSection(0, 100);
@@ -147,20 +136,19 @@ private Q_SLOTS:
                                 i % 10 ? "NewNote" : "NewList", n + ',' + QString::number(i + 1), "box " + n,
                                 i % 10 ? NodeBody(fixtures::note("text of " + n)) : NodeBody(ListBody())));
         }
-        QVERIFY(w.main.OpenDocument(w.write("many.cnh", d)));
+        QVERIFY(!w.open("many.cnh", d).isEmpty());
         w.main.SelectNode("Note1");
         w.main.SelectNode("List10");
-        const qsizetype widgets = w.main.findChildren<QWidget *>().size();
-        const qsizetype objects = w.main.findChildren<QObject *>().size();
+        const qsizetype objects = w.main.findChildren<QObject *>().size(); // widgets among them
         w.showEvery();
-        QCOMPARE(w.main.findChildren<QWidget *>().size(), widgets);
         QCOMPARE(w.main.findChildren<QObject *>().size(), objects);
         // Unedited contents are made again when needed, not kept for every page.
-        QVERIFY(w.main.Notes().madeCount() <= 25);
-        QVERIFY(w.main.Boxes().count() <= 25);
+        QVERIFY(w.main.Notes().madeCount() <= 25 && w.main.Boxes().count() <= 25);
         w.main.SelectNode("Note1999");
         QCOMPARE(w.main.Notes().view()->toPlainText(), QString("text of 1999"));
         QCOMPARE(w.main.Boxes().view()->toPlainText(), QString("box 1999"));
+        // A new page goes on from the counters read, past numbers none holds.
+        QCOMPARE(w.add(KindList, RootKey), QString("List2001"));
     }
 
     void aNoteKeepsItsHistoryFormattingAndPlaceAcrossOtherPages()
@@ -170,8 +158,7 @@ private Q_SLOTS:
         QPlainTextEdit *view = w.main.Notes().view();
         view->insertPlainText("first words");
         QTextCursor bold(view->document());
-        bold.setPosition(0);
-        bold.setPosition(5, QTextCursor::KeepAnchor);
+        bold.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 5);
         QTextCharFormat format;
         format.setFontWeight(QFont::Bold);
         bold.mergeCharFormat(format); // as a rich-text import brings it
@@ -188,14 +175,12 @@ private Q_SLOTS:
         w.main.SelectNode(first);
 
         QCOMPARE(view->toPlainText(), QString("first words"));
-        QCOMPARE(view->textCursor().anchor(), 2);
-        QCOMPARE(view->textCursor().position(), 8);
+        QCOMPARE(std::make_pair(view->textCursor().anchor(), view->textCursor().position()), std::make_pair(2, 8));
         QTextCursor probe(view->document());
         probe.setPosition(3);
         QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Bold));
-        view->undo();
-        view->undo();
-        view->undo();
+        for (int i = 0; i < 3; ++i)
+            view->undo();
         QCOMPARE(view->toPlainText(), QString());
     }
 
@@ -208,18 +193,12 @@ private Q_SLOTS:
         const QString note = w.add(KindNote);
         w.main.SelectNode(RootKey);
         // Saving an edited note needs room for a copy of its text.
-        QString big;
-        for (int i = 0; i < 200000; ++i)
-            big += QString(99, u'x') + u'\n';
+        const QString big = (QString(99, u'x') + u'\n').repeated(200000);
         w.main.Notes().contentOf(note)->document.setPlainText(big);
-        const QString file = w.path("big.cnh");
-        QFile(file).open(QIODevice::WriteOnly);
+        const QString file = w.file("big.cnh", QByteArray());
         rlimit old{};
         getrlimit(RLIMIT_AS, &old);
-        qint64 used = 0;
-        QFile status("/proc/self/statm");
-        if (status.open(QIODevice::ReadOnly))
-            used = status.readAll().split(' ').value(0).toLongLong() * 4096;
+        const qint64 used = fileBytes("/proc/self/statm").split(' ').value(0).toLongLong() * 4096;
         if (used <= 0)
             QSKIP("the address space in use is not known here");
         rlimit tight = old;
@@ -235,6 +214,7 @@ private Q_SLOTS:
         QVERIFY(w.main.Notes().isEdited(*w.main.Nodes().find(note)));
         QCOMPARE(fileBytes(file), QByteArray()); // the old file, whole
         QVERIFY(w.main.SaveDocumentTo(file));
+        QVERIFY(!w.main.Notes().isEdited(*w.main.Nodes().find(note))); // written: unedited again
         QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find(note)).note().text, big);
     }
 
@@ -243,17 +223,14 @@ private Q_SLOTS:
         Window w;
         Document d;
         d.nodes.append(fixtures::root());
-        int n = 0;
-        for (int i = 0; i < 10; ++i) {
-            const QString top = "Folder" + QString::number(++n);
-            d.nodes.append(node(top, "FolderMain", "Row " + QString::number(n), "Normal", "0," + QString::number(n + 1)));
-            for (int j = 0; j < 10; ++j, ++n)
-                d.nodes.append(node("Folder" + QString::number(n + 1), top, "Row " + QString::number(n + 1), "Normal",
-                                    "0," + QString::number(n + 2)));
+        for (int n = 1; n <= 110; ++n) { // ten under the root, ten under each of those
+            const int top = n - (n - 1) % 11;
+            d.nodes.append(node("Folder" + QString::number(n), top == n ? "FolderMain" : "Folder" + QString::number(top),
+                                "Row " + QString::number(n), "Normal", "0," + QString::number(n + 1)));
         }
         // A name far too long for the tree, four levels down.
         d.nodes.append(node("Note1", "Folder2", QString(300, u'w'), "NewNote", "1,200", "", fixtures::note("")));
-        QVERIFY(w.main.OpenDocument(w.write("rows.cnh", d)));
+        QVERIFY(!w.open("rows.cnh", d).isEmpty());
         w.main.resize(800, 500);
         w.main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.main));

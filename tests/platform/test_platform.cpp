@@ -52,8 +52,7 @@ private Q_SLOTS:
         QString title, text;
         pressOnNextBox(QMessageBox::No, &title, &text);
         QCOMPARE(MsgBox(nullptr, QStringLiteral("Go on?"), MsgButtons::YesNo, MsgIcon::Question), MsgAnswer::No);
-        QCOMPARE(title, QStringLiteral("Tamrick Cairnholder"));
-        QCOMPARE(text, QStringLiteral("Go on?"));
+        QCOMPARE(title + u'|' + text, QStringLiteral("Tamrick Cairnholder|Go on?"));
         pressOnNextBox(QMessageBox::Ok, &title, &text);
         MsgBox(nullptr, QStringLiteral("x"), MsgButtons::Ok, MsgIcon::None, QStringLiteral("Error reading"));
         QCOMPARE(title, QStringLiteral("Error reading"));
@@ -61,11 +60,7 @@ private Q_SLOTS:
 
     void errorReportShowsTheDetailsAndAnswers()
     {
-        ErrorDetails d;
-        d.procedure = QStringLiteral("SetNode()");
-        d.module = QStringLiteral("frmMain");
-        d.number = 91;
-        d.description = QStringLiteral("Object variable not set");
+        const ErrorDetails d{QStringLiteral("SetNode()"), QStringLiteral("frmMain"), 91, QStringLiteral("Object variable not set")};
         const QPair<QMessageBox::StandardButton, ErrorAnswer> answers[] = {
             {QMessageBox::Retry, ErrorAnswer::Retry}, {QMessageBox::Ignore, ErrorAnswer::Next},
             {QMessageBox::Abort, ErrorAnswer::Leave}};
@@ -111,8 +106,7 @@ private Q_SLOTS:
         own->setFocus();
         QCOMPARE(HelpContextFor(plain), 70); // the focused control's own number wins
         QWidget none;
-        QCOMPARE(HelpContextFor(&none), 0);
-        QCOMPARE(HelpContextFor(nullptr), 0);
+        QCOMPARE(QList<int>({HelpContextFor(&none), HelpContextFor(nullptr)}), QList<int>({0, 0}));
     }
 
     void filtersInQtForm()

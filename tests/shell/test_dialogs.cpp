@@ -67,8 +67,7 @@ private Q_SLOTS:
         QToolTip::showText(w.mapToGlobal(QPoint(20, 20)), QStringLiteral("Lock the application"), &w);
         QTRY_VERIFY(QToolTip::isVisible());
         Action(w, "mnuFileLock")->trigger();
-        QVERIFY(!QToolTip::isVisible() && programState().Locked);
-        QVERIFY(!w.isVisible() && !other.isVisible());
+        QVERIFY(!QToolTip::isVisible() && programState().Locked && !w.isVisible() && !other.isVisible());
         frmLock *lock = ShownLock();
         QVERIFY(lock);
         QVERIFY(!lock->isModal()); // does not block
@@ -102,8 +101,7 @@ private Q_SLOTS:
         LoadedMain w;
         QVERIFY(Part<QTimer>(w, "tmrTime")->isActive() && Panel(w, "Time").contains(u':'));
         frmOptions dlg(&w);
-        QVERIFY(dlg.chkShowTooltip->isChecked());
-        QVERIFY(!dlg.updInterval->isEnabled());
+        QVERIFY(dlg.chkShowTooltip->isChecked() && !dlg.updInterval->isEnabled());
         // Cancelled font and colour dialogs change nothing.
         const QFont before = dlg.chosenFont();
         dlg.cmdFont_Click();
@@ -126,8 +124,7 @@ private Q_SLOTS:
         dlg.cmdColor_Click();
         dlg.cmdOK_Click();
 
-        QVERIFY(!Part<QTimer>(w, "tmrTime")->isActive());
-        QVERIFY(Panel(w, "Time").isEmpty());
+        QVERIFY(!Part<QTimer>(w, "tmrTime")->isActive() && Panel(w, "Time").isEmpty());
         QVERIFY(frmMain::ToolTipText(Button(w, "tbMain", "New")).isEmpty());
         // In the state and written as well.
         ProgramState stored;

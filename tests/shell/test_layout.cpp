@@ -8,24 +8,14 @@ using namespace cairn;
 class TestLayout : public QObject {
     Q_OBJECT
 
-    static LayoutInput input(int mode, int splitter = 220)
-    {
-        LayoutInput in;
-        in.width = 800;
-        in.height = 500;
-        in.viewMode = mode;
-        in.splitter = splitter;
-        in.headerHeight = 20;
-        in.noteBoxHeight = 100;
-        return in;
-    }
+    // 800 by 500, a header of 20 and a note box of 100.
+    static LayoutInput input(int mode, int splitter = 220) { return LayoutInput{800, 500, mode, splitter, 20, 100}; }
 
 private Q_SLOTS:
     void minimumIs5500Twips()
     {
-        QCOMPARE(ClampWindowSize(QSize(100, 900), false), QSize(367, 900));
-        QCOMPARE(ClampWindowSize(QSize(900, 366), false), QSize(900, 367));
-        QCOMPARE(ClampWindowSize(QSize(367, 367), false), QSize(367, 367));
+        for (const auto &[size, clamped] : {std::pair{QSize(100, 900), QSize(367, 900)}, {QSize(900, 366), QSize(900, 367)}, {QSize(367, 367), QSize(367, 367)}})
+            QCOMPARE(ClampWindowSize(size, false), clamped);
         QCOMPARE(ClampWindowSize(QSize(50, 20), true), QSize(50, 20)); // minimized: left alone
     }
 
@@ -55,8 +45,7 @@ private Q_SLOTS:
         QFETCH(QRect, page);
         QCOMPARE(NormalViewMode(mode), tree && noteBox ? 1 : mode);
         const LayoutResult r = ComputeLayout(input(mode));
-        QCOMPARE(r.treeVisible, tree);
-        QCOMPARE(r.noteBoxVisible, noteBox);
+        QCOMPARE(std::make_pair(r.treeVisible, r.noteBoxVisible), std::make_pair(tree, noteBox));
         QCOMPARE(r.header, header);
         QCOMPARE(r.page, page);
         if (tree) {
@@ -77,8 +66,7 @@ private Q_SLOTS:
         LayoutInput small = input(1, 300);
         small.width = MinWindowPixels;
         const LayoutResult s = ComputeLayout(small);
-        QVERIFY(s.page.width() >= MinPageWidth);
-        QVERIFY(s.tree.width() >= MinTreeWidth);
+        QVERIFY(s.page.width() >= MinPageWidth && s.tree.width() >= MinTreeWidth);
     }
 
     void noteBoxNeverTakesMoreThanAThird()
@@ -90,8 +78,7 @@ private Q_SLOTS:
         QVERIFY(r.page.height() > 0);
         in.height = 0; // a collapsed area gives empty rectangles, not negative ones
         const LayoutResult z = ComputeLayout(in);
-        QVERIFY(z.page.height() >= 0);
-        QVERIFY(z.noteBox.height() >= 0);
+        QVERIFY(z.page.height() >= 0 && z.noteBox.height() >= 0);
     }
 };
 

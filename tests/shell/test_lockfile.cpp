@@ -33,9 +33,8 @@ private Q_SLOTS:
         QVERIFY(WriteLockFile(path("a.sys"), d));
         LockData read;
         QCOMPARE(ReadLockFile(path("a.sys"), &read), LockRead::Ok);
-        QCOMPARE(read.locked, !password.isEmpty());
-        QCOMPARE(read.hasPassword(), !password.isEmpty());
-        QCOMPARE(CheckPassword(read, password), !password.isEmpty());
+        // locked, holding a password, and that password right
+        QCOMPARE(QList<bool>({read.locked, read.hasPassword(), CheckPassword(read, password)}), QList<bool>(3, !password.isEmpty()));
         for (const QString &w : wrong)
             QVERIFY2(!CheckPassword(read, w), qPrintable(w));
         QCOMPARE(ReadLockFile(path("missing.sys"), &read), LockRead::Missing);
@@ -54,12 +53,10 @@ private Q_SLOTS:
         QFile f(path("b.sys"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray content = f.readAll();
-        QVERIFY(!content.contains("plainword"));
-        QVERIFY(!content.contains(QByteArray("plainword").toHex()));
+        QVERIFY(!content.contains("plainword") && !content.contains(QByteArray("plainword").toHex()));
         // The same password twice gets two different salts and hashes.
         const LockData other = MakePassword(QStringLiteral("plainword"));
-        QVERIFY(other.salt != d.salt);
-        QVERIFY(other.hash != d.hash);
+        QVERIFY(other.salt != d.salt && other.hash != d.hash);
     }
 
     void damagedFilesMeanNoLock_data()

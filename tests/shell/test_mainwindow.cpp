@@ -6,7 +6,6 @@
 
 #include <QHelpEvent>
 #include <QListWidget>
-#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -93,8 +92,7 @@ private Q_SLOTS:
         QTreeWidget *tree = Tree(w);
         auto *page = Part<QStackedWidget>(w, "picPage");
         auto *noteBox = Part<QWidget>(w, "picContainer");
-        QVERIFY(ViewItem(w, 1)->isChecked());
-        QVERIFY(tree->isVisible() && noteBox->isVisible());
+        QVERIFY(ViewItem(w, 1)->isChecked() && tree->isVisible() && noteBox->isVisible());
         QCOMPARE(tree->width(), 220);
         QVERIFY(page->geometry().bottom() < noteBox->geometry().top());
 
@@ -131,8 +129,7 @@ private Q_SLOTS:
         QCOMPARE(programState().ViewMode, 2);
         QVERIFY(ViewItem(again, 2)->isChecked());
         QCOMPARE(again.size(), QSize(700, 500));
-        QVERIFY(!programState().ShowTutorial);
-        QVERIFY(fake.messages.isEmpty());
+        QVERIFY(!programState().ShowTutorial && fake.messages.isEmpty());
 
         // A stored place off every screen is centred; one on it is kept.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -178,8 +175,7 @@ private Q_SLOTS:
         QCOMPARE(w.close(), closes);
         QCOMPARE(QFile::exists(Settings::defaultFileName()), writes);
         QSettings raw(Settings::defaultFileName(), QSettings::IniFormat);
-        QCOMPARE(raw.value("LastFilePath").toString(), path);
-        QCOMPARE(raw.value("LastFileName").toString(), saveAs);
+        QCOMPARE(QStringList({raw.value("LastFilePath").toString(), raw.value("LastFileName").toString()}), QStringList({path, saveAs}));
         QCOMPARE(QFile::exists(path), !saveAs.isEmpty());
         // Nothing about the lock was changed in this run: the lock file,
         // which another copy may have changed, is left alone.

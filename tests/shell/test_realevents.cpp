@@ -9,7 +9,6 @@
 
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QTextCursor>
 

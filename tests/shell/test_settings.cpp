@@ -116,9 +116,8 @@ private Q_SLOTS:
         st.DefaultFontName = QStringLiteral("Noto Sans, Bold");
         ProgramState again;
         Settings(written(st)).load(again);
-        QCOMPARE(again.LastFilePath, st.DocumentPath);
-        QCOMPARE(again.LastFileName, st.DocumentTitle);
-        QCOMPARE(again.DefaultFontName, st.DefaultFontName);
+        QCOMPARE(QStringList({again.LastFilePath, again.LastFileName, again.DefaultFontName}),
+                 QStringList({st.DocumentPath, st.DocumentTitle, st.DefaultFontName}));
     }
 };
 

@@ -37,12 +37,13 @@ private Q_SLOTS:
         st.LastFileName = QStringLiteral("last.cnh");
         QCOMPARE(ChooseStartupDocument(QString(), st).kind, StartupChoice::NewStore); // option off
         st.OpenLastFile = true;
-        StartupChoice c = ChooseStartupDocument(QString(), st);
-        QCOMPARE(c.kind, StartupChoice::LastFile);
-        QCOMPARE(c.path, QStringLiteral("/d/last.cnh"));
-        c = ChooseStartupDocument(QStringLiteral("/x/given.cnh"), st); // the command line wins
-        QCOMPARE(c.kind, StartupChoice::CommandLine);
-        QCOMPARE(c.path, QStringLiteral("/x/given.cnh"));
+        const auto chosen = [&st](const QString &given) {
+            const StartupChoice c = ChooseStartupDocument(given, st);
+            return std::make_pair(c.kind, c.path);
+        };
+        QCOMPARE(chosen(QString()), std::make_pair(StartupChoice::LastFile, QStringLiteral("/d/last.cnh")));
+        // the command line wins
+        QCOMPARE(chosen("/x/given.cnh"), std::make_pair(StartupChoice::CommandLine, QStringLiteral("/x/given.cnh")));
         st.LastFilePath = QStringLiteral("/d");
         QCOMPARE(ChooseStartupDocument(QString(), st).path, QStringLiteral("/d/last.cnh"));
         st.LastFilePath.clear(); // nothing stored: a new store
@@ -139,10 +140,9 @@ private Q_SLOTS:
         }, &runs);
         splash.Start();
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
-        QCOMPARE(finished[0][0].toBool(), opens);
-        QCOMPARE(programState().UnlockedThisRun, opens);
+        // finished opening, unlocked, and a main window made
+        QCOMPARE(QList<bool>({finished[0][0].toBool(), programState().UnlockedThisRun, splash.MainWindow() != nullptr}), QList<bool>(3, opens));
         QCOMPARE(fake.messageTexts(), opens ? QStringList({"Wrong password."}) : QStringList());
-        QCOMPARE(splash.MainWindow() != nullptr, opens);
         if (opens)
             QVERIFY(splash.MainWindow()->isVisible());
         else // nothing was written: the lock stays for the next start

@@ -181,20 +181,15 @@ inline Document markers()
     };
     Document d;
     d.nodes.append(root(texts[0]));
-    int n = 0;
-    for (const QString &t : texts) {
-        ++n;
-        const QString suffix = QString::number(n);
+    for (int i = 1; i <= texts.size(); ++i) {
+        const QString &t = texts[i - 1], n = QString::number(i);
         NoteBody body = note(t + "\n" + t);
         body.fontName = t;
-        d.nodes.append(node("Note" + suffix, "FolderMain", t, t, QString::number(n) + ",1", t, body));
-        ListBody list;
-        list.columns = {{t, t, 1440}};
-        list.entries = {{t}, {t + t}};
-        d.nodes.append(node("List" + suffix, "Note" + suffix, t, "NewList", "1,1", t, list));
-        d.nodes.append(node("Album" + suffix, "FolderMain", t, "NewAlbum", "1,1", t, AlbumBody{{{t, t}}}));
-        d.nodes.append(node("Hyper" + suffix, "FolderMain", t, "NewHyper", "1,1", t, HyperBody{{{t, t, t}}}));
-        d.nodes.append(node("Folder" + suffix, "FolderMain", t, t, "0,1", t));
+        d.nodes += {node("Note" + n, "FolderMain", t, t, n + ",1", t, body),
+                    node("List" + n, "Note" + n, t, "NewList", "1,1", t, ListBody{{{t, t, 1440}}, {{t}, {t + t}}}),
+                    node("Album" + n, "FolderMain", t, "NewAlbum", "1,1", t, AlbumBody{{{t, t}}}),
+                    node("Hyper" + n, "FolderMain", t, "NewHyper", "1,1", t, HyperBody{{{t, t, t}}}),
+                    node("Folder" + n, "FolderMain", t, t, "0,1", t)};
     }
     return d;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the main window's tree and file tests share: a window on a new store,
-// with message boxes and file dialogs scripted, nodes added as the user adds
-// them, and a folder to save into.
+// What the tests over the main window share: a window on a new store, with
+// message boxes and file dialogs scripted, nodes added as the user adds them,
+// and a folder to save into.
 
 #include "FakePlatform.h"
 #include "WindowParts.h"
@@ -11,12 +11,24 @@
 #include "tree/NodeModel.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <map>
+
 namespace cairn::test {
+
+// Writes document as name in dir and opens it in the window, as File > Open
+// does; the file's path, empty when it was not written or not opened.
+inline QString OpenWritten(frmMain &main, const QTemporaryDir &dir, const QString &name, const Document &document)
+{
+    const QString file = dir.filePath(name);
+    QString reason;
+    return WriteDocumentFile(file, document, &reason) && main.OpenDocument(file) ? file : QString();
+}
 
 struct MainWindow {
     FakePlatform fake;
@@ -33,18 +45,33 @@ struct MainWindow {
     {
         if (!parent.isEmpty())
             main.SelectNode(parent);
-        switch (kind) {
-        case KindFolder: main.mnuNodeFolder_Click(); break;
-        case KindNote: main.mnuNodeNote_Click(); break;
-        case KindList: main.mnuNodeList_Click(); break;
-        case KindAlbum: main.mnuNodeAlbum_Click(); break;
-        case KindHyper: main.mnuNodeHyper_Click(); break;
-        }
+        const std::map<long, void (frmMain::*)()> commands = {
+            {KindFolder, &frmMain::mnuNodeFolder_Click}, {KindNote, &frmMain::mnuNodeNote_Click},
+            {KindList, &frmMain::mnuNodeList_Click},     {KindAlbum, &frmMain::mnuNodeAlbum_Click},
+            {KindHyper, &frmMain::mnuNodeHyper_Click}};
+        (main.*commands.at(kind))();
         Tree(main)->closePersistentEditor(Tree(main)->currentItem());
         return main.SelectedKey();
     }
     QString path(const QString &name) const { return dir.filePath(name); }
+    // A file of these bytes in dir; its path.
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(path(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(f.fileName()));
+        return f.fileName();
+    }
     bool enabled(const QString &action) const { return Action(main, action)->isEnabled(); }
+    // Whether each action is enabled, as a string of 1 and 0.
+    QString states(const QStringList &actions) const
+    {
+        QString states;
+        for (const QString &a : actions)
+            states += Action(main, a)->isEnabled() ? u'1' : u'0';
+        return states;
+    }
+    QString name(const QString &key) const { return main.Nodes().find(key)->Text(); }
     // The page shown, and the header above it.
     QWidget *page() const { return Part<QStackedWidget>(main, "picPage")->currentWidget(); }
     QString header() const { return Part<QLabel>(main, "Label2")->text(); }
@@ -63,18 +90,8 @@ struct MainWindow {
         return keys;
     }
     QString tag(const QString &key) const { return main.Nodes().find(key)->Tag(); }
+    QString open(const QString &name, const Document &document) { return OpenWritten(main, dir, name, document); }
 };
-
-// Writes document as name in dir and opens it in the window, as File > Open
-// does; the file's path.
-inline QString OpenWritten(frmMain &main, const QTemporaryDir &dir, const QString &name, const Document &document)
-{
-    const QString file = dir.filePath(name);
-    QString reason;
-    if (WriteDocumentFile(file, document, &reason))
-        main.OpenDocument(file);
-    return file;
-}
 
 // Runs f on the next modal dialog of type D as soon as it is shown.
 template <typename D, typename F>

@@ -23,21 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     const QByteArray written = WriteDocument(document);
-    Document again;
-    if (!ReadDocument(written, &again, &error))
-        std::abort();
-    if (!fixtures::difference(document, again).isEmpty())
-        std::abort();
-    if (WriteDocument(again) != written)
-        std::abort();
-
-    Document values = document;
+    Document again, fromValues, values = document;
     for (DocNode &node : values.nodes)
         node.body = node.body.decoded(node.kind());
-    Document fromValues;
-    if (!ReadDocument(WriteDocument(values), &fromValues, &error))
-        std::abort();
-    if (!fixtures::difference(values, fromValues).isEmpty())
+    if (!ReadDocument(written, &again, &error) || !fixtures::difference(document, again).isEmpty() ||
+        WriteDocument(again) != written || !ReadDocument(WriteDocument(values), &fromValues, &error) ||
+        !fixtures::difference(values, fromValues).isEmpty())
         std::abort();
     return 0;
 }

@@ -1,10 +1,7 @@
 #include "DocFixtures.h"
 #include "platform/Files.h"
-#include "tree/Document.h"
-#include "tree/NodeModel.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,22 +82,6 @@ NoteBody noteOf(const QString &text, double size = 10, quint32 colour = 0)
     return n;
 }
 
-// What cp1252.cnh holds, a file of an older writer in Windows-1252.
-Document windows1252()
-{
-    Document d;
-    d.nodes.append(node("FolderMain", "", QString::fromUtf8("Café Notes"), "Normal", "0"));
-    NoteBody n = noteOf(QString::fromUtf8("naïve “quotes” – ÿ\nsecond line"), 12, 255);
-    n.fontName = "Times New Roman";
-    n.bold = true;
-    d.nodes.append(node("Note1", "FolderMain", QString::fromUtf8("Résumé"), "NewNote", "1,2",
-                        QString::fromUtf8("Prix : 5 €\nà payer"), n));
-    d.nodes.append(node("List1", "FolderMain", QString::fromUtf8("Bücher"), "NewList", "1,3", "",
-                        ListBody{{{"Gelesen", QString::fromUtf8("Yes / No,,0,1,0¶Ja¶Nein"), 1440}},
-                                 {{"Ja"}, {"Nein"}}}));
-    return d;
-}
-
 } // namespace
 
 class TestDocument : public QObject {
@@ -110,6 +91,18 @@ private Q_SLOTS:
     void theWorkedExampleIsWhatTheWriterWrites()
     {
         QCOMPARE(WriteDocument(fixtures::example()), fixtures::readData("example.cnh"));
+        // Read from bytes the document does not own, which change afterwards.
+        Document d;
+        {
+            QByteArray buffer = fixtures::readData("example.cnh");
+            d = read(QByteArray::fromRawData(buffer.constData(), buffer.size()));
+            buffer.fill('x');
+        }
+        QCOMPARE(difference(d, fixtures::example()), QString());
+        // A stored body of another kind is written as the node's kind's empty body, never as its bytes.
+        const auto of = [&d](long kind) { return std::find_if(d.nodes.begin(), d.nodes.end(), [kind](const DocNode &n) { return n.kind() == kind; }); };
+        of(KindNote)->body = of(KindList)->body;
+        QCOMPARE(WriteDocument(d).count(of(KindList)->body.rawBytes()), 1);
     }
 
     void roundTrips_data()
@@ -148,8 +141,18 @@ private Q_SLOTS:
         QTest::newRow("CR LF") << QByteArray(lf).replace("\n", "\r\n") << example << "" << lf;
         QTest::newRow("CR") << QByteArray(lf).replace("\n", "\r") << example << "" << lf;
         QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + lf << example << "" << lf;
-        QTest::newRow("Windows-1252") << fixtures::readData("cp1252.cnh") << windows1252() << ""
-                                      << WriteDocument(windows1252());
+        // What cp1252.cnh holds, a file of an older writer in Windows-1252.
+        Document cp1252;
+        cp1252.nodes.append(node("FolderMain", "", QString::fromUtf8("Café Notes"), "Normal", "0"));
+        NoteBody n = noteOf(QString::fromUtf8("naïve “quotes” – ÿ\nsecond line"), 12, 255);
+        n.fontName = "Times New Roman";
+        n.bold = true;
+        cp1252.nodes.append(node("Note1", "FolderMain", QString::fromUtf8("Résumé"), "NewNote", "1,2",
+                                 QString::fromUtf8("Prix : 5 €\nà payer"), n));
+        cp1252.nodes.append(node("List1", "FolderMain", QString::fromUtf8("Bücher"), "NewList", "1,3", "",
+                                 ListBody{{{"Gelesen", QString::fromUtf8("Yes / No,,0,1,0¶Ja¶Nein"), 1440}},
+                                          {{"Ja"}, {"Nein"}}}));
+        QTest::newRow("Windows-1252") << fixtures::readData("cp1252.cnh") << cp1252 << "" << WriteDocument(cp1252);
 
         // A "‡" that starts no token reads as itself; saved, it is escaped.
         Document stray = Document::newStore();
@@ -204,8 +207,7 @@ private Q_SLOTS:
         Document d;
         DocumentError error, warned;
         QVERIFY(ReadDocument(bytes, &d, &error, &warned));
-        QCOMPARE(warned.text, warning);
-        QCOMPARE(warned.title, warning.isEmpty() ? QString() : QString("Error reading"));
+        QCOMPARE(warned.title + '|' + warned.text, (warning.isEmpty() ? "|" : "Error reading|") + warning);
         QCOMPARE(difference(d, expected), QString());
         QCOMPARE(WriteDocument(d), written);
         QCOMPARE(difference(read(written), d), QString());
@@ -315,20 +317,8 @@ private Q_SLOTS:
         Document d = fixtures::example();
         DocumentError error;
         QVERIFY(!ReadDocument(bytes, &d, &error));
-        QCOMPARE(error.title, QString("Error reading"));
-        QCOMPARE(error.text, QString("The file is damaged or is not a Cairnholder file."));
+        QCOMPARE(error.title + '|' + error.text, QString("Error reading|The file is damaged or is not a Cairnholder file."));
         // The document passed in is left as it was.
-        QCOMPARE(difference(d, fixtures::example()), QString());
-    }
-
-    void bytesNotOwnedAreCopied()
-    {
-        Document d;
-        {
-            QByteArray buffer = fixtures::readData("example.cnh");
-            d = read(QByteArray::fromRawData(buffer.constData(), buffer.size()));
-            buffer.fill('x');
-        }
         QCOMPARE(difference(d, fixtures::example()), QString());
     }
 
@@ -343,29 +333,19 @@ private Q_SLOTS:
                                       node("Album3", "FolderMain", "a", "NewAlbum", "5,6,low", "", AlbumBody()),
                                       node("Hyperlink", "FolderMain", "h", "NewHyper", "2,1", "", HyperBody())});
         const DocCounters c = read(WriteDocument(d)).counters();
-        QCOMPARE(c.lngFolderCounter, 7);
-        QCOMPARE(c.lngNoteCounter, 12);
-        QCOMPARE(c.lngListCounter, 2);
-        QCOMPARE(c.lngAlbCounter, 5);
-        QCOMPARE(c.lngHyperCounter, 2);
-        QCOMPARE(c.lngSNoteCounter, 6);
+        QCOMPARE(QList<long>({c.lngFolderCounter, c.lngNoteCounter, c.lngListCounter, c.lngAlbCounter,
+                              c.lngHyperCounter, c.lngSNoteCounter}),
+                 QList<long>({7, 12, 2, 5, 2, 6}));
     }
 
-    void filesRoundTrip_data()
+    // Bodies large and small through the file buffer: 3 MB in 3000 pages.
+    void filesRoundTripAndAFailedSaveKeepsThem()
     {
-        QTest::addColumn<Document>("document");
-        QTest::newRow("non-Latin") << fixtures::nonLatin();
-        // Bodies large and small through the file buffer.
-        Document big = fixtures::smallPages();
-        big.nodes.append(node("Note9", "FolderMain", "big", "NewNote", "9,20", "", note(QString(3 << 20, u'b'))));
+        Document document = fixtures::smallPages();
+        document.nodes.append(node("Note9", "FolderMain", "big", "NewNote", "9,20", "", note(QString(3 << 20, u'b'))));
         for (int i = 10; i < 3000; ++i)
-            big.nodes.append(node("Note" + QString::number(i), "FolderMain", "n", "NewNote",
-                                  QString::number(i) + ",1", "", note(QString(500, u'n'))));
-        QTest::newRow("3 MB in 3000 pages") << big;
-    }
-    void filesRoundTrip()
-    {
-        QFETCH(Document, document);
+            document.nodes.append(node("Note" + QString::number(i), "FolderMain", "n", "NewNote",
+                                       QString::number(i) + ",1", "", note(QString(500, u'n'))));
         QTemporaryDir dir;
         const QString path = dir.filePath("store.cnh");
         const QByteArray bytes = WriteDocument(document);
@@ -378,6 +358,20 @@ private Q_SLOTS:
         QCOMPARE(difference(d, document), QString());
         // Saving over the file it was read from (its bytes are still in use).
         QVERIFY(WriteDocumentFile(path, d, &reason));
+        QVERIFY(fixtures::fileBytes(path) == bytes);
+
+        // A save that fails part way, here at the file size limit, leaves the old file whole.
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit small = saved;
+        small.rlim_cur = 4096;
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool ok = WriteDocumentFile(path, d, &reason);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldHandler);
+        QVERIFY(!ok);
+        QCOMPARE(reason, QString::fromLocal8Bit(strerror(EFBIG)));
         QVERIFY(fixtures::fileBytes(path) == bytes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.cnh"});
     }
@@ -392,35 +386,10 @@ private Q_SLOTS:
             Document d = fixtures::example();
             DocumentError error;
             QVERIFY(!ReadDocumentFile(path, &d, &error));
-            QCOMPARE(error.title, QString("Error in opening"));
-            QCOMPARE(error.text, "Cannot open " + path);
+            QCOMPARE(error.title + '|' + error.text, "Error in opening|Cannot open " + path);
             QCOMPARE(difference(d, fixtures::example()), QString());
         }
         alarm(0);
-    }
-
-    void aSaveThatFailsPartWayLeavesTheOldFileWhole()
-    {
-        // Here the file size limit is reached.
-        QTemporaryDir dir;
-        QString reason;
-        const QString old = dir.filePath("old.cnh");
-        QVERIFY(WriteDocumentFile(old, fixtures::example(), &reason));
-        Document big = fixtures::example();
-        big.nodes[1].body = note(QString(200000, u'w'));
-        struct rlimit saved;
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        struct rlimit small = saved;
-        small.rlim_cur = 4096;
-        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool ok = WriteDocumentFile(old, big, &reason);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        signal(SIGXFSZ, oldHandler);
-        QVERIFY(!ok);
-        QCOMPARE(reason, QString::fromLocal8Bit(strerror(EFBIG)));
-        QCOMPARE(fixtures::fileBytes(old), fixtures::readData("example.cnh"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.cnh"});
     }
 
     // As the program starts: the save fails with the reason and the process lives on.

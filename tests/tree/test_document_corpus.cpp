@@ -7,32 +7,12 @@
 
 #include <QTest>
 
+#include <random>
+
 using namespace cairn;
 using fixtures::difference;
 
 namespace {
-
-// A small deterministic generator, so a failure can be repeated.
-struct Random {
-    quint64 state;
-    qsizetype below(qsizetype n)
-    {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return n > 0 ? qsizetype(state % quint64(n)) : 0;
-    }
-};
-
-// Offsets where a token starts or ends, and where a package ends.
-QList<qsizetype> boundaries(const QByteArray &bytes)
-{
-    QList<qsizetype> cuts;
-    for (const QByteArray &token : {fixtures::Splitter, fixtures::Related, fixtures::End + '\n'})
-        for (qsizetype at = bytes.indexOf(token); at >= 0; at = bytes.indexOf(token, at + 1))
-            cuts << at << at + 1 << at + 3 << at + token.size() - 1 << at + token.size();
-    return cuts;
-}
 
 // Whether bytes read; what is read must write, read back the same and write the same.
 bool feed(const QByteArray &bytes)
@@ -69,7 +49,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, source);
         // Cut at every boundary, and at every byte of a small file or at a
         // few hundred places of a large one; bytes changed one at a time.
-        const QList<qsizetype> cuts = boundaries(source);
+        QList<qsizetype> cuts; // where a token starts or ends, and where a package ends
+        for (const QByteArray &token : {fixtures::Splitter, fixtures::Related, fixtures::End + '\n'})
+            for (qsizetype at = source.indexOf(token); at >= 0; at = source.indexOf(token, at + 1))
+                cuts << at << at + 1 << at + 3 << at + token.size() - 1 << at + token.size();
         for (qsizetype at : cuts) {
             feed(source.left(at));
             feed(source.mid(at));
@@ -84,25 +67,26 @@ private Q_SLOTS:
 
         // Random edits: several changes, removals, repeats, marks and cuts
         // between two boundaries.
-        Random random{quint64(source.size()) * 2654435761u + 1};
+        std::mt19937_64 generator(quint64(source.size()) * 2654435761u + 1); // the same each run
+        const auto below = [&generator](qsizetype n) { return n > 0 ? qsizetype(generator() % quint64(n)) : 0; };
         for (int round = 0; round < 1500; ++round) {
             QByteArray b = source;
-            for (int e = 0, edits = 1 + int(random.below(4)); e < edits && !b.isEmpty(); ++e) {
-                const qsizetype at = random.below(b.size());
-                switch (random.below(6)) {
-                case 0: b[at] = char(random.below(256)); break;
-                case 1: b.remove(at, 1 + random.below(8)); break;
-                case 2: b.insert(at, b.mid(random.below(b.size()), 1 + random.below(64))); break;
+            for (int e = 0, edits = 1 + int(below(4)); e < edits && !b.isEmpty(); ++e) {
+                const qsizetype at = below(b.size());
+                switch (below(6)) {
+                case 0: b[at] = char(below(256)); break;
+                case 1: b.remove(at, 1 + below(8)); break;
+                case 2: b.insert(at, b.mid(below(b.size()), 1 + below(64))); break;
                 case 3: b.insert(at, "\xE2\x80\xA1"); break;
                 case 4: {
-                    qsizetype x = cuts.value(random.below(cuts.size())), y = cuts.value(random.below(cuts.size()));
+                    qsizetype x = cuts.value(below(cuts.size())), y = cuts.value(below(cuts.size()));
                     if (x > y)
                         std::swap(x, y);
                     if (y <= b.size())
                         b.remove(x, y - x);
                     break;
                 }
-                default: b[at] = replacements[random.below(sizeof(replacements))]; break;
+                default: b[at] = replacements[below(sizeof(replacements))]; break;
                 }
             }
             feed(b);

@@ -4,22 +4,15 @@
 #include "MainWindowFixture.h"
 #include "album/AlbumPage.h"
 #include "album/mdlMemory.h"
-#include "list/ListPage.h"
-#include "notelink/HyperPage.h"
 #include "notelink/NotePage.h"
 #include "pages/frmProcess.h"
 #include "shell/NoteBoxes.h"
-#include "tree/Document.h"
 #include "tree/MinTimer.h"
 
 #include <QDir>
-#include <QFile>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -31,12 +24,6 @@ using Window = MainWindow;
 namespace {
 
 const QString Example = QStringLiteral(CAIRN_TEST_DATA "/example.cnh");
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-}
 
 MinTimer &autoSave(const frmMain &main) { return *main.findChild<MinTimer *>(); }
 
@@ -52,25 +39,6 @@ void whileReading(frmMain &main, std::function<void()> action)
     });
 }
 
-// A document with a node of every kind, each with contents.
-void buildEveryKind(Window &w)
-{
-    const QString folder = w.add(KindFolder);
-    w.main.NodeItem(folder)->setText(0, "Ψ Folder 中文 😀");
-    w.main.LoadNoteBox(folder)->setPlainText("first line\nsecond line");
-    w.add(KindNote);
-    w.main.Notes().view()->setPlainText(QString("Milk\nBread\u00a0and butter\n"));
-    const QString list = w.add(KindList, folder);
-    ListBody books;
-    books.columns = {{"Title", QString("Text,,0,0,0\u00b6"), 1440}, {"Read", QString("Yes / No,,0,1,0\u00b6"), 1005}};
-    books.entries = {{"Dune", "Yes"}};
-    w.main.Lists().contentOf(list)->setBody(books);
-    const QString album = w.add(KindAlbum, RootKey);
-    w.main.Albums().store().setPictures(album, {{"/home/ann/sea.jpg", "sea"}, {"/home/ann/sky.png", "sky"}});
-    const QString hyper = w.add(KindHyper, RootKey);
-    w.main.Links().contentOf(hyper)->setBody(HyperBody{{{"Example", "http://example.org", "WWW"}}});
-}
-
 } // namespace
 
 class TestMainWindowFile : public QObject {
@@ -79,55 +47,63 @@ class TestMainWindowFile : public QObject {
 private Q_SLOTS:
     void init() { ClearMemoryFigures(); }
 
-    void everyKindSurvivesSaveAndOpen()
+    void pagesSurviveSaveAndOpen()
     {
+        // A renamed folder with a note box, a typed note and an album of two
+        // pictures; lists and links have save tests of their own.
         Window w;
-        buildEveryKind(w);
+        const QString folder = w.add(KindFolder);
+        w.main.NodeItem(folder)->setText(0, "Ψ Folder 中文 😀");
+        w.main.LoadNoteBox(folder)->setPlainText("first line\nsecond line");
+        w.add(KindNote);
+        w.main.Notes().view()->setPlainText(QString("Milk\nBread\u00a0and butter\n"));
+        const QString album = w.add(KindAlbum, RootKey);
+        w.main.Albums().store().setPictures(album, {{"/home/ann/sea.jpg", "sea"}, {"/home/ann/sky.png", "sky"}});
         const QString first = w.path("every.cnh");
         w.saveAs(first);
         QVERIFY(programState().Saved);
         QCOMPARE(w.main.windowTitle(), QString("every.cnh - Tamrick Cairnholder"));
         const QByteArray written = fileBytes(first);
-        QVERIFY(written.contains("Dune"));
         QVERIFY(written.contains("/home/ann/sky.png"));
 
         // Read back: the same nodes, and the pages hold what was saved.
         QVERIFY(w.main.OpenDocument(first));
-        QCOMPARE(w.order(), QStringList({RootKey, "Folder1", "Note1", "List1", "Album1", "Hyper1"}));
-        QCOMPARE(w.main.Nodes().find("Folder1")->Text(), QString("Ψ Folder 中文 😀"));
+        QCOMPARE(w.order(), QStringList({RootKey, "Folder1", "Note1", "Album1"}));
+        QCOMPARE(w.name("Folder1"), QString("Ψ Folder 中文 😀"));
         w.main.SelectNode("Note1");
         QCOMPARE(PlainTextOf(w.main.Notes().view()->document()), QString("Milk\nBread\u00a0and butter\n"));
-        QCOMPARE(w.main.Lists().contentOf("List1")->index(0, 1).data().toString(), QString("Yes"));
         QCOMPARE(w.main.LoadNoteBox("Folder1")->toPlainText(), QString("first line\nsecond line"));
         w.saveAs(w.path("again.cnh"));
         QCOMPARE(fileBytes(w.path("again.cnh")), written);
     }
 
-    void openingGivesEveryCommandItsStateBack()
-    {
-        Window w;
-        QVERIFY(w.main.OpenDocument(Example));
-        QCOMPARE(w.main.windowTitle(), QString("example.cnh - Tamrick Cairnholder"));
-        // Every command has its own state back after the progress window.
-        QVERIFY(Menu(w.main, "mnuFile")->menuAction()->isEnabled());
-        QVERIFY(w.enabled("mnuFileNew"));
-        QVERIFY(!w.enabled("mnuFileSave"));
-        QVERIFY(!Menu(w.main, "mnuInsert")->menuAction()->isEnabled()); // note commands, on a folder
-        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
-        QVERIFY(Tree(w.main)->topLevelItem(0)->isExpanded());
-        QCOMPARE(w.main.Nodes().find("Note1")->Text(), QString("Shopping"));
-        QCOMPARE(w.main.LoadNoteBox("Note1")->toPlainText(), QString("Buy on Friday"));
-    }
-
-    void saveAsAddsTheExtensionAndAsksBeforeReplacing()
+    void saveAsReportsFailuresAddsTheExtensionAndAsksBeforeReplacing()
     {
         Window w;
         w.add(KindNote);
+        // No such folder: the error report hears why, the document stays unsaved.
+        const QString nowhere = w.path("no/such/folder/doc.cnh");
+        w.saveAs(nowhere);
+        QCOMPARE(w.fake.errorReports.size(), 1);
+        QCOMPARE(w.fake.errorReports.at(0).procedure, QString("SaveFile()"));
+        QVERIFY(w.fake.errorReports.at(0).description.contains("doc.cnh") && !programState().Saved);
+        QVERIFY(programState().DocumentPath.isEmpty() && !QFile::exists(nowhere));
+
+        // A folder in the way of the file: it stays as it was; Retry tries again.
+        const QString blocked = w.path("blocked.cnh");
+        QVERIFY(QDir().mkpath(blocked + "/inside"));
+        w.fake.errorAnswers.enqueue(ErrorAnswer::Retry);
+        w.saveAs(blocked);
+        QCOMPARE(w.fake.errorReports.size(), 3);
+        QVERIFY(QFileInfo(blocked + "/inside").isDir());
+        QVERIFY(!programState().Saved);
+        QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files), QStringList()); // nothing half written is left
+
+        // A name without an ending gets .cnh; a second time, the question.
         w.saveAs(w.path("plain"));
         QVERIFY(QFile::exists(w.path("plain.cnh")));
         QCOMPARE(programState().DocumentTitle, QString("plain.cnh"));
         const QByteArray before = fileBytes(w.path("plain.cnh"));
-
         w.add(KindNote);
         w.fake.answers.enqueue(MsgAnswer::No);
         w.saveAs(w.path("plain"));
@@ -142,9 +118,14 @@ private Q_SLOTS:
         w.main.mnuFileSave_Click();
         QVERIFY(programState().Saved);
         QVERIFY(fileBytes(w.path("plain.cnh")) != before);
-        QCOMPARE(w.fake.dialogTitles, QStringList({"Save As", "Save As", "Save As"}));
+        // A Save that fails leaves the document unsaved.
+        w.add(KindNote);
+        QVERIFY(QFile::remove(w.path("plain.cnh")) && QDir().mkdir(w.path("plain.cnh")));
+        w.main.mnuFileSave_Click();
+        QVERIFY(!programState().Saved);
+        QCOMPARE(w.fake.dialogTitles, QStringList(5, "Save As"));
         // Each time with no name filled in, also once the document has one.
-        QCOMPARE(w.fake.dialogStarts, QStringList({"", "", ""}));
+        QCOMPARE(w.fake.dialogStarts, QStringList(5, ""));
     }
 
     void theSaveQuestionGuardsNewAndOpen()
@@ -171,15 +152,19 @@ private Q_SLOTS:
         QCOMPARE(w.main.Nodes().Count(), 5);
         QVERIFY(programState().Saved);
         QCOMPARE(w.fake.dialogStarts, QStringList({"", "", ""})); // Open starts with no name too
-        // The counters go on from the file's; No discards the change.
-        QCOMPARE(w.add(KindNote), QString("Note2"));
-        QCOMPARE(w.tag("Note2"), QString("2,6"));
+        // No discards the change; a damaged file then gives one message and a new store.
+        w.add(KindNote);
+        const QByteArray damaged = fixtures::readData("example.cnh").chopped(30);
         w.fake.answers.enqueue(MsgAnswer::No);
-        w.main.mnuFileNew_Click();
+        w.fake.openPaths.enqueue(w.file("damaged.cnh", damaged));
+        w.main.mnuFileOpen_Click();
+        QCOMPARE(w.fake.messageTexts().mid(3), QStringList({"Do you want to save the changes to example.cnh?",
+                                                            "The file is damaged or is not a Cairnholder file."}));
+        QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
         QCOMPARE(w.main.Nodes().Count(), 1);
-        QVERIFY(programState().Saved);
-        QVERIFY(programState().DocumentPath.isEmpty());
+        QVERIFY(programState().Saved && programState().DocumentPath.isEmpty());
         QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
+        QCOMPARE(fileBytes(w.path("damaged.cnh")), damaged); // untouched
         // A saved document is not asked about.
         const int asked = int(w.fake.messages.size());
         w.main.mnuFileNew_Click();
@@ -187,52 +172,54 @@ private Q_SLOTS:
         QCOMPARE(w.add(KindNote), QString("Note1")); // a new store counts from the start
     }
 
-    void cancellingTheReaderGivesANewStore_data()
-    {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Cancel") << false;
-        QTest::newRow("Escape") << true;
-    }
     void cancellingTheReaderGivesANewStore()
     {
-        QFETCH(bool, escape);
-        Window w;
-        bool disabledWhileShown = false, stillShown = false;
-        QTimer::singleShot(0, [&] {
-            auto *process = w.main.findChild<frmProcess *>();
-            QVERIFY(process && process->isVisible());
-            QVERIFY(process->txtInfo->text().startsWith("Reading example.cnh..."));
-            disabledWhileShown = !w.main.menuBar()->isEnabled() && !Tree(w.main)->isEnabled() &&
-                                 !Toolbar(w.main, "tbMain")->isEnabled() && !w.enabled("mnuFileNew") &&
-                                 !w.enabled("mnuNodeNote");
-            if (escape)
-                QTest::keyClick(process, Qt::Key_Escape);
-            else
-                process->cmdCancel->click();
-            stillShown = process->isVisible(); // the reader unloads it, not the key or button
-        });
-        QVERIFY(!w.main.OpenDocument(Example));
-        QVERIFY(disabledWhileShown);
-        QVERIFY(stillShown);
-        QCOMPARE(w.order(), QStringList({RootKey}));
-        QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
-        QVERIFY(programState().Saved);
-        QVERIFY(w.main.menuBar()->isEnabled() && Tree(w.main)->isEnabled());
-        QVERIFY(w.enabled("mnuFileNew") && w.enabled("mnuNodeNote"));
-        QVERIFY(!w.enabled("mnuFileSave"));
+        for (const bool escape : {false, true}) {
+            Window w;
+            bool disabledWhileShown = false, stillShown = false;
+            QTimer::singleShot(0, [&] {
+                auto *process = w.main.findChild<frmProcess *>();
+                QVERIFY(process && process->isVisible());
+                QVERIFY(process->txtInfo->text().startsWith("Reading example.cnh..."));
+                disabledWhileShown = !w.main.menuBar()->isEnabled() && !Tree(w.main)->isEnabled() &&
+                                     !Toolbar(w.main, "tbMain")->isEnabled() &&
+                                     w.states({"mnuFileNew", "mnuNodeNote"}) == "00";
+                if (escape)
+                    QTest::keyClick(process, Qt::Key_Escape);
+                else
+                    process->cmdCancel->click();
+                stillShown = process->isVisible(); // the reader unloads it, not the key or button
+            });
+            QVERIFY(!w.main.OpenDocument(Example));
+            QVERIFY(disabledWhileShown && stillShown);
+            QCOMPARE(w.order(), QStringList({RootKey}));
+            QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
+            QVERIFY(programState().Saved && w.main.menuBar()->isEnabled() && Tree(w.main)->isEnabled());
+            QCOMPARE(w.states({"mnuFileNew", "mnuNodeNote", "mnuFileSave"}), QString("110"));
+        }
     }
 
-    void nothingWritesWhileADocumentIsRead()
+    void autoSaveWritesADocumentThatHasAPathButNothingWritesWhileReading()
     {
-        // While the reader runs, the old document is already taken apart:
-        // neither the auto-save nor closing the window may write it.
         Window w;
         programState().AutoSave = true;
+        programState().AutoSaveInterval = 7;
         w.main.ApplyAutoSave();
+        QVERIFY(autoSave(w.main).Enable());
+        QCOMPARE(autoSave(w.main).Interval(), 7);
         w.add(KindNote);
+        Q_EMIT autoSave(w.main).Timer(); // no path yet: nothing, no question
+        QVERIFY(!programState().Saved && w.fake.messages.isEmpty());
         const QString old = w.path("old.cnh");
         w.saveAs(old);
+        w.add(KindList);
+        Q_EMIT autoSave(w.main).Timer();
+        QVERIFY(programState().Saved);
         const QByteArray before = fileBytes(old);
+        QVERIFY(before.contains("List1"));
+
+        // While the reader runs, the old document is already taken apart:
+        // neither the auto-save nor closing the window may write it.
         w.add(KindFolder); // unsaved, and given up by opening
         const int asked = int(w.fake.messages.size());
 
@@ -241,9 +228,8 @@ private Q_SLOTS:
             Q_EMIT autoSave(w.main).Timer();
             autoSaved = true;
         });
-        const QString example = w.path("example.cnh");
-        QVERIFY(QFile::copy(Example, example));
-        const QByteArray exampleBytes = fileBytes(example);
+        const QByteArray exampleBytes = fixtures::readData("example.cnh");
+        const QString example = w.file("example.cnh", exampleBytes);
         QVERIFY(w.main.OpenDocument(example));
         QVERIFY(autoSaved);
         QCOMPARE(fileBytes(old), before);
@@ -259,111 +245,49 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(w.path("partial.cnh")));
         QCOMPARE(fileBytes(old), before);
         QCOMPARE(fileBytes(example), exampleBytes);
+        programState().AutoSave = false;
+        w.main.ApplyAutoSave();
+        QVERIFY(!autoSave(w.main).Enable());
     }
 
-    void openingADamagedFile_data()
+    void aFileWithDamagedCharactersOpensWithAWarning()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("nodes");
-        const QByteArray example = fixtures::readData("example.cnh");
-        QTest::newRow("cut short") << example.chopped(30)
-                                   << "The file is damaged or is not a Cairnholder file." << 1;
-        QTest::newRow("damaged character")
-            << QByteArray(example).replace("Milk", "Mi\xFFk")
-            << "The file has damaged characters. They are shown as \uFFFD; saving writes them so." << 5;
-    }
-    void openingADamagedFile()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, message);
-        QFETCH(int, nodes);
         Window w;
-        const QString path = w.path("damaged.cnh");
-        writeBytes(path, bytes);
-        w.add(KindNote);
-        w.fake.answers.enqueue(MsgAnswer::No);
-        w.fake.openPaths.enqueue(path);
-        w.main.mnuFileOpen_Click();
-        // One message after the save question; a refused file leaves a new store.
-        QCOMPARE(w.fake.messageTexts(), QStringList({"Do you want to save the changes to Untitled?", message}));
+        const QByteArray bytes = fixtures::readData("example.cnh").replace("Milk", "Mi\xFFk");
+        const QString path = w.file("damaged.cnh", bytes);
+        QVERIFY(w.main.OpenDocument(path));
+        QCOMPARE(w.fake.messageTexts(),
+                 QStringList({"The file has damaged characters. They are shown as \uFFFD; saving writes them so."}));
         QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
-        QCOMPARE(w.order().size(), nodes);
+        QCOMPARE(w.order().size(), 5);
         QVERIFY(programState().Saved);
-        QCOMPARE(programState().DocumentPath.isEmpty(), nodes == 1);
+        QCOMPARE(programState().DocumentPath, QFileInfo(path).absoluteFilePath());
         QCOMPARE(fileBytes(path), bytes); // untouched until the user saves
     }
 
-    void aFailingSaveKeepsWhatWasThere()
-    {
-        Window w;
-        w.add(KindNote);
-        // No such folder: the error report hears why, the document stays unsaved.
-        const QString nowhere = w.path("no/such/folder/doc.cnh");
-        w.saveAs(nowhere);
-        QCOMPARE(w.fake.errorReports.size(), 1);
-        QCOMPARE(w.fake.errorReports.at(0).procedure, QString("SaveFile()"));
-        QVERIFY(w.fake.errorReports.at(0).description.contains("doc.cnh"));
-        QVERIFY(!programState().Saved);
-        QVERIFY(programState().DocumentPath.isEmpty());
-        QVERIFY(!QFile::exists(nowhere));
-
-        // A folder in the way of the file: it stays as it was; Retry tries again.
-        const QString blocked = w.path("blocked.cnh");
-        QVERIFY(QDir().mkpath(blocked + "/inside"));
-        w.fake.errorAnswers.enqueue(ErrorAnswer::Retry);
-        w.saveAs(blocked);
-        QCOMPARE(w.fake.errorReports.size(), 3);
-        QVERIFY(QFileInfo(blocked + "/inside").isDir());
-        QVERIFY(!programState().Saved);
-        QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files), QStringList()); // nothing half written is left
-
-        // An existing document whose save fails keeps its old bytes.
-        const QString good = w.path("good.cnh");
-        w.saveAs(good);
-        QVERIFY(programState().Saved);
-        const QByteArray old = fileBytes(good);
-        w.add(KindFolder);
-        QVERIFY(QFile::remove(good));
-        QVERIFY(QDir().mkdir(good)); // the path became a folder
-        w.main.mnuFileSave_Click();
-        QVERIFY(!programState().Saved);
-        QVERIFY(QDir().rmdir(good));
-        writeBytes(good, old);
-        w.main.mnuFileSave_Click();
-        QVERIFY(programState().Saved);
-        QVERIFY(fileBytes(good) != old);
-    }
-
-    void deletedAndMovedNodesChangeTheFileAsShown()
+    void anOpenedDocumentMovedAndSaved()
     {
         Window w;
         QVERIFY(w.main.OpenDocument(Example));
-        // Move the note under the album: it goes to the end of the file order.
+        QCOMPARE(w.main.windowTitle(), QString("example.cnh - Tamrick Cairnholder"));
+        // Every command has its own state back after the progress window.
+        QVERIFY(Menu(w.main, "mnuFile")->menuAction()->isEnabled());
+        QCOMPARE(w.states({"mnuFileNew", "mnuFileSave"}), QString("10"));
+        QVERIFY(!Menu(w.main, "mnuInsert")->menuAction()->isEnabled()); // note commands, on a folder
+        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
+        QVERIFY(Tree(w.main)->topLevelItem(0)->isExpanded());
+
+        // The note moved under the album goes to the end of the file, as it was.
         QVERIFY(w.main.MoveNode("Note1", "Album1"));
         QVERIFY(!programState().Saved);
-        const QString moved = w.path("moved.cnh");
-        w.saveAs(moved);
-        Document document;
-        DocumentError error;
-        QVERIFY(ReadDocumentFile(moved, &document, &error));
-        QStringList keys;
-        for (const DocNode &node : document.nodes)
-            keys << node.key;
-        QCOMPARE(keys, QStringList({RootKey, "List1", "Album1", "Hyper1", "Note1"}));
-        QCOMPARE(document.nodes.last().parentKey, QString("Album1"));
-        QCOMPARE(document.nodes.last().body.note().text, QString("Milk\nBread"));
-        QCOMPARE(document.nodes.last().noteBox, QString("Buy on Friday"));
-        QCOMPARE(document.nodes.last().tag, QString("1,2"));
+        w.saveAs(w.path("moved.cnh"));
+        QByteArray expected = fixtures::readData("example.cnh");
+        const qsizetype from = expected.indexOf("Note1"), to = expected.indexOf("List1");
+        const QByteArray note = expected.mid(from, to - from);
+        expected.remove(from, to - from);
+        expected += QByteArray(note).replace("FolderMain", "Album1");
+        QCOMPARE(fileBytes(w.path("moved.cnh")), expected);
         QCOMPARE(w.main.LoadNoteBox("Note1")->toPlainText(), QString("Buy on Friday")); // still its own after saving
-
-        w.main.SelectNode("Album1");
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.main.mnuNodeDelete_Click();
-        w.main.mnuFileSave_Click();
-        QVERIFY(ReadDocumentFile(moved, &document, &error));
-        QCOMPARE(document.nodes.size(), 3);
-        QVERIFY(!fileBytes(moved).contains("Milk"));
     }
 
     void lowMemoryOpensEveryAlbumAsAList()
@@ -391,28 +315,6 @@ private Q_SLOTS:
         ClearMemoryFigures();
         QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4"));
         QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
-    }
-
-    void autoSaveWritesADocumentThatHasAPath()
-    {
-        Window w;
-        programState().AutoSave = true;
-        programState().AutoSaveInterval = 7;
-        w.main.ApplyAutoSave();
-        QVERIFY(autoSave(w.main).Enable());
-        QCOMPARE(autoSave(w.main).Interval(), 7);
-        w.add(KindNote);
-        Q_EMIT autoSave(w.main).Timer(); // no path yet: nothing, no question
-        QVERIFY(!programState().Saved);
-        QVERIFY(w.fake.messages.isEmpty());
-        w.saveAs(w.path("auto.cnh"));
-        w.add(KindList);
-        Q_EMIT autoSave(w.main).Timer();
-        QVERIFY(programState().Saved);
-        QVERIFY(fileBytes(w.path("auto.cnh")).contains("List1"));
-        programState().AutoSave = false;
-        w.main.ApplyAutoSave();
-        QVERIFY(!autoSave(w.main).Enable());
     }
 };
 

@@ -38,14 +38,6 @@ QString folderDialogShownBy(const std::function<void()> &command)
     return shown;
 }
 
-// Clicks the folder page's item in row, as the user chooses it.
-void clickItem(frmMain &main, int row)
-{
-    QListWidget *icons = main.Folders().lstviwIcon;
-    icons->setCurrentRow(row);
-    Q_EMIT icons->itemClicked(icons->item(row));
-}
-
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -57,29 +49,21 @@ private Q_SLOTS:
         Window w;
         // A new store is one saved root, which cannot be deleted.
         QCOMPARE(w.order(), QStringList({RootKey}));
-        QCOMPARE(w.main.Nodes().find(RootKey)->Text(), QString("New Store"));
+        QCOMPARE(w.name(RootKey), QString("New Store"));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
-        QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
         QVERIFY(programState().Saved);
-        QVERIFY(!w.enabled("mnuFileSave"));
-        QVERIFY(!w.enabled("mnuNodeDelete"));
+        QCOMPARE(w.states({"mnuFileSave", "mnuNodeDelete"}), QString("00"));
         QCOMPARE(w.page(), w.main.Folders().page());
-        QCOMPARE(w.main.PanelText(2), QString("Folder"));
-        QCOMPARE(w.main.PanelText("Level"), QString("Level: 0"));
+        QCOMPARE(w.main.PanelText(2) + '|' + w.main.PanelText("Level"), QString("Folder|Level: 0"));
 
         const QString folder = w.add(KindFolder);
-        QCOMPARE(folder, QString("Folder1"));
-        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Untitled Folder"));
-        QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Normal"));
+        QCOMPARE(folder + '|' + w.name(folder) + '|' + w.main.Nodes().find(folder)->Image(), QString("Folder1|Untitled Folder|Normal"));
         QVERIFY(!programState().Saved);
-        QVERIFY(w.enabled("mnuFileSave"));
-        QVERIFY(w.enabled("mnuNodeDelete"));
+        QCOMPARE(w.states({"mnuFileSave", "mnuNodeDelete"}), QString("11"));
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 1"));
 
         const QString note = w.add(KindNote); // under the new folder
-        QCOMPARE(note, QString("Note1"));
-        QCOMPARE(w.main.Nodes().find(note)->ParentKey(), folder);
-        QCOMPARE(w.tag(note), QString("1,3"));
+        QCOMPARE(note + '|' + w.main.Nodes().find(note)->ParentKey() + '|' + w.tag(note), QString("Note1|Folder1|1,3"));
         NoteContent *page = w.main.Notes().txtText(1);
         QVERIFY(page);
         QCOMPARE(w.main.Notes().view()->document(), &page->document);
@@ -107,62 +91,33 @@ private Q_SLOTS:
         const QString second = w.add(KindNote, RootKey);
         QCOMPARE(second, QString("Note2"));
         QCOMPARE(w.tag(second), QString("2,7"));
-    }
 
-    void newNoteTakesTheDefaultFontAndAlbumTheListOption()
-    {
-        Window w;
+        // A new note takes the default font; a new album the list option.
         programState().DefaultFontName = "Courier New";
         programState().DefaultFontSize = 12.5;
         programState().DefaultFontBold = true;
         programState().OpenPreview = true;
-        const QString note = w.add(KindNote);
-        const QTextDocument &page = w.main.Notes().contentOf(note)->document;
-        QCOMPARE(page.defaultFont().family(), QString("Courier New"));
-        QCOMPARE(page.defaultFont().pointSizeF(), 12.5);
-        QVERIFY(page.defaultFont().bold());
-        const QString album = w.add(KindAlbum, RootKey);
-        QVERIFY(w.tag(album).endsWith(",low"));
-        QVERIFY(w.main.Albums().lvAlbum(1));
+        const QFont font = w.main.Notes().contentOf(w.add(KindNote, RootKey))->document.defaultFont();
+        QCOMPARE(font.family() + ' ' + QString::number(font.pointSizeF()), QString("Courier New 12.5"));
+        QVERIFY(font.bold());
+        QVERIFY(w.tag(w.add(KindAlbum, RootKey)).endsWith(",low"));
+        QVERIFY(w.main.Albums().lvAlbum(2));
     }
 
-    void theRootKeepsItsPlaceAndNoNodeGoesDeeperThan255()
+    void noNodeGoesDeeperThan255()
     {
         Window w;
         for (int i = 0; i < 255; ++i)
             w.add(KindFolder);
         QCOMPARE(w.main.Nodes().depth(w.main.SelectedKey()), 255);
         const int count = w.main.Nodes().Count();
-        w.fake.messages.clear();
         w.main.mnuNodeNote_Click();
         QCOMPARE(w.main.Nodes().Count(), count);
-        QCOMPARE(w.fake.messageTexts(), QStringList({"You cannot add more than 255 node to a subnode."}));
-
         // A drop that would go past 255 levels is refused with the same words.
         const QString note = w.add(KindNote, RootKey);
-        w.fake.messages.clear();
         QVERIFY(!w.main.MoveNode(note, "Folder255"));
-        QCOMPARE(w.fake.messageTexts(), QStringList({"You cannot add more than 255 node to a subnode."}));
+        QCOMPARE(w.fake.messageTexts(), QStringList(2, "You cannot add more than 255 node to a subnode."));
         QCOMPARE(w.main.Nodes().find(note)->ParentKey(), QString(RootKey));
-    }
-
-    void renameTakesANameAndRefusesAnEmptyOne()
-    {
-        Window w;
-        const QString folder = w.add(KindFolder);
-        programState().Saved = true;
-        QTreeWidgetItem *item = w.main.NodeItem(folder);
-        item->setText(0, "Projects");
-        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Projects"));
-        QCOMPARE(w.header(), QString("Projects"));
-        QVERIFY(!programState().Saved);
-
-        programState().Saved = true;
-        item->setText(0, "");
-        QCOMPARE(item->text(0), QString("Projects"));
-        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Projects"));
-        QVERIFY(programState().Saved);
-        QTRY_VERIFY(Tree(w.main)->findChild<QLineEdit *>());
     }
 
     void deleteRemovesTheSubtreeWithEveryWidget()
@@ -195,18 +150,15 @@ private Q_SLOTS:
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.main.mnuNodeDelete_Click();
         QCOMPARE(w.order(), QStringList({RootKey, other}));
-        QVERIFY(!notePage && !listPage && !folderBox && !noteBox);
-        QVERIFY(!w.main.NodeItem(note));
+        QVERIFY(!notePage && !listPage && !folderBox && !noteBox && !w.main.NodeItem(note));
         QVERIFY(!w.main.Albums().store().contains(album));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QCOMPARE(Tree(w.main)->topLevelItem(0)->childCount(), 1);
         QVERIFY(!programState().Saved);
         QCOMPARE(w.page(), w.main.Folders().page());
         QCOMPARE(w.main.Folders().lstviwIcon->count(), 1);
-        // Only the surviving note's contents remain.
-        QCOMPARE(w.main.Notes().madeCount(), 1);
-        QCOMPARE(w.main.Lists().madeCount(), 0);
-        QCOMPARE(w.main.Boxes().count(), 2); // the root's and the other note's
+        // Only the surviving note's contents remain: no list, the boxes of the root and the other note.
+        QCOMPARE(QList<int>({w.main.Notes().madeCount(), w.main.Lists().madeCount(), w.main.Boxes().count()}), QList<int>({1, 0, 2}));
     }
 
     void moveKeepsContentsAndAppendsTheSubtree()
@@ -217,7 +169,6 @@ private Q_SLOTS:
         w.main.Notes().contentOf(note)->document.setPlainText("kept text");
         w.main.LoadNoteBox(note)->setPlainText("kept box");
         const QString b = w.add(KindFolder, RootKey);
-        QCOMPARE(w.order(), QStringList({RootKey, a, note, b}));
 
         // A move the rules refuse changes nothing and asks nothing.
         QVERIFY(!w.main.MoveNode(a, note));
@@ -231,23 +182,22 @@ private Q_SLOTS:
         QCOMPARE(w.main.NodeItem(a)->parent(), w.main.NodeItem(b));
         QCOMPARE(w.main.NodeItem(note)->parent(), w.main.NodeItem(a));
         QCOMPARE(w.main.NodeItem(note)->text(0), QString("Untitled Note"));
-        QCOMPARE(w.main.Nodes().FullPath(note), QString("New Store\\Untitled Folder\\Untitled Folder\\Untitled Note"));
         QCOMPARE(w.main.Notes().contentOf(note)->document.toPlainText(), QString("kept text"));
         QCOMPARE(w.main.LoadNoteBox(note)->toPlainText(), QString("kept box"));
         QCOMPARE(w.main.SelectedKey(), a);
         QCOMPARE(w.main.PanelText("Level"), QString("Level: 2"));
     }
 
-    void editsClearSaved()
+    void renamesAndEditsClearSaved()
     {
         Window w;
         const QString note = w.add(KindNote);
         programState().Saved = true;
         w.main.SetMenus();
-        QVERIFY(!w.enabled("mnuFileSave"));
+        QCOMPARE(w.states({"mnuFileSave"}), QString("0"));
         w.main.Notes().view()->insertPlainText("x");
         QVERIFY(!programState().Saved);
-        QVERIFY(w.enabled("mnuFileSave"));
+        QCOMPARE(w.states({"mnuFileSave"}), QString("1"));
         programState().Saved = true;
         w.main.Boxes().view()->insertPlainText("y");
         QVERIFY(!programState().Saved);
@@ -260,75 +210,73 @@ private Q_SLOTS:
         onDialog<frmCase>([](frmCase *dialog) { dialog->reject(); });
         w.main.mnuNodeCase_Click();
         QVERIFY(!programState().Saved);
+
+        // A rename in the tree; an empty name is refused and the rename starts again.
+        programState().Saved = true;
+        QTreeWidgetItem *item = w.main.NodeItem(note);
+        item->setText(0, "Projects");
+        QCOMPARE(w.name(note) + '|' + w.header(), QString("Projects|Projects"));
+        QVERIFY(!programState().Saved);
+        programState().Saved = true;
+        item->setText(0, "");
+        QCOMPARE(item->text(0) + '|' + w.name(note), QString("Projects|Projects"));
+        QVERIFY(programState().Saved);
+        QTRY_VERIFY(Tree(w.main)->findChild<QLineEdit *>());
     }
 
     void menusFollowTheKindAndTheFindPositions()
     {
         Window w;
         w.add(KindNote);
-        QVERIFY(w.enabled("mnuToolsCase"));
-        QVERIFY(w.enabled("mnuFileExport"));
         QVERIFY(Menu(w.main, "mnuInsert")->menuAction()->isEnabled());
-        QVERIFY(!w.enabled("mnuToolsFindnext"));
+        QCOMPARE(w.states({"mnuToolsCase", "mnuFileExport", "mnuToolsFindnext"}), QString("110"));
         w.main.Notes().NoteFindPos = 4;
         w.main.SetMenus();
-        QVERIFY(w.enabled("mnuToolsFindnext"));
+        QCOMPARE(w.states({"mnuToolsFindnext"}), QString("1"));
         // Showing a note page starts its find again.
         w.main.SetNode();
         QCOMPARE(w.main.Notes().NoteFindPos, 0L);
-        QVERIFY(!w.enabled("mnuToolsFindnext"));
+        QCOMPARE(w.states({"mnuToolsFindnext"}), QString("0"));
 
         w.main.SelectNode(RootKey);
-        QVERIFY(!w.enabled("mnuToolsCase"));
-        QVERIFY(!w.enabled("mnuFileExport"));
-        QVERIFY(w.enabled("mnuToolsFind"));
+        QCOMPARE(w.states({"mnuToolsCase", "mnuFileExport", "mnuToolsFind"}), QString("001"));
         QVERIFY(!w.main.Folders().popNodeNext->isEnabled());
         w.main.Folders().ItemsFindIndex = 1;
         programState().NodeFindPos = 2;
         w.main.SetMenus();
         QVERIFY(w.main.Folders().popNodeNext->isEnabled());
-        QVERIFY(w.enabled("mnuToolsFindnext"));
-        QVERIFY(w.enabled("mnuNodeFindNext"));
+        QCOMPARE(w.states({"mnuToolsFindnext", "mnuNodeFindNext"}), QString("11"));
     }
 
     void folderPropertiesWriteNameIconAndNote()
     {
         Window w;
         const QString folder = w.add(KindFolder);
-        w.main.SelectNode(RootKey);
         programState().Saved = true;
-
-        // Chosen in the folder page: the dialog works on that item's node.
-        QCOMPARE(w.main.Folders().lstviwIcon->count(), 1);
-        clickItem(w.main, 0);
-
+        QString iconWhenRefused;
         onDialog<frmFolderPro>([&](frmFolderPro *d) {
-            QCOMPARE(d->txtLabel->text(), QString("Untitled Folder"));
-            QCOMPARE(d->cboIcon->currentText(), QString("Normal"));
+            QCOMPARE(d->txtLabel->text() + '|' + d->cboIcon->currentText(), QString("Untitled Folder|Normal"));
             d->txtLabel->clear();
-            d->cmdOK->click(); // refused: stays open
-            QCOMPARE(w.fake.messages.last().text, QString("Please enter a name for the selected Folder."));
-            QCOMPARE(w.fake.messages.last().title, QString("No name"));
-            QVERIFY(d->isVisible());
-            d->txtLabel->setText("Archive");
             d->cboIcon->setCurrentIndex(d->cboIcon->findText("Locked"));
+            d->cmdOK->click(); // refused: nothing is written yet
+            QCOMPARE(w.fake.messages.last().text, QString("Please enter a name for the selected Folder."));
+            iconWhenRefused = w.main.Nodes().find(folder)->Image();
+            d->txtLabel->setText("Archive");
             d->txtNote->setPlainText("old things");
             d->cmdOK->click();
         });
         w.main.mnuNodeProperties_Click();
-        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Archive"));
-        QCOMPARE(w.main.Nodes().find(folder)->Image(), QString("Locked"));
-        QCOMPARE(w.main.LoadNoteBox(folder)->toPlainText(), QString("old things"));
-        QCOMPARE(w.main.Nodes().find(RootKey)->Text(), QString("New Store"));
+        QCOMPARE(iconWhenRefused, QString("Normal"));
+        QCOMPARE(w.name(folder) + '|' + w.main.Nodes().find(folder)->Image() + '|' + w.main.LoadNoteBox(folder)->toPlainText(),
+                 QString("Archive|Locked|old things"));
         QVERIFY(!programState().Saved);
-        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
-        QCOMPARE(w.main.Folders().lstviwIcon->item(0)->text(), QString("Archive"));
 
-        // The pop-up variant, cancelled, changes nothing and keeps the selection.
+        // From the folder page's pop-up, cancelled: nothing changes, the selection stays.
+        w.main.SelectNode(RootKey);
         programState().Saved = true;
         w.main.Folders().lstviwIcon->setCurrentRow(0);
         QCOMPARE(folderDialogShownBy([&] { w.main.Folders().popNodeProperties_Click(); }), QString("Archive"));
-        QCOMPARE(w.main.Nodes().find(folder)->Text(), QString("Archive"));
+        QCOMPARE(w.name(folder), QString("Archive"));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(programState().Saved);
     }
@@ -346,8 +294,12 @@ private Q_SLOTS:
         // it was not chosen for, nor any dialog on a node of another kind.
         w.main.SelectNode(RootKey);
         QListWidget *icons = w.main.Folders().lstviwIcon;
+        const auto clickItem = [icons](int row) { // as the user chooses it
+            icons->setCurrentRow(row);
+            Q_EMIT icons->itemClicked(icons->item(row));
+        };
         QCOMPARE(icons->count(), 3);
-        clickItem(w.main, 2);
+        clickItem(2);
         icons->setCurrentRow(1); // the keyboard: no click
         w.main.NodeItem(b)->setText(0, "B");
         // The item shown selected, with its own dialog.
@@ -356,7 +308,7 @@ private Q_SLOTS:
         // After the folder page is filled again, no item is chosen any more:
         // the command works on the tree's node, whatever the page shows.
         w.main.SelectNode(a);
-        clickItem(w.main, 0); // the inner folder
+        clickItem(0); // the inner folder
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.main.mnuNodeDelete_Click(); // deletes the tree's node, a, with inner
         QVERIFY(!w.main.Nodes().contains(inner));

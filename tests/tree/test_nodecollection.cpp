@@ -1,4 +1,3 @@
-#include "album/AlbumStore.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
@@ -38,32 +37,24 @@ class TestNodeCollection : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void addKeepsOrderAndRefusesBadNodes()
+    void addKeepsOrderRefusesBadNodesAndGivesPaths()
     {
         NodeCollection nodes;
         QVERIFY(!nodes.add("FolderMain", "Note1", "x", "NewNote")); // no root yet
         fill(nodes);
         QCOMPARE(order(nodes), QStringList({"FolderMain", "Folder1", "Note1", "Folder2", "Hyper1", "List1"}));
-        QCOMPARE(nodes.Index(RootKey), 1);
-        QCOMPARE(nodes.Index("List1"), 6);
-        QCOMPARE(nodes.Index("Nope"), 0);
+        QCOMPARE(QList<int>({nodes.Index(RootKey), nodes.Index("List1"), nodes.Index("Nope")}), QList<int>({1, 6, 0}));
         QVERIFY(!nodes.add(RootKey, "Note1", "dup", "NewNote"));
         QVERIFY(!nodes.add("Missing", "Note9", "orphan", "NewNote"));
         QVERIFY(!nodes.add({}, "Folder9", "second root", "Normal"));
         QCOMPARE(nodes.find("Folder1")->Children, QStringList({"Note1", "Folder2"}));
-    }
 
-    void pathsAndDepthComeFromParents()
-    {
-        NodeCollection nodes;
-        fill(nodes);
+        // Paths and depths come from the parents.
         nodes.find("Folder2")->setText("C\\with slash");
         QCOMPARE(nodes.FullPath("List1"), QString("New Store\\A\\C\\with slash\\E"));
         // A name with "\" does not make the node deeper.
-        QCOMPARE(nodes.depth("List1"), 3);
-        QCOMPARE(nodes.depth(RootKey), 0);
-        QCOMPARE(nodes.subtreeHeight("Folder1"), 2);
-        QCOMPARE(nodes.subtreeHeight("List1"), 0);
+        QCOMPARE(QList<int>({nodes.depth("List1"), nodes.depth(RootKey)}), QList<int>({3, 0}));
+        QCOMPARE(QList<int>({nodes.subtreeHeight("Folder1"), nodes.subtreeHeight("List1")}), QList<int>({2, 0}));
         QCOMPARE(nodes.subtree("Folder1"), QStringList({"Folder1", "Note1", "Folder2", "List1"}));
     }
 
@@ -72,8 +63,7 @@ private Q_SLOTS:
         NodeCollection nodes;
         fill(nodes);
         QVERIFY(nodes.removeSubtree(RootKey).isEmpty());
-        const QStringList gone = nodes.removeSubtree("Folder1");
-        QCOMPARE(gone.size(), 4);
+        QCOMPARE(nodes.removeSubtree("Folder1").size(), 4);
         QCOMPARE(order(nodes), QStringList({"FolderMain", "Hyper1"}));
         QVERIFY(!nodes.find("List1"));
         QCOMPARE(nodes.Index("Hyper1"), 2);
@@ -88,10 +78,8 @@ private Q_SLOTS:
         fill(nodes);
         // The root, onto itself, into its own subtree, to its own parent: nothing to do.
         using C = NodeCollection::MoveCheck;
-        QCOMPARE(nodes.canMove(RootKey, "Hyper1"), C::Nothing);
-        QCOMPARE(nodes.canMove("Folder1", "Folder1"), C::Nothing);
-        QCOMPARE(nodes.canMove("Folder1", "List1"), C::Nothing);
-        QCOMPARE(nodes.canMove("Folder2", "Folder1"), C::Nothing);
+        for (const auto &[node, target] : {std::pair{RootKey, "Hyper1"}, {"Folder1", "Folder1"}, {"Folder1", "List1"}, {"Folder2", "Folder1"}})
+            QCOMPARE(nodes.canMove(node, target), C::Nothing);
         QCOMPARE(nodes.canMove("List1", RootKey), C::Ok);
         QVERIFY(!nodes.move("Folder1", "List1"));
         QCOMPARE(nodes.find("Folder1")->ParentKey(), QString(RootKey));
@@ -99,8 +87,7 @@ private Q_SLOTS:
         QVERIFY(nodes.move("Folder1", "Hyper1"));
         QCOMPARE(order(nodes), QStringList({"FolderMain", "Hyper1", "Folder1", "Note1", "Folder2", "List1"}));
         QCOMPARE(nodes.find("Folder1")->ParentKey(), QString("Hyper1"));
-        QCOMPARE(nodes.find(RootKey)->Children, QStringList({"Hyper1"}));
-        QCOMPARE(nodes.find("Hyper1")->Children, QStringList({"Folder1"}));
+        QCOMPARE(nodes.find(RootKey)->Children + nodes.find("Hyper1")->Children, QStringList({"Hyper1", "Folder1"}));
         QCOMPARE(nodes.Index("List1"), 6);
         QCOMPARE(nodes.FullPath("List1"), QString("New Store\\D\\A\\C\\E"));
         QCOMPARE(nodes.find("Note1")->Text(), QString("B"));
@@ -110,12 +97,8 @@ private Q_SLOTS:
     {
         NodeCollection nodes;
         nodes.add({}, RootKey, NewStoreName, "Normal");
-        QString parent = RootKey;
-        for (int i = 1; i <= 254; ++i) {
-            const QString key = "Folder" + QString::number(i);
-            nodes.add(parent, key, "f", "Normal");
-            parent = key;
-        }
+        for (int i = 1; i <= 254; ++i)
+            nodes.add(i == 1 ? RootKey : "Folder" + QString::number(i - 1), "Folder" + QString::number(i), "f", "Normal");
         nodes.add(RootKey, "Note1", "n", "NewNote");
         nodes.add("Note1", "Note2", "n", "NewNote");
         QCOMPARE(nodes.depth("Folder254"), 254);
@@ -124,22 +107,6 @@ private Q_SLOTS:
         QCOMPARE(nodes.canMove("Note2", "Folder254"), NodeCollection::MoveCheck::Ok);
         QVERIFY(nodes.move("Note2", "Folder254"));
         QCOMPARE(nodes.depth("Note2"), 255);
-    }
-
-    void albumStoreKeepsCreationOrderAndDropsOrphans()
-    {
-        AlbumStore albums;
-        albums.setBody("Album2", AlbumBody{{{"/a.jpg", "a"}, {"/b.jpg", "b"}}}, false);
-        albums.setBody("Album1", AlbumBody{{{"/c.jpg", "c"}}}, true);
-        QCOMPARE(albums.keys(), QStringList({"Album2", "Album1"}));
-        QCOMPARE(albums.CountThumbs("Album2"), 2);
-        QCOMPARE(albums.CountThumbs("Album1"), 0); // list mode has rows, not thumbnails
-        QVERIFY(!albums.hasSelection("Album2"));
-        albums.album("Album2").selected.insert(1);
-        QVERIFY(albums.hasSelection("Album2"));
-        QCOMPARE(albums.body("Album2").pictures.at(1).title, QString("b"));
-        albums.removeOrphans({"Album1"});
-        QCOMPARE(albums.keys(), QStringList({"Album1"}));
     }
 };
 

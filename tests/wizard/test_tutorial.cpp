@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>

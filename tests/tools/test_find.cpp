@@ -1,0 +1,161 @@
+// Find and Find Next through the main window, on a small document with
+// every kind of page: what is found and selected, the positions, which Find
+// Next commands are on afterwards, and the dialog's text and history.
+#include "DocFixtures.h"
+#include "MainWindowFixture.h"
+#include "album/AlbumPage.h"
+#include "folder/FolderPage.h"
+#include "list/ListPage.h"
+#include "notelink/HyperPage.h"
+#include "notelink/NotePage.h"
+#include "tools/frmFind.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeView>
+
+using namespace cairn;
+using namespace cairn::test;
+using fixtures::node;
+
+namespace {
+
+struct Window : MainWindow {
+    Window()
+    {
+        const ListBody list{{{"A", "Text,,0,0,0", 900}, {"B", "Text,,0,0,0", 900}},
+                            {{" ab", "-"}, {"Abc", "-"}, {"zz", "xabx"}, {"ab", "-"}}};
+        const auto album = [](const char *key, const char *tag, QStringList titles) {
+            AlbumBody body;
+            for (const QString &title : titles)
+                body.pictures.append({"", title});
+            return node(key, "FolderMain", key, "NewAlbum", tag, "", body);
+        };
+        Document d;
+        d.nodes = {fixtures::root(), node("Note1", "FolderMain", "Diary", "NewNote", "1,2", "", fixtures::note("one\r\nnote\u00A0two\nNOTE")),
+                   node("Note2", "FolderMain", "My notes", "NewNote", "2,3"), node("List1", "FolderMain", "Notes", "NewList", "1,4", "", list),
+                   node("Hyper1", "FolderMain", "notes list", "NewHyper", "1,5", "",
+                        HyperBody{{{"Blue notes", "/a", "File"}, {"notes", "/b", "File"}, {"No", "/c", "File"}}}),
+                   album("Album1", "1,6", {"Sea", "Hill", "seaside"}), album("Album2", "2,7", {"Sea view"}),
+                   album("Album3", "3,8,low", {"sun", "Sand"})};
+        OpenWritten(main, dir, "find.cnh", d);
+    }
+    // Opens the dialog with the command (on the node key), types text and presses Enter.
+    void find(void (frmMain::*command)(), const QString &text, const QString &key = {})
+    {
+        if (!key.isEmpty()) {
+            main.tvNodes_GotFocus(); // a click on the tree focuses it first
+            main.SelectNode(key);
+        }
+        onDialog<frmFind>([text](frmFind *dialog) {
+            dialog->cboFind->setEditText(text);
+            QTest::keyClick(dialog->cboFind->lineEdit(), Qt::Key_Return);
+        });
+        (main.*command)();
+    }
+    void next() { main.mnuToolsFindnext_Click(); }
+    QString message() { return fake.messages.isEmpty() ? QString() : fake.messages.takeLast().text.mid(39); }
+    // Tools > Find Next, Edit > Find Next Node, the folder pop-up's item, the toolbar's button.
+    QString nextOn(const QString &toolbar = {})
+    {
+        QString on;
+        for (const char *name : {"mnuToolsFindnext", "mnuNodeFindNext", "popNodeNext"})
+            on += Action(main, name)->isEnabled() ? u'1' : u'0';
+        return toolbar.isEmpty() ? on : on + (Button(main, toolbar, "FindNext")->isEnabled() ? u'1' : u'0');
+    }
+};
+
+} // namespace
+
+class TestFind : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nodesAndNote()
+    {
+        Window w;
+        w.find(&frmMain::mnuNodeFind_Click, "n?te");
+        QCOMPARE(w.main.SelectedKey(), "Note2");
+        QCOMPARE(w.page(), w.main.Notes().page());
+        QCOMPARE(w.nextOn(), "010");
+        w.main.mnuNodeFindNext_Click(); // literal: no "n?te" anywhere
+        QCOMPARE(w.message() + w.nextOn(), "nodes. The search item was not found.000");
+        w.find(&frmMain::mnuNodeFind_Click, "notes");
+        w.main.mnuNodeFindNext_Click(); // "Notes" differs in case
+        QCOMPARE(w.main.SelectedKey(), "Hyper1");
+
+        w.find(&frmMain::mnuToolsFind_Click, "note", "Note1");
+        NotePage &notes = w.main.Notes();
+        QCOMPARE(notes.SelStart(), 4); // one LF per line break
+        QCOMPARE(notes.SelText() + w.nextOn("tbText"), "note1101");
+        w.next();
+        QCOMPARE(notes.SelStart(), notes.Text().lastIndexOf("NOTE"));
+        w.next();
+        QCOMPARE(w.message(), "note. The search item was not found.");
+        QCOMPARE(notes.SelText() + w.nextOn("tbText"), "NOTE0100");
+    }
+
+    void listRows()
+    {
+        Window w;
+        w.find(&frmMain::mnuToolsFind_Click, "ab", "List1");
+        QTreeView *view = w.main.Lists().view();
+        QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList({view->model()->index(1, 0)}));
+        QCOMPARE(w.nextOn("tbList"), "1001");
+        w.next(); // the last row, begun by the text: found and the end, without a message
+        QCOMPARE(QString::number(view->currentIndex().row()) + w.nextOn("tbList") + w.message(), "30000");
+        w.main.Lists().lvList_ColumnClick(0);
+        w.main.Lists().lvList_ColumnClick(0); // "zz" first
+        w.find(&frmMain::mnuToolsFind_Click, "xab"); // the second pass
+        QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList({view->model()->index(0, 0)}));
+        QCOMPARE(view->currentIndex().data().toString(), "zz");
+    }
+
+    void linksAlbumsAndFolders()
+    {
+        Window w;
+        w.find(&frmMain::mnuToolsFind_Click, "notes", "Hyper1");
+        QCOMPARE(QString::number(w.main.Links().currentRow()) + w.nextOn("tbHyper"), "11001");
+
+        w.find(&frmMain::mnuToolsFind_Click, "SEA", "Album1");
+        QListWidget *pictures = w.main.Albums().view();
+        w.next();
+        QCOMPARE(pictures->selectedItems().size(), 2); // a thumbnail found joins the selection
+        w.next(); // never "Sea view" of the other album
+        QCOMPARE(w.message() + w.nextOn("tbAlbum"), "album. The search item was not found.0000");
+        w.find(&frmMain::mnuToolsFind_Click, "s", "Album3");
+        w.next();
+        QCOMPARE(pictures->selectedItems(), QList<QListWidgetItem *>({pictures->item(1)}));
+        QCOMPARE(w.nextOn("tbAlbum"), "0000");
+
+        w.find(&frmMain::mnuToolsFind_Click, "NO", "FolderMain");
+        QCOMPARE(w.nextOn(), "101");
+        w.next();
+        QCOMPARE(w.main.Folders().lstviwIcon->currentItem()->text() + w.message(), "notes list");
+    }
+
+    void dialogKeepsTextAndHistoryUntilClosed()
+    {
+        Window w;
+        w.find(&frmMain::mnuNodeFind_Click, "Diary");
+        w.find(&frmMain::mnuNodeFind_Click, "DIARY");
+        frmFind *dialog = &frmFind::of(w.main);
+        onDialog<frmFind>([](frmFind *d) { d->cboFind->setEditText("My"); d->cmdCancel->click(); });
+        w.main.mnuNodeFind_Click();
+        QCOMPARE(dialog->cboFind->count(), 1); // neither the case variant nor Cancel added one
+        QCOMPARE(w.main.SelectedKey() + QString::number(programState().NodeFindPos), "Note13");
+        for (int i = 0; i < 10; ++i) // the eleventh entry pushes "Diary" out; the text stays as typed
+            w.find(&frmMain::mnuNodeFind_Click, QString::number(i));
+        QCOMPARE(dialog->cboFind->itemText(0) + dialog->searchText(), "09");
+        onDialog<frmFind>([](frmFind *d) { d->close(); });
+        w.main.mnuNodeFind_Click();
+        dialog = &frmFind::of(w.main);
+        QCOMPARE(dialog->cboFind->count(), 0);
+        QVERIFY(dialog->searchText().isEmpty() && !dialog->cmdOK->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestFind)
+#include "test_find.moc"
