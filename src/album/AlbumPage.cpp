@@ -19,6 +19,8 @@
 #include <QToolBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace cairn {
 
 namespace {
@@ -516,14 +518,14 @@ PageFindData AlbumPage::findData(const TreeNode &node) const
     }
     data.form = PageFindData::Thumbs;
     data.album = node.Key();
-    long number = 0;
     for (const QString &key : m_albums.keys()) {
         const AlbumEntry *album = m_albums.find(key);
-        if (album->listMode)
-            continue;
-        for (const AlbumPicture &picture : album->pictures)
-            data.thumbs.append({++number, key, picture.title});
+        for (int i = 0; i < album->thumbs.size(); ++i)
+            data.thumbs.append({album->thumbs.at(i).Index, key, album->pictures.at(i).title});
     }
+    // In element order: an album given new pictures has the highest numbers.
+    std::sort(data.thumbs.begin(), data.thumbs.end(),
+              [](const FindThumb &a, const FindThumb &b) { return a.index < b.index; });
     return data;
 }
 
@@ -543,17 +545,19 @@ void AlbumPage::applyFind(const TreeNode &node, const FindOutcome &outcome)
         m_view->setFocus();
         return;
     }
-    // The found number back to its place in the shown album.
-    long number = 0;
-    for (const QString &key : m_albums.keys()) {
-        const AlbumEntry *album = m_albums.find(key);
-        if (album->listMode)
+    // The found thumbnail joins the selection and its row comes into view.
+    AlbumEntry *album = shownThumbs();
+    for (int i = 0; album && outcome.found > 0 && i < album->thumbs.size(); ++i) {
+        const tnThumb &thumb = album->thumbs.at(i);
+        if (thumb.Index != outcome.found)
             continue;
-        if (key == m_shownKey && outcome.found > number && outcome.found <= number + album->pictures.size()) {
-            SelectPicture(int(outcome.found - number - 1), false);
-            return;
-        }
-        number += album->pictures.size();
+        album->selected.insert(i);
+        const int y = (GetThumbCol(thumb) - 1) * tnThumb::Height;
+        if (fsbAlbumV->isVisible())
+            fsbAlbumV->setValue(qMin(y, fsbAlbumV->maximum()));
+        EnableAction(ToolbarButton(tbAlbum, QStringLiteral("Delete")), true);
+        picThumbs->update();
+        return;
     }
 }
 
