@@ -1,15 +1,25 @@
 #include "album/AlbumPage.h"
 
 #include "album/mdlMemory.h"
+#include "album/tprThumb.h"
 #include "pages/PageHost.h"
 #include "pages/ProgramState.h"
+#include "platform/BusyPointer.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
 #include <QAction>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QSet>
+#include <QStackedWidget>
 #include <QToolBar>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace cairn {
 
@@ -24,7 +34,52 @@ bool hasPictures(const NodeBody &body)
     return !body.album().pictures.isEmpty();
 }
 
+constexpr int BarWidth = 17;  // fsbAlbumV
+constexpr int BarMargin = 4;  // between the bar and the pane's right and bottom edges
+constexpr int CellDrawn = 139; // a cell draws only in its left part, clear of the bar
+constexpr int BoxAt = 6;       // the picture box's offset in its cell
+const QColor NotDecoded(200, 200, 200);
+
 } // namespace
+
+// The painted surface of the shown album: it draws only the cells that meet
+// the visible part of the pane and turns mouse events into the thumbnails'.
+class ThumbSurface final : public QWidget {
+public:
+    ThumbSurface(AlbumPage &page, QWidget *parent) : QWidget(parent), m_page(page)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        m_page.paintSurface(painter, event->rect());
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const int position = m_page.thumbAt(event->position().toPoint());
+        const QPoint global = event->globalPosition().toPoint();
+        if (position < 0) {
+            m_page.picThumbs_MouseUp(event->button(), global);
+            return;
+        }
+        m_page.tnAlbum_MouseUp(position, event->button(), global);
+        if (event->button() == Qt::LeftButton)
+            m_page.tnAlbum_Click(position);
+    }
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        const int position = m_page.thumbAt(event->position().toPoint());
+        if (position >= 0 && event->button() == Qt::LeftButton)
+            m_page.tnAlbum_DblClick(position);
+    }
+    void wheelEvent(QWheelEvent *event) override { m_page.eventFilter(m_page.fsbAlbumV, event); }
+
+private:
+    AlbumPage &m_page;
+};
 
 AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
 {
@@ -32,6 +87,8 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
     PicAlbum->setObjectName(QStringLiteral("PicAlbum"));
     tbAlbum = NewPageToolbar(PicAlbum, QStringLiteral("tbAlbum"),
                              {"New", "Delete", "DeleteAll", "PreviewMode", "Find", "FindNext", "Export"});
+    // The first row of thumbnails lies right under the toolbar.
+    tbAlbum->setFixedHeight(ThumbFirstTop);
     QAction *preview = ToolbarButton(tbAlbum, QStringLiteral("PreviewMode"));
     preview->setCheckable(true);
     preview->setChecked(true);
@@ -42,7 +99,266 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setUniformItemSizes(true);
     connect(m_view, &QListWidget::itemSelectionChanged, this, &AlbumPage::selectionChanged);
-    StackPage(PicAlbum, tbAlbum, m_view);
+    picThumbs = new ThumbSurface(*this, PicAlbum);
+    picThumbs->setObjectName(QStringLiteral("picThumbs"));
+    m_area = new QStackedWidget(PicAlbum);
+    m_area->addWidget(picThumbs);
+    m_area->addWidget(m_view);
+    StackPage(PicAlbum, tbAlbum, m_area);
+    fsbAlbumV = new QScrollBar(Qt::Vertical, PicAlbum);
+    fsbAlbumV->setObjectName(QStringLiteral("fsbAlbumV"));
+    fsbAlbumV->hide();
+    connect(fsbAlbumV, &QScrollBar::valueChanged, this, &AlbumPage::fsbAlbumV_Change);
+    fsbAlbumV->installEventFilter(this);
+    PicAlbum->installEventFilter(this);
+
+    mnuThumb = new QMenu(QStringLiteral("Thumb"), PicAlbum);
+    mnuThumb->setObjectName(QStringLiteral("mnuThumb"));
+    const auto item = [this](const char *name, const QString &text) {
+        QAction *action = mnuThumb->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    mnuThumbPreview = item("mnuThumbPreview", QStringLiteral("&View image"));
+    QFont bold = mnuThumbPreview->font();
+    bold.setBold(true);
+    mnuThumbPreview->setFont(bold);
+    mnuThumb->setDefaultAction(mnuThumbPreview);
+    mnuThumbOpen = item("mnuThumbOpen", QStringLiteral("&Open"));
+    mnuThumb->addSeparator();
+    mnuThumbNew = item("mnuThumbNew", QStringLiteral("Add &new"));
+    mnuThumbRename = item("mnuThumbRename", QStringLiteral("&Rename"));
+    mnuThumbDelete = item("mnuThumbDelete", QStringLiteral("&Delete"));
+    // The menu's commands come with the picture dialogs.
+
+    m_pictures = std::make_unique<PictureService>();
+    connectPictures();
+}
+
+AlbumPage::~AlbumPage() = default;
+
+AlbumPage &AlbumPage::of(PageHost &host) { return *static_cast<AlbumPage *>(host.KindOf(KindAlbum)); }
+
+void AlbumPage::connectPictures()
+{
+    m_pictures->setGeneration(m_albums.generation());
+    // A result repaints the surface, which draws it or the broken look.
+    connect(m_pictures.get(), &PictureService::ready, picThumbs, [this] { picThumbs->update(); });
+}
+
+void AlbumPage::usePictureDecoder(PictureService::Decoder decoder)
+{
+    m_pictures = std::make_unique<PictureService>(std::move(decoder));
+    connectPictures();
+}
+
+AlbumEntry *AlbumPage::shownThumbs()
+{
+    auto *album = m_albums.contains(m_shownKey) ? &m_albums.album(m_shownKey) : nullptr;
+    return album && !album->listMode ? album : nullptr;
+}
+
+void AlbumPage::AlignThumbs()
+{
+    const AlbumEntry *album = shownThumbs();
+    if (!album)
+        return;
+    const ThumbGrid grid = m_albums.AlignThumbs(m_shownKey, PicAlbum->width());
+    ThumbColumns = grid.columns;
+    if (grid.height != m_surfaceHeight) {
+        m_surfaceHeight = grid.height;
+        fsbAlbumV->setValue(0);
+    }
+    picThumbs->update();
+    PicAlbum->update();
+}
+
+void AlbumPage::UnselectThumbs()
+{
+    m_albums.UnselectThumbs();
+    picThumbs->update();
+}
+
+void AlbumPage::applyRange(int smallPercent, int largePercent)
+{
+    const ScrollRange range = ScrollRangeFor(m_surfaceHeight, PicAlbum->height(), smallPercent, largePercent);
+    if (!range.visible) {
+        fsbAlbumV->setRange(0, 0);
+        fsbAlbumV->hide();
+        return;
+    }
+    fsbAlbumV->setRange(0, range.max);
+    fsbAlbumV->setSingleStep(range.smallChange);
+    fsbAlbumV->setPageStep(range.largeChange);
+    fsbAlbumV->show();
+    fsbAlbumV->raise();
+}
+
+void AlbumPage::PicAlbum_Paint()
+{
+    if (shownThumbs())
+        applyRange(10, 30);
+}
+
+void AlbumPage::PicAlbum_Resize()
+{
+    const int w = PicAlbum->width(), h = PicAlbum->height();
+    fsbAlbumV->setGeometry(qMax(0, w - BarWidth - BarMargin), ThumbFirstTop, BarWidth,
+                           qMax(0, h - ThumbFirstTop - BarMargin));
+    if (!shownThumbs()) {
+        fsbAlbumV->hide();
+        return;
+    }
+    if (qMax(1, w / ThumbCell) != ThumbColumns)
+        AlignThumbs();
+    applyRange(40, 20);
+}
+
+void AlbumPage::fsbAlbumV_Change(int) { picThumbs->update(); }
+
+bool AlbumPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == PicAlbum && event->type() == QEvent::Resize)
+        PicAlbum_Resize();
+    else if (watched == PicAlbum && event->type() == QEvent::Paint)
+        PicAlbum_Paint();
+    else if (watched == fsbAlbumV && event->type() == QEvent::Wheel) {
+        // One row a notch, over the surface and the bar alike.
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        m_wheelAngle += wheel->angleDelta().y();
+        const int notches = m_wheelAngle / 120;
+        m_wheelAngle -= notches * 120;
+        if (fsbAlbumV->isVisible())
+            fsbAlbumV->setValue(fsbAlbumV->value() - notches * ThumbCell);
+        return true;
+    }
+    return false;
+}
+
+PictureKey AlbumPage::keyOf(const QString &path) const
+{
+    return PictureKey{path, int(ThumbBox * picThumbs->devicePixelRatioF()), m_albums.generation()};
+}
+
+void AlbumPage::paintSurface(QPainter &painter, const QRect &rect)
+{
+    painter.fillRect(rect, picThumbs->palette().base());
+    AlbumEntry *album = shownThumbs();
+    if (!album || album->thumbs.isEmpty() || ThumbColumns < 1)
+        return;
+    const int offset = ThumbFirstTop + fsbAlbumV->value(); // record tops to surface rows
+    const int count = int(album->thumbs.size());
+    const auto cells = [&](int top, int bottom, int *first, int *last) {
+        *first = qMax(0, (top + offset - ThumbFirstTop) / ThumbCell) * ThumbColumns;
+        *last = qMin(count - 1, ((bottom + offset - ThumbFirstTop) / ThumbCell + 1) * ThumbColumns - 1);
+    };
+    int first, last;
+    cells(rect.top(), rect.bottom(), &first, &last);
+    for (int i = first; i <= last; ++i) {
+        const tnThumb &thumb = album->thumbs.at(i);
+        const QRect cell(thumb.Left, thumb.Top - offset, ThumbCell, ThumbCell);
+        if (thumb.Visible && cell.intersects(rect))
+            drawCell(painter, cell.topLeft(), *album, i);
+    }
+    // The pictures of every cell on screen, and no others, are wanted.
+    cells(0, picThumbs->height() - 1, &first, &last);
+    QList<PictureKey> wanted;
+    for (int i = first; i <= last; ++i) {
+        const tnThumb &thumb = album->thumbs.at(i);
+        if (!thumb.broken)
+            wanted.append(keyOf(album->pictures.at(i).path));
+    }
+    m_pictures->want(wanted);
+}
+
+void AlbumPage::drawCell(QPainter &painter, const QPoint &at, AlbumEntry &album, int position)
+{
+    tnThumb &thumb = album.thumbs[position];
+    const AlbumPicture &picture = album.pictures.at(position);
+    const QRect box(at + QPoint(BoxAt, BoxAt), QSize(ThumbBox, ThumbBox));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect title(box.left(), box.bottom() + 3, ThumbBox, metrics.height());
+    const PictureKey key = keyOf(picture.path);
+    if (!thumb.broken && m_pictures->isBroken(key))
+        thumb.broken = true;
+    if (thumb.broken) {
+        DrawBrokenPicture(painter, box);
+    } else if (const QImage *image = m_pictures->picture(key)) {
+        const QSizeF shown = QSizeF(image->size()) / picThumbs->devicePixelRatioF();
+        painter.drawImage(QRectF(box.left() + (ThumbBox - shown.width()) / 2,
+                                 box.top() + (ThumbBox - shown.height()) / 2, shown.width(), shown.height()),
+                          *image);
+    } else {
+        painter.fillRect(box, NotDecoded);
+    }
+    painter.setPen(picThumbs->palette().color(QPalette::Text));
+    painter.drawText(title, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                     metrics.elidedText(picture.title, Qt::ElideRight, title.width()));
+    if (album.selected.contains(position)) {
+        QPen pen(picThumbs->palette().color(QPalette::Highlight), 3);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        // Around picture and title, inside the cell's drawn part.
+        painter.drawRect(QRectF(at.x() + 4.5, at.y() + 4.5, CellDrawn - 9 - 1, title.bottom() - at.y() - 3));
+    }
+}
+
+int AlbumPage::thumbAt(const QPoint &point) const
+{
+    const AlbumEntry *album = m_albums.find(m_shownKey);
+    if (!album || album->listMode || ThumbColumns < 1 || point.x() < 0 || point.y() < 0)
+        return -1;
+    const int column = point.x() / ThumbCell;
+    const int row = (point.y() + fsbAlbumV->value()) / ThumbCell;
+    const qint64 position = qint64(row) * ThumbColumns + column;
+    if (column >= ThumbColumns || position >= album->thumbs.size())
+        return -1;
+    return int(position);
+}
+
+void AlbumPage::enableThumbMenu(bool on)
+{
+    for (QAction *action : {mnuThumbPreview, mnuThumbOpen, mnuThumbRename, mnuThumbDelete})
+        action->setEnabled(on);
+    mnuThumbNew->setEnabled(true);
+}
+
+void AlbumPage::tnAlbum_Click(int position)
+{
+    AlbumEntry &album = m_albums.album(m_shownKey);
+    album.selected.insert(position);
+    m_albums.UnselectOtherThumbs(m_shownKey, album.thumbs.at(position).Index);
+    EnableAction(ToolbarButton(tbAlbum, QStringLiteral("Delete")), true);
+    picThumbs->update();
+}
+
+void AlbumPage::tnAlbum_MouseUp(int position, Qt::MouseButton button, const QPoint &globalPos)
+{
+    m_albums.UnselectOtherThumbs(m_shownKey, 0);
+    m_albums.album(m_shownKey).selected.insert(position);
+    picThumbs->update();
+    if (button != Qt::RightButton)
+        return;
+    enableThumbMenu(true);
+    mnuThumb->popup(globalPos, mnuThumbPreview);
+}
+
+void AlbumPage::picThumbs_MouseUp(Qt::MouseButton button, const QPoint &globalPos)
+{
+    if (button != Qt::RightButton)
+        return;
+    enableThumbMenu(m_albums.CountSelectedThumbs(m_shownKey));
+    mnuThumb->popup(globalPos, mnuThumbPreview);
+}
+
+void AlbumPage::tnAlbum_DblClick(int position)
+{
+    BusyPointer busy(m_host.DialogParent());
+    const AlbumPicture &picture = m_albums.album(m_shownKey).pictures.at(position);
+    programState().FullPicPath = picture.path;
+    programState().FullPicTitle = picture.title;
+    // The full-size window comes with the picture dialogs.
 }
 
 long AlbumPage::kind() const { return KindAlbum; }
@@ -93,7 +409,12 @@ void AlbumPage::show(TreeNode &node)
     const AlbumEntry *album = m_albums.find(m_shownKey);
     m_view->blockSignals(true);
     m_view->clear();
-    if (album) {
+    if (album && !album->listMode) {
+        m_area->setCurrentWidget(picThumbs);
+        AlignThumbs();
+    } else if (album) {
+        m_area->setCurrentWidget(m_view);
+        fsbAlbumV->hide();
         for (int i = 0; i < album->pictures.size(); ++i) {
             auto *item = new QListWidgetItem(album->pictures.at(i).title, m_view);
             item->setToolTip(album->pictures.at(i).path);
@@ -126,8 +447,10 @@ void AlbumPage::leave()
 
 void AlbumPage::destroy(const TreeNode &node)
 {
-    if (node.Key() == m_shownKey)
+    if (node.Key() == m_shownKey) {
         leave();
+        picThumbs->update();
+    }
     m_lvAlbum.remove(node.Key());
     m_albums.remove(node.Key());
 }
@@ -137,6 +460,8 @@ void AlbumPage::releaseAll()
     leave();
     m_lvAlbum.clear();
     m_albums.clear();
+    // Pictures asked for the closed document are dropped when they come.
+    m_pictures->setGeneration(m_albums.generation());
     m_thumbAlbumsRead = 0;
     lngImageCounter = 0;
 }
@@ -193,14 +518,14 @@ PageFindData AlbumPage::findData(const TreeNode &node) const
     }
     data.form = PageFindData::Thumbs;
     data.album = node.Key();
-    long number = 0;
     for (const QString &key : m_albums.keys()) {
         const AlbumEntry *album = m_albums.find(key);
-        if (album->listMode)
-            continue;
-        for (const AlbumPicture &picture : album->pictures)
-            data.thumbs.append({++number, key, picture.title});
+        for (int i = 0; i < album->thumbs.size(); ++i)
+            data.thumbs.append({album->thumbs.at(i).Index, key, album->pictures.at(i).title});
     }
+    // In element order: an album given new pictures has the highest numbers.
+    std::sort(data.thumbs.begin(), data.thumbs.end(),
+              [](const FindThumb &a, const FindThumb &b) { return a.index < b.index; });
     return data;
 }
 
@@ -220,17 +545,19 @@ void AlbumPage::applyFind(const TreeNode &node, const FindOutcome &outcome)
         m_view->setFocus();
         return;
     }
-    // The found number back to its place in the shown album.
-    long number = 0;
-    for (const QString &key : m_albums.keys()) {
-        const AlbumEntry *album = m_albums.find(key);
-        if (album->listMode)
+    // The found thumbnail joins the selection and its row comes into view.
+    AlbumEntry *album = shownThumbs();
+    for (int i = 0; album && outcome.found > 0 && i < album->thumbs.size(); ++i) {
+        const tnThumb &thumb = album->thumbs.at(i);
+        if (thumb.Index != outcome.found)
             continue;
-        if (key == m_shownKey && outcome.found > number && outcome.found <= number + album->pictures.size()) {
-            SelectPicture(int(outcome.found - number - 1), false);
-            return;
-        }
-        number += album->pictures.size();
+        album->selected.insert(i);
+        const int y = (GetThumbCol(thumb) - 1) * tnThumb::Height;
+        if (fsbAlbumV->isVisible())
+            fsbAlbumV->setValue(qMin(y, fsbAlbumV->maximum()));
+        EnableAction(ToolbarButton(tbAlbum, QStringLiteral("Delete")), true);
+        picThumbs->update();
+        return;
     }
 }
 

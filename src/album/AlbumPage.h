@@ -1,14 +1,24 @@
 #pragma once
-// The album pages: the pictures of every album (their paths and titles, never
-// decoded here) and the one view that shows the selected album's, with the
-// album toolbar. An album in list mode also has a page index (lvAlbum).
+// The album pages: the pictures of every album (their paths and titles) and
+// the album pane that shows the selected album's, with the album toolbar.
+// An album held as thumbnails is drawn on one painted surface, picThumbs,
+// which draws only the cells on screen and has their pictures decoded by
+// the picture service; an album in list mode also has a page index
+// (lvAlbum) and is shown as a list of titles.
 
 #include "album/AlbumStore.h"
+#include "album/PictureService.h"
 #include "pages/PageKind.h"
 
 #include <QHash>
 
+#include <memory>
+
 class QListWidget;
+class QMenu;
+class QPainter;
+class QScrollBar;
+class QStackedWidget;
 
 namespace cairn {
 
@@ -17,6 +27,9 @@ class AlbumPage final : public PageKind {
 
 public:
     explicit AlbumPage(PageHost &host);
+    ~AlbumPage() override;
+    // The album kind of the main window, for dialogs of other kinds.
+    static AlbumPage &of(PageHost &host);
 
     long kind() const override;
     QWidget *page() const override { return PicAlbum; }
@@ -68,16 +81,66 @@ public:
     // becomes the current one.
     void SelectPicture(int position, bool only);
 
-    QWidget *PicAlbum = nullptr; // holds tbAlbum and the view
+    // Lays the shown album's thumbnails out in as many columns as the pane
+    // is wide; a layout that changes the surface's height shows its first row.
+    void AlignThumbs();
+    // The row of a thumbnail of the shown album, counted from 1.
+    int GetThumbCol(const tnThumb &thumb) const { return AlbumStore::GetThumbCol(thumb); }
+    // Unselects every thumbnail of every album.
+    void UnselectThumbs();
+    // The column count of the last layout.
+    int ThumbColumns = 0;
+    // The template thumbnail, outside every album, which loads a picture at once.
+    ThumbHolder tnAlbum0;
+
+    PictureService &pictures() { return *m_pictures; }
+    // Decodes the pictures with decoder from now on (tests count with it).
+    void usePictureDecoder(PictureService::Decoder decoder);
+
+    QWidget *PicAlbum = nullptr; // holds tbAlbum, the surface or the list, and fsbAlbumV
     QToolBar *tbAlbum = nullptr;
+    QWidget *picThumbs = nullptr;
+    QScrollBar *fsbAlbumV = nullptr;
+    QMenu *mnuThumb = nullptr;
+    QAction *mnuThumbPreview = nullptr;
+    QAction *mnuThumbOpen = nullptr;
+    QAction *mnuThumbNew = nullptr;
+    QAction *mnuThumbRename = nullptr;
+    QAction *mnuThumbDelete = nullptr;
     void tbAlbum_ButtonClick(QAction *button);
 
+    // The pane's handlers: the bar's range after a paint and a resize.
+    void PicAlbum_Paint();
+    void PicAlbum_Resize();
+    void fsbAlbumV_Change(int value);
+    // The thumbnail at a position of the shown album.
+    void tnAlbum_Click(int position);
+    void tnAlbum_MouseUp(int position, Qt::MouseButton button, const QPoint &globalPos);
+    void tnAlbum_DblClick(int position);
+    void picThumbs_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
+
 private:
+    friend class ThumbSurface;
     void selectionChanged();
+    AlbumEntry *shownThumbs();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void applyRange(int smallPercent, int largePercent);
+    void enableThumbMenu(bool on);
+    // The surface's drawing: the cells in rect, and the wanted pictures.
+    void paintSurface(QPainter &painter, const QRect &rect);
+    void drawCell(QPainter &painter, const QPoint &at, AlbumEntry &album, int position);
+    // The position of the cell under a surface point, -1 for none.
+    int thumbAt(const QPoint &point) const;
+    PictureKey keyOf(const QString &path) const;
+    void connectPictures();
 
     AlbumStore m_albums;
     QHash<QString, int> m_lvAlbum; // albums in list mode -> their page index
     QListWidget *m_view = nullptr;
+    QStackedWidget *m_area = nullptr; // the surface or the list, under the toolbar
+    std::unique_ptr<PictureService> m_pictures;
+    int m_surfaceHeight = ThumbCell; // picThumbs' height, pane pixels
+    int m_wheelAngle = 0;            // wheel turns short of a notch
     QString m_shownKey;
     int m_thumbAlbumsRead = 0; // albums read as thumbnails since the document was closed
 };

@@ -1,5 +1,8 @@
 #include "album/AlbumStore.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace cairn {
 
 AlbumEntry &AlbumStore::album(const QString &albumKey)
@@ -16,6 +19,90 @@ const AlbumEntry *AlbumStore::find(const QString &albumKey) const
 {
     const auto it = m_albums.constFind(albumKey);
     return it == m_albums.cend() ? nullptr : &*it;
+}
+
+ScrollRange ScrollRangeFor(int surfaceHeight, int paneHeight, int smallPercent, int largePercent)
+{
+    ScrollRange range;
+    if (surfaceHeight <= paneHeight)
+        return range;
+    range.visible = true;
+    range.max = surfaceHeight - paneHeight;
+    range.smallChange = qMax(1, int(qint64(range.max) * smallPercent / 100));
+    range.largeChange = qMax(1, int(qint64(range.max) * largePercent / 100));
+    return range;
+}
+
+void AlbumStore::makeThumbs(const QString &albumKey, AlbumEntry &entry)
+{
+    entry.thumbs.clear();
+    if (entry.listMode)
+        return;
+    entry.thumbs.reserve(entry.pictures.size());
+    for (qsizetype i = 0; i < entry.pictures.size(); ++i) {
+        tnThumb thumb;
+        thumb.Index = ++lngThumbCounter;
+        thumb.Tag = albumKey;
+        entry.thumbs.append(thumb);
+    }
+}
+
+int AlbumStore::GetSelectedThumb(const QString &albumKey) const
+{
+    const AlbumEntry *entry = find(albumKey);
+    if (!entry || entry->selected.isEmpty())
+        return -1;
+    return *std::min_element(entry->selected.cbegin(), entry->selected.cend());
+}
+
+void AlbumStore::UnselectOtherThumbs(const QString &albumKey, long index)
+{
+    auto it = m_albums.find(albumKey);
+    if (it == m_albums.end())
+        return;
+    QSet<int> kept;
+    for (int position : std::as_const(it->selected))
+        if (position < it->thumbs.size() && it->thumbs.at(position).Index == index)
+            kept.insert(position);
+    it->selected = kept;
+}
+
+void AlbumStore::UnselectThumbs()
+{
+    for (AlbumEntry &entry : m_albums)
+        if (!entry.listMode)
+            entry.selected.clear();
+}
+
+ThumbGrid AlbumStore::AlignThumbs(const QString &albumKey, int paneWidth)
+{
+    if (m_aligned != albumKey) {
+        if (auto before = m_albums.find(m_aligned); before != m_albums.end())
+            for (tnThumb &thumb : before->thumbs)
+                thumb.Visible = false;
+        m_aligned = albumKey;
+    }
+    ThumbGrid grid;
+    grid.columns = qMax(1, paneWidth / ThumbCell);
+    auto it = m_albums.find(albumKey);
+    if (it == m_albums.end())
+        return grid;
+    int column = 0, left = 0, top = ThumbFirstTop, lastTop = 0;
+    for (tnThumb &thumb : it->thumbs) {
+        thumb.Left = left;
+        thumb.Top = top;
+        thumb.Visible = true;
+        lastTop = top;
+        if (++column == grid.columns) {
+            column = 0;
+            left = 0;
+            top += thumb.Height;
+        } else {
+            left += thumb.Width;
+        }
+    }
+    grid.height = lastTop + ThumbCell;
+    return grid;
 }
 
 void AlbumStore::remove(const QString &albumKey)
@@ -36,6 +123,9 @@ void AlbumStore::clear()
 {
     m_albums.clear();
     m_order.clear();
+    m_aligned.clear();
+    lngThumbCounter = 0;
+    ++m_generation;
 }
 
 int AlbumStore::CountThumbs(const QString &albumKey) const
@@ -66,6 +156,7 @@ void AlbumStore::setBody(const QString &albumKey, const AlbumBody &body, bool li
     entry.listMode = listMode;
     entry.rowKeys.clear();
     entry.edited = false;
+    makeThumbs(albumKey, entry);
 }
 
 void AlbumStore::setPictures(const QString &albumKey, const QList<AlbumPicture> &pictures)
@@ -75,6 +166,7 @@ void AlbumStore::setPictures(const QString &albumKey, const QList<AlbumPicture> 
     entry.selected.clear();
     entry.rowKeys.clear();
     entry.edited = true;
+    makeThumbs(albumKey, entry);
 }
 
 } // namespace cairn

@@ -2,10 +2,14 @@
 target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AlbumStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlbumStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/PictureService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PictureService.h
   ${CMAKE_CURRENT_LIST_DIR}/mdlMemory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mdlMemory.h
 )
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AlbumPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlbumPage.h
+  ${CMAKE_CURRENT_LIST_DIR}/tprThumb.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tprThumb.h
 )

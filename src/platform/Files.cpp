@@ -15,28 +15,65 @@
 
 namespace cairn {
 
-bool ReadRegularFile(const QString &path, QByteArray *bytes)
+namespace {
+
+struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+};
+
+// Stats, opens without blocking and fstats the path; the open descriptor
+// (to be closed by the caller) or -1 with the failed step in check.
+int OpenRegular(const QByteArray &name, FileCheck *check)
 {
-    const QByteArray name = QFile::encodeName(path);
     struct stat info;
+    const auto fail = [check](FileStep step, int error) {
+        check->failed = step;
+        check->error = error;
+        return -1;
+    };
     // Checked before opening, so no device is even opened, and again on
     // what was opened, in case the path changed in between.
-    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
+    if (::stat(name.constData(), &info) != 0)
+        return fail(FileStep::Stat, errno);
+    if (!S_ISREG(info.st_mode))
+        return fail(FileStep::Type, 0);
     int fd;
     do
         fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
+        return fail(FileStep::Open, errno);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        return fail(FileStep::Fstat, S_ISREG(info.st_mode) ? error : 0);
+    }
+    check->size = qint64(info.st_size);
+    return fd;
+}
+
+} // namespace
+
+FileCheck CheckRegularFile(const QString &path)
+{
+    FileCheck check;
+    const int fd = OpenRegular(QFile::encodeName(path), &check);
+    if (fd >= 0)
+        ::close(fd);
+    return check;
+}
+
+bool ReadRegularFile(const QString &path, QByteArray *bytes)
+{
+    FileCheck check;
+    const int fd = OpenRegular(QFile::encodeName(path), &check);
+    if (fd < 0)
         return false;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
-        || info.st_size > off_t(std::numeric_limits<qsizetype>::max() / 2))
+    Closer closer{fd};
+    if (check.size > qint64(std::numeric_limits<qsizetype>::max() / 2))
         return false;
-    const qsizetype size = qsizetype(info.st_size);
+    const qsizetype size = qsizetype(check.size);
     try {
         bytes->resize(size);
     } catch (const std::bad_alloc &) {

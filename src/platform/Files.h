@@ -20,6 +20,19 @@ namespace cairn {
 // small for it.
 bool ReadRegularFile(const QString &path, QByteArray *bytes);
 
+// The step at which a file could not be had: the path's stat, its type
+// (no regular file), the non-blocking open, the fstat of what was opened.
+enum class FileStep { None, Stat, Type, Open, Fstat };
+struct FileCheck {
+    FileStep failed = FileStep::None;
+    int error = 0;  // the system's errno of the failed step (0 for Type)
+    qint64 size = 0; // the file's size when every step passed
+    bool ok() const { return failed == FileStep::None; }
+};
+// The checks of ReadRegularFile without reading: is the path a regular file
+// that can be opened for reading, and how big is it.
+FileCheck CheckRegularFile(const QString &path);
+
 // Saves a file through QSaveFile: write puts the contents on the device with
 // WriteAll (false when a write failed); the device is unbuffered, so the
 // writer buffers its output itself. The old file is replaced only after the

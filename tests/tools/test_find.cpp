@@ -122,7 +122,7 @@ private Q_SLOTS:
         w.find(&frmMain::mnuToolsFind_Click, "SEA", "Album1");
         QListWidget *pictures = w.main.Albums().view();
         w.next();
-        QCOMPARE(pictures->selectedItems().size(), 2); // a thumbnail found joins the selection
+        QCOMPARE(w.main.Albums().store().find("Album1")->selected.size(), 2); // a thumbnail found joins the selection
         w.next(); // never "Sea view" of the other album
         QCOMPARE(w.message() + w.nextOn("tbAlbum"), "album. The search item was not found.0000");
         w.find(&frmMain::mnuToolsFind_Click, "s", "Album3");

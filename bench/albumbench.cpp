@@ -1,0 +1,233 @@
+// Album benchmark: makes 2,000 distinct 12-megapixel JPEGs (4000 by 3000,
+// 3 to 5 MB each) once, and documents that hold one album of them, one
+// album of 10,000 (the files and 8,000 hard links) and ten such albums.
+// Each document is opened in the real main window (offscreen, 1280 by
+// 1024) in a fresh process, cold (an empty thumbnail cache; the files are
+// in the system's file cache) and warm (the cache the cold run filled), and
+// it reports:
+//   paint   from selecting the album until its first paint
+//   first   until the first screen is complete (every cell on it decoded)
+//   jump    the bar set to its maximum until the last screen is complete,
+//           with the decodes begun for it
+//   pass    screen by screen from the top to the end
+//   idle    decodes and CPU seconds in the two seconds after
+//   rss     peak (VmHWM) and final (VmRSS) resident memory, and the peak
+//           while the empty album was shown before
+//
+//   albumbench [FOLDER]                  pictures and documents in FOLDER
+//                                        (default $TMPDIR/cairn-albumbench)
+//   albumbench --measure DOC cold|warm   one run (XDG_CACHE_HOME set by the caller)
+
+#include "album/AlbumPage.h"
+#include "shell/frmMain.h"
+#include "BenchStore.h"
+#include "tree/Document.h"
+#include "tree/NodeCollection.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <cstdio>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace cairn;
+using namespace cairn::bench;
+
+namespace {
+
+constexpr int Distinct = 2000;
+
+QString pictureName(const QString &folder, int n) { return QString("%1/photo%2.jpg").arg(folder).arg(n, 5, 10, QChar('0')); }
+
+// A photo-like picture: a gradient of its own colours, shapes and grain,
+// so each compresses to a few megabytes.
+QImage photo(int n)
+{
+    QRandomGenerator random(quint32(n) * 7919u + 17);
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    const int r0 = random.bounded(256), g0 = random.bounded(256), b0 = random.bounded(256);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = int(random.generate() & 63) - 32;
+            line[x] = qRgb(qBound(0, r0 + x / 32 + grain, 255), qBound(0, g0 + y / 24 + grain, 255),
+                           qBound(0, b0 + (x + y) / 48 - grain, 255));
+        }
+    }
+    return image;
+}
+
+void makePictures(const QString &folder)
+{
+    QDir().mkpath(folder);
+    QThreadPool pool;
+    int made = 0;
+    for (int n = 1; n <= Distinct; ++n) {
+        const QString path = pictureName(folder, n);
+        if (QFile::exists(path))
+            continue;
+        ++made;
+        pool.start([n, path] { photo(n).save(path + ".part", "JPG", 88) && QFile::rename(path + ".part", path); });
+    }
+    pool.waitForDone();
+    if (made)
+        std::printf("made %d pictures in %s\n", made, qPrintable(folder));
+    for (int n = Distinct + 1; n <= 10000; ++n) {
+        const QString link = pictureName(folder, n);
+        if (!QFile::exists(link))
+            ::link(QFile::encodeName(pictureName(folder, (n - 1) % Distinct + 1)).constData(),
+                   QFile::encodeName(link).constData());
+    }
+}
+
+// An empty album first, then albums of count pictures.
+void writeDocument(const QString &file, const QString &folder, int albums, int count)
+{
+    Document d;
+    d.nodes.append(DocNode{"FolderMain", "", "Pictures", "Normal", "0,1", "", {}});
+    d.nodes.append(DocNode{"Album1", "FolderMain", "Empty", "NewAlbum", "1,2", "", NodeBody(AlbumBody())});
+    for (int a = 0; a < albums; ++a) {
+        AlbumBody body;
+        for (int n = 1; n <= count; ++n)
+            body.pictures.append({pictureName(folder, n), QString("Photo %1").arg(n)});
+        d.nodes.append(DocNode{QString("Album%1").arg(a + 2), "FolderMain", "Photos", "NewAlbum",
+                               QString("%1,%2").arg(a + 2).arg(a + 3), "", NodeBody(body)});
+    }
+    QString reason;
+    WriteDocumentFile(file, d, &reason);
+}
+
+double cpuSeconds()
+{
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+int measure(const QString &doc, const char *mode)
+{
+    frmMain window;
+    window.resize(1280, 1024);
+    window.show();
+    window.mnuFileNew_Click();
+    settle();
+    QElapsedTimer timer;
+    timer.start();
+    if (!window.OpenDocument(doc))
+        return 1;
+    settle();
+    const double open = ms(timer.nsecsElapsed());
+    AlbumPage &albums = window.Albums();
+    const int decodesAtOpen = albums.pictures().decodesStarted();
+    window.SelectNode("Album1");
+    settle();
+    const qint64 emptyPeak = peakMemory();
+
+    bool painted = false;
+    struct Watch : QObject {
+        bool *flag;
+        explicit Watch(bool *f) : flag(f) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                *flag = true;
+            return false;
+        }
+    } watch(&painted);
+    albums.picThumbs->installEventFilter(&watch);
+    // Waits, without spinning, until no decode is running or queued.
+    const auto wait = [](int msecs) {
+        QEventLoop loop;
+        QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    const auto complete = [&] {
+        settle();
+        while (albums.pictures().busy())
+            wait(2);
+        settle();
+    };
+
+    timer.restart();
+    window.SelectNode("Album2");
+    while (!painted)
+        QCoreApplication::processEvents();
+    const double paint = ms(timer.nsecsElapsed());
+    complete();
+    const double first = ms(timer.nsecsElapsed());
+
+    QScrollBar *bar = albums.fsbAlbumV;
+    int before = albums.pictures().decodesStarted();
+    timer.restart();
+    bar->setValue(bar->maximum());
+    complete();
+    const double jump = ms(timer.nsecsElapsed());
+    const int jumpDecodes = albums.pictures().decodesStarted() - before;
+
+    bar->setValue(0);
+    complete();
+    timer.restart();
+    const int screen = albums.picThumbs->height();
+    for (int value = 0; value < bar->maximum();) {
+        value = qMin(bar->maximum(), value + screen);
+        bar->setValue(value);
+        complete();
+    }
+    const double pass = ms(timer.nsecsElapsed());
+
+    before = albums.pictures().decodesStarted();
+    const double cpu = cpuSeconds();
+    wait(2000);
+    std::printf("%-9s %-4s %-5s open %7.1f ms  paint %5.1f ms  first %6.1f ms  jump %6.1f ms (%d decodes, "
+                "pool %d)  pass %7.1f ms  idle %d decodes %.3f s CPU  peak %4lld MB (empty %lld MB)  final %4lld MB"
+                "  at open %d decodes\n",
+                qPrintable(QFileInfo(doc).baseName()), mode, "", open, paint, first, jump, jumpDecodes,
+                albums.pictures().poolSize(), pass, albums.pictures().decodesStarted() - before, cpuSeconds() - cpu,
+                peakMemory() >> 20, emptyPeak >> 20, currentMemory() >> 20, decodesAtOpen);
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], "--measure") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return measure(QString::fromLocal8Bit(argv[2]), argv[3]);
+    }
+    QCoreApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + "/cairn-albumbench";
+    makePictures(folder + "/pictures");
+    const QString docs[] = {folder + "/album2000.cnh", folder + "/album10000.cnh", folder + "/albums10x10000.cnh"};
+    writeDocument(docs[0], folder + "/pictures", 1, 2000);
+    writeDocument(docs[1], folder + "/pictures", 1, 10000);
+    writeDocument(docs[2], folder + "/pictures", 10, 10000);
+    std::printf("%d cores\n", QThread::idealThreadCount());
+    for (const QString &doc : docs) {
+        const QString cache = folder + "/cache-" + QFileInfo(doc).baseName();
+        QDir(cache).removeRecursively();
+        for (const char *mode : {"cold", "warm"}) {
+            QProcess run;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("XDG_CACHE_HOME", cache);
+            env.insert("XDG_CONFIG_HOME", folder + "/config");
+            run.setProcessEnvironment(env);
+            run.setProcessChannelMode(QProcess::ForwardedChannels);
+            run.start(QCoreApplication::applicationFilePath(), {"--measure", doc, mode});
+            run.waitForFinished(-1);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,326 @@
+#include "album/PictureService.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QThread>
+#include <QUrl>
+
+#include <mutex>
+
+#include <sys/stat.h>
+
+namespace cairn {
+
+namespace {
+
+// The allocation limit is set here once for the whole program, before the
+// first picture is read.
+void SetAllocationLimit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QImageReader::setAllocationLimit(PictureAllocationLimitMB); });
+}
+
+QMutex &OneAtATime()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// A reader that decides the format by the bytes, not the name, and stands
+// photos upright.
+void Prepare(QImageReader &reader)
+{
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+}
+
+bool QuarterTurn(const QImageReader &reader)
+{
+    return reader.transformation() & QImageIOHandler::TransformationRotate90;
+}
+
+QString FileUri(const QString &path)
+{
+    return QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded());
+}
+
+bool ModifiedSeconds(const QString &path, qint64 *seconds)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    *seconds = qint64(info.st_mtime);
+    return true;
+}
+
+QString CacheBase()
+{
+    const QString xdg = qEnvironmentVariable("XDG_CACHE_HOME");
+    return xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.cache") : xdg;
+}
+
+} // namespace
+
+PictureProbe ProbePicture(const QString &path)
+{
+    PictureProbe probe;
+    probe.file = CheckRegularFile(path);
+    QByteArray bytes;
+    if (!probe.file.ok() || !ReadRegularFile(path, &bytes))
+        return probe;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    Prepare(reader);
+    const QSize stored = reader.size();
+    probe.size = QuarterTurn(reader) ? stored.transposed() : stored;
+    return probe;
+}
+
+Decoded DecodePictureBytes(const QByteArray &bytes, int box)
+{
+    SetAllocationLimit();
+    Decoded result;
+    QByteArray data = bytes; // shared, not copied
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    Prepare(reader);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty())
+        return result;
+    const bool quarter = QuarterTurn(reader);
+    result.fullSize = quarter ? stored.transposed() : stored;
+    QSize target = result.fullSize;
+    if (target.width() > box || target.height() > box)
+        target = target.scaled(box, box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const qint64 pixels = qint64(stored.width()) * stored.height();
+    if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        reader.setScaledSize(quarter ? target.transposed() : target);
+        // Below 50 the JPEG reader takes its fast transform and plain
+        // upsampling, which a picture shrunk to a thumbnail does not show.
+        if (box <= 2 * ThumbBox)
+            reader.setQuality(49);
+        result.image = reader.read();
+    } else {
+        // Read whole, then fitted; beyond the limit the reader refuses it
+        // (checked here first, so not even the attempt allocates).
+        if (pixels * 4 > qint64(PictureAllocationLimitMB) * 1024 * 1024)
+            return result;
+        QImage whole;
+        if (pixels > OneAtATimePixels) {
+            QMutexLocker lock(&OneAtATime());
+            whole = reader.read();
+        } else {
+            whole = reader.read();
+        }
+        if (!whole.isNull() && whole.size() != target)
+            whole = whole.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        result.image = whole;
+    }
+    result.broken = result.image.isNull();
+    return result;
+}
+
+Decoded DecodePicture(const QString &path, int box)
+{
+    QByteArray bytes;
+    if (!ReadRegularFile(path, &bytes))
+        return {};
+    return DecodePictureBytes(bytes, box);
+}
+
+QString SharedThumbPath(const QString &path, int box)
+{
+    const QByteArray md5 = QCryptographicHash::hash(FileUri(path).toUtf8(), QCryptographicHash::Md5).toHex();
+    return CacheBase() + QStringLiteral("/thumbnails/") + (box <= 128 ? "normal/" : "large/")
+           + QString::fromLatin1(md5) + QStringLiteral(".png");
+}
+
+QImage ReadSharedThumb(const QString &path, int box)
+{
+    qint64 modified = 0;
+    QByteArray bytes;
+    if (!ModifiedSeconds(path, &modified) || !ReadRegularFile(SharedThumbPath(path, box), &bytes))
+        return {};
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    const QImage thumb = reader.read();
+    if (thumb.isNull() || thumb.text(QStringLiteral("Thumb::URI")) != FileUri(path)
+        || thumb.text(QStringLiteral("Thumb::MTime")) != QString::number(modified))
+        return {};
+    if (thumb.width() > box || thumb.height() > box)
+        return thumb.scaled(box, box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return thumb;
+}
+
+void WriteSharedThumb(const QString &path, int box, const QImage &thumb, const QSize &fullSize)
+{
+    qint64 modified = 0;
+    struct stat info;
+    if (thumb.isNull() || !ModifiedSeconds(path, &modified)
+        || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return;
+    const QString file = SharedThumbPath(path, box);
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QDir().mkpath(QFileInfo(folder).absolutePath()))
+        return;
+    // The thumbnails folder and its size folder are the user's alone.
+    for (const QString &dir : {QFileInfo(folder).absolutePath(), folder}) {
+        const QByteArray name = QFile::encodeName(dir);
+        if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+            return;
+    }
+    QImage tagged = thumb;
+    tagged.setText(QStringLiteral("Thumb::URI"), FileUri(path));
+    tagged.setText(QStringLiteral("Thumb::MTime"), QString::number(modified));
+    tagged.setText(QStringLiteral("Thumb::Size"), QString::number(qint64(info.st_size)));
+    tagged.setText(QStringLiteral("Thumb::Image::Width"), QString::number(fullSize.width()));
+    tagged.setText(QStringLiteral("Thumb::Image::Height"), QString::number(fullSize.height()));
+    tagged.setText(QStringLiteral("Software"), QStringLiteral("Tamrick Cairnholder"));
+    // Written whole under a temporary name and renamed, so no reader ever
+    // sees half a thumbnail.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || ::fchmod(out.handle(), 0600) != 0) {
+        out.cancelWriting();
+        return;
+    }
+    QImageWriter writer(&out, "png");
+    if (!writer.write(tagged)) {
+        out.cancelWriting();
+        return;
+    }
+    out.commit();
+}
+
+Decoded DecodeThumb(const QString &path, int box)
+{
+    Decoded result;
+    result.image = ReadSharedThumb(path, box);
+    if (!result.image.isNull()) {
+        result.broken = false;
+        result.fullSize = QSize(result.image.text(QStringLiteral("Thumb::Image::Width")).toInt(),
+                                result.image.text(QStringLiteral("Thumb::Image::Height")).toInt());
+        return result;
+    }
+    result = DecodePicture(path, box);
+    if (!result.broken && (result.fullSize.width() > box || result.fullSize.height() > box))
+        WriteSharedThumb(path, box, result.image, result.fullSize);
+    return result;
+}
+
+bool ThumbHolder::OpenPicture(const QString &path)
+{
+    Path = path;
+    const Decoded decoded = DecodePicture(path, ThumbBox);
+    Picture = decoded.image;
+    return !decoded.broken;
+}
+
+PictureService::PictureService(Decoder decoder, QObject *parent)
+    : QObject(parent), m_decoder(decoder ? std::move(decoder) : Decoder(DecodeThumb))
+{
+    SetAllocationLimit();
+    m_pool.setMaxThreadCount(QThread::idealThreadCount());
+    m_cache.setMaxCost(CacheBytes);
+}
+
+PictureService::~PictureService()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_queue.clear();
+    }
+    m_pool.waitForDone();
+}
+
+void PictureService::want(const QList<PictureKey> &keys)
+{
+    int start = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_queue.clear();
+        QSet<PictureKey> queued;
+        for (const PictureKey &key : keys) {
+            if (key.generation != m_generation || m_cache.contains(key) || m_broken.contains(key)
+                || m_running.contains(key) || queued.contains(key))
+                continue;
+            queued.insert(key);
+            m_queue.push_back(key);
+        }
+        start = qMin(int(m_queue.size()), m_pool.maxThreadCount() - m_workers);
+        m_workers += qMax(0, start);
+    }
+    for (int i = 0; i < start; ++i)
+        m_pool.start([this] { work(); });
+}
+
+void PictureService::work()
+{
+    for (;;) {
+        PictureKey key;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_queue.empty()) {
+                --m_workers;
+                return;
+            }
+            key = m_queue.front();
+            m_queue.pop_front();
+            m_running.insert(key);
+            ++m_started;
+        }
+        const Decoded result = m_decoder(key.path, key.box);
+        QMetaObject::invokeMethod(this, [this, key, result] { finished(key, result); }, Qt::QueuedConnection);
+    }
+}
+
+void PictureService::finished(const PictureKey &key, const Decoded &result)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_running.remove(key);
+    }
+    if (key.generation != m_generation)
+        return;
+    if (result.broken)
+        m_broken.insert(key);
+    else
+        m_cache.insert(key, new QImage(result.image), qMax<qsizetype>(1, result.image.sizeInBytes()));
+    Q_EMIT ready(key, result.broken);
+}
+
+const QImage *PictureService::picture(const PictureKey &key) { return m_cache.object(key); }
+
+void PictureService::setGeneration(quint64 generation)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_queue.clear();
+        m_generation = generation;
+    }
+    m_cache.clear();
+    m_broken.clear();
+}
+
+int PictureService::decodesStarted() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_started;
+}
+
+bool PictureService::busy() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_workers > 0 || !m_running.isEmpty();
+}
+
+} // namespace cairn

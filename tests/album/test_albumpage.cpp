@@ -1,0 +1,229 @@
+// The album page in thumbnail mode in the main window: the grid, the bar,
+// selection by mouse, the picture menu, and the pictures it has decoded.
+#include "../tree/MainWindowFixture.h"
+#include "album/AlbumPage.h"
+
+#include <QMenu>
+#include <QMutex>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+using namespace cairn;
+using namespace cairn::test;
+
+namespace {
+
+AlbumBody Pictures(int count, const QString &folder = "/nowhere")
+{
+    AlbumBody body;
+    for (int i = 1; i <= count; ++i)
+        body.pictures.append({folder + QString("/%1.jpg").arg(i), QString("Picture %1").arg(i)});
+    return body;
+}
+
+struct AlbumWindow : MainWindow {
+    QMutex mutex;
+    QStringList decoded; // paths the counting decoder was asked for
+    AlbumPage &albums() { return main.Albums(); }
+    QWidget *pane() { return albums().PicAlbum; }
+    QScrollBar *bar() { return albums().fsbAlbumV; }
+
+    // Opens a document whose root holds albums of these sizes, Album1 first,
+    // with pictures decoded by a counting decoder; shows the first album.
+    explicit AlbumWindow(QList<int> sizes, const QSize &paneSize = {500, 400})
+    {
+        albums().usePictureDecoder([this](const QString &path, int) {
+            QMutexLocker lock(&mutex);
+            decoded.append(path);
+            QImage image(128, 96, QImage::Format_RGB32);
+            image.fill(Qt::darkGreen);
+            return Decoded{image, false, QSize(400, 300)};
+        });
+        Document d;
+        d.nodes.append(DocNode{RootKey, "", "Store", "Normal", "0,1", "", {}});
+        for (int i = 0; i < sizes.size(); ++i)
+            d.nodes.append(DocNode{QString("Album%1").arg(i + 1), RootKey, "Trip", "NewAlbum",
+                                   QString("%1,%2").arg(i + 1).arg(i + 2), "", NodeBody(Pictures(sizes[i]))});
+        OpenWritten(main, dir, "albums.cnh", d);
+        main.show();
+        main.SelectNode("Album1");
+        sizePane(paneSize);
+    }
+    // Resizes the window until the album pane has this size.
+    void sizePane(const QSize &size)
+    {
+        for (int i = 0; i < 3 && pane()->size() != size; ++i) {
+            main.resize(main.size() + size - pane()->size());
+            QTest::qWait(20);
+        }
+        QCOMPARE(pane()->size(), size);
+        settle();
+    }
+    void settle()
+    {
+        QTRY_VERIFY(!albums().pictures().busy());
+        QCoreApplication::processEvents();
+    }
+    const AlbumEntry &entry(const QString &key = "Album1") { return *albums().store().find(key); }
+    // A click of a button on the surface, at a point of the pane below the toolbar.
+    void click(Qt::MouseButton button, QPoint at)
+    {
+        QTest::mouseClick(albums().picThumbs, button, {}, at - QPoint(0, ThumbFirstTop));
+        QApplication::processEvents();
+        albums().mnuThumb->hide();
+    }
+    QStringList enabledInMenu()
+    {
+        QStringList on;
+        for (QAction *action : albums().mnuThumb->actions())
+            if (!action->isSeparator() && action->isEnabled())
+                on << action->objectName();
+        return on;
+    }
+};
+
+} // namespace
+
+class TestAlbumPage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir::tempPath() + "/cairn-albumpage-cache")); }
+
+    void gridFollowsThePaneWidth()
+    {
+        AlbumWindow w({7});
+        QCOMPARE(w.albums().tbAlbum->height(), ThumbFirstTop);
+        const int tops[] = {22, 22, 22, 182, 182, 182, 342};
+        for (int i = 0; i < 7; ++i) {
+            const tnThumb &thumb = w.entry().thumbs.at(i);
+            QCOMPARE(QPoint(thumb.Left, thumb.Top), QPoint(i % 3 * 160, tops[i]));
+            QCOMPARE(w.albums().GetThumbCol(thumb), i / 3 + 1);
+        }
+        QCOMPARE(w.entry().thumbs.last().Index, 7L);
+        // A narrow pane gives one per row; an empty album a surface one cell high.
+        QCOMPARE(w.albums().store().AlignThumbs("Album1", 100).height, 22 + 7 * 160);
+        QCOMPARE(w.albums().store().AlignThumbs("None", 500).height, 160);
+        w.albums().AlignThumbs();
+
+        // 502 pixels of surface in a pane of 400: scrolled a little, widened
+        // within three columns, then to four.
+        QVERIFY(w.bar()->isVisible());
+        QCOMPARE(w.bar()->geometry(), QRect(500 - 21, 22, 17, 400 - 26));
+        w.bar()->setValue(50);
+        w.sizePane({600, 400});
+        QCOMPARE(w.bar()->value(), 50);
+        QCOMPARE(w.entry().thumbs.at(3).Top, 182);
+        w.sizePane({660, 400});
+        QCOMPARE(w.bar()->value(), 0);
+        QCOMPARE(w.entry().thumbs.at(3).Top, 22);
+        QCOMPARE(w.albums().ThumbColumns, 4);
+    }
+
+    void barRangeAfterPaintAndResize()
+    {
+        // 33 rows of 3 end 5,302 pixels down: 5,000 below a pane of 302.
+        AlbumWindow w({99}, {500, 302});
+        w.pane()->repaint();
+        QCOMPARE(w.bar()->maximum(), 5000);
+        QCOMPARE(QPoint(w.bar()->singleStep(), w.bar()->pageStep()), QPoint(500, 1500));
+        w.sizePane({520, 302});
+        w.albums().PicAlbum_Resize();
+        QCOMPARE(QPoint(w.bar()->singleStep(), w.bar()->pageStep()), QPoint(2000, 1000));
+        // The wheel moves one row a notch.
+        w.bar()->setValue(0);
+        QWheelEvent wheel({10, 10}, w.albums().picThumbs->mapToGlobal(QPointF(10, 10)), {}, {0, -240},
+                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.albums().picThumbs, &wheel);
+        QCOMPARE(w.bar()->value(), 320);
+    }
+
+    void clicksSelectWithinTheShownAlbum()
+    {
+        AlbumWindow w({7, 3});
+        w.click(Qt::LeftButton, {170, 30});
+        w.main.SelectNode("Album2");
+        // Nothing selected: the menu offers only Add new.
+        w.click(Qt::RightButton, {200, 250});
+        QCOMPARE(w.enabledInMenu(), QStringList({"mnuThumbNew"}));
+        w.click(Qt::LeftButton, {10, 30});
+        w.click(Qt::LeftButton, {330, 30});
+        QCOMPARE(w.entry("Album2").selected, QSet<int>({2}));
+        QCOMPARE(w.entry("Album1").selected, QSet<int>({1}));
+        QVERIFY(Button(w.main, "tbAlbum", "Delete")->isEnabled());
+        w.click(Qt::RightButton, {10, 30});
+        QCOMPARE(w.entry("Album2").selected, QSet<int>({0}));
+        QCOMPARE(w.enabledInMenu().size(), 5);
+        QCOMPARE(w.albums().mnuThumb->defaultAction(), w.albums().mnuThumbPreview);
+        w.click(Qt::RightButton, {200, 250});
+        QCOMPARE(w.enabledInMenu().size(), 5);
+        QTest::mouseDClick(w.albums().picThumbs, Qt::LeftButton, {}, {170, 10});
+        QCOMPARE(programState().FullPicTitle, QString("Picture 2"));
+    }
+
+    void deletingAFolderDropsOnlyItsAlbums()
+    {
+        MainWindow w;
+        const QString folder = w.add(KindFolder, RootKey);
+        const QString inside = w.add(KindAlbum, folder), outside = w.add(KindAlbum, RootKey);
+        w.main.Albums().store().setPictures(inside, Pictures(2).pictures);
+        w.main.Albums().store().setPictures(outside, Pictures(3).pictures);
+        w.main.SelectNode(folder);
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        w.main.mnuNodeDelete_Click();
+        QCOMPARE(w.main.Albums().store().keys(), QStringList({outside}));
+        QCOMPARE(w.main.Albums().store().find(outside)->thumbs.last().Index, 5L);
+    }
+
+    void onlyCellsOnScreenAreDecoded()
+    {
+        AlbumWindow w({2000});
+        // 3 columns, rows 0 to 2 of the 378 pixels under the toolbar.
+        QStringList first;
+        for (int i = 1; i <= 9; ++i)
+            first << QString("/nowhere/%1.jpg").arg(i);
+        w.decoded.sort();
+        first.sort();
+        QCOMPARE(w.decoded, first);
+        w.decoded.clear();
+        const int pool = w.albums().pictures().poolSize();
+        // A jump from the top to the end, and on to the middle before the
+        // end is done: what was not begun is dropped.
+        w.bar()->setValue(w.bar()->maximum());
+        QApplication::processEvents();
+        w.bar()->setValue(w.bar()->maximum() / 2);
+        w.settle();
+        QVERIFY(w.decoded.size() <= 9 + 9 + pool);
+        QVERIFY(w.decoded.contains("/nowhere/1000.jpg"));
+
+        // A result for the document New closed is dropped.
+        QSignalSpy ready(&w.albums().pictures(), &PictureService::ready);
+        w.bar()->setValue(0);
+        w.albums().picThumbs->repaint();
+        w.main.mnuFileNew_Click();
+        w.settle();
+        QCOMPARE(ready.count(), 0);
+    }
+
+    void brokenPicturesKeepPathAndTitle()
+    {
+        MainWindow w;
+        w.main.resize(900, 700);
+        w.main.show();
+        const QString album = w.add(KindAlbum, RootKey);
+        const QList<AlbumPicture> pictures = {{w.path("gone.jpg"), "gone"}, {w.path("empty.jpg"), "empty"}};
+        QFile(w.path("empty.jpg")).open(QIODevice::WriteOnly);
+        w.main.Albums().store().setPictures(album, pictures);
+        w.main.Albums().AlignThumbs();
+        QTRY_VERIFY(w.main.Albums().store().find(album)->thumbs.at(1).broken);
+        QVERIFY(w.main.Albums().store().find(album)->thumbs.at(0).broken);
+        w.saveAs(w.path("broken.cnh"));
+        Document read;
+        DocumentError error;
+        QVERIFY(ReadDocumentFile(w.path("broken.cnh"), &read, &error));
+        QCOMPARE(read.nodes.last().body.album().pictures, pictures);
+    }
+};
+
+QTEST_MAIN(TestAlbumPage)
+#include "test_albumpage.moc"
