@@ -7,7 +7,6 @@
 #include "pages/ListTexts.h"
 #include "pages/ProgramState.h"
 #include "platform/Platform.h"
-#include "tools/frmHTMLHyper.h"
 #include "tree/NodeModel.h"
 
 #include <QAction>
@@ -272,12 +271,11 @@ void HyperPage::showProperties(const QString &key)
     dialog.exec();
 }
 
-void HyperPage::showExport()
+ExportSource HyperPage::exportSource() const
 {
-    if (const LinkPageModel *page = selectedPage()) {
-        frmHTMLHyper dialog(m_host, page->body().links);
-        dialog.exec();
-    }
+    if (const LinkPageModel *page = selectedPage())
+        return page->body().links;
+    return {};
 }
 
 void HyperPage::mnuLinkOpen_Click() { openCurrent(); }

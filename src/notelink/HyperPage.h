@@ -39,7 +39,7 @@ public:
     void applyFind(const TreeNode &node, const FindOutcome &outcome) override;
     bool exportable() const override { return true; }
     // The HTML export dialog of the selected page.
-    void showExport() override;
+    ExportSource exportSource() const override;
     void insertKey() override;
     void deleteKey() override;
     void showProperties(const QString &key) override;

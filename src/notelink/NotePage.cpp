@@ -5,7 +5,6 @@
 #include "platform/Files.h"
 #include "platform/Memory.h"
 #include "platform/Platform.h"
-#include "tools/frmHTMLNote.h"
 
 #include <QAction>
 #include <QApplication>
@@ -374,14 +373,12 @@ RichStyle NotePage::SelStyle() const
     return StyleOfFormat(cursor.charFormat(), *note);
 }
 
-void NotePage::showExport()
+ExportSource NotePage::exportSource() const
 {
     if (!selectedNote())
-        return;
+        return {};
     const RichStyle style = SelStyle();
-    frmHTMLNote dialog(m_host, NoteExportSource{Text(), style.family, style.size, style.bold, style.italic,
-                                                style.underline, style.colour});
-    dialog.exec();
+    return NoteExportSource{Text(), style.family, style.size, style.bold, style.italic, style.underline, style.colour};
 }
 
 void NotePage::Restyle(const RichStyle &style)

@@ -38,7 +38,7 @@ public:
     void applyFind(const TreeNode &node, const FindOutcome &outcome) override;
     bool exportable() const override { return true; }
     // The HTML export dialog of the selected page.
-    void showExport() override;
+    ExportSource exportSource() const override;
 
     // Note page k's contents, while made (the selected note's always are).
     // The name is the design's page array; it gives the contents, not a widget.

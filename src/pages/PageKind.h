@@ -5,6 +5,7 @@
 // and its part of the menus and of the Insert and Delete keys. The main
 // window reaches a kind only through this interface and PageKinds.
 
+#include "pages/PageExport.h"
 #include "pages/PageFind.h"
 #include "tree/Document.h"
 
@@ -87,8 +88,8 @@ public:
     virtual void applyFind(const TreeNode &, const FindOutcome &) {}
     // File > Export works on nodes of this kind.
     virtual bool exportable() const { return false; }
-    // File > Export on the selected node: the kind's export dialog, modal.
-    virtual void showExport() {}
+    // What File > Export takes from the selected node of this kind.
+    virtual ExportSource exportSource() const { return {}; }
 
     // Edit > Properties on a node of this kind.
     virtual void showProperties(const QString &) {}

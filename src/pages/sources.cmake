@@ -5,6 +5,7 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CaseChange.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaseChange.h
   ${CMAKE_CURRENT_LIST_DIR}/PageArray.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageExport.h
   ${CMAKE_CURRENT_LIST_DIR}/PageFind.h
   ${CMAKE_CURRENT_LIST_DIR}/ProgramState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramState.h

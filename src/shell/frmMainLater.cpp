@@ -5,19 +5,20 @@
 #include "pages/PageKind.h"
 #include "platform/BusyPointer.h"
 #include "shell/PageKinds.h"
+#include "tools/ExportDialogs.h"
 #include "tree/NodeModel.h"
 
 namespace cairn {
 
-// File > Export: the selected node's kind shows its export dialog, with the
-// busy pointer over the main window meanwhile.
+// File > Export: the export dialog of what the selected node's kind hands
+// over, with the busy pointer over the main window meanwhile.
 void frmMain::mnuFileExport_Click()
 {
     PageKind *page = m_pages->of(GetNodeType(SelectedKey()));
     if (!page || !page->exportable())
         return;
     const BusyPointer busy(this);
-    page->showExport();
+    ShowExportDialog(*this, page->exportSource());
 }
 
 void frmMain::mnuNodeWizard_Click() {}

@@ -2,6 +2,7 @@
 // What the note and hyperlink export dialogs hand the page writer, from the
 // state of their controls, window-free.
 
+#include "pages/PageExport.h"
 #include "tools/HtmlPage.h"
 
 namespace cairn {
@@ -10,18 +11,6 @@ namespace cairn {
 QStringList HtmlSizeItems();
 // The HTML size of a size item: its first character; fallback for none.
 int HtmlSizeOfItem(const QString &item, int fallback);
-
-// The note as the note export dialog sees it: its whole text and the style
-// of its selection's first character.
-struct NoteExportSource {
-    QString text; // every line break one LF
-    QString fontName;
-    double size = 10; // points
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    quint32 colour = 0; // 24-bit, red in the low byte
-};
 
 // The note export dialog: the note's own style (optSame) or the one chosen.
 struct NoteExportChoice {

@@ -19,6 +19,8 @@ target_sources(cairn_core PRIVATE
 )
 # HTML export: the writer's window side, the font reader and the export dialogs
 target_sources(cairn_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ExportDialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExportDialogs.h
   ${CMAKE_CURRENT_LIST_DIR}/HtmlExportDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HtmlExportDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/HtmlWriter.cpp
