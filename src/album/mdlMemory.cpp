@@ -11,23 +11,17 @@ namespace cairn {
 namespace {
 std::optional<std::pair<quint64, quint64>> g_figures;
 
-// Nearest whole number, halves to the even neighbour.
-double roundHalfEven(double value)
-{
-    const double lower = std::floor(value);
-    const double diff = value - lower;
-    if (diff > 0.5)
-        return lower + 1;
-    if (diff < 0.5)
-        return lower;
-    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
-}
-
 double megabytes(quint64 bytes)
 {
     return roundHalfEven(double(bytes) / 1024 / 1024);
 }
 } // namespace
+
+double roundHalfEven(double value)
+{
+    // The default floating-point rounding mode is to nearest, ties to even.
+    return std::nearbyint(value);
+}
 
 int FreeMemoryPercentOf(quint64 availableBytes, quint64 totalBytes)
 {

@@ -15,6 +15,10 @@ namespace cairn {
 // be had it returns 100, so an unknown machine is never treated as full.
 int FreeMemoryPercent();
 
+// Nearest whole number, halves to the even neighbour (2.5 gives 2, 3.5 gives
+// 4). The memory figures and the picture sizes in pixels round this way.
+double roundHalfEven(double value);
+
 // The percentage for the given byte counts: each count is turned into
 // megabytes rounded to the nearest whole number (halves to the even
 // neighbour), and the quotient free * 100 / total is rounded the same way.
