@@ -1,5 +1,6 @@
 #include "album/AlbumPage.h"
 
+#include "album/frmFull.h"
 #include "album/mdlMemory.h"
 #include "album/tprThumb.h"
 #include "pages/PageHost.h"
@@ -129,7 +130,8 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
     mnuThumbNew = item("mnuThumbNew", QStringLiteral("Add &new"));
     mnuThumbRename = item("mnuThumbRename", QStringLiteral("&Rename"));
     mnuThumbDelete = item("mnuThumbDelete", QStringLiteral("&Delete"));
-    // The menu's commands come with the picture dialogs.
+    connect(mnuThumbPreview, &QAction::triggered, this, &AlbumPage::mnuThumbPreview_Click);
+    // The menu's other commands come with the picture dialogs.
 
     m_pictures = std::make_unique<PictureService>();
     connectPictures();
@@ -358,7 +360,32 @@ void AlbumPage::tnAlbum_DblClick(int position)
     const AlbumPicture &picture = m_albums.album(m_shownKey).pictures.at(position);
     programState().FullPicPath = picture.path;
     programState().FullPicTitle = picture.title;
-    // The full-size window comes with the picture dialogs.
+    ShowFull(false);
+}
+
+void AlbumPage::mnuThumbPreview_Click()
+{
+    const int position = m_albums.GetSelectedThumb(m_shownKey);
+    const AlbumEntry *album = m_albums.find(m_shownKey);
+    if (!album || position < 0 || position >= album->pictures.size())
+        return;
+    programState().FullPicPath = album->pictures.at(position).path;
+    programState().FullPicTitle = album->pictures.at(position).title;
+    ShowFull(true);
+}
+
+frmFull *AlbumPage::fullWindow() const { return m_full.data(); }
+
+void AlbumPage::ShowFull(bool modal)
+{
+    if (m_full)
+        m_full->close(); // deletes itself on close
+    m_full = new frmFull(m_host.DialogParent());
+    m_full->Form_Load(programState().FullPicPath, programState().FullPicTitle);
+    if (modal)
+        m_full->exec();
+    else
+        m_full->show();
 }
 
 long AlbumPage::kind() const { return KindAlbum; }

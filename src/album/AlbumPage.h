@@ -11,6 +11,7 @@
 #include "pages/PageKind.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <memory>
 
@@ -21,6 +22,8 @@ class QScrollBar;
 class QStackedWidget;
 
 namespace cairn {
+
+class frmFull;
 
 class AlbumPage final : public PageKind {
     Q_OBJECT
@@ -118,6 +121,12 @@ public:
     void tnAlbum_MouseUp(int position, Qt::MouseButton button, const QPoint &globalPos);
     void tnAlbum_DblClick(int position);
     void picThumbs_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
+    // "View image": the selected picture, by its title, in a modal window.
+    void mnuThumbPreview_Click();
+    // Shows FullPicPath in the full-size window, closing a visible one first:
+    // there is only ever one.
+    void ShowFull(bool modal);
+    frmFull *fullWindow() const;
 
 private:
     friend class ThumbSurface;
@@ -142,6 +151,7 @@ private:
     int m_surfaceHeight = ThumbCell; // picThumbs' height, pane pixels
     int m_wheelAngle = 0;            // wheel turns short of a notch
     QString m_shownKey;
+    QPointer<frmFull> m_full;
     int m_thumbAlbumsRead = 0; // albums read as thumbnails since the document was closed
 };
 

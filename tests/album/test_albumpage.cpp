@@ -2,6 +2,7 @@
 // selection by mouse, the picture menu, and the pictures it has decoded.
 #include "../tree/MainWindowFixture.h"
 #include "album/AlbumPage.h"
+#include "album/frmFull.h"
 
 #include <QMenu>
 #include <QMutex>
@@ -222,6 +223,42 @@ private Q_SLOTS:
         DocumentError error;
         QVERIFY(ReadDocumentFile(w.path("broken.cnh"), &read, &error));
         QCOMPARE(read.nodes.last().body.album().pictures, pictures);
+    }
+
+    void fullSizeWindowIsOneAtATime()
+    {
+        MainWindow w;
+        w.main.show();
+        const QString album = w.add(KindAlbum, RootKey);
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(w.path("small.png")));
+        w.main.Albums().store().setPictures(album, {{w.path("small.png"), "T"}, {w.path("gone.png"), "gone"}});
+        AlbumPage &page = w.main.Albums();
+        page.tnAlbum_DblClick(0);
+        QPointer<frmFull> first = page.fullWindow();
+        QVERIFY(first && first->isVisible() && !first->isModal());
+        QCOMPARE(first->windowTitle(), QString("T - Tamrick Cairnholder"));
+        QVERIFY(!first->lblSizeInfo->isVisible() && !first->lblWarn->isVisible());
+        QCOMPARE(first->Image1->pixmap().size(), QSize(64, 48));
+
+        // "View image" on the missing one: the first closes, the new one is
+        // modal, at its design size, and Esc closes it.
+        page.store().album(album).selected = {1};
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            frmFull *second = page.fullWindow();
+            QVERIFY(second && second != first && second->isModal());
+            QCOMPARE(second->windowTitle(), QString("Full Display"));
+            QCOMPARE(second->size(), QSize(514, 352));
+            QCOMPARE(second->lblWarn->text(), QString("Cannot load the image file."));
+            QVERIFY(second->lblWarn->isVisible() && !second->lblSizeInfo->isVisible());
+            QTest::keyClick(second, Qt::Key_Escape);
+            checked = true;
+        });
+        page.mnuThumbPreview->trigger();
+        QVERIFY(checked);
+        QTRY_VERIFY(!first);
     }
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+// The full-size picture window: one album picture at its real size, or
+// scaled down to fit the screen, in a window fitted to it and centred on the
+// screen, with a caption and a label that say by how much it was scaled.
+
+#include <QDialog>
+
+class QLabel;
+
+namespace cairn {
+
+class frmFull final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmFull(QWidget *parent);
+
+    // Sizes, places and captions the window for the picture at path, on the
+    // screen of the parent window. A picture that cannot be loaded gets the
+    // design size, centred, and the warning; the window shows either way.
+    void Form_Load(const QString &path, const QString &title);
+
+    QLabel *Image1 = nullptr;
+    QLabel *lblSizeInfo = nullptr;
+    QLabel *lblWarn = nullptr;
+};
+
+} // namespace cairn
