@@ -1,6 +1,8 @@
 #include "album/AlbumPage.h"
 
+#include "album/frmAlbumPro.h"
 #include "album/frmFull.h"
+#include "album/frmRename.h"
 #include "album/mdlMemory.h"
 #include "album/tprThumb.h"
 #include "pages/PageHost.h"
@@ -131,6 +133,7 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
     mnuThumbRename = item("mnuThumbRename", QStringLiteral("&Rename"));
     mnuThumbDelete = item("mnuThumbDelete", QStringLiteral("&Delete"));
     connect(mnuThumbPreview, &QAction::triggered, this, &AlbumPage::mnuThumbPreview_Click);
+    connect(mnuThumbRename, &QAction::triggered, this, &AlbumPage::mnuThumbRename_Click);
     // The menu's other commands come with the picture dialogs.
 
     m_pictures = std::make_unique<PictureService>();
@@ -372,6 +375,37 @@ void AlbumPage::mnuThumbPreview_Click()
     programState().FullPicPath = album->pictures.at(position).path;
     programState().FullPicTitle = album->pictures.at(position).title;
     ShowFull(true);
+}
+
+void AlbumPage::mnuThumbRename_Click()
+{
+    if (!m_albums.contains(m_shownKey))
+        return;
+    const int position = m_albums.GetSelectedThumb(m_shownKey);
+    const AlbumEntry *shown = m_albums.find(m_shownKey);
+    const bool concerned = position >= 0 && position < shown->pictures.size();
+    frmRename dialog(m_host.DialogParent(), concerned ? shown->pictures.at(position).title : QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (concerned) {
+        AlbumEntry &album = m_albums.album(m_shownKey);
+        album.pictures[position].title = dialog.newTitle();
+        album.edited = true;
+        // The cell or the row shows the new title at once.
+        if (QListWidgetItem *item = album.listMode ? m_view->item(position) : nullptr)
+            item->setText(dialog.newTitle());
+        picThumbs->update();
+    }
+    m_host.markChanged();
+    m_host.SetMenus();
+}
+
+void AlbumPage::showProperties(const QString &key)
+{
+    if (GetNodeType(key) != KindAlbum || !m_host.Nodes().contains(key))
+        return;
+    frmAlbumPro dialog(m_host, key);
+    dialog.exec();
 }
 
 frmFull *AlbumPage::fullWindow() const { return m_full.data(); }

@@ -123,6 +123,10 @@ public:
     void picThumbs_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
     // "View image": the selected picture, by its title, in a modal window.
     void mnuThumbPreview_Click();
+    // "Rename": a new title for the selected picture of the album shown.
+    void mnuThumbRename_Click();
+    // The album properties dialog for an album node.
+    void showProperties(const QString &key) override;
     // Shows FullPicPath in the full-size window, closing a visible one first:
     // there is only ever one.
     void ShowFull(bool modal);

@@ -12,8 +12,12 @@ target_sources(cairn_core PRIVATE
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AlbumPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlbumPage.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmAlbumPro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmAlbumPro.h
   ${CMAKE_CURRENT_LIST_DIR}/frmFull.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmFull.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmRename.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmRename.h
   ${CMAKE_CURRENT_LIST_DIR}/tprThumb.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tprThumb.h
 )

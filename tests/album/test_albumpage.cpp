@@ -2,9 +2,15 @@
 // selection by mouse, the picture menu, and the pictures it has decoded.
 #include "../tree/MainWindowFixture.h"
 #include "album/AlbumPage.h"
+#include "album/frmAlbumPro.h"
 #include "album/frmFull.h"
+#include "album/frmRename.h"
+#include "folder/FolderPage.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QMutex>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -259,6 +265,51 @@ private Q_SLOTS:
         page.mnuThumbPreview->trigger();
         QVERIFY(checked);
         QTRY_VERIFY(!first);
+    }
+
+    void renameAndProperties()
+    {
+        MainWindow w;
+        w.main.show();
+        const QString other = w.add(KindAlbum, RootKey), album = w.add(KindAlbum, RootKey);
+        AlbumPage &page = w.main.Albums();
+        page.store().setPictures(other, Pictures(2).pictures);
+        page.store().setPictures(album, Pictures(3).pictures);
+        page.store().album(other).selected = {0};
+        page.store().album(album).selected = {1, 2};
+        w.main.SelectNode(album);
+        // The shown album's first selected picture, never the other album's;
+        // an empty title is a title.
+        for (const QString &title : {QString("Beach"), QString()}) {
+            programState().Saved = true;
+            onDialog<frmRename>([&](frmRename *d) {
+                QCOMPARE(d->txtNewName->selectedText(), d->txtNewName->text());
+                d->txtNewName->setText(title);
+                d->cmdOK->click();
+            });
+            page.mnuThumbRename->trigger();
+            QCOMPARE(page.store().find(album)->pictures.at(1).title, title);
+            QVERIFY(!programState().Saved);
+        }
+        QCOMPARE(page.store().find(other)->pictures.at(0).title, QString("Picture 1"));
+        w.saveAs(w.path("renamed.cnh"));
+        Document read;
+        DocumentError error;
+        QVERIFY(ReadDocumentFile(w.path("renamed.cnh"), &read, &error));
+        QCOMPARE(read.nodes.last().body.album().pictures.at(1).title, QString());
+
+        // Properties of the album picked on the folder page edit the album.
+        w.main.SelectNode(RootKey);
+        QListWidget *icons = w.main.Folders().lstviwIcon;
+        icons->setCurrentRow(1);
+        Q_EMIT icons->itemClicked(icons->item(1));
+        onDialog<frmAlbumPro>([](frmAlbumPro *d) {
+            d->txtLabel->setText("Holiday");
+            d->cmdOK->click();
+        });
+        w.main.mnuNodeProperties_Click();
+        QCOMPARE(w.name(album), QString("Holiday"));
+        QCOMPARE(w.name(RootKey), QString("New Store"));
     }
 };
 
