@@ -8,6 +8,8 @@
 #include "pages/PageHost.h"
 #include "pages/ProgramState.h"
 #include "platform/BusyPointer.h"
+#include "platform/Platform.h"
+#include "platform/ShellOpen.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
@@ -134,6 +136,8 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
     mnuThumbDelete = item("mnuThumbDelete", QStringLiteral("&Delete"));
     connect(mnuThumbPreview, &QAction::triggered, this, &AlbumPage::mnuThumbPreview_Click);
     connect(mnuThumbRename, &QAction::triggered, this, &AlbumPage::mnuThumbRename_Click);
+    connect(mnuThumbOpen, &QAction::triggered, this, &AlbumPage::mnuThumbOpen_Click);
+    connect(mnuThumbDelete, &QAction::triggered, this, &AlbumPage::mnuThumbDelete_Click);
     // The menu's other commands come with the picture dialogs.
 
     m_pictures = std::make_unique<PictureService>();
@@ -400,6 +404,57 @@ void AlbumPage::mnuThumbRename_Click()
     m_host.SetMenus();
 }
 
+void AlbumPage::mnuThumbOpen_Click()
+{
+    const AlbumEntry *album = m_albums.find(m_shownKey);
+    const int position = m_albums.GetSelectedThumb(m_shownKey);
+    if (!album || position < 0 || position >= album->pictures.size())
+        return;
+    QWidget *parent = m_host.DialogParent();
+    const QString failure = ShellFailureText(platform().shell->openLink(parent, album->pictures.at(position).path,
+                                                                        LinkKindFile));
+    if (!failure.isEmpty())
+        MsgBox(parent, failure, MsgButtons::Ok, MsgIcon::Warning);
+}
+
+void AlbumPage::mnuThumbDelete_Click() { deletePictures(false); }
+
+void AlbumPage::deleteKey()
+{
+    // Only where the toolbar's Delete could be clicked: a stray key must
+    // never drop pictures without the question.
+    const QAction *button = ToolbarButton(tbAlbum, QStringLiteral("Delete"));
+    if ((picThumbs->hasFocus() || m_view->hasFocus()) && button && button->isEnabled())
+        deletePictures(false);
+}
+
+void AlbumPage::deletePictures(bool all)
+{
+    const AlbumEntry *album = m_albums.find(m_shownKey);
+    if (!album)
+        return;
+    QString text, title;
+    if (all) {
+        text = QStringLiteral("Are you sure you want to remove all thumbnails?");
+        title = QStringLiteral("Remove thumbnails");
+    } else if (album->listMode) {
+        text = QStringLiteral("Are you sure you want to remove selected image?");
+        title = QStringLiteral("Remove image");
+    } else {
+        text = QStringLiteral("Are you sure you want to remove selected thumbnail?");
+        title = QStringLiteral("Remove thumbnail");
+    }
+    if (MsgBox(m_host.DialogParent(), text, MsgButtons::YesNo, MsgIcon::Question, title) == MsgAnswer::Yes) {
+        // Only the shown album's pictures go; other albums keep their selections.
+        m_albums.removePictures(m_shownKey, all);
+        EnableAction(ToolbarButton(tbAlbum, QStringLiteral("Delete")), false);
+        // Removing nothing still counts as an edit, as the command always has.
+        m_host.markChanged();
+    }
+    m_host.SetNode();
+    m_host.SetMenus();
+}
+
 void AlbumPage::showProperties(const QString &key)
 {
     if (GetNodeType(key) != KindAlbum || !m_host.Nodes().contains(key))
@@ -639,7 +694,20 @@ void AlbumPage::tbAlbum_ButtonClick(QAction *button)
 {
     if (sharedButton(button))
         return;
-    // New, Delete, DeleteAll and PreviewMode come with the album page.
+    BusyPointer busy(m_host.DialogParent(), Qt::BusyCursor);
+    const AlbumEntry *album = m_albums.find(m_shownKey);
+    if (!album)
+        return;
+    if (album->listMode)
+        m_view->setFocus();
+    else
+        picThumbs->setFocus();
+    const QString key = button->data().toString();
+    if (key == QLatin1String("Delete"))
+        deletePictures(false);
+    else if (key == QLatin1String("DeleteAll"))
+        deletePictures(true);
+    // New and PreviewMode come with the picture dialogs and the list mode.
 }
 
 } // namespace cairn

@@ -125,6 +125,12 @@ public:
     void mnuThumbPreview_Click();
     // "Rename": a new title for the selected picture of the album shown.
     void mnuThumbRename_Click();
+    // "Open": the selected picture in the desktop's program for it.
+    void mnuThumbOpen_Click();
+    // "Delete" of the menu, the same as the toolbar's.
+    void mnuThumbDelete_Click();
+    // The Delete key on the surface or the list asks as the toolbar's Delete.
+    void deleteKey() override;
     // The album properties dialog for an album node.
     void showProperties(const QString &key) override;
     // Shows FullPicPath in the full-size window, closing a visible one first:
@@ -139,6 +145,9 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void applyRange(int smallPercent, int largePercent);
     void enableThumbMenu(bool on);
+    // Asks, and on Yes removes the shown album's selected pictures (with
+    // all, every one); the page and the menus are refreshed after either answer.
+    void deletePictures(bool all);
     // The surface's drawing: the cells in rect, and the wanted pictures.
     void paintSurface(QPainter &painter, const QRect &rect);
     void drawCell(QPainter &painter, const QPoint &at, AlbumEntry &album, int position);

@@ -169,4 +169,37 @@ void AlbumStore::setPictures(const QString &albumKey, const QList<AlbumPicture> 
     makeThumbs(albumKey, entry);
 }
 
+int AlbumStore::removePictures(const QString &albumKey, bool all)
+{
+    auto it = m_albums.find(albumKey);
+    if (it == m_albums.end())
+        return 0;
+    AlbumEntry &entry = *it;
+    const int before = entry.pictures.size();
+    // One pass over the three parallel lists, so that a large selection
+    // costs no more than the album's length.
+    QList<AlbumPicture> pictures;
+    QList<tnThumb> thumbs;
+    QStringList rowKeys;
+    if (!all) {
+        for (int i = 0; i < before; ++i) {
+            if (entry.selected.contains(i))
+                continue;
+            pictures.append(entry.pictures.at(i));
+            if (i < entry.thumbs.size())
+                thumbs.append(entry.thumbs.at(i));
+            if (i < entry.rowKeys.size())
+                rowKeys.append(entry.rowKeys.at(i));
+        }
+    }
+    entry.pictures = std::move(pictures);
+    entry.thumbs = std::move(thumbs);
+    entry.rowKeys = std::move(rowKeys);
+    entry.selected.clear();
+    const int removed = before - entry.pictures.size();
+    if (removed > 0)
+        entry.edited = true;
+    return removed;
+}
+
 } // namespace cairn

@@ -105,6 +105,10 @@ public:
     void setBody(const QString &albumKey, const AlbumBody &body, bool listMode);
     // New pictures for an album: it counts as edited.
     void setPictures(const QString &albumKey, const QList<AlbumPicture> &pictures);
+    // Removes the album's selected pictures (with all, every one) together
+    // with their thumbnails or row keys; the rest keep theirs, in order.
+    // Returns how many went; the album counts as edited when any did.
+    int removePictures(const QString &albumKey, bool all);
 
 private:
     void makeThumbs(const QString &albumKey, AlbumEntry &entry);

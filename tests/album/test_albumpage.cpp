@@ -267,6 +267,60 @@ private Q_SLOTS:
         QTRY_VERIFY(!first);
     }
 
+    void deletingAndOpening()
+    {
+        AlbumWindow w({3, 2});
+        AlbumPage &page = w.albums();
+        w.main.SelectNode("Album2"); // read in
+        w.main.SelectNode("Album1");
+        page.store().album("Album2").selected = {0};
+        page.store().album("Album1").selected = {1, 2};
+        auto press = [&](const char *key) { page.tbAlbum_ButtonClick(Button(w.main, "tbAlbum", key)); };
+        // DeleteAll answered No changes nothing, not even the saved flag.
+        programState().Saved = true;
+        press("DeleteAll");
+        QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to remove all thumbnails?"));
+        QCOMPARE(w.fake.messages.last().title, QString("Remove thumbnails"));
+        QCOMPARE(w.entry().pictures.size(), 3);
+        QVERIFY(programState().Saved);
+        // Delete removes only the shown album's selected thumbnails.
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        press("Delete");
+        QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to remove selected thumbnail?"));
+        QCOMPARE(w.fake.messages.last().title, QString("Remove thumbnail"));
+        QCOMPARE(w.entry().pictures, Pictures(1).pictures);
+        QCOMPARE(w.entry("Album2").selected, QSet<int>({0}));
+        QVERIFY(!programState().Saved);
+        QVERIFY(!Button(w.main, "tbAlbum", "Delete")->isEnabled());
+
+        // The Delete key asks too.
+        w.click(Qt::LeftButton, {10, 30});
+        page.picThumbs->setFocus();
+        QTRY_VERIFY(page.picThumbs->hasFocus());
+        const qsizetype asked = w.fake.messages.size();
+        QTest::keyClick(page.picThumbs, Qt::Key_Delete);
+        QCOMPARE(w.fake.messages.size(), asked + 1);
+        QCOMPARE(w.entry().pictures.size(), 1);
+
+        // Open hands the picture to the desktop; a failure says why.
+        w.fake.shellResult = 2;
+        page.mnuThumbOpen->trigger();
+        QCOMPARE(w.fake.opened.last(), QString("/nowhere/1.jpg"));
+        QCOMPARE(w.fake.messages.last().text,
+                 QString("Can not open the file. The file was not found.\nPlease check the link and try again."));
+
+        // In list mode, Delete with no row selected removes nothing yet
+        // counts as an edit.
+        page.store().setBody("Album2", page.store().body("Album2"), true);
+        w.main.SelectNode("Album2");
+        programState().Saved = true;
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        press("Delete");
+        QCOMPARE(w.fake.messages.last().title, QString("Remove image"));
+        QCOMPARE(w.entry("Album2").pictures.size(), 2);
+        QVERIFY(!programState().Saved);
+    }
+
     void renameAndProperties()
     {
         MainWindow w;
