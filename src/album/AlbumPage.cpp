@@ -455,6 +455,57 @@ void AlbumPage::deletePictures(bool all)
     m_host.SetMenus();
 }
 
+void AlbumPage::switchMode(QAction *button)
+{
+    // The click has already toggled the button: down now asks for thumbnails.
+    const bool toThumbnails = button->isChecked();
+    const QString question = QStringLiteral("Are you sure you want to change to\n")
+        + (toThumbnails ? QStringLiteral("thumbnail mode?") : QStringLiteral("preview mode?"));
+    if (MsgBox(m_host.DialogParent(), question, MsgButtons::YesNo, MsgIcon::Question,
+               QStringLiteral("Toggle the mode")) != MsgAnswer::Yes) {
+        button->setChecked(!toThumbnails);
+        return;
+    }
+    TreeNode *node = m_host.Nodes().find(m_shownKey);
+    if (toThumbnails || !node || !m_albums.contains(m_shownKey)) {
+        // Building thumbnails from the rows is the batch loader's work.
+        button->setChecked(!toThumbnails);
+        return;
+    }
+    // The album takes the next page index and keeps its note box.
+    NodeTag tag;
+    NodeTag::parse(node->Tag(), &tag);
+    tag.page = int(++counter());
+    tag.low = true;
+    node->setTag(tag.toString());
+    m_lvAlbum.insert(m_shownKey, tag.page);
+
+    // The row keys count every thumbnail element, of every album and the
+    // template, in element order; the shown album's elements become rows.
+    struct Element { long index; QString album; int position; };
+    QList<Element> elements{{0, QString(), -1}};
+    for (const QString &key : m_albums.keys()) {
+        const AlbumEntry *entry = m_albums.find(key);
+        if (entry->listMode)
+            continue;
+        for (int i = 0; i < entry->thumbs.size(); ++i)
+            elements.append({entry->thumbs.at(i).Index, key, i});
+    }
+    std::sort(elements.begin(), elements.end(),
+              [](const Element &a, const Element &b) { return a.index < b.index; });
+    AlbumEntry &album = m_albums.album(m_shownKey);
+    album.rowKeys = QStringList(QList<QString>(album.pictures.size()));
+    for (const Element &element : elements) {
+        ++lngImageCounter;
+        if (element.album == m_shownKey && element.position < album.rowKeys.size())
+            album.rowKeys[element.position] = QStringLiteral("LI") + QString::number(lngImageCounter);
+    }
+    album.thumbs.clear();
+    album.listMode = true;
+    // A view choice: no picture changes, so the saved flag stays as it is.
+    m_host.SetNode();
+}
+
 void AlbumPage::showProperties(const QString &key)
 {
     if (GetNodeType(key) != KindAlbum || !m_host.Nodes().contains(key))
@@ -538,8 +589,10 @@ void AlbumPage::show(TreeNode &node)
         }
     }
     m_view->blockSignals(false);
+    // Down in thumbnail mode, up in list mode.
+    ToolbarButton(tbAlbum, QStringLiteral("PreviewMode"))->setChecked(!album || !album->listMode);
     EnableAction(ToolbarButton(tbAlbum, QStringLiteral("Delete")), m_albums.hasSelection(m_shownKey));
-    EnableAction(ToolbarButton(tbAlbum, QStringLiteral("DeleteAll")), m_albums.CountThumbs(m_shownKey) > 0);
+    EnableAction(ToolbarButton(tbAlbum, QStringLiteral("DeleteAll")), album && !album->pictures.isEmpty());
 }
 
 void AlbumPage::selectionChanged()
@@ -707,7 +760,9 @@ void AlbumPage::tbAlbum_ButtonClick(QAction *button)
         deletePictures(false);
     else if (key == QLatin1String("DeleteAll"))
         deletePictures(true);
-    // New and PreviewMode come with the picture dialogs and the list mode.
+    else if (key == QLatin1String("PreviewMode"))
+        switchMode(button);
+    // New comes with the picture dialogs.
 }
 
 } // namespace cairn

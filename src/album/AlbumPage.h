@@ -148,6 +148,8 @@ private:
     // Asks, and on Yes removes the shown album's selected pictures (with
     // all, every one); the page and the menus are refreshed after either answer.
     void deletePictures(bool all);
+    // "PreviewMode": asks, and on Yes holds a thumbnail album as a list.
+    void switchMode(QAction *button);
     // The surface's drawing: the cells in rect, and the wanted pictures.
     void paintSurface(QPainter &painter, const QRect &rect);
     void drawCell(QPainter &painter, const QPoint &at, AlbumEntry &album, int position);

@@ -321,6 +321,42 @@ private Q_SLOTS:
         QVERIFY(!programState().Saved);
     }
 
+    void switchingToListMode()
+    {
+        AlbumWindow w({5, 2});
+        AlbumPage &page = w.albums();
+        w.main.SelectNode("Album2"); // read in: elements 6 and 7
+        w.main.SelectNode("Album1");
+        QAction *mode = Button(w.main, "tbAlbum", "PreviewMode");
+        auto click = [&] {
+            mode->setChecked(!mode->isChecked()); // as a click on the button does
+            page.tbAlbum_ButtonClick(mode);
+        };
+        const long images = page.lngImageCounter;
+        const long pages = page.counter();
+        programState().Saved = true;
+        click(); // answered No
+        QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to change to\npreview mode?"));
+        QCOMPARE(w.fake.messages.last().title, QString("Toggle the mode"));
+        QVERIFY(mode->isChecked() && !w.entry().listMode);
+
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        click();
+        QVERIFY(!mode->isChecked() && w.entry().listMode);
+        QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("%1,2,low").arg(pages + 1));
+        // The template and all seven thumbnails count; Album1's are 1 to 5.
+        QCOMPARE(page.lngImageCounter, images + 8);
+        QStringList keys;
+        for (long i = 2; i <= 6; ++i)
+            keys << QString("LI%1").arg(images + i);
+        QCOMPARE(w.entry().rowKeys, keys);
+        QCOMPARE(w.entry().pictures, Pictures(5).pictures);
+        QCOMPARE(page.view()->count(), 5);
+        QCOMPARE(page.view()->item(4)->text(), QString("Picture 5"));
+        QCOMPARE(w.entry("Album2").thumbs.size(), 2);
+        QVERIFY(programState().Saved);
+    }
+
     void renameAndProperties()
     {
         MainWindow w;
