@@ -1,5 +1,6 @@
 #include "album/AlbumPage.h"
 
+#include "album/FullSize.h"
 #include "album/frmAlbumPro.h"
 #include "album/frmFull.h"
 #include "album/frmRename.h"
@@ -104,6 +105,8 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setUniformItemSizes(true);
     connect(m_view, &QListWidget::itemSelectionChanged, this, &AlbumPage::selectionChanged);
+    connect(m_view, &QListWidget::itemDoubleClicked, this, &AlbumPage::lvAlbum_DblClick);
+    m_view->installEventFilter(this);
     picThumbs = new ThumbSurface(*this, PicAlbum);
     picThumbs->setObjectName(QStringLiteral("picThumbs"));
     m_area = new QStackedWidget(PicAlbum);
@@ -227,6 +230,14 @@ void AlbumPage::fsbAlbumV_Change(int) { picThumbs->update(); }
 
 bool AlbumPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (m_view->count() > 0 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+                                    || key->matches(QKeySequence::SelectAll))) {
+            lvAlbum_KeyPress(key);
+            return true;
+        }
+    }
     if (watched == PicAlbum && event->type() == QEvent::Resize)
         PicAlbum_Resize();
     else if (watched == PicAlbum && event->type() == QEvent::Paint)
@@ -368,6 +379,37 @@ void AlbumPage::tnAlbum_DblClick(int position)
     programState().FullPicPath = picture.path;
     programState().FullPicTitle = picture.title;
     ShowFull(false);
+}
+
+void AlbumPage::lvAlbum_DblClick()
+{
+    const AlbumEntry *album = m_albums.find(m_shownKey);
+    const int position = m_albums.GetSelectedThumb(m_shownKey);
+    if (!album || position < 0 || position >= album->pictures.size())
+        return;
+    BusyPointer busy(m_host.DialogParent());
+    programState().FullPicPath = album->pictures.at(position).path;
+    programState().FullPicTitle = PictureFileName(programState().FullPicPath);
+    ShowFull(false);
+}
+
+void AlbumPage::lvAlbum_KeyPress(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::SelectAll)) {
+        m_view->selectAll();
+        return;
+    }
+    const AlbumEntry *album = m_albums.find(m_shownKey);
+    QListWidgetItem *focused = m_view->currentItem();
+    if (!album || !focused || !focused->isSelected())
+        return;
+    const int position = m_view->row(focused);
+    if (position >= album->pictures.size())
+        return;
+    BusyPointer busy(m_host.DialogParent());
+    programState().FullPicPath = album->pictures.at(position).path;
+    programState().FullPicTitle = PictureFileName(programState().FullPicPath);
+    ShowFull(true);
 }
 
 void AlbumPage::mnuThumbPreview_Click()

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QListWidget;
+class QKeyEvent;
 class QMenu;
 class QPainter;
 class QScrollBar;
@@ -123,6 +124,11 @@ public:
     void picThumbs_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
     // "View image": the selected picture, by its title, in a modal window.
     void mnuThumbPreview_Click();
+    // The list: a double-click shows the row's picture by its file name
+    // without blocking; Enter on the focused, selected row does so modally,
+    // Ctrl+A selects every row.
+    void lvAlbum_DblClick();
+    void lvAlbum_KeyPress(QKeyEvent *event);
     // "Rename": a new title for the selected picture of the album shown.
     void mnuThumbRename_Click();
     // "Open": the selected picture in the desktop's program for it.

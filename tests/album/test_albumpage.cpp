@@ -355,6 +355,22 @@ private Q_SLOTS:
         QCOMPARE(page.view()->item(4)->text(), QString("Picture 5"));
         QCOMPARE(w.entry("Album2").thumbs.size(), 2);
         QVERIFY(programState().Saved);
+
+        // The list: Ctrl+A, a double-click by the file name, Enter modally.
+        QListWidget *list = page.view();
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(w.entry().selected.size(), 5);
+        list->setCurrentRow(2);
+        Q_EMIT list->itemDoubleClicked(list->item(2));
+        QVERIFY(page.fullWindow() && !page.fullWindow()->isModal());
+        QCOMPARE(programState().FullPicTitle, QString("3.jpg"));
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            modal = page.fullWindow()->isModal();
+            page.fullWindow()->close();
+        });
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(modal);
     }
 
     void renameAndProperties()

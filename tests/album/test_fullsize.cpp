@@ -79,6 +79,11 @@ private Q_SLOTS:
         const struct { double twips; int pixels; } rounding[] = {{100, 7}, {97, 6}, {22.5, 2}, {37.5, 2}};
         for (const auto &r : rounding)
             QCOMPARE(TwipsToPixelsEven(r.twips), r.pixels);
+        // The file name after whichever separator comes last.
+        const struct { const char *path, *name; } names[] = {
+            {"/a/b\\c.jpg", "c.jpg"}, {"C:\\x/y\\z.png", "z.png"}, {"a\\b/c.gif", "c.gif"}, {"plain.jpg", "plain.jpg"}};
+        for (const auto &n : names)
+            QCOMPARE(PictureFileName(QString::fromLatin1(n.path)), QString::fromLatin1(n.name));
     }
 };
 
