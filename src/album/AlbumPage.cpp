@@ -164,6 +164,40 @@ void AlbumPage::usePictureDecoder(PictureService::Decoder decoder)
     connectPictures();
 }
 
+ExportSource AlbumPage::exportSource() const
+{
+    const AlbumEntry *album = m_albums.find(m_shownKey);
+    if (!album)
+        return {};
+    AlbumExportSource source;
+    source.listMode = album->listMode;
+    source.thumbSize = ThumbBox;
+    source.decode = [](const QByteArray &bytes, int box) { return DecodePictureBytes(bytes, box).image; };
+    source.broken = QImage(ThumbBox, ThumbBox, QImage::Format_RGB32);
+    source.broken.fill(Qt::white);
+    {
+        QPainter painter(&source.broken);
+        DrawBrokenPicture(painter, source.broken.rect());
+    }
+    for (int i = 0; i < album->pictures.size(); ++i) {
+        const AlbumPicture &picture = album->pictures.at(i);
+        AlbumExportPicture item{picture.path, picture.title, AlbumExportPicture::State::Untried, {}};
+        if (!album->listMode) {
+            const PictureKey key = keyOf(picture.path);
+            if (i < album->thumbs.size() && album->thumbs.at(i).broken)
+                item.state = AlbumExportPicture::State::Broken;
+            else if (m_pictures->isBroken(key))
+                item.state = AlbumExportPicture::State::Broken;
+            else if (const QImage *image = m_pictures->picture(key)) {
+                item.state = AlbumExportPicture::State::Shown;
+                item.thumb = *image;
+            }
+        }
+        source.pictures.append(item);
+    }
+    return source;
+}
+
 AlbumEntry *AlbumPage::shownThumbs()
 {
     auto *album = m_albums.contains(m_shownKey) ? &m_albums.album(m_shownKey) : nullptr;

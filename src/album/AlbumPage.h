@@ -66,6 +66,9 @@ public:
     // a found thumbnail joins the selection. Either is scrolled into view.
     void applyFind(const TreeNode &node, const FindOutcome &outcome) override;
     bool exportable() const override { return true; }
+    // The shown album's pictures as they stand now, with what the page
+    // knows of each (shown, broken, its thumbnail), for its HTML export.
+    ExportSource exportSource() const override;
 
     // Where Find Next goes on from, in list mode and in thumbnail mode.
     long AlbumFindIndex = 0;

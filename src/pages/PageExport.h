@@ -6,9 +6,12 @@
 
 #include "tree/Document.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <variant>
 
 namespace cairn {
@@ -25,7 +28,30 @@ struct NoteExportSource {
     quint32 colour = 0; // 24-bit, red in the low byte
 };
 
-// Nothing to export, a note, or a hyperlink page's rows.
-using ExportSource = std::variant<std::monostate, NoteExportSource, QList<LinkRow>>;
+// One picture of an album as it stood when the export began.
+struct AlbumExportPicture {
+    QString path;
+    QString title;
+    // Whether the album shows the picture: Shown and Broken when it tried
+    // to load it, Untried when it has not yet.
+    enum class State { Shown, Broken, Untried };
+    State state = State::Untried;
+    QImage thumb; // the thumbnail the album page holds, when it has one
+};
+
+// An album: its pictures in thumbnail or list order, its mode and the
+// thumbnail size, with the album's own way of decoding a picture (oriented
+// as the album shows it; a null image when it cannot be decoded) and the
+// picture that stands in for one that cannot be loaded.
+struct AlbumExportSource {
+    QList<AlbumExportPicture> pictures;
+    bool listMode = false;
+    int thumbSize = 128; // the square a thumbnail is fitted in, pixels
+    std::function<QImage(const QByteArray &bytes, int box)> decode;
+    QImage broken;
+};
+
+// Nothing to export, a note, a hyperlink page's rows, or an album.
+using ExportSource = std::variant<std::monostate, NoteExportSource, QList<LinkRow>, AlbumExportSource>;
 
 } // namespace cairn

@@ -1,5 +1,6 @@
 #include "tools/ExportDialogs.h"
 
+#include "tools/frmHTMLAlbum.h"
 #include "tools/frmHTMLHyper.h"
 #include "tools/frmHTMLNote.h"
 
@@ -12,6 +13,9 @@ void ShowExportDialog(PageHost &host, const ExportSource &source)
         dialog.exec();
     } else if (const auto *links = std::get_if<QList<LinkRow>>(&source)) {
         frmHTMLHyper dialog(host, *links);
+        dialog.exec();
+    } else if (const auto *album = std::get_if<AlbumExportSource>(&source)) {
+        frmHTMLAlbum dialog(host, *album);
         dialog.exec();
     }
 }

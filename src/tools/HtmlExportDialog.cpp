@@ -96,15 +96,18 @@ ColourButton *HtmlExportDialog::addColour(const QString &name, QLabel *&label, c
     return button;
 }
 
-void HtmlExportDialog::finish(const QList<QWidget *> &styleControls)
+void HtmlExportDialog::finish(const QList<QWidget *> &styleControls, QBoxLayout *general, QWidget *body)
 {
     m_styleControls = styleControls;
     enableStyle(false);
     auto *contents = new QVBoxLayout;
-    contents->addWidget(lblTitle);
-    contents->addWidget(txtTitle);
-    contents->addWidget(fraFont);
-    contents->addStretch();
+    QBoxLayout *top = body ? general : contents;
+    top->insertWidget(0, lblTitle);
+    top->insertWidget(1, txtTitle);
+    top->addWidget(fraFont);
+    top->addStretch();
+    if (body)
+        contents->addWidget(body);
     LayOutWithButtons(this, contents, cmdOK, cmdCancel, cmdHelp);
     cmdHelp->setText(QString());
     cmdHelp->setIcon(ButtonIcon(QStringLiteral("Help")));

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QList>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -55,7 +56,9 @@ protected:
     // A colour row: its label and a colour button, in the style area.
     ColourButton *addColour(const QString &name, QLabel *&label, const QString &caption, quint32 colour);
     // Ends the layout; the controls are the ones optForce enables, in order.
-    void finish(const QList<QWidget *> &styleControls);
+    // With a body, the title and style go into general, a layout of the
+    // caller's within that body, and the body stands above the buttons.
+    void finish(const QList<QWidget *> &styleControls, QBoxLayout *general = nullptr, QWidget *body = nullptr);
 
     // Fills cboFonts from FontNames, "Arial" chosen when it is installed.
     void fillFonts();

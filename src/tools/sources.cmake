@@ -10,6 +10,8 @@ target_sources(cairn_widgets PRIVATE
 
 # HTML export: the page writer and what the export dialogs decide, window-free
 target_sources(cairn_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AlbumExport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AlbumExport.h
   ${CMAKE_CURRENT_LIST_DIR}/FontList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontList.h
   ${CMAKE_CURRENT_LIST_DIR}/HtmlExportOptions.cpp
@@ -19,12 +21,16 @@ target_sources(cairn_core PRIVATE
 )
 # HTML export: the writer's window side, the font reader and the export dialogs
 target_sources(cairn_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AlbumConverter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AlbumConverter.h
   ${CMAKE_CURRENT_LIST_DIR}/ExportDialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExportDialogs.h
   ${CMAKE_CURRENT_LIST_DIR}/HtmlExportDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HtmlExportDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/HtmlWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HtmlWriter.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmHTMLAlbum.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmHTMLAlbum.h
   ${CMAKE_CURRENT_LIST_DIR}/frmHTMLHyper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmHTMLHyper.h
   ${CMAKE_CURRENT_LIST_DIR}/frmHTMLNote.cpp
