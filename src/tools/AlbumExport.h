@@ -4,6 +4,7 @@
 // files made beside the page, one picture at a time.
 
 #include "pages/PageExport.h"
+#include "tools/HtmlExportOptions.h"
 #include "tools/HtmlPage.h"
 
 namespace cairn {
@@ -25,14 +26,7 @@ QString QualityUp(const QString &text);
 int RoundHalfEven(double value);
 
 // The album dialog's controls.
-struct AlbumExportChoice {
-    QString path;
-    QString title;
-    bool forced = false; // optForce
-    QString font;
-    QString sizeItem;
-    bool bold = false;
-    bool italic = false;
+struct AlbumExportChoice : ExportChoice {
     QString columns = QStringLiteral("5");
     bool compressThumbs = true; // chkThumb
     QString thumbQuality = QStringLiteral("60");

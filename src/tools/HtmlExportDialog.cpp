@@ -121,6 +121,19 @@ QString HtmlExportDialog::askPagePath()
                                       QString(), true);
 }
 
+ExportChoice HtmlExportDialog::commonChoice(const QString &path) const
+{
+    ExportChoice c;
+    c.path = path;
+    c.title = txtTitle->text();
+    c.forced = optForce->isChecked();
+    c.font = chosenFont();
+    c.sizeItem = chosenSize();
+    c.bold = chkBold->isChecked();
+    c.italic = chkItalic->isChecked();
+    return c;
+}
+
 QString HtmlExportDialog::chosenFont() const { return cboFonts->currentIndex() < 0 ? QString() : cboFonts->currentText(); }
 
 QString HtmlExportDialog::chosenSize() const { return cboSize->currentIndex() < 0 ? QString() : cboSize->currentText(); }

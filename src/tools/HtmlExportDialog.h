@@ -4,6 +4,8 @@
 // lists, bold and italic, the colour rows, and OK, Cancel and Help. A
 // kind's dialog adds its own controls and what OK does.
 
+#include "tools/HtmlExportOptions.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -46,6 +48,8 @@ public:
     // The chosen font ("" when none is) and size item.
     QString chosenFont() const;
     QString chosenSize() const;
+    // The path given, the title and the font part as the dialog shows them.
+    ExportChoice commonChoice(const QString &path) const;
 
 protected:
     HtmlExportDialog(PageHost &host, const QString &name, int helpContext, const QString &sameCaption,

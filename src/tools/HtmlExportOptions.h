@@ -12,8 +12,9 @@ QStringList HtmlSizeItems();
 // The HTML size of a size item: its first character; fallback for none.
 int HtmlSizeOfItem(const QString &item, int fallback);
 
-// The note export dialog: the note's own style (optSame) or the one chosen.
-struct NoteExportChoice {
+// What every export dialog gives the writer: the page's path and title,
+// and the font part.
+struct ExportChoice {
     QString path;
     QString title;
     bool forced = false; // optForce
@@ -21,6 +22,10 @@ struct NoteExportChoice {
     QString sizeItem;    // the chosen size item
     bool bold = false;
     bool italic = false;
+};
+
+// The note export dialog: the note's own style (optSame) or the one chosen.
+struct NoteExportChoice : ExportChoice {
     bool underline = false;
     quint32 fore = 0;        // text colour
     quint32 back = 0xFFFFFF; // background
@@ -29,14 +34,7 @@ HtmlOptions NoteExportOptions(const NoteExportChoice &choice, const NoteExportSo
 
 // The hyperlink export dialog: the browser's link colours (optSame) or the
 // font and five colours chosen.
-struct HyperExportChoice {
-    QString path;
-    QString title;
-    bool forced = false;
-    QString font;
-    QString sizeItem;
-    bool bold = false;
-    bool italic = false;
+struct HyperExportChoice : ExportChoice {
     quint32 link = 0xFF0000;     // blue
     quint32 visited = 0x800080;  // purple
     quint32 active = 0x0000FF;   // red

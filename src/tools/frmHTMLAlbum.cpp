@@ -148,13 +148,7 @@ frmHTMLAlbum::frmHTMLAlbum(PageHost &host, AlbumExportSource album)
 AlbumExportChoice frmHTMLAlbum::choice(const QString &path) const
 {
     AlbumExportChoice c;
-    c.path = path;
-    c.title = txtTitle->text();
-    c.forced = optForce->isChecked();
-    c.font = chosenFont();
-    c.sizeItem = chosenSize();
-    c.bold = chkBold->isChecked();
-    c.italic = chkItalic->isChecked();
+    static_cast<ExportChoice &>(c) = commonChoice(path);
     c.columns = txtCol->text();
     c.compressThumbs = chkThumb->isChecked();
     c.thumbQuality = txtThumbComp->text();

@@ -43,13 +43,7 @@ frmHTMLHyper::frmHTMLHyper(PageHost &host, QList<LinkRow> links)
 HyperExportChoice frmHTMLHyper::choice(const QString &path) const
 {
     HyperExportChoice c;
-    c.path = path;
-    c.title = txtTitle->text();
-    c.forced = optForce->isChecked();
-    c.font = chosenFont();
-    c.sizeItem = chosenSize();
-    c.bold = chkBold->isChecked();
-    c.italic = chkItalic->isChecked();
+    static_cast<ExportChoice &>(c) = commonChoice(path);
     c.link = cmdHyper->colour();
     c.visited = cmdVisited->colour();
     c.active = cmdActive->colour();

@@ -37,13 +37,7 @@ frmHTMLNote::frmHTMLNote(PageHost &host, NoteExportSource note)
 NoteExportChoice frmHTMLNote::choice(const QString &path) const
 {
     NoteExportChoice c;
-    c.path = path;
-    c.title = txtTitle->text();
-    c.forced = optForce->isChecked();
-    c.font = chosenFont();
-    c.sizeItem = chosenSize();
-    c.bold = chkBold->isChecked();
-    c.italic = chkItalic->isChecked();
+    static_cast<ExportChoice &>(c) = commonChoice(path);
     c.underline = chkUnderline->isChecked();
     c.fore = cmdForeColor->colour();
     c.back = cmdBackColor->colour();

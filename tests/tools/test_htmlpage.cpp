@@ -122,7 +122,7 @@ private Q_SLOTS:
     void dialogOptions()
     {
         const NoteExportSource note{"a\nb", "Georgia", 12, false, true, false, 16711680};
-        NoteExportChoice forced{"/p.html", "T", true, "Arial", "2 (10 pt)", false, false, false, 0, 0xFFFFFF};
+        NoteExportChoice forced{{"/p.html", "T", true, "Arial", "2 (10 pt)", false, false}, false, 0, 0xFFFFFF};
         HtmlOptions want;
         want.path = "/p.html", want.title = "T", want.text = "a\nb", want.face = "Arial";
         QCOMPARE(NoteExportOptions(forced, note), want);
@@ -131,7 +131,7 @@ private Q_SLOTS:
         want.face = "Georgia", want.size = 3, want.italic = true, want.textColour = "0000FF";
         QCOMPARE(NoteExportOptions(forced, note), want);
 
-        HyperExportChoice links{"/l.html", "L", true, "", "", true, false};
+        HyperExportChoice links{{"/l.html", "L", true, "", "", true, false}};
         HtmlOptions page;
         page.path = "/l.html", page.title = "L", page.kind = HtmlKind::Hyper, page.bold = page.linkStyle = true;
         page.hover = "C04000";
