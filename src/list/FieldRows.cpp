@@ -160,7 +160,10 @@ QString WriteFieldTag(const QString &typeName, bool check, bool date, const QStr
     }
     QStringList allowed = constraint.split(FieldSeparator);
     allowed.removeAll(QString());
-    return ComposeFieldTag(typeName, align, increase, check ? 1 : 0, date ? 1 : 0, allowed);
+    const QString tag = ComposeFieldTag(typeName, align, increase, check ? 1 : 0, date ? 1 : 0, allowed);
+    // A field that holds data stays locked when its properties change, so
+    // deleting it still asks and its type stays fixed.
+    return HasCannotChange(previous) ? tag + u',' + CannotChangeMarker() : tag;
 }
 
 FieldRow FieldRowOf(const QString &name, const QString &typeName, bool check, bool date, const QString &tag,

@@ -211,6 +211,7 @@ private Q_SLOTS:
         // Empty strings are dropped; an edit of a damaged definition keeps no flag of it.
         QCOMPARE(WriteFieldTag("Text", true, false, "red" + P + P + "blue"), "Text,,0,1,0" + P + "red" + P + "blue");
         QCOMPARE(WriteFieldTag("Number", false, false, "", "Number,,0"), "Number,,0,0,0" + P);
+        QCOMPARE(WriteFieldTag("Text", false, false, "", "Text,,0,0,0" + P + M), "Text,,0,0,0" + P + M); // still locked
     }
 
     void rowsByTypeAndMode()

@@ -593,11 +593,11 @@ private Q_SLOTS:
             QVERIFY(!p.cboType->isEnabled()); // a field that holds data keeps its type
             p.txtName->setText("A2");
         });
-        QCOMPARE(fields.row(0), row("A2", "Text,right,1,0,0" + P + "a", "No1"));
+        QCOMPARE(fields.row(0), row("A2", "Text,right,1,0,0" + P + "a" + M, "No1")); // still locked
         QCOMPARE(wizard.rows(), wizardBefore);
         QVERIFY(!programState().Saved && !programState().WizardEditMode);
-        // Released at the second edit: the row no longer carries the marker.
-        QVERIFY(frmAddNew(&w.main, nullptr, fields, FieldTarget::EditInFields).cboType->isEnabled());
+        // Still locked at the second edit: the row keeps its marker.
+        QVERIFY(!frmAddNew(&w.main, nullptr, fields, FieldTarget::EditInFields).cboType->isEnabled());
 
         programState().Saved = true;
         wizard.selectRow(1);
@@ -677,7 +677,7 @@ private Q_SLOTS:
         });
         press(p.Toolbar1, "Constraint");
         p.cmdOK_Click();
-        QCOMPARE(fields.row(0).tag, "Text,,0,0,0" + P + "red");
+        QCOMPARE(fields.row(0).tag, "Text,,0,0,0" + P + "red" + M); // the field holds data: still locked
 
         // A string there already asks; Cancel keeps the box open with its text.
         frmConstraint c(&w.main, nullptr);
