@@ -7,9 +7,9 @@
 
 namespace cairn {
 
-EntryRowSpec EntryRowFor(const QString &caption, const QString &tag, int column, const QStringList *entry)
+EntryRowPlan EntryRowFor(const QString &caption, const QString &tag, int column, const QStringList *entry)
 {
-    EntryRowSpec row;
+    EntryRowPlan row;
     row.caption = caption;
     const FieldDefinition definition = ParseFieldTag(tag);
     const FieldType type = definition.type();

@@ -19,7 +19,7 @@
 namespace cairn {
 
 // What a column's editor row is built with.
-struct EntryRowSpec {
+struct EntryRowPlan {
     FieldType type = FieldText; // a damaged or unknown column gets a plain Text row
     QString caption;
     std::optional<QStringList> allowed; // a Text row with a choice of strings
@@ -32,7 +32,7 @@ struct EntryRowSpec {
 
 // The row of column `column` named `caption` with definition `tag`; `entry`
 // is the entry being modified (nullptr when adding one).
-EntryRowSpec EntryRowFor(const QString &caption, const QString &tag, int column, const QStringList *entry);
+EntryRowPlan EntryRowFor(const QString &caption, const QString &tag, int column, const QStringList *entry);
 
 // A number as the rows write it: "." as the decimal point, at most 15
 // significant digits, no trailing zeros ("3.5", "42").

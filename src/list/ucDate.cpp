@@ -115,7 +115,7 @@ void ucDate::placeSide(Row &row, QWidget *side, const QRect &place)
     row.side = side;
 }
 
-void ucDate::AddItem(const EntryRowSpec &wanted, const std::optional<QString> &lastFirstCell)
+void ucDate::AddItem(const EntryRowPlan &wanted, const std::optional<QString> &lastFirstCell)
 {
     if (m_nextTop == 0)
         m_nextTop = EditorBoxHeight;

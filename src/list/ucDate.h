@@ -32,7 +32,7 @@ public:
     // Adds the row of one column, its value written into that column (the
     // rows are the columns in order). lastFirstCell: the first cell of the
     // list's last entry, for an Auto Increase row.
-    void AddItem(const EntryRowSpec &wanted, const std::optional<QString> &lastFirstCell = std::nullopt);
+    void AddItem(const EntryRowPlan &wanted, const std::optional<QString> &lastFirstCell = std::nullopt);
     int rowCount() const { return int(m_rows.size()); }
 
     // The text of a row's box.

@@ -234,10 +234,10 @@ private Q_SLOTS:
             {"Number,,0", 1, &entry, FieldText, false, false, false, "Dec 01,2020"},
         };
         for (const auto &r : rows) {
-            const EntryRowSpec spec = EntryRowFor("Caption", r.tag, r.column, r.entry);
-            QCOMPARE(spec.type, r.type);
-            QCOMPARE(QList<bool>({spec.autoIncrease, spec.autoCheck, spec.autoDate}), QList<bool>({r.increase, r.check, r.date}));
-            QCOMPARE(spec.value, r.value);
+            const EntryRowPlan planned = EntryRowFor("Caption", r.tag, r.column, r.entry);
+            QCOMPARE(planned.type, r.type);
+            QCOMPARE(QList<bool>({planned.autoIncrease, planned.autoCheck, planned.autoDate}), QList<bool>({r.increase, r.check, r.date}));
+            QCOMPARE(planned.value, r.value);
         }
 
         // allowed strings only when the first one is not empty
