@@ -60,6 +60,9 @@ HtmlExportDialog::HtmlExportDialog(PageHost &host, const QString &name, int help
     cboSize->setCurrentIndex(-1);
     lblSize->setBuddy(cboSize);
 
+    connect(optForce, &QRadioButton::toggled, this, [this](bool on) { if (on) optForce_Click(); });
+    connect(optSame, &QRadioButton::toggled, this, [this](bool on) { if (on) optSame_Click(); });
+
     auto *frame = new QVBoxLayout(fraFont);
     frame->addWidget(optSame);
     frame->addWidget(optForce);
@@ -132,6 +135,12 @@ ExportChoice HtmlExportDialog::commonChoice(const QString &path) const
     c.bold = chkBold->isChecked();
     c.italic = chkItalic->isChecked();
     return c;
+}
+
+void HtmlExportDialog::optForce_Click()
+{
+    readFontsWhenEmpty();
+    enableStyle(true);
 }
 
 QString HtmlExportDialog::chosenFont() const { return cboFonts->currentIndex() < 0 ? QString() : cboFonts->currentText(); }

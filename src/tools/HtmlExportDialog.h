@@ -70,6 +70,10 @@ protected:
     // and chooses the 10-point size.
     void readFontsWhenEmpty();
     void enableStyle(bool on);
+    // "Use following font style": the font names read when needed, the
+    // style controls enabled; "Use the same font style" disables them.
+    virtual void optForce_Click();
+    void optSame_Click() { enableStyle(false); }
     // The size item "2 (10 pt)".
     static constexpr int TenPointSize = 1;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -138,8 +138,6 @@ frmHTMLAlbum::frmHTMLAlbum(PageHost &host, AlbumExportSource album)
     Wire(this, txtCol, UpDown, &ColumnUp, &ColumnDown);
     Wire(this, txtThumbComp, upThumb, &QualityUp, &QualityDown);
     Wire(this, txtImageComp, upImage, &QualityUp, &QualityDown);
-    connect(optForce, &QRadioButton::toggled, this, [this](bool on) { if (on) optForce_Click(); });
-    connect(optSame, &QRadioButton::toggled, this, [this](bool on) { if (on) optSame_Click(); });
     connect(chkThumb, &QCheckBox::toggled, this, &frmHTMLAlbum::chkThumb_Click);
     connect(chkImage, &QCheckBox::toggled, this, &frmHTMLAlbum::chkImage_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmHTMLAlbum::cmdOK_Click);
@@ -156,14 +154,6 @@ AlbumExportChoice frmHTMLAlbum::choice(const QString &path) const
     c.imageQuality = txtImageComp->text();
     return c;
 }
-
-void frmHTMLAlbum::optForce_Click()
-{
-    readFontsWhenEmpty();
-    enableStyle(true);
-}
-
-void frmHTMLAlbum::optSame_Click() { enableStyle(false); }
 
 void frmHTMLAlbum::chkThumb_Click()
 {

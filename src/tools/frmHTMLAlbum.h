@@ -46,8 +46,6 @@ public:
     // The controls' state, for the page writer.
     AlbumExportChoice choice(const QString &path) const;
 
-    void optForce_Click();
-    void optSame_Click();
     void chkThumb_Click();
     void chkImage_Click();
     void cmdOK_Click();

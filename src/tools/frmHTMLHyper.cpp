@@ -35,8 +35,6 @@ frmHTMLHyper::frmHTMLHyper(PageHost &host, QList<LinkRow> links)
         cboSize->setCurrentIndex(TenPointSize);
     }
 
-    connect(optForce, &QRadioButton::toggled, this, [this](bool on) { if (on) optForce_Click(); });
-    connect(optSame, &QRadioButton::toggled, this, [this](bool on) { if (on) optSame_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &frmHTMLHyper::cmdOK_Click);
 }
 
@@ -57,8 +55,6 @@ void frmHTMLHyper::optForce_Click()
     enableStyle(true);
     readFontsWhenEmpty();
 }
-
-void frmHTMLHyper::optSame_Click() { enableStyle(false); }
 
 void frmHTMLHyper::cmdOK_Click()
 {

@@ -29,8 +29,8 @@ public:
 
     HyperExportChoice choice(const QString &path) const;
 
-    void optForce_Click();
-    void optSame_Click();
+    // The style controls are enabled before the font names are read.
+    void optForce_Click() override;
     void cmdOK_Click();
 
 private:

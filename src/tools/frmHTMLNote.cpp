@@ -29,8 +29,6 @@ frmHTMLNote::frmHTMLNote(PageHost &host, NoteExportSource note)
         fillFonts();
     cboSize->setCurrentIndex(TenPointSize);
 
-    connect(optForce, &QRadioButton::toggled, this, [this](bool on) { if (on) optForce_Click(); });
-    connect(optSame, &QRadioButton::toggled, this, [this](bool on) { if (on) optSame_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &frmHTMLNote::cmdOK_Click);
 }
 
@@ -43,14 +41,6 @@ NoteExportChoice frmHTMLNote::choice(const QString &path) const
     c.back = cmdBackColor->colour();
     return c;
 }
-
-void frmHTMLNote::optForce_Click()
-{
-    readFontsWhenEmpty();
-    enableStyle(true);
-}
-
-void frmHTMLNote::optSame_Click() { enableStyle(false); }
 
 void frmHTMLNote::cmdOK_Click()
 {

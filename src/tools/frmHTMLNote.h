@@ -25,8 +25,6 @@ public:
     // The controls' state as the page writer's choice.
     NoteExportChoice choice(const QString &path) const;
 
-    void optForce_Click();
-    void optSame_Click();
     void cmdOK_Click();
 
 private:
