@@ -4,6 +4,8 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AlbumStore.h
   ${CMAKE_CURRENT_LIST_DIR}/FullSize.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FullSize.h
+  ${CMAKE_CURRENT_LIST_DIR}/PictureList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PictureList.h
   ${CMAKE_CURRENT_LIST_DIR}/PictureService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureService.h
   ${CMAKE_CURRENT_LIST_DIR}/mdlMemory.cpp
