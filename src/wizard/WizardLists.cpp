@@ -64,13 +64,20 @@ void SelectOnlyRow(QTreeWidget &view, int index)
     view.scrollToItem(item);
 }
 
-void LinkListView::setUp(QTreeWidget &view)
+namespace {
+void setUpReport(QTreeWidget &view, const QStringList &columns)
 {
-    view.setHeaderLabels({QStringLiteral("Link Name"), QStringLiteral("Link Path")});
+    view.setHeaderLabels(columns);
     view.setRootIsDecorated(false);
     view.setUniformRowHeights(true);
     view.setAllColumnsShowFocus(true);
     view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+} // namespace
+
+void LinkListView::setUp(QTreeWidget &view)
+{
+    setUpReport(view, {QStringLiteral("Link Name"), QStringLiteral("Link Path")});
 }
 
 int LinkListView::count() const { return m_view.topLevelItemCount(); }
@@ -108,5 +115,40 @@ void LinkListView::insert(int at, const QList<LinkRow> &rows)
 }
 
 void LinkListView::selectOnly(int index) { SelectOnlyRow(m_view, index); }
+
+void PictureListView::setUp(QTreeWidget &view)
+{
+    setUpReport(view, {QStringLiteral("Image title"), QStringLiteral("Image path")});
+}
+
+int PictureListView::count() const { return m_view.topLevelItemCount(); }
+
+AlbumPicture PictureListView::row(int index) const
+{
+    const QTreeWidgetItem *item = m_view.topLevelItem(index);
+    return item ? AlbumPicture{item->text(1), item->text(0)} : AlbumPicture{};
+}
+
+QList<AlbumPicture> PictureListView::rows() const
+{
+    QList<AlbumPicture> out;
+    out.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        out.append(row(i));
+    return out;
+}
+
+void PictureListView::remove(int index) { delete m_view.takeTopLevelItem(index); }
+
+void PictureListView::insert(int at, const QList<AlbumPicture> &rows)
+{
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const AlbumPicture &picture : rows)
+        items.append(new QTreeWidgetItem({picture.title, picture.path}));
+    m_view.insertTopLevelItems(std::clamp(at, 0, count()), items);
+}
+
+void PictureListView::selectOnly(int index) { SelectOnlyRow(m_view, index); }
 
 } // namespace cairn

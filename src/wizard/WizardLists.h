@@ -4,6 +4,7 @@
 // of which may be selected; "the selected row" is the current row while it
 // is selected.
 
+#include "album/PictureList.h"
 #include "notelink/LinkDialogState.h"
 
 class QTreeWidget;
@@ -32,6 +33,25 @@ public:
     int current() const override { return SelectedCurrentRow(m_view); }
     void remove(int index) override;
     void insert(int at, const QList<LinkRow> &rows) override;
+    void selectOnly(int index) override;
+
+private:
+    QTreeWidget &m_view;
+};
+
+// The pictures page's list: title and full path.
+class PictureListView final : public PictureList {
+public:
+    explicit PictureListView(QTreeWidget &view) : m_view(view) {}
+    // The columns "Image title" and "Image path", several rows selectable.
+    static void setUp(QTreeWidget &view);
+
+    int count() const override;
+    AlbumPicture row(int index) const override;
+    QList<AlbumPicture> rows() const;
+    int current() const override { return SelectedCurrentRow(m_view); }
+    void remove(int index) override;
+    void insert(int at, const QList<AlbumPicture> &rows) override;
     void selectOnly(int index) override;
 
 private:
