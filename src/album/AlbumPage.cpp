@@ -2,7 +2,9 @@
 
 #include "album/FullSize.h"
 #include "album/frmAlbumPro.h"
+#include "album/frmAddPic.h"
 #include "album/frmFull.h"
+#include "album/frmReadPic.h"
 #include "album/frmRename.h"
 #include "album/mdlMemory.h"
 #include "album/tprThumb.h"
@@ -141,7 +143,7 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
     connect(mnuThumbRename, &QAction::triggered, this, &AlbumPage::mnuThumbRename_Click);
     connect(mnuThumbOpen, &QAction::triggered, this, &AlbumPage::mnuThumbOpen_Click);
     connect(mnuThumbDelete, &QAction::triggered, this, &AlbumPage::mnuThumbDelete_Click);
-    // The menu's other commands come with the picture dialogs.
+    connect(mnuThumbNew, &QAction::triggered, this, &AlbumPage::mnuThumbNew_Click);
 
     m_pictures = std::make_unique<PictureService>();
     connectPictures();
@@ -448,6 +450,8 @@ void AlbumPage::lvAlbum_KeyPress(QKeyEvent *event)
 
 void AlbumPage::mnuThumbPreview_Click()
 {
+    if (loadingShown())
+        return;
     const int position = m_albums.GetSelectedThumb(m_shownKey);
     const AlbumEntry *album = m_albums.find(m_shownKey);
     if (!album || position < 0 || position >= album->pictures.size())
@@ -459,6 +463,8 @@ void AlbumPage::mnuThumbPreview_Click()
 
 void AlbumPage::mnuThumbRename_Click()
 {
+    if (loadingShown())
+        return;
     if (!m_albums.contains(m_shownKey))
         return;
     const int position = m_albums.GetSelectedThumb(m_shownKey);
@@ -482,6 +488,8 @@ void AlbumPage::mnuThumbRename_Click()
 
 void AlbumPage::mnuThumbOpen_Click()
 {
+    if (loadingShown())
+        return;
     const AlbumEntry *album = m_albums.find(m_shownKey);
     const int position = m_albums.GetSelectedThumb(m_shownKey);
     if (!album || position < 0 || position >= album->pictures.size())
@@ -493,14 +501,18 @@ void AlbumPage::mnuThumbOpen_Click()
         MsgBox(parent, failure, MsgButtons::Ok, MsgIcon::Warning);
 }
 
-void AlbumPage::mnuThumbDelete_Click() { deletePictures(false); }
+void AlbumPage::mnuThumbDelete_Click()
+{
+    if (!loadingShown())
+        deletePictures(false);
+}
 
 void AlbumPage::deleteKey()
 {
     // Only where the toolbar's Delete could be clicked: a stray key must
     // never drop pictures without the question.
     const QAction *button = ToolbarButton(tbAlbum, QStringLiteral("Delete"));
-    if ((picThumbs->hasFocus() || m_view->hasFocus()) && button && button->isEnabled())
+    if (!loadingShown() && (picThumbs->hasFocus() || m_view->hasFocus()) && button && button->isEnabled())
         deletePictures(false);
 }
 
@@ -543,9 +555,12 @@ void AlbumPage::switchMode(QAction *button)
         return;
     }
     TreeNode *node = m_host.Nodes().find(m_shownKey);
-    if (toThumbnails || !node || !m_albums.contains(m_shownKey)) {
-        // Building thumbnails from the rows is the batch loader's work.
+    if (!node || !m_albums.contains(m_shownKey)) {
         button->setChecked(!toThumbnails);
+        return;
+    }
+    if (toThumbnails) {
+        convertToThumbnails();
         return;
     }
     // The album takes the next page index and keeps its note box.
@@ -821,6 +836,12 @@ void AlbumPage::SelectPicture(int position, bool only)
 
 void AlbumPage::tbAlbum_ButtonClick(QAction *button)
 {
+    if (loadingShown()) {
+        // The click toggled the mode button; it shows the mode it was in.
+        if (button == ToolbarButton(tbAlbum, QStringLiteral("PreviewMode")))
+            button->setChecked(!button->isChecked());
+        return;
+    }
     if (sharedButton(button))
         return;
     BusyPointer busy(m_host.DialogParent(), Qt::BusyCursor);
@@ -838,7 +859,65 @@ void AlbumPage::tbAlbum_ButtonClick(QAction *button)
         deletePictures(true);
     else if (key == QLatin1String("PreviewMode"))
         switchMode(button);
-    // New comes with the picture dialogs.
+    else if (key == QLatin1String("New"))
+        mnuThumbNew_Click();
+}
+
+void AlbumPage::mnuThumbNew_Click()
+{
+    if (loadingShown() || GetNodeType(m_host.SelectedKey()) != KindAlbum)
+        return;
+    frmAddPic dialog(m_host, m_host.DialogParent(), nullptr, PicTarget::SelectedAlbum);
+    dialog.exec();
+}
+
+void AlbumPage::AddPicture(const QString &key, const AlbumPicture &picture)
+{
+    TreeNode *node = m_host.Nodes().find(key);
+    if (!node || m_loading.contains(key))
+        return;
+    load(*node);
+    m_albums.UnselectThumbs();
+    const int at = m_albums.appendPicture(key, picture, lngImageCounter);
+    AlbumEntry &album = m_albums.album(key);
+    album.selected = {at};
+}
+
+void AlbumPage::ShowLastPicture()
+{
+    const AlbumEntry *album = m_albums.find(m_shownKey);
+    if (!album || album->pictures.isEmpty())
+        return;
+    if (album->listMode) {
+        SelectPicture(int(album->pictures.size()) - 1, true);
+        return;
+    }
+    applyRange(10, 30);
+    if (fsbAlbumV->isVisible())
+        fsbAlbumV->setValue(fsbAlbumV->maximum());
+}
+
+void AlbumPage::setLoadingAlbum(const QString &key, bool on)
+{
+    if (on)
+        m_loading.insert(key);
+    else
+        m_loading.remove(key);
+}
+
+void AlbumPage::holdAsList(const QString &key, int page)
+{
+    if (page == 0)
+        m_lvAlbum.remove(key);
+    else
+        m_lvAlbum.insert(key, page);
+}
+
+void AlbumPage::convertToThumbnails()
+{
+    auto *loader = new frmReadPic(m_host, m_host.DialogParent());
+    loader->InsertPics({}, true, false);
+    loader->showLoose();
 }
 
 } // namespace cairn
