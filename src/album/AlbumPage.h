@@ -4,13 +4,15 @@
 // An album held as thumbnails is drawn on one painted surface, picThumbs,
 // which draws only the cells on screen and has their pictures decoded by
 // the picture service; an album in list mode also has a page index
-// (lvAlbum) and is shown as a list of titles.
+// (lvAlbum) and is shown as a list, one icon and title a picture, with the
+// chosen row's picture in the preview beside the note box.
 
 #include "album/AlbumStore.h"
 #include "album/PictureService.h"
 #include "pages/PageKind.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QPointer>
 
 #include <memory>
@@ -82,7 +84,11 @@ public:
     AlbumEntry *lvAlbum(int index);
     // Drops the pictures of albums no longer in the tree.
     void RemoveOrphanThumbs();
+    // The list of the shown album in list mode. A row holds the picture's
+    // row key and path under these roles.
     QListWidget *view() const { return m_view; }
+    static constexpr int RowKeyRole = Qt::UserRole;
+    static constexpr int RowPathRole = Qt::UserRole + 1;
     // Selects the shown album's picture at a position (from 0) and scrolls
     // it into view; with only, every other picture is deselected and it
     // becomes the current one.
@@ -150,6 +156,8 @@ public:
 private:
     friend class ThumbSurface;
     void selectionChanged();
+    // Fills the list with the album's pictures, in order.
+    void fillList(AlbumEntry &album);
     AlbumEntry *shownThumbs();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void applyRange(int smallPercent, int largePercent);
@@ -170,6 +178,7 @@ private:
     AlbumStore m_albums;
     QHash<QString, int> m_lvAlbum; // albums in list mode -> their page index
     QListWidget *m_view = nullptr;
+    QIcon m_rowIcon; // the one picture every row shows
     QStackedWidget *m_area = nullptr; // the surface or the list, under the toolbar
     std::unique_ptr<PictureService> m_pictures;
     int m_surfaceHeight = ThumbCell; // picThumbs' height, pane pixels

@@ -352,7 +352,10 @@ private Q_SLOTS:
         QCOMPARE(w.entry().rowKeys, keys);
         QCOMPARE(w.entry().pictures, Pictures(5).pictures);
         QCOMPARE(page.view()->count(), 5);
-        QCOMPARE(page.view()->item(4)->text(), QString("Picture 5"));
+        const QListWidgetItem *last = page.view()->item(4);
+        QCOMPARE(QStringList({last->text(), last->data(AlbumPage::RowKeyRole).toString(),
+                              last->data(AlbumPage::RowPathRole).toString()}),
+                 QStringList({"Picture 5", keys.last(), "/nowhere/5.jpg"}));
         QCOMPARE(w.entry("Album2").thumbs.size(), 2);
         QVERIFY(programState().Saved);
 
