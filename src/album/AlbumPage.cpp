@@ -557,7 +557,10 @@ void AlbumPage::switchMode(QAction *button)
     // The album takes the next page index and keeps its note box.
     NodeTag tag;
     NodeTag::parse(node->Tag(), &tag);
-    tag.page = int(++counter());
+    // The next index no list album holds (a damaged file may hold it).
+    do
+        tag.page = int(++counter());
+    while (holdsIndex(tag.page));
     tag.low = true;
     node->setTag(tag.toString());
     m_lvAlbum.insert(m_shownKey, tag.page);
@@ -645,10 +648,23 @@ bool AlbumPage::reading(DocNode &stored, bool lowMemory)
     return true;
 }
 
+bool AlbumPage::holdsIndex(int index) const
+{
+    return std::any_of(m_lvAlbum.cbegin(), m_lvAlbum.cend(), [index](int held) { return held == index; });
+}
+
 AlbumEntry *AlbumPage::lvAlbum(int index)
 {
-    const QString key = index == 0 ? QString() : m_lvAlbum.key(index);
-    return key.isEmpty() ? nullptr : &m_albums.album(key);
+    // A damaged file can give two albums one index: the shown album answers
+    // for its own, else the first made. Commands reach albums by key.
+    if (index == 0)
+        return nullptr;
+    if (m_lvAlbum.value(m_shownKey) == index)
+        return &m_albums.album(m_shownKey);
+    for (const QString &key : m_albums.keys())
+        if (m_lvAlbum.value(key) == index)
+            return &m_albums.album(key);
+    return nullptr;
 }
 
 void AlbumPage::show(TreeNode &node)

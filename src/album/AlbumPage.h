@@ -40,7 +40,7 @@ public:
     long kind() const override;
     QWidget *page() const override { return PicAlbum; }
     NodeBody newBody() const override { return NodeBody(AlbumBody()); }
-    bool holdsIndex(int index) const override { return !m_lvAlbum.key(index).isEmpty(); }
+    bool holdsIndex(int index) const override;
 
     void load(TreeNode &node) override;
     void show(TreeNode &node) override;
@@ -81,6 +81,7 @@ public:
     AlbumStore &store() { return m_albums; }
     // The album in list mode with page index k, while it is made. The name
     // is the design's page array; it gives the album's entry, not a widget.
+    // Where two albums hold one index, the shown one answers for it.
     AlbumEntry *lvAlbum(int index);
     // Drops the pictures of albums no longer in the tree.
     void RemoveOrphanThumbs();
