@@ -8,6 +8,7 @@
 #include "album/frmRename.h"
 #include "album/mdlMemory.h"
 #include "album/tprThumb.h"
+#include "icons/Icons.h"
 #include "pages/PageHost.h"
 #include "pages/ProgramState.h"
 #include "platform/BusyPointer.h"
@@ -101,11 +102,16 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
     preview->setCheckable(true);
     preview->setChecked(true);
     connect(tbAlbum, &QToolBar::actionTriggered, this, &AlbumPage::tbAlbum_ButtonClick);
-    // The pictures by title until the thumbnails and the preview come.
+    // The list of an album in list mode: one icon a picture, its title under it.
     m_view = new QListWidget(PicAlbum);
-    m_view->setObjectName(QStringLiteral("lstAlbumTitles"));
+    m_view->setObjectName(QStringLiteral("lvAlbum"));
+    m_view->setViewMode(QListView::IconMode);
+    m_view->setIconSize(QSize(32, 32));
+    m_view->setMovement(QListView::Static);
+    m_view->setResizeMode(QListView::Adjust);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setUniformItemSizes(true);
+    m_rowIcon = QIcon(DrawIcon(QStringLiteral("Image"), 32));
     connect(m_view, &QListWidget::itemSelectionChanged, this, &AlbumPage::selectionChanged);
     connect(m_view, &QListWidget::itemDoubleClicked, this, &AlbumPage::lvAlbum_DblClick);
     m_view->installEventFilter(this);
@@ -566,7 +572,10 @@ void AlbumPage::switchMode(QAction *button)
     // The album takes the next page index and keeps its note box.
     NodeTag tag;
     NodeTag::parse(node->Tag(), &tag);
-    tag.page = int(++counter());
+    // The next index no list album holds (a damaged file may hold it).
+    do
+        tag.page = int(++counter());
+    while (holdsIndex(tag.page));
     tag.low = true;
     node->setTag(tag.toString());
     m_lvAlbum.insert(m_shownKey, tag.page);
@@ -654,10 +663,23 @@ bool AlbumPage::reading(DocNode &stored, bool lowMemory)
     return true;
 }
 
+bool AlbumPage::holdsIndex(int index) const
+{
+    return std::any_of(m_lvAlbum.cbegin(), m_lvAlbum.cend(), [index](int held) { return held == index; });
+}
+
 AlbumEntry *AlbumPage::lvAlbum(int index)
 {
-    const QString key = index == 0 ? QString() : m_lvAlbum.key(index);
-    return key.isEmpty() ? nullptr : &m_albums.album(key);
+    // A damaged file can give two albums one index: the shown album answers
+    // for its own, else the first made. Commands reach albums by key.
+    if (index == 0)
+        return nullptr;
+    if (m_lvAlbum.value(m_shownKey) == index)
+        return &m_albums.album(m_shownKey);
+    for (const QString &key : m_albums.keys())
+        if (m_lvAlbum.value(key) == index)
+            return &m_albums.album(key);
+    return nullptr;
 }
 
 void AlbumPage::show(TreeNode &node)
@@ -673,17 +695,39 @@ void AlbumPage::show(TreeNode &node)
     } else if (album) {
         m_area->setCurrentWidget(m_view);
         fsbAlbumV->hide();
-        for (int i = 0; i < album->pictures.size(); ++i) {
-            auto *item = new QListWidgetItem(album->pictures.at(i).title, m_view);
-            item->setToolTip(album->pictures.at(i).path);
-            item->setSelected(album->selected.contains(i));
-        }
+        fillList(m_albums.album(m_shownKey));
     }
     m_view->blockSignals(false);
     // Down in thumbnail mode, up in list mode.
     ToolbarButton(tbAlbum, QStringLiteral("PreviewMode"))->setChecked(!album || !album->listMode);
     EnableAction(ToolbarButton(tbAlbum, QStringLiteral("Delete")), m_albums.hasSelection(m_shownKey));
     EnableAction(ToolbarButton(tbAlbum, QStringLiteral("DeleteAll")), album && !album->pictures.isEmpty());
+}
+
+void AlbumPage::fillList(AlbumEntry &album)
+{
+    // Every row has its key: pictures that came without one get the next.
+    while (album.rowKeys.size() < album.pictures.size())
+        album.rowKeys.append(QStringLiteral("LI") + QString::number(++lngImageCounter));
+    // Hidden while it fills, so that thousands of rows are laid out once.
+    // A focused list would hand its focus on (to the tree, which would
+    // show its node again): the pane keeps it meanwhile.
+    const bool focused = m_view->hasFocus();
+    if (focused)
+        PicAlbum->setFocus();
+    m_view->hide();
+    for (int i = 0; i < album.pictures.size(); ++i) {
+        const AlbumPicture &picture = album.pictures.at(i);
+        auto *item = new QListWidgetItem(m_rowIcon, picture.title);
+        item->setData(RowKeyRole, album.rowKeys.at(i));
+        item->setData(RowPathRole, picture.path);
+        item->setToolTip(picture.path);
+        m_view->addItem(item);
+        item->setSelected(album.selected.contains(i));
+    }
+    m_view->show();
+    if (focused)
+        m_view->setFocus();
 }
 
 void AlbumPage::selectionChanged()

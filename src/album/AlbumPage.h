@@ -4,13 +4,15 @@
 // An album held as thumbnails is drawn on one painted surface, picThumbs,
 // which draws only the cells on screen and has their pictures decoded by
 // the picture service; an album in list mode also has a page index
-// (lvAlbum) and is shown as a list of titles.
+// (lvAlbum) and is shown as a list, one icon and title a picture, with the
+// chosen row's picture in the preview beside the note box.
 
 #include "album/AlbumStore.h"
 #include "album/PictureService.h"
 #include "pages/PageKind.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QPointer>
 #include <QSet>
 
@@ -39,7 +41,7 @@ public:
     long kind() const override;
     QWidget *page() const override { return PicAlbum; }
     NodeBody newBody() const override { return NodeBody(AlbumBody()); }
-    bool holdsIndex(int index) const override { return !m_lvAlbum.key(index).isEmpty(); }
+    bool holdsIndex(int index) const override;
 
     void load(TreeNode &node) override;
     void show(TreeNode &node) override;
@@ -80,10 +82,15 @@ public:
     AlbumStore &store() { return m_albums; }
     // The album in list mode with page index k, while it is made. The name
     // is the design's page array; it gives the album's entry, not a widget.
+    // Where two albums hold one index, the shown one answers for it.
     AlbumEntry *lvAlbum(int index);
     // Drops the pictures of albums no longer in the tree.
     void RemoveOrphanThumbs();
+    // The list of the shown album in list mode. A row holds the picture's
+    // row key and path under these roles.
     QListWidget *view() const { return m_view; }
+    static constexpr int RowKeyRole = Qt::UserRole;
+    static constexpr int RowPathRole = Qt::UserRole + 1;
     // Selects the shown album's picture at a position (from 0) and scrolls
     // it into view; with only, every other picture is deselected and it
     // becomes the current one.
@@ -164,6 +171,8 @@ public:
 private:
     friend class ThumbSurface;
     void selectionChanged();
+    // Fills the list with the album's pictures, in order.
+    void fillList(AlbumEntry &album);
     AlbumEntry *shownThumbs();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void applyRange(int smallPercent, int largePercent);
@@ -188,6 +197,7 @@ private:
     AlbumStore m_albums;
     QHash<QString, int> m_lvAlbum; // albums in list mode -> their page index
     QListWidget *m_view = nullptr;
+    QIcon m_rowIcon; // the one picture every row shows
     QStackedWidget *m_area = nullptr; // the surface or the list, under the toolbar
     std::unique_ptr<PictureService> m_pictures;
     int m_surfaceHeight = ThumbCell; // picThumbs' height, pane pixels
