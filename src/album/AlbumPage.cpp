@@ -2,10 +2,13 @@
 
 #include "album/FullSize.h"
 #include "album/frmAlbumPro.h"
+#include "album/frmAddPic.h"
 #include "album/frmFull.h"
+#include "album/frmReadPic.h"
 #include "album/frmRename.h"
 #include "album/mdlMemory.h"
 #include "album/tprThumb.h"
+#include "icons/Icons.h"
 #include "pages/PageHost.h"
 #include "pages/ProgramState.h"
 #include "platform/BusyPointer.h"
@@ -99,11 +102,16 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
     preview->setCheckable(true);
     preview->setChecked(true);
     connect(tbAlbum, &QToolBar::actionTriggered, this, &AlbumPage::tbAlbum_ButtonClick);
-    // The pictures by title until the thumbnails and the preview come.
+    // The list of an album in list mode: one icon a picture, its title under it.
     m_view = new QListWidget(PicAlbum);
-    m_view->setObjectName(QStringLiteral("lstAlbumTitles"));
+    m_view->setObjectName(QStringLiteral("lvAlbum"));
+    m_view->setViewMode(QListView::IconMode);
+    m_view->setIconSize(QSize(32, 32));
+    m_view->setMovement(QListView::Static);
+    m_view->setResizeMode(QListView::Adjust);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setUniformItemSizes(true);
+    m_rowIcon = QIcon(DrawIcon(QStringLiteral("Image"), 32));
     connect(m_view, &QListWidget::itemSelectionChanged, this, &AlbumPage::selectionChanged);
     connect(m_view, &QListWidget::itemDoubleClicked, this, &AlbumPage::lvAlbum_DblClick);
     m_view->installEventFilter(this);
@@ -141,7 +149,7 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
     connect(mnuThumbRename, &QAction::triggered, this, &AlbumPage::mnuThumbRename_Click);
     connect(mnuThumbOpen, &QAction::triggered, this, &AlbumPage::mnuThumbOpen_Click);
     connect(mnuThumbDelete, &QAction::triggered, this, &AlbumPage::mnuThumbDelete_Click);
-    // The menu's other commands come with the picture dialogs.
+    connect(mnuThumbNew, &QAction::triggered, this, &AlbumPage::mnuThumbNew_Click);
 
     m_pictures = std::make_unique<PictureService>();
     connectPictures();
@@ -448,6 +456,8 @@ void AlbumPage::lvAlbum_KeyPress(QKeyEvent *event)
 
 void AlbumPage::mnuThumbPreview_Click()
 {
+    if (loadingShown())
+        return;
     const int position = m_albums.GetSelectedThumb(m_shownKey);
     const AlbumEntry *album = m_albums.find(m_shownKey);
     if (!album || position < 0 || position >= album->pictures.size())
@@ -459,6 +469,8 @@ void AlbumPage::mnuThumbPreview_Click()
 
 void AlbumPage::mnuThumbRename_Click()
 {
+    if (loadingShown())
+        return;
     if (!m_albums.contains(m_shownKey))
         return;
     const int position = m_albums.GetSelectedThumb(m_shownKey);
@@ -482,6 +494,8 @@ void AlbumPage::mnuThumbRename_Click()
 
 void AlbumPage::mnuThumbOpen_Click()
 {
+    if (loadingShown())
+        return;
     const AlbumEntry *album = m_albums.find(m_shownKey);
     const int position = m_albums.GetSelectedThumb(m_shownKey);
     if (!album || position < 0 || position >= album->pictures.size())
@@ -493,14 +507,18 @@ void AlbumPage::mnuThumbOpen_Click()
         MsgBox(parent, failure, MsgButtons::Ok, MsgIcon::Warning);
 }
 
-void AlbumPage::mnuThumbDelete_Click() { deletePictures(false); }
+void AlbumPage::mnuThumbDelete_Click()
+{
+    if (!loadingShown())
+        deletePictures(false);
+}
 
 void AlbumPage::deleteKey()
 {
     // Only where the toolbar's Delete could be clicked: a stray key must
     // never drop pictures without the question.
     const QAction *button = ToolbarButton(tbAlbum, QStringLiteral("Delete"));
-    if ((picThumbs->hasFocus() || m_view->hasFocus()) && button && button->isEnabled())
+    if (!loadingShown() && (picThumbs->hasFocus() || m_view->hasFocus()) && button && button->isEnabled())
         deletePictures(false);
 }
 
@@ -543,15 +561,21 @@ void AlbumPage::switchMode(QAction *button)
         return;
     }
     TreeNode *node = m_host.Nodes().find(m_shownKey);
-    if (toThumbnails || !node || !m_albums.contains(m_shownKey)) {
-        // Building thumbnails from the rows is the batch loader's work.
+    if (!node || !m_albums.contains(m_shownKey)) {
         button->setChecked(!toThumbnails);
+        return;
+    }
+    if (toThumbnails) {
+        convertToThumbnails();
         return;
     }
     // The album takes the next page index and keeps its note box.
     NodeTag tag;
     NodeTag::parse(node->Tag(), &tag);
-    tag.page = int(++counter());
+    // The next index no list album holds (a damaged file may hold it).
+    do
+        tag.page = int(++counter());
+    while (holdsIndex(tag.page));
     tag.low = true;
     node->setTag(tag.toString());
     m_lvAlbum.insert(m_shownKey, tag.page);
@@ -639,10 +663,23 @@ bool AlbumPage::reading(DocNode &stored, bool lowMemory)
     return true;
 }
 
+bool AlbumPage::holdsIndex(int index) const
+{
+    return std::any_of(m_lvAlbum.cbegin(), m_lvAlbum.cend(), [index](int held) { return held == index; });
+}
+
 AlbumEntry *AlbumPage::lvAlbum(int index)
 {
-    const QString key = index == 0 ? QString() : m_lvAlbum.key(index);
-    return key.isEmpty() ? nullptr : &m_albums.album(key);
+    // A damaged file can give two albums one index: the shown album answers
+    // for its own, else the first made. Commands reach albums by key.
+    if (index == 0)
+        return nullptr;
+    if (m_lvAlbum.value(m_shownKey) == index)
+        return &m_albums.album(m_shownKey);
+    for (const QString &key : m_albums.keys())
+        if (m_lvAlbum.value(key) == index)
+            return &m_albums.album(key);
+    return nullptr;
 }
 
 void AlbumPage::show(TreeNode &node)
@@ -658,17 +695,39 @@ void AlbumPage::show(TreeNode &node)
     } else if (album) {
         m_area->setCurrentWidget(m_view);
         fsbAlbumV->hide();
-        for (int i = 0; i < album->pictures.size(); ++i) {
-            auto *item = new QListWidgetItem(album->pictures.at(i).title, m_view);
-            item->setToolTip(album->pictures.at(i).path);
-            item->setSelected(album->selected.contains(i));
-        }
+        fillList(m_albums.album(m_shownKey));
     }
     m_view->blockSignals(false);
     // Down in thumbnail mode, up in list mode.
     ToolbarButton(tbAlbum, QStringLiteral("PreviewMode"))->setChecked(!album || !album->listMode);
     EnableAction(ToolbarButton(tbAlbum, QStringLiteral("Delete")), m_albums.hasSelection(m_shownKey));
     EnableAction(ToolbarButton(tbAlbum, QStringLiteral("DeleteAll")), album && !album->pictures.isEmpty());
+}
+
+void AlbumPage::fillList(AlbumEntry &album)
+{
+    // Every row has its key: pictures that came without one get the next.
+    while (album.rowKeys.size() < album.pictures.size())
+        album.rowKeys.append(QStringLiteral("LI") + QString::number(++lngImageCounter));
+    // Hidden while it fills, so that thousands of rows are laid out once.
+    // A focused list would hand its focus on (to the tree, which would
+    // show its node again): the pane keeps it meanwhile.
+    const bool focused = m_view->hasFocus();
+    if (focused)
+        PicAlbum->setFocus();
+    m_view->hide();
+    for (int i = 0; i < album.pictures.size(); ++i) {
+        const AlbumPicture &picture = album.pictures.at(i);
+        auto *item = new QListWidgetItem(m_rowIcon, picture.title);
+        item->setData(RowKeyRole, album.rowKeys.at(i));
+        item->setData(RowPathRole, picture.path);
+        item->setToolTip(picture.path);
+        m_view->addItem(item);
+        item->setSelected(album.selected.contains(i));
+    }
+    m_view->show();
+    if (focused)
+        m_view->setFocus();
 }
 
 void AlbumPage::selectionChanged()
@@ -821,6 +880,12 @@ void AlbumPage::SelectPicture(int position, bool only)
 
 void AlbumPage::tbAlbum_ButtonClick(QAction *button)
 {
+    if (loadingShown()) {
+        // The click toggled the mode button; it shows the mode it was in.
+        if (button == ToolbarButton(tbAlbum, QStringLiteral("PreviewMode")))
+            button->setChecked(!button->isChecked());
+        return;
+    }
     if (sharedButton(button))
         return;
     BusyPointer busy(m_host.DialogParent(), Qt::BusyCursor);
@@ -838,7 +903,65 @@ void AlbumPage::tbAlbum_ButtonClick(QAction *button)
         deletePictures(true);
     else if (key == QLatin1String("PreviewMode"))
         switchMode(button);
-    // New comes with the picture dialogs.
+    else if (key == QLatin1String("New"))
+        mnuThumbNew_Click();
+}
+
+void AlbumPage::mnuThumbNew_Click()
+{
+    if (loadingShown() || GetNodeType(m_host.SelectedKey()) != KindAlbum)
+        return;
+    frmAddPic dialog(m_host, m_host.DialogParent(), nullptr, PicTarget::SelectedAlbum);
+    dialog.exec();
+}
+
+void AlbumPage::AddPicture(const QString &key, const AlbumPicture &picture)
+{
+    TreeNode *node = m_host.Nodes().find(key);
+    if (!node || m_loading.contains(key))
+        return;
+    load(*node);
+    m_albums.UnselectThumbs();
+    const int at = m_albums.appendPicture(key, picture, lngImageCounter);
+    AlbumEntry &album = m_albums.album(key);
+    album.selected = {at};
+}
+
+void AlbumPage::ShowLastPicture()
+{
+    const AlbumEntry *album = m_albums.find(m_shownKey);
+    if (!album || album->pictures.isEmpty())
+        return;
+    if (album->listMode) {
+        SelectPicture(int(album->pictures.size()) - 1, true);
+        return;
+    }
+    applyRange(10, 30);
+    if (fsbAlbumV->isVisible())
+        fsbAlbumV->setValue(fsbAlbumV->maximum());
+}
+
+void AlbumPage::setLoadingAlbum(const QString &key, bool on)
+{
+    if (on)
+        m_loading.insert(key);
+    else
+        m_loading.remove(key);
+}
+
+void AlbumPage::holdAsList(const QString &key, int page)
+{
+    if (page == 0)
+        m_lvAlbum.remove(key);
+    else
+        m_lvAlbum.insert(key, page);
+}
+
+void AlbumPage::convertToThumbnails()
+{
+    auto *loader = new frmReadPic(m_host, m_host.DialogParent());
+    loader->InsertPics({}, true, false);
+    loader->showLoose();
 }
 
 } // namespace cairn

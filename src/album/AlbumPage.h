@@ -4,14 +4,17 @@
 // An album held as thumbnails is drawn on one painted surface, picThumbs,
 // which draws only the cells on screen and has their pictures decoded by
 // the picture service; an album in list mode also has a page index
-// (lvAlbum) and is shown as a list of titles.
+// (lvAlbum) and is shown as a list, one icon and title a picture, with the
+// chosen row's picture in the preview beside the note box.
 
 #include "album/AlbumStore.h"
 #include "album/PictureService.h"
 #include "pages/PageKind.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
 
@@ -38,7 +41,7 @@ public:
     long kind() const override;
     QWidget *page() const override { return PicAlbum; }
     NodeBody newBody() const override { return NodeBody(AlbumBody()); }
-    bool holdsIndex(int index) const override { return !m_lvAlbum.key(index).isEmpty(); }
+    bool holdsIndex(int index) const override;
 
     void load(TreeNode &node) override;
     void show(TreeNode &node) override;
@@ -79,10 +82,15 @@ public:
     AlbumStore &store() { return m_albums; }
     // The album in list mode with page index k, while it is made. The name
     // is the design's page array; it gives the album's entry, not a widget.
+    // Where two albums hold one index, the shown one answers for it.
     AlbumEntry *lvAlbum(int index);
     // Drops the pictures of albums no longer in the tree.
     void RemoveOrphanThumbs();
+    // The list of the shown album in list mode. A row holds the picture's
+    // row key and path under these roles.
     QListWidget *view() const { return m_view; }
+    static constexpr int RowKeyRole = Qt::UserRole;
+    static constexpr int RowPathRole = Qt::UserRole + 1;
     // Selects the shown album's picture at a position (from 0) and scrolls
     // it into view; with only, every other picture is deselected and it
     // becomes the current one.
@@ -140,6 +148,19 @@ public:
     void mnuThumbDelete_Click();
     // The Delete key on the surface or the list asks as the toolbar's Delete.
     void deleteKey() override;
+    // Insert on the album page, "Add new" and the toolbar's New: the picture
+    // dialog, modal, for the selected album.
+    void insertKey() override { mnuThumbNew_Click(); }
+    void mnuThumbNew_Click();
+    // Adds a picture at the end of an album as the only selected one: no
+    // other thumbnail of any album stays selected.
+    void AddPicture(const QString &key, const AlbumPicture &picture);
+    // Brings the shown album's last picture into view.
+    void ShowLastPicture();
+    // The batch loader works on the album: its commands do nothing meanwhile.
+    void setLoadingAlbum(const QString &key, bool on);
+    // The album is held as a list under a page index (0: no longer).
+    void holdAsList(const QString &key, int page);
     // The album properties dialog for an album node.
     void showProperties(const QString &key) override;
     // Shows FullPicPath in the full-size window, closing a visible one first:
@@ -150,6 +171,8 @@ public:
 private:
     friend class ThumbSurface;
     void selectionChanged();
+    // Fills the list with the album's pictures, in order.
+    void fillList(AlbumEntry &album);
     AlbumEntry *shownThumbs();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void applyRange(int smallPercent, int largePercent);
@@ -166,10 +189,15 @@ private:
     int thumbAt(const QPoint &point) const;
     PictureKey keyOf(const QString &path) const;
     void connectPictures();
+    // The shown album is being loaded.
+    bool loadingShown() const { return m_loading.contains(m_shownKey); }
+    // "PreviewMode" from a list: the loader makes the rows thumbnails, without blocking.
+    void convertToThumbnails();
 
     AlbumStore m_albums;
     QHash<QString, int> m_lvAlbum; // albums in list mode -> their page index
     QListWidget *m_view = nullptr;
+    QIcon m_rowIcon; // the one picture every row shows
     QStackedWidget *m_area = nullptr; // the surface or the list, under the toolbar
     std::unique_ptr<PictureService> m_pictures;
     int m_surfaceHeight = ThumbCell; // picThumbs' height, pane pixels
@@ -177,6 +205,7 @@ private:
     QString m_shownKey;
     QPointer<frmFull> m_full;
     int m_thumbAlbumsRead = 0; // albums read as thumbnails since the document was closed
+    QSet<QString> m_loading;   // albums the batch loader works on
 };
 
 } // namespace cairn

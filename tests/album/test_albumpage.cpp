@@ -37,7 +37,7 @@ struct AlbumWindow : MainWindow {
 
     // Opens a document whose root holds albums of these sizes, Album1 first,
     // with pictures decoded by a counting decoder; shows the first album.
-    explicit AlbumWindow(QList<int> sizes, const QSize &paneSize = {500, 400})
+    explicit AlbumWindow(QList<int> sizes, const QSize &paneSize = {500, 400}, const QStringList &tags = {})
     {
         albums().usePictureDecoder([this](const QString &path, int) {
             QMutexLocker lock(&mutex);
@@ -50,7 +50,8 @@ struct AlbumWindow : MainWindow {
         d.nodes.append(DocNode{RootKey, "", "Store", "Normal", "0,1", "", {}});
         for (int i = 0; i < sizes.size(); ++i)
             d.nodes.append(DocNode{QString("Album%1").arg(i + 1), RootKey, "Trip", "NewAlbum",
-                                   QString("%1,%2").arg(i + 1).arg(i + 2), "", NodeBody(Pictures(sizes[i]))});
+                                   tags.value(i, QString("%1,%2").arg(i + 1).arg(i + 2)), "",
+                                   NodeBody(Pictures(sizes[i]))});
         OpenWritten(main, dir, "albums.cnh", d);
         main.show();
         main.SelectNode("Album1");
@@ -352,7 +353,10 @@ private Q_SLOTS:
         QCOMPARE(w.entry().rowKeys, keys);
         QCOMPARE(w.entry().pictures, Pictures(5).pictures);
         QCOMPARE(page.view()->count(), 5);
-        QCOMPARE(page.view()->item(4)->text(), QString("Picture 5"));
+        const QListWidgetItem *last = page.view()->item(4);
+        QCOMPARE(QStringList({last->text(), last->data(AlbumPage::RowKeyRole).toString(),
+                              last->data(AlbumPage::RowPathRole).toString()}),
+                 QStringList({"Picture 5", keys.last(), "/nowhere/5.jpg"}));
         QCOMPARE(w.entry("Album2").thumbs.size(), 2);
         QVERIFY(programState().Saved);
 
@@ -371,6 +375,28 @@ private Q_SLOTS:
         });
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(modal);
+    }
+
+    void albumsSharingAPageIndexKeepTheirOwnRows()
+    {
+        // A damaged file gives both list albums page 1.
+        AlbumWindow w({3, 2}, {500, 400}, {"1,2,low", "1,3,low"});
+        AlbumPage &page = w.albums();
+        QCOMPARE(page.view()->count(), 3);
+        w.main.SelectNode("Album2");
+        QCOMPARE(page.view()->count(), 2);
+        QCOMPARE(page.lvAlbum(1), &page.store().album("Album2"));
+        page.view()->item(0)->setSelected(true);
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        page.tbAlbum_ButtonClick(Button(w.main, "tbAlbum", "Delete"));
+        QCOMPARE(page.view()->count(), 1);
+        w.saveAs(w.path("shared.cnh"));
+        Document read;
+        DocumentError error;
+        QVERIFY(ReadDocumentFile(w.path("shared.cnh"), &read, &error));
+        QCOMPARE(read.nodes.at(1).tag + read.nodes.at(2).tag, QString("1,2,low1,3,low"));
+        QCOMPARE(read.nodes.at(1).body.album().pictures, Pictures(3).pictures);
+        QCOMPARE(read.nodes.at(2).body.album().pictures, Pictures(2).pictures.mid(1));
     }
 
     void renameAndProperties()
