@@ -1,6 +1,7 @@
 #include "album/AlbumPage.h"
 
 #include "album/FullSize.h"
+#include "album/PictureList.h"
 #include "album/frmAlbumPro.h"
 #include "album/frmAddPic.h"
 #include "album/frmFull.h"
@@ -629,6 +630,42 @@ void AlbumPage::ShowFull(bool modal)
 }
 
 long AlbumPage::kind() const { return KindAlbum; }
+
+namespace {
+// The wizard's pictures as the loader reads their titles.
+class WizardPictures final : public PictureList {
+public:
+    explicit WizardPictures(const QList<AlbumPicture> &rows) : m_rows(rows) {}
+    int count() const override { return int(m_rows.size()); }
+    AlbumPicture row(int index) const override { return m_rows.value(index); }
+    int current() const override { return -1; }
+    void remove(int) override {}
+    void insert(int, const QList<AlbumPicture> &) override {}
+    void selectOnly(int) override {}
+
+private:
+    const QList<AlbumPicture> &m_rows;
+};
+} // namespace
+
+void AlbumPage::wizardCreated(const QString &key, const WizardNode &choices)
+{
+    if (choices.pictures.isEmpty() || m_host.SelectedKey() != key)
+        return;
+    QStringList paths;
+    paths.reserve(choices.pictures.size() + 1);
+    paths.append(QString()); // element 0 is never loaded
+    for (const AlbumPicture &picture : choices.pictures)
+        paths.append(picture.path);
+    QString tag;
+    const bool listMode = m_host.GetTagValue(3, tag) != 0;
+    const WizardPictures titles(choices.pictures);
+    // The loader clears the flag when it ends.
+    programState().FromWizard = true;
+    frmReadPic loader(m_host, choices.window ? choices.window : m_host.DialogParent());
+    loader.InsertPics(paths, false, listMode, &titles);
+    loader.exec();
+}
 
 void AlbumPage::load(TreeNode &node)
 {

@@ -41,6 +41,9 @@ public:
     long kind() const override;
     QWidget *page() const override { return PicAlbum; }
     NodeBody newBody() const override { return NodeBody(AlbumBody()); }
+    // The node wizard's new album, selected: the loader brings its
+    // pictures in, modally over the wizard, with the wizard's titles.
+    void wizardCreated(const QString &key, const WizardNode &choices) override;
     bool holdsIndex(int index) const override;
 
     void load(TreeNode &node) override;

@@ -32,9 +32,10 @@ struct WizardNode {
     bool styleChosen = false;  // Note: `style` instead of the default font
     NoteBody style;            // Note: the chosen font and colour
     bool listMode = false;     // Album: held in list mode
-    QList<ListColumn> columns; // List: its fields, definitions as the field list holds them
+    QList<ListColumn> columns; // List: its columns, in order
     QList<AlbumPicture> pictures; // Album: the pictures with their titles
-    QList<LinkRow> links;      // Hyperlink: targets as typed (an address without "mailto:")
+    QList<LinkRow> links;      // Hyperlink: its links as stored ("mailto:" before an address)
+    QWidget *window = nullptr; // the wizard, which the kind's own windows stand over
 };
 
 class PageKind : public QObject {

@@ -21,14 +21,4 @@ HyperBody WizardHyperBody(const QList<LinkRow> &links)
     return body;
 }
 
-QStringList WizardPicturePaths(const QList<AlbumPicture> &pictures)
-{
-    QStringList paths;
-    paths.reserve(pictures.size() + 1);
-    paths.append(QString());
-    for (const AlbumPicture &picture : pictures)
-        paths.append(picture.path);
-    return paths;
-}
-
 } // namespace cairn

@@ -1,12 +1,11 @@
 #pragma once
-// The first contents the node wizard gives a new List, Hyperlink or Album,
-// from the rows of its lists, in row order. Window-free.
+// The first contents the node wizard gives a new List or Hyperlink, from
+// the rows of its lists, in row order. Window-free.
 
 #include "list/FieldRows.h"
 #include "tree/Document.h"
 
 #include <QList>
-#include <QStringList>
 
 namespace cairn {
 
@@ -16,8 +15,5 @@ ListBody WizardListBody(const QList<FieldRow> &fields);
 // A link per row. The wizard keeps an e-mail address bare, so it gets its
 // "mailto:" here; every other target is kept as typed.
 HyperBody WizardHyperBody(const QList<LinkRow> &links);
-// The paths the picture loader takes: element 0 empty, element i the path
-// of picture row i.
-QStringList WizardPicturePaths(const QList<AlbumPicture> &pictures);
 
 } // namespace cairn

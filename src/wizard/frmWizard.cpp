@@ -1,5 +1,7 @@
 #include "wizard/frmWizard.h"
 
+#include "wizard/WizardLists.h"
+
 #include "icons/TreeIcons.h"
 #include "list/FieldListView.h"
 #include "pages/ColourButton.h"
@@ -146,6 +148,7 @@ frmWizard::frmWizard(PageHost &host) : QDialog(host.DialogParent()), m_host(host
     createPages();
     layOut();
     Form_Load();
+    setUpLists();
 }
 
 frmWizard::~frmWizard() { unload(); }
@@ -764,6 +767,7 @@ void frmWizard::cmdFinish_Click()
         }
     }
     choices.listMode = kind == WizAlbum && chkPreview->isChecked();
+    collectContents(choices);
 
     NodeBody body;
     if (!pages->wizardBody(choices, &body)) {

@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -15,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QAction;
 class QRadioButton;
 class QToolBar;
 class QTreeWidget;
@@ -24,7 +27,10 @@ namespace cairn {
 
 class ColourButton;
 class FieldListView;
+class LinkListView;
 class PageHost;
+class PictureListView;
+struct WizardNode;
 
 class frmWizard : public QDialog {
     Q_OBJECT
@@ -112,6 +118,16 @@ public:
     // Every end of the window: Finish, Cancel, Esc and the close box.
     void done(int result) override;
 
+    // --- The item lists (frmWizardLists.cpp) ---
+    void tbButtons_ButtonClick(QAction *button);
+    void tbAlbum_ButtonClick(QAction *button);
+    void tbHyper_ButtonClick(QAction *button);
+    void lvItems_DblClick();
+    void lvAlbum_DblClick();
+    void lvLinks_DblClick();
+    // The pictures toolbar's Delete and Edit, from the rows and the selection.
+    void SetAlbumButtons();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -137,10 +153,24 @@ private:
     WizardSummary summary() const;
     // Resets Step and the wizard flags.
     void unload();
+    // The item lists: columns, keys, handlers and the toolbars' first states.
+    void setUpLists();
+    void SetFieldButtons();
+    void SetLinkButtons();
+    // Moves the selected field one place up (-1) or down (1).
+    void moveField(int by);
+    // Field, picture and link dialogs over this window.
+    void showField(bool edit);
+    void showPicture(bool edit);
+    void showLink(bool edit);
+    // The chosen kind's rows, as Finish hands them to the kind.
+    void collectContents(WizardNode &choices);
 
     PageHost &m_host;
     QGroupBox *m_pages[WizardPageCount] = {};
     double m_scale = 1;
+    std::unique_ptr<PictureListView> m_pictures;
+    std::unique_ptr<LinkListView> m_links;
 };
 
 } // namespace cairn

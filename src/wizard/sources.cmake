@@ -12,4 +12,5 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmTutorial.h
   ${CMAKE_CURRENT_LIST_DIR}/frmWizard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmWizard.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmWizardLists.cpp
 )
