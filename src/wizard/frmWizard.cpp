@@ -279,14 +279,14 @@ void frmWizard::createPages()
         grid->addWidget(cboFontFonts, 0, 1, 1, 2);
         grid->addWidget(lblFontSize, 1, 0);
         grid->addWidget(cboFontSize, 1, 1);
-        grid->addWidget(lblFontForeColor, 2, 0);
-        grid->addWidget(cmdFontForeColor, 2, 1);
         auto *checks = new QHBoxLayout;
         checks->addWidget(chkFontBold);
         checks->addWidget(chkFontItalic);
         checks->addWidget(chkFontUnderline);
         checks->addStretch(1);
-        grid->addLayout(checks, 3, 0, 1, 3);
+        grid->addLayout(checks, 2, 0, 1, 3);
+        grid->addWidget(lblFontForeColor, 3, 0);
+        grid->addWidget(cmdFontForeColor, 3, 1);
         grid->setColumnStretch(2, 1);
         v->addLayout(grid);
         v->addWidget(txtFontSample);

@@ -1,0 +1,83 @@
+#!/bin/sh
+# As a user would, with fresh settings: the node wizard makes a Folder
+# "Trips" with the "Stick Up" icon and a note, then a Note under it in
+# DejaVu Sans, 14, bold and pure red; a word typed in the new note is saved
+# with Ctrl+S and read again. Screenshots of both summaries and both new
+# pages are left in the output folder.
+# Usage: xvfb_wizard.sh <program> <output folder>
+set -eu
+. "$(dirname "$0")/../support/xvfb_helpers.sh"
+xvfb_home "$@"
+node FolderMain "" "New Store" Normal 0,1 > "$doc"
+
+on_display <<'STEPS'
+open_doc
+xdotool windowmove --sync "$main" 0 0 windowsize --sync "$main" 900 600 >/dev/null 2>&1 || true
+click "$main" 40 80
+keys alt+i
+keys w
+window "Node Wizard"
+shot wizard-1-kind
+keys Return
+typed Trips
+keys alt+i
+typed "Stick"
+shot wizard-2-folder-title
+keys Return
+keys Return
+typed "Summer plans"
+keys Return
+shot wizard-3-folder-summary
+keys Return
+gone "Node Wizard"
+focus "$main"
+shot wizard-4-folder-page
+keys alt+i
+keys w
+window "Node Wizard"
+keys Down
+keys Return
+typed Colours
+keys Return
+keys Return
+sleep 1
+window "Node Wizard"
+keys alt+f
+keys alt+n
+typed "DejaVu"
+keys Down
+keys alt+z
+typed "14"
+keys alt+b
+keys Tab Tab Tab space
+window "Select Color"
+keys alt+h ctrl+a
+typed "#ff0000"
+keys Return
+gone "Select Color"
+window "Node Wizard"
+shot wizard-5-note-font
+keys Return
+keys Return
+keys Return
+shot wizard-6-note-summary
+keys Return
+gone "Node Wizard"
+focus "$main"
+click "$main" 450 300
+typed "Hello"
+shot wizard-7-note-page
+stop_program save
+open_doc
+click "$main" 40 80
+keys End
+shot wizard-8-reopened
+stop_program
+STEPS
+
+grep -q "Folder1$s""FolderMain$s""Trips$s""StickUp$s" "$doc" || fail "the folder was not saved with its icon"
+grep -q "Summer plans" "$doc" || fail "the folder's note was not saved"
+grep -q "Note1$s""Folder1$s""Colours$s""NewNote$s" "$doc" || fail "the note was not saved under the folder"
+grep -q "DejaVu Sans$s""True$s""False$s""14$s""False$s""False$s""255$s" "$doc" || fail "the note's font was not saved"
+grep -q "Hello" "$doc" || fail "the word typed was not saved"
+echo "folder and note made by the wizard, saved and read again; screenshots in $out"
