@@ -118,7 +118,7 @@ bool PicLoader::toListMode(const PicJob &job, const QList<AlbumPicture> &before,
         return false;
     if (m_seams.hide)
         m_seams.hide();
-    const int page = int(++m_target.albumCounter());
+    const int page = m_target.nextListIndex();
     // The album's earlier pictures become rows first, then every picture
     // of the job, those already made as thumbnails among them.
     AlbumEntry &entry = album();

@@ -32,6 +32,8 @@ public:
     virtual bool loadAlbum(const QString &key) = 0;
     // The album page counter (lngAlbCounter) and the row key counter.
     virtual long &albumCounter() = 0;
+    // Raises the album page counter to the next index no list album holds.
+    virtual int nextListIndex() = 0;
     virtual long &imageCounter() = 0;
     // The album is held as a list under this page index (0: no longer).
     virtual void holdAsList(const QString &key, int page) = 0;

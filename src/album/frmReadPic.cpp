@@ -19,33 +19,38 @@
 namespace cairn {
 
 namespace {
-
 constexpr int RepaintEvery = 30; // ms between repaints of the progress line
-
-// The album page as the jobs see it.
-class PageTarget final : public PicLoadTarget {
-public:
-    explicit PageTarget(PageHost &host) : m_host(host), m_page(AlbumPage::of(host)) {}
-    AlbumStore &store() override { return m_page.store(); }
-    NodeCollection &nodes() override { return m_host.Nodes(); }
-    bool loadAlbum(const QString &key) override
-    {
-        TreeNode *node = m_host.Nodes().find(key);
-        if (!node || GetNodeType(key) != KindAlbum)
-            return false;
-        m_page.load(*node);
-        return true;
-    }
-    long &albumCounter() override { return m_page.counter(); }
-    long &imageCounter() override { return m_page.lngImageCounter; }
-    void holdAsList(const QString &key, int page) override { m_page.holdAsList(key, page); }
-
-private:
-    PageHost &m_host;
-    AlbumPage &m_page;
-};
-
 } // namespace
+
+AlbumPageTarget::AlbumPageTarget(PageHost &host) : m_host(host), m_page(AlbumPage::of(host)) {}
+
+AlbumStore &AlbumPageTarget::store() { return m_page.store(); }
+
+NodeCollection &AlbumPageTarget::nodes() { return m_host.Nodes(); }
+
+bool AlbumPageTarget::loadAlbum(const QString &key)
+{
+    TreeNode *node = m_host.Nodes().find(key);
+    if (!node || GetNodeType(key) != KindAlbum)
+        return false;
+    m_page.load(*node);
+    return true;
+}
+
+long &AlbumPageTarget::albumCounter() { return m_page.counter(); }
+
+long &AlbumPageTarget::imageCounter() { return m_page.lngImageCounter; }
+
+int AlbumPageTarget::nextListIndex()
+{
+    int page;
+    do
+        page = int(++m_page.counter());
+    while (m_page.holdsIndex(page));
+    return page;
+}
+
+void AlbumPageTarget::holdAsList(const QString &key, int page) { m_page.holdAsList(key, page); }
 
 frmReadPic::frmReadPic(PageHost &host, QWidget *parent) : QDialog(parent), m_host(host), m_page(&AlbumPage::of(host))
 {
@@ -139,7 +144,7 @@ void frmReadPic::showProgress(int value, int maximum, const QString &text)
 void frmReadPic::Timer2_Timer()
 {
     Timer2->stop();
-    PageTarget target(m_host);
+    AlbumPageTarget target(m_host);
     m_loader = std::make_unique<PicLoader>(target, m_key);
     m_loader->CancelLoad = m_cancel;
     PicLoadSeams seams;

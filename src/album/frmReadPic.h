@@ -23,6 +23,23 @@ class BusyPointer;
 class PageHost;
 class PictureList;
 
+// The album page of the main window as the jobs see it.
+class AlbumPageTarget final : public PicLoadTarget {
+public:
+    explicit AlbumPageTarget(PageHost &host);
+    AlbumStore &store() override;
+    NodeCollection &nodes() override;
+    bool loadAlbum(const QString &key) override;
+    long &albumCounter() override;
+    long &imageCounter() override;
+    int nextListIndex() override;
+    void holdAsList(const QString &key, int page) override;
+
+private:
+    PageHost &m_host;
+    AlbumPage &m_page;
+};
+
 class frmReadPic final : public QDialog {
     Q_OBJECT
 
