@@ -76,6 +76,8 @@ void frmWizard::setUpLists()
     connect(lvAlbum, &QTreeWidget::itemDoubleClicked, this, &frmWizard::lvAlbum_DblClick);
     connect(lvLinks, &QTreeWidget::itemDoubleClicked, this, &frmWizard::lvLinks_DblClick);
     // A click, a key or Ctrl+A changes what is selected.
+    connect(lvItems, &QTreeWidget::itemClicked, this, &frmWizard::SetFieldButtons);
+    connect(lvAlbum, &QTreeWidget::itemClicked, this, &frmWizard::SetAlbumButtons);
     connect(lvItems, &QTreeWidget::itemSelectionChanged, this, &frmWizard::SetFieldButtons);
     connect(lvAlbum, &QTreeWidget::itemSelectionChanged, this, &frmWizard::SetAlbumButtons);
     connect(lvLinks, &QTreeWidget::itemSelectionChanged, this, &frmWizard::SetLinkButtons);
