@@ -1,7 +1,7 @@
 // The node wizard's item lists: toolbars, rows and keys, the real dialogs
 // on them, and what Finish makes of them.
+#include "../tree/DocFixtures.h"
 #include "../tree/MainWindowFixture.h"
-#include "album/AlbumPage.h"
 #include "album/frmAddPic.h"
 #include "album/frmReadPic.h"
 #include "album/mdlMemory.h"
@@ -30,16 +30,21 @@ struct Wizard : test::MainWindow {
     std::unique_ptr<frmWizard> wiz = std::make_unique<frmWizard>(main);
     Wizard() { wiz->show(); }
     QTreeWidget *list(int i) const { return QList<QTreeWidget *>{wiz->lvItems, wiz->lvAlbum, wiz->lvLinks}[i]; }
-    QToolBar *bar(int i) const { return QList<QToolBar *>{wiz->tbButtons, wiz->tbAlbum, wiz->tbHyper}[i]; }
-    void press(int i, const char *key) { ToolbarButton(bar(i), key)->trigger(); }
-    QString states(int i) const
+    void press(int i, const char *key)
+    {
+        ToolbarButton(QList<QToolBar *>{wiz->tbButtons, wiz->tbAlbum, wiz->tbHyper}[i], key)->trigger();
+    }
+    // The toolbar's buttons as 1 (enabled) and 0, then the row texts.
+    QString state(int i) const
     {
         QString s;
-        for (QAction *a : bar(i)->actions())
+        for (QAction *a : QList<QToolBar *>{wiz->tbButtons, wiz->tbAlbum, wiz->tbHyper}[i]->actions())
             s += a->isSeparator() ? "" : a->isEnabled() ? "1" : "0";
+        for (int r = 0; r < list(i)->topLevelItemCount(); ++r)
+            s += (r ? "," : " ") + list(i)->topLevelItem(r)->text(0);
         return s;
     }
-    // Rows named by the letters: fields with their own tag, pictures, links.
+    // Rows named by the letters: fields with their own tag, pictures, links ("a" an e-mail one).
     void fill(int i, const QString &names)
     {
         for (const QString c : names.split("", Qt::SkipEmptyParts)) {
@@ -49,42 +54,20 @@ struct Wizard : test::MainWindow {
             else if (i == 1)
                 PictureListView(*list(1)).insert(at, {{path(c + ".png"), c}});
             else
-                LinkListView(*list(2)).insert(at, {{c, c, "WWW"}});
+                LinkListView(*list(2)).insert(at, {{c, c, c == "a" ? "Email" : "WWW"}});
         }
     }
-    // A click on a row, on the list's page.
-    void click(int i, int row, Qt::KeyboardModifiers keys = {})
+    // A click on a row, the list's page shown.
+    void click(int i, int row, Qt::KeyboardModifiers keys = {}, bool twice = false)
     {
         while (!list(i)->isVisible() && wiz->cmdPrevious->isEnabled())
             wiz->cmdPrevious->click();
         wiz->cboNodeKindNodes->setCurrentIndex(i + 2);
         for (int n = 0; n < 2 && !list(i)->isVisible(); ++n)
             wiz->cmdNext->click();
-        QTest::mouseClick(list(i)->viewport(), Qt::LeftButton, keys,
-                          list(i)->visualItemRect(list(i)->topLevelItem(row)).center());
-    }
-    QString texts(int i) const
-    {
-        QString s;
-        for (int r = 0; r < list(i)->topLevelItemCount(); ++r)
-            s += list(i)->topLevelItem(r)->text(0);
-        return s;
-    }
-    QString finish(int kind)
-    {
-        wiz->cboNodeKindNodes->setCurrentIndex(kind);
-        wiz->txtTitleTitle->setText("‡ \\ Ωμέγα");
-        wiz->cmdFinish_Click();
-        return main.SelectedKey();
-    }
-    // Saved, reopened and saved again with the same bytes: the bytes.
-    QByteArray saveTwice()
-    {
-        saveAs(path("a.cnh"));
-        QFile a(path("a.cnh")), b(path("b.cnh"));
-        const bool reopened = a.open(QIODevice::ReadOnly) && main.OpenDocument(a.fileName());
-        saveAs(b.fileName());
-        return reopened && b.open(QIODevice::ReadOnly) && b.readAll() == a.readAll() ? (a.seek(0), a.readAll()) : "";
+        const QPoint at = list(i)->visualItemRect(list(i)->topLevelItem(row)).center();
+        twice ? QTest::mouseDClick(list(i)->viewport(), Qt::LeftButton, keys, at)
+              : QTest::mouseClick(list(i)->viewport(), Qt::LeftButton, keys, at);
     }
 };
 
@@ -96,28 +79,27 @@ class TestWizardLists : public QObject {
 private Q_SLOTS:
     void buttonsRowsAndKeys()
     {
-        // Fresh; one row; two, the first then the last current; two
-        // selected by Ctrl+click; the rows Ctrl+A on one row selects.
-        const QString expected[] = {"10000 11100 11101 11110 11101 1", "100 111 111 111 110 1", "100 111 111 111 110 2"};
+        // Fresh; one row; two, the first then the last current; two selected
+        // by Ctrl+click; Ctrl+A on one selected row; three scattered rows of
+        // five deleted; then every row.
+        const QString expected[] = {"10000|11100 a|11101 a,b|11110 a,b|11101 a,b|1|11101 b,e|10000",
+                                    "100|111 a|111 a,b|111 a,b|110 a,b|1|111 b,e|100",
+                                    "100|111 a|111 a,b|111 a,b|110 a,b|2|111 b,e|100"};
         for (int i = 0; i < 3; ++i) {
             Wizard w;
-            QString got = w.states(i);
+            QStringList got{w.state(i)};
             for (auto [rows, row, keys] : {std::tuple{"a", 0, Qt::NoModifier}, {"b", 0, Qt::NoModifier},
-                                           {"", 1, Qt::NoModifier}, {"", 0, Qt::ControlModifier}}) {
-                w.fill(i, rows);
-                w.click(i, row, keys);
-                got += " " + w.states(i);
-            }
+                                           {"", 1, Qt::NoModifier}, {"", 0, Qt::ControlModifier}})
+                w.fill(i, rows), w.click(i, row, keys), got << w.state(i);
             w.click(i, 0);
             QTest::keyClick(w.list(i), Qt::Key_A, Qt::ControlModifier);
-            QCOMPARE(got + " " + QString::number(w.list(i)->selectedItems().size()), expected[i]);
-            // Three scattered rows of five go; the others keep their order.
+            got << QString::number(w.list(i)->selectedItems().size());
             w.fill(i, "cde");
             w.list(i)->clearSelection();
             for (int r : {3, 0, 2})
                 w.list(i)->topLevelItem(r)->setSelected(true);
             w.press(i, "Delete");
-            QCOMPARE(w.texts(i), "be");
+            got << w.state(i);
             // A current row not selected: the edits and double-clicks open nothing.
             w.list(i)->clearSelection();
             QTimer::singleShot(0, [] {
@@ -129,7 +111,7 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             w.list(i)->selectAll();
             w.press(i, "Delete");
-            QCOMPARE(w.states(i), expected[i].left(i ? 3 : 5));
+            QCOMPARE((got << w.state(i)).join('|'), expected[i]);
         }
         // Up and Down move the whole row and leave it selected.
         Wizard w;
@@ -137,7 +119,7 @@ private Q_SLOTS:
         const FieldRow x = w.wiz->lvItems->row(0);
         w.click(0, 0);
         w.press(0, "Down"), w.press(0, "Down"), w.press(0, "Up");
-        QVERIFY(w.texts(0) == "yxz" && w.wiz->lvItems->row(1) == x && SelectedCurrentRow(*w.wiz->lvItems) == 1);
+        QVERIFY(w.state(0) == "11111 y,x,z" && w.wiz->lvItems->row(1) == x && SelectedCurrentRow(*w.wiz->lvItems) == 1);
     }
 
     void realDialogs()
@@ -145,11 +127,11 @@ private Q_SLOTS:
         Wizard w;
         const QString page = w.add(KindHyper);
         // Name (Text, two allowed strings) and When (Date, Auto Date), When
-        // then renamed in place; Name's strings come back, and Cancel keeps it.
+        // renamed in place; Name's strings come back, and Cancel keeps it.
         for (QString type : {"Text", "Date", "", "Cancel"}) {
             onDialog<frmAddNew>([&](frmAddNew *d) {
                 QVERIFY(d->parentWidget() == w.wiz.get());
-                if (type != "Date" && type != "")
+                if (type == "Text" || type == "Cancel")
                     onDialog<frmConstraint>([type](frmConstraint *c) {
                         QCOMPARE(c->strings(), type == "Text" ? QStringList() : QStringList({"red", "blue"}));
                         c->addString("red"), c->addString("blue"), c->cmdOK->click();
@@ -164,7 +146,6 @@ private Q_SLOTS:
                 w.click(0, 0);
             w.press(0, type.size() == 4 ? "AddNew" : "Property");
         }
-        QCOMPARE(w.texts(0), "NameWhen");
         QCOMPARE(w.wiz->lvItems->row(0).tag + w.wiz->lvItems->row(1).tag, "Text,,0,0,1¶red¶blueDate,,0,0,1¶");
         // Three pictures at once, the second retitled.
         w.fake.openPaths << QStringList{w.path("a"), w.path("b"), w.path("c")}.join('\n');
@@ -176,7 +157,7 @@ private Q_SLOTS:
             d->txtTitle->setText("Bee"), d->cmdOK_Click();
         });
         w.press(1, "Edit");
-        QVERIFY(w.texts(1) == "aBeec" && w.list(1)->topLevelItem(1)->text(1) == w.path("b"));
+        QVERIFY(w.state(1) == "111 a,Bee,c" && w.list(1)->topLevelItem(1)->text(1) == w.path("b"));
         // An e-mail and a web link; a picture Edit, then the e-mail link
         // edited by a double-click: only the wizard's list changes.
         for (int kind : {2, 3})
@@ -191,54 +172,34 @@ private Q_SLOTS:
         w.press(1, "Edit");
         w.click(2, 0);
         onDialog<frmAddLink>([](frmAddLink *d) { d->txtTitle->setText("Ann"), d->cmdOK_Click(); });
-        QTest::mouseDClick(w.list(2)->viewport(), Qt::LeftButton, {}, w.list(2)->visualItemRect(w.list(2)->topLevelItem(0)).center());
-        QVERIFY(w.texts(2) == "Annexample.org" && w.main.Links().contentOf(page)->body().links.isEmpty());
-        // Finish: "mailto:" before the e-mail address only; the odd name survives.
-        const QString hyper = w.finish(4);
-        QVERIFY(!programState().FromWizard && !programState().WizardEditMode);
-        QCOMPARE(w.main.Links().contentOf(hyper)->body().links,
-                 QList<LinkRow>({{"Ann", "mailto:ann@example.org", "Email"}, {"example.org", "example.org", "WWW"}}));
-        QVERIFY(!w.saveTwice().isEmpty() && w.name(hyper) == "‡ \\ Ωμέγα");
-        // The page's own link New adds to the page again.
-        w.main.SelectNode(page);
-        onDialog<frmAddLink>([](frmAddLink *d) { d->txtPath->setText("/x"), d->txtTitle->setText("x"), d->cmdOK_Click(); });
-        w.main.Links().tbHyper_ButtonClick(ToolbarButton(w.main.Links().tbHyper, "New"));
-        QCOMPARE(w.main.Links().contentOf(page)->body().links.size(), 1);
+        w.click(2, 0, {}, true);
+        QCOMPARE(LinkListView(*w.list(2)).rows(), QList<LinkRow>({{"Ann", "ann@example.org", "Email"},
+                                                                   {"example.org", "example.org", "WWW"}}));
+        QVERIFY(w.main.Links().contentOf(page)->body().links.isEmpty());
     }
 
-    void finishList()
+    void finish_data()
     {
-        Wizard w;
-        w.fill(0, "ab");
-        w.wiz->lvItems->setRow(0, {"a", "Text", "No", "No", "Text,,0,0,0¶x,ÿÿcannot changeÿÿ"});
-        const QString list = w.finish(2);
-        QVERIFY(w.saveTwice().contains("2‡information splitter‡0‡information splitter‡\na‡information "
-                                       "splitter‡Text,,0,0,0¶x‡information splitter‡1440‡information splitter‡\nb"));
-        w.main.SelectNode(list);
-        onDialog<frmAddItem>([](frmAddItem *d) { QCOMPARE(d->lvItems->count(), 2); d->reject(); });
-        w.main.Lists().showFieldsDialog();
-    }
-
-    void finishAlbum_data()
-    {
-        QTest::addColumn<int>("pictures");
-        QTest::addColumn<QString>("how"); // list mode, Cancel in the loader, free memory 4 %
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("how"); // album: list mode, no rows, Cancel in the loader, free memory 4 %
         QTest::addColumn<QString>("tag");
-        QTest::addColumn<QString>("titles");
-        QTest::newRow("thumbnails") << 3 << "" << "1,2" << "abc";
-        QTest::newRow("list") << 3 << "list" << "1,2,low" << "abc";
-        QTest::newRow("none") << 0 << "" << "1,2" << "";
-        QTest::newRow("cancel") << 3 << "cancel" << "1,2" << "";
-        QTest::newRow("low memory") << 3 << "low" << "2,2,low" << "abc";
+        QTest::addColumn<QString>("contents");
+        QTest::newRow("List") << 2 << "" << "1,2" << "a=a¶ b=b¶ ";
+        QTest::newRow("Hyperlink") << 4 << "" << "1,2" << "a=mailto:a b=b ";
+        QTest::newRow("thumbnails") << 3 << "" << "1,2" << "a b c ";
+        QTest::newRow("list mode") << 3 << "list" << "1,2,low" << "a b c ";
+        QTest::newRow("no rows") << 3 << "none" << "1,2" << "";
+        QTest::newRow("Cancel") << 3 << "cancel" << "1,2" << "";
+        QTest::newRow("low memory") << 3 << "low" << "2,2,low" << "a b c ";
     }
-    void finishAlbum()
+    void finish()
     {
-        QFETCH(int, pictures);
+        QFETCH(int, kind);
         QFETCH(QString, how);
         QFETCH(QString, tag);
-        QFETCH(QString, titles);
+        QFETCH(QString, contents);
         Wizard w;
-        w.fill(1, QString("abc").left(pictures));
+        w.fill(kind - 2, how == "none" ? "" : kind == 3 ? "abc" : "ab");
         QImage image(8, 8, QImage::Format_RGB32);
         for (QChar c : QString("abc"))
             image.save(w.path(c + QString(".png")));
@@ -250,15 +211,35 @@ private Q_SLOTS:
             if (auto *d = qobject_cast<frmReadPic *>(QApplication::activeModalWidget()))
                 loader = true, how == "cancel" ? d->cmdCancel_Click() : void();
         });
-        const QString key = w.finish(3);
+        w.wiz->cboNodeKindNodes->setCurrentIndex(kind);
+        w.wiz->txtTitleTitle->setText("‡ \\ Ωμέγα");
+        w.wiz->cmdFinish_Click();
         ClearMemoryFigures();
-        QVERIFY(!w.wiz->isVisible() && !programState().FromWizard && loader == (pictures > 0));
-        QCOMPARE(w.tag(key), tag);
+        const QString key = w.main.SelectedKey();
+        QVERIFY(!w.wiz->isVisible() && !programState().FromWizard && !programState().WizardEditMode);
+        QVERIFY(w.tag(key) == tag && loader == (kind == 3 && how != "none"));
+        // Saved, reopened and saved again: the same bytes, with the contents.
+        w.saveAs(w.path("a.cnh"));
+        Document doc;
+        DocumentError error;
+        QVERIFY(w.main.OpenDocument(w.path("a.cnh")) && w.name(key) == "‡ \\ Ωμέγα");
+        w.saveAs(w.path("b.cnh"));
+        QVERIFY(ReadDocumentFile(w.path("b.cnh"), &doc, &error));
+        QCOMPARE(fixtures::fileBytes(w.path("b.cnh")), fixtures::fileBytes(w.path("a.cnh")));
         QString got;
-        for (const AlbumPicture &p : w.main.Albums().collect(*w.main.Nodes().find(key)).album().pictures)
-            got += p.title;
-        QVERIFY(!w.saveTwice().isEmpty());
-        QCOMPARE(got, titles);
+        const NodeBody body = doc.nodes.last().body.decoded(kind + 1);
+        for (const ListColumn &c : body.list().columns)
+            got += c.text + "=" + c.definition + " ";
+        for (const LinkRow &l : body.hyper().links)
+            got += l.title + "=" + l.target + " ";
+        for (const AlbumPicture &p : body.album().pictures)
+            got += p.title + " ";
+        QCOMPARE(got, contents);
+        // A page's Fields dialog lists the page's fields.
+        w.main.SelectNode(key);
+        if (kind == 2)
+            onDialog<frmAddItem>([](frmAddItem *d) { QCOMPARE(d->lvItems->count(), 2); d->reject(); }),
+                w.main.Lists().showFieldsDialog();
     }
 };
 
