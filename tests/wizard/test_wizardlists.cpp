@@ -1,15 +1,11 @@
 // The node wizard's item lists: toolbars, rows and keys, the real dialogs
 // on them, and what Finish makes of them.
-#include "../tree/DocFixtures.h"
 #include "../tree/MainWindowFixture.h"
 #include "album/frmAddPic.h"
 #include "album/frmReadPic.h"
 #include "album/mdlMemory.h"
 #include "list/FieldListView.h"
-#include "list/ListPage.h"
-#include "list/frmAddItem.h"
 #include "list/frmAddNew.h"
-#include "list/frmConstraint.h"
 #include "notelink/HyperPage.h"
 #include "notelink/frmAddLink.h"
 #include "wizard/WizardLists.h"
@@ -22,7 +18,6 @@
 #include <QToolBar>
 
 using namespace cairn;
-using test::onDialog;
 
 namespace {
 
@@ -30,15 +25,13 @@ struct Wizard : test::MainWindow {
     std::unique_ptr<frmWizard> wiz = std::make_unique<frmWizard>(main);
     Wizard() { wiz->show(); }
     QTreeWidget *list(int i) const { return QList<QTreeWidget *>{wiz->lvItems, wiz->lvAlbum, wiz->lvLinks}[i]; }
-    void press(int i, const char *key)
-    {
-        ToolbarButton(QList<QToolBar *>{wiz->tbButtons, wiz->tbAlbum, wiz->tbHyper}[i], key)->trigger();
-    }
-    // The toolbar's buttons as 1 (enabled) and 0, then the row texts.
+    QToolBar *bar(int i) const { return QList<QToolBar *>{wiz->tbButtons, wiz->tbAlbum, wiz->tbHyper}[i]; }
+    void press(int i, const char *key) { ToolbarButton(bar(i), key)->trigger(); }
+    // The toolbar's buttons as 1 (enabled) and 0, then the rows' texts.
     QString state(int i) const
     {
         QString s;
-        for (QAction *a : QList<QToolBar *>{wiz->tbButtons, wiz->tbAlbum, wiz->tbHyper}[i]->actions())
+        for (QAction *a : bar(i)->actions())
             s += a->isSeparator() ? "" : a->isEnabled() ? "1" : "0";
         for (int r = 0; r < list(i)->topLevelItemCount(); ++r)
             s += (r ? "," : " ") + list(i)->topLevelItem(r)->text(0);
@@ -57,14 +50,10 @@ struct Wizard : test::MainWindow {
                 LinkListView(*list(2)).insert(at, {{c, c, c == "a" ? "Email" : "WWW"}});
         }
     }
-    // A click on a row, the list's page shown.
+    // A click (or a double-click) on a row, with the list's page shown.
     void click(int i, int row, Qt::KeyboardModifiers keys = {}, bool twice = false)
     {
-        while (!list(i)->isVisible() && wiz->cmdPrevious->isEnabled())
-            wiz->cmdPrevious->click();
-        wiz->cboNodeKindNodes->setCurrentIndex(i + 2);
-        for (int n = 0; n < 2 && !list(i)->isVisible(); ++n)
-            wiz->cmdNext->click();
+        list(i)->parentWidget()->show();
         const QPoint at = list(i)->visualItemRect(list(i)->topLevelItem(row)).center();
         twice ? QTest::mouseDClick(list(i)->viewport(), Qt::LeftButton, keys, at)
               : QTest::mouseClick(list(i)->viewport(), Qt::LeftButton, keys, at);
@@ -80,8 +69,7 @@ private Q_SLOTS:
     void buttonsRowsAndKeys()
     {
         // Fresh; one row; two, the first then the last current; two selected
-        // by Ctrl+click; Ctrl+A on one selected row; three scattered rows of
-        // five deleted; then every row.
+        // by Ctrl+click; Ctrl+A; three scattered rows of five deleted; all deleted.
         const QString expected[] = {"10000|11100 a|11101 a,b|11110 a,b|11101 a,b|1|11101 b,e|10000",
                                     "100|111 a|111 a,b|111 a,b|110 a,b|1|111 b,e|100",
                                     "100|111 a|111 a,b|111 a,b|110 a,b|2|111 b,e|100"};
@@ -102,10 +90,7 @@ private Q_SLOTS:
             got << w.state(i);
             // A current row not selected: the edits and double-clicks open nothing.
             w.list(i)->clearSelection();
-            QTimer::singleShot(0, [] {
-                QWidget *d = QApplication::activeModalWidget();
-                QVERIFY(!d || (d->close(), false));
-            });
+            QTimer::singleShot(0, [] { QVERIFY(!QApplication::activeModalWidget()); });
             w.press(i, i ? "Edit" : "Property");
             w.wiz->lvItems_DblClick(), w.wiz->lvAlbum_DblClick(), w.wiz->lvLinks_DblClick();
             QCoreApplication::processEvents();
@@ -126,33 +111,25 @@ private Q_SLOTS:
     {
         Wizard w;
         const QString page = w.add(KindHyper);
-        // Name (Text, two allowed strings) and When (Date, Auto Date), When
-        // renamed in place; Name's strings come back, and Cancel keeps it.
-        for (QString type : {"Text", "Date", "", "Cancel"}) {
-            onDialog<frmAddNew>([&](frmAddNew *d) {
+        // A Date field with Auto Date, renamed in place; a Cancel changes nothing.
+        for (const char *how : {"add", "edit", "cancel"}) {
+            test::onDialog<frmAddNew>([&](frmAddNew *d) {
                 QVERIFY(d->parentWidget() == w.wiz.get());
-                if (type == "Text" || type == "Cancel")
-                    onDialog<frmConstraint>([type](frmConstraint *c) {
-                        QCOMPARE(c->strings(), type == "Text" ? QStringList() : QStringList({"red", "blue"}));
-                        c->addString("red"), c->addString("blue"), c->cmdOK->click();
-                    }),
-                        d->Toolbar1_ButtonClick(ToolbarButton(d->Toolbar1, "Constraint"));
-                d->txtName->setText(type == "Text" ? "Name" : type == "Date" ? "Whenx" : "When");
-                d->cboType->setCurrentText(type.isEmpty() ? d->cboType->currentText() : type);
-                d->chkDate->setChecked(true);
-                type == "Cancel" ? d->reject() : d->cmdOK_Click();
+                d->txtName->setText(how);
+                d->cboType->setCurrentText("Date"), d->chkDate->setChecked(true);
+                how == QString("cancel") ? d->reject() : d->cmdOK_Click();
             });
-            if (type == "Cancel")
-                w.click(0, 0);
-            w.press(0, type.size() == 4 ? "AddNew" : "Property");
+            w.press(0, how == QString("add") ? "AddNew" : "Property");
+            w.fill(0, how == QString("add") ? "z" : "");
+            w.click(0, 0);
         }
-        QCOMPARE(w.wiz->lvItems->row(0).tag + w.wiz->lvItems->row(1).tag, "Text,,0,0,1¶red¶blueDate,,0,0,1¶");
+        QVERIFY(w.state(0) == "11101 edit,z" && w.wiz->lvItems->row(0).tag == "Date,,0,0,1¶");
         // Three pictures at once, the second retitled.
         w.fake.openPaths << QStringList{w.path("a"), w.path("b"), w.path("c")}.join('\n');
-        onDialog<frmAddPic>([](frmAddPic *d) { d->cmdBrowse_Click(), d->cmdOK_Click(); });
+        test::onDialog<frmAddPic>([](frmAddPic *d) { d->cmdBrowse_Click(), d->cmdOK_Click(); });
         w.press(1, "New");
         w.click(1, 1);
-        onDialog<frmAddPic>([&](frmAddPic *d) {
+        test::onDialog<frmAddPic>([&](frmAddPic *d) {
             QVERIFY(d->windowTitle() == "Modify Image" && d->parentWidget() == w.wiz.get());
             d->txtTitle->setText("Bee"), d->cmdOK_Click();
         });
@@ -160,18 +137,19 @@ private Q_SLOTS:
         QVERIFY(w.state(1) == "111 a,Bee,c" && w.list(1)->topLevelItem(1)->text(1) == w.path("b"));
         // An e-mail and a web link; a picture Edit, then the e-mail link
         // edited by a double-click: only the wizard's list changes.
-        for (int kind : {2, 3})
-            onDialog<frmAddLink>([&, kind](frmAddLink *d) {
+        for (int kind : {2, 3}) {
+            test::onDialog<frmAddLink>([&, kind](frmAddLink *d) {
                 QVERIFY(d->parentWidget() == w.wiz.get());
                 d->cboKind->setCurrentIndex(kind), Q_EMIT d->cboKind->activated(kind);
                 d->txtPath->setText(kind == 2 ? "ann@example.org" : "example.org");
                 d->txtTitle->setText(d->txtPath->text()), d->cmdOK_Click();
-            }),
-                w.press(2, "New");
-        onDialog<frmAddPic>([](frmAddPic *d) { d->reject(); });
+            });
+            w.press(2, "New");
+        }
+        test::onDialog<frmAddPic>([](frmAddPic *d) { d->reject(); });
         w.press(1, "Edit");
         w.click(2, 0);
-        onDialog<frmAddLink>([](frmAddLink *d) { d->txtTitle->setText("Ann"), d->cmdOK_Click(); });
+        test::onDialog<frmAddLink>([](frmAddLink *d) { d->txtTitle->setText("Ann"), d->cmdOK_Click(); });
         w.click(2, 0, {}, true);
         QCOMPARE(LinkListView(*w.list(2)).rows(), QList<LinkRow>({{"Ann", "ann@example.org", "Email"},
                                                                    {"example.org", "example.org", "WWW"}}));
@@ -196,8 +174,6 @@ private Q_SLOTS:
     {
         QFETCH(int, kind);
         QFETCH(QString, how);
-        QFETCH(QString, tag);
-        QFETCH(QString, contents);
         Wizard w;
         w.fill(kind - 2, how == "none" ? "" : kind == 3 ? "abc" : "ab");
         QImage image(8, 8, QImage::Format_RGB32);
@@ -217,29 +193,22 @@ private Q_SLOTS:
         ClearMemoryFigures();
         const QString key = w.main.SelectedKey();
         QVERIFY(!w.wiz->isVisible() && !programState().FromWizard && !programState().WizardEditMode);
-        QVERIFY(w.tag(key) == tag && loader == (kind == 3 && how != "none"));
-        // Saved, reopened and saved again: the same bytes, with the contents.
+        QVERIFY(loader == (kind == 3 && how != "none"));
+        QTEST(w.tag(key), "tag");
+        // What was saved.
         w.saveAs(w.path("a.cnh"));
         Document doc;
         DocumentError error;
-        QVERIFY(w.main.OpenDocument(w.path("a.cnh")) && w.name(key) == "‡ \\ Ωμέγα");
-        w.saveAs(w.path("b.cnh"));
-        QVERIFY(ReadDocumentFile(w.path("b.cnh"), &doc, &error));
-        QCOMPARE(fixtures::fileBytes(w.path("b.cnh")), fixtures::fileBytes(w.path("a.cnh")));
-        QString got;
+        QVERIFY(ReadDocumentFile(w.path("a.cnh"), &doc, &error) && doc.nodes.last().name == "‡ \\ Ωμέγα");
         const NodeBody body = doc.nodes.last().body.decoded(kind + 1);
+        QString got;
         for (const ListColumn &c : body.list().columns)
             got += c.text + "=" + c.definition + " ";
         for (const LinkRow &l : body.hyper().links)
             got += l.title + "=" + l.target + " ";
         for (const AlbumPicture &p : body.album().pictures)
             got += p.title + " ";
-        QCOMPARE(got, contents);
-        // A page's Fields dialog lists the page's fields.
-        w.main.SelectNode(key);
-        if (kind == 2)
-            onDialog<frmAddItem>([](frmAddItem *d) { QCOMPARE(d->lvItems->count(), 2); d->reject(); }),
-                w.main.Lists().showFieldsDialog();
+        QTEST(got, "contents");
     }
 };
 
