@@ -48,7 +48,8 @@ const QStringList FontSizeItems = {QStringLiteral("8"),  QStringLiteral("10"), Q
                                    QStringLiteral("18"), QStringLiteral("24"), QStringLiteral("26")};
 constexpr int TenPoint = 1;
 
-const QString WizardKeyRole = QStringLiteral("key");
+// A copy item whose children are made.
+constexpr int RoleBuilt = Qt::UserRole + 1;
 
 // A side picture: a band of blue with the step's number large in it, or a
 // check mark for the end (0).
@@ -342,6 +343,7 @@ void frmWizard::createPages()
         v->addWidget(lblNodeNodes);
         v->addWidget(tvNodeNodes, 1);
     }
+    connect(tvNodeNodes, &QTreeWidget::itemExpanded, this, &frmWizard::buildCopy);
 
     // Note page
     fraNote = newPage(this, "fraNote", QStringLiteral("Adding a note"));
@@ -432,30 +434,15 @@ void frmWizard::Form_Load()
     m_host.ToolTips(programState().ShowTooltip, true, false, false, false);
     lblNodeKindInfo->setText(WizardIntroText());
 
-    // The tree copy: the root first, then every node in the main tree's
-    // index order under its parent, so a node has the same index in both.
-    tvNodeNodes->setUpdatesEnabled(false);
-    QHash<QString, QTreeWidgetItem *> items;
-    const QList<WizardTreeRow> rows = WizardTreeRows(m_host.Nodes());
-    items.reserve(rows.size());
-    for (const WizardTreeRow &row : rows) {
-        QTreeWidgetItem *parent = row.parentKey.isEmpty() ? nullptr : items.value(row.parentKey);
-        if (!row.parentKey.isEmpty() && !parent)
-            continue;
-        auto *item = new QTreeWidgetItem(QStringList(row.text));
-        item->setData(0, Qt::UserRole, row.key);
-        item->setIcon(0, TreeIcon(row.image));
-        if (parent)
-            parent->addChild(item);
-        else
-            tvNodeNodes->addTopLevelItem(item);
-        items.insert(row.key, item);
-    }
+    // The tree copy: the root, expanded. The main tree cannot change while
+    // the wizard is open, so the items below a node are made when it is
+    // first expanded, as in the main tree, and a large document costs no
+    // more than what is shown.
+    buildCopy(nullptr);
     if (QTreeWidgetItem *root = tvNodeNodes->topLevelItem(0))
         root->setExpanded(true);
     tvNodeNodes->setCurrentItem(nullptr);
     tvNodeNodes->clearSelection();
-    tvNodeNodes->setUpdatesEnabled(true);
 
     for (const WizardIcon &icon : WizardIcons())
         imgcboTitleIcon->addItem(LargeNodeIcon(icon.name), icon.caption, icon.name);
@@ -639,26 +626,42 @@ void frmWizard::enterFinish()
     cmdFinish->setFocus();
 }
 
-QTreeWidgetItem *frmWizard::copyItem(const QString &key) const
+void frmWizard::buildCopy(QTreeWidgetItem *parent)
 {
-    // Indexes agree between the two trees, so the copy is searched by the
-    // path from the root rather than item by item.
+    if (parent && parent->data(0, RoleBuilt).toBool())
+        return;
+    const QString parentKey = parent ? parent->data(0, Qt::UserRole).toString() : QString();
+    const QList<WizardTreeRow> rows = WizardTreeRows(m_host.Nodes(), parentKey);
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const WizardTreeRow &row : rows) {
+        auto *item = new QTreeWidgetItem(QStringList(row.text));
+        item->setData(0, Qt::UserRole, row.key);
+        item->setIcon(0, TreeIcon(row.image));
+        item->setChildIndicatorPolicy(row.hasChildren ? QTreeWidgetItem::ShowIndicator
+                                                      : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        items.append(item);
+    }
+    if (parent) {
+        parent->setData(0, RoleBuilt, true);
+        parent->addChildren(items);
+    } else {
+        tvNodeNodes->addTopLevelItems(items);
+    }
+}
+
+QTreeWidgetItem *frmWizard::copyItem(const QString &key)
+{
     const NodeCollection &nodes = m_host.Nodes();
     QStringList path;
     for (const TreeNode *node = nodes.find(key); node; node = nodes.find(node->ParentKey()))
         path.prepend(node->Key());
-    QTreeWidgetItem *item = nullptr;
-    for (const QString &step : std::as_const(path)) {
-        QTreeWidgetItem *found = nullptr;
-        const int count = item ? item->childCount() : tvNodeNodes->topLevelItemCount();
-        for (int i = 0; i < count && !found; ++i) {
-            QTreeWidgetItem *child = item ? item->child(i) : tvNodeNodes->topLevelItem(i);
-            if (child->data(0, Qt::UserRole).toString() == step)
-                found = child;
-        }
-        if (!found)
-            return item;
-        item = found;
+    QTreeWidgetItem *item = path.isEmpty() ? nullptr : tvNodeNodes->topLevelItem(0);
+    for (int i = 1; item && i < path.size(); ++i) {
+        // The copy lists a node's children in the main tree's order.
+        buildCopy(item);
+        const int position = int(nodes.find(path[i - 1])->Children.indexOf(path[i]));
+        item = item->child(position);
     }
     return item;
 }

@@ -130,7 +130,10 @@ private:
     // The installed fonts in cboFontFonts: "Arial" chosen when there is one.
     void fillFonts();
     void enableFontStyle(bool on);
-    QTreeWidgetItem *copyItem(const QString &key) const;
+    // The copy's item of a node, made with the items above it when needed.
+    QTreeWidgetItem *copyItem(const QString &key);
+    // Makes the items under a copy item the first time it is expanded.
+    void buildCopy(QTreeWidgetItem *parent);
     // Selects a copy node and makes it visible.
     void selectCopy(QTreeWidgetItem *item);
     // What the finish summary reads of the pages.

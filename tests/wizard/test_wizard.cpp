@@ -222,6 +222,7 @@ private Q_SLOTS:
         QStringList copy, tree;
         w.walk(0, PageNode);
         for (QTreeWidgetItemIterator it(w.wiz->tvNodeNodes); *it; ++it) {
+            (*it)->setExpanded(true);
             const QString key = (*it)->data(0, Qt::UserRole).toString();
             const TreeNode *node = w.main.Nodes().find(key);
             QVERIFY(node && (*it)->icon(0).cacheKey() == TreeIcon(node->Image()).cacheKey());
