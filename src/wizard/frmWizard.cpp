@@ -28,11 +28,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace cairn {
 
@@ -111,6 +114,32 @@ QIcon helpIcon(int side)
     p.setPen(QColor(0x1f, 0x4e, 0x8c));
     p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QStringLiteral("?"));
     return QIcon(picture);
+}
+
+// Lays the page out at its size and gives every wrapped label the height
+// its text takes at the width it gets, which a page's layout would not
+// keep to by itself (no more, so the space left stays below the texts);
+// the height the page needs.
+int fitPage(QGroupBox *frame)
+{
+    QLayout *layout = frame->layout();
+    const QList<QLabel *> labels = frame->findChildren<QLabel *>();
+    for (int pass = 0; pass < 2; ++pass) {
+        layout->invalidate();
+        layout->activate();
+        for (QLabel *label : labels) {
+            if (!label->wordWrap() || qobject_cast<QScrollArea *>(label->parentWidget()->parentWidget()))
+                continue;
+            // The label's measure keeps to its own limits, so they go first.
+            const int width = label->contentsRect().width();
+            label->setMinimumHeight(0);
+            label->setMaximumHeight(QWIDGETSIZE_MAX);
+            label->setFixedHeight(label->text().isEmpty() ? 0 : label->heightForWidth(width));
+        }
+    }
+    layout->invalidate();
+    layout->activate();
+    return layout->totalMinimumSize().height();
 }
 
 QLabel *wrapped(const QString &text, QWidget *parent, const char *name)
@@ -313,11 +342,15 @@ void frmWizard::createPages()
                            fraAlbum, "lblAlbumInfo");
     tbAlbum = NewPageToolbar(fraAlbum, QStringLiteral("tbAlbum"), {"New", "Delete", "Edit"});
     lvAlbum = named(new QTreeWidget(fraAlbum), "lvAlbum");
+    lvAlbum->setHeaderLabels({QStringLiteral("Image title"), QStringLiteral("Image path")});
+    lvAlbum->setRootIsDecorated(false);
     fraLinks = newPage(this, "fraLinks", QStringLiteral("Add hyperlinks"));
     Label1 = wrapped(QStringLiteral("You can insert, remove or edit links for the Hyperlink you want to insert."),
                      fraLinks, "Label1");
     tbHyper = NewPageToolbar(fraLinks, QStringLiteral("tbHyper"), {"New", "Delete", "Edit"});
     lvLinks = named(new QTreeWidget(fraLinks), "lvLinks");
+    lvLinks->setHeaderLabels({QStringLiteral("Link Name"), QStringLiteral("Link Path")});
+    lvLinks->setRootIsDecorated(false);
     const auto listPage = [](QGroupBox *frame, QLabel *info, QToolBar *toolbar, QTreeWidget *list) {
         auto *v = new QVBoxLayout(frame);
         v->addWidget(info);
@@ -362,11 +395,19 @@ void frmWizard::createPages()
 
     // Finish page
     fraFinish = newPage(this, "fraFinish", QStringLiteral("Finished"));
-    lblFinishInfo = wrapped(QString(), fraFinish, "lblFinishInfo");
+    // The summary scrolls when a long title makes it taller than the page.
+    auto *finishArea = named(new QScrollArea(fraFinish), "finishArea");
+    finishArea->setFrameShape(QFrame::NoFrame);
+    finishArea->setWidgetResizable(true);
+    finishArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lblFinishInfo = wrapped(QString(), finishArea, "lblFinishInfo");
     lblFinishInfo->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    finishArea->setWidget(lblFinishInfo);
+    finishArea->viewport()->setAutoFillBackground(false);
+    lblFinishInfo->setAutoFillBackground(false);
     {
         auto *v = new QVBoxLayout(fraFinish);
-        v->addWidget(lblFinishInfo, 1);
+        v->addWidget(finishArea, 1);
     }
 
     const QGroupBox *pages[] = {fraNodeKind, fraTitle, fraOpen,  fraFont, fraFields,
@@ -398,19 +439,29 @@ void frmWizard::layOut()
     // The design's places at this platform's twips; when a page's texts
     // need more room at this font, everything grows by the same factor.
     const auto px = [this](int twips) { return int(twips * m_scale / TwipsPerPixel + 0.5); };
+    // Measured with the longest texts the pages take.
+    QString hint;
+    for (const QString &word : WizardKindWords())
+        hint = std::max(hint, WizardKindHint(word), [](const QString &a, const QString &b) { return a.size() < b.size(); });
+    const QList<QPair<QLabel *, QString>> longest = {
+        {lblNodeKindInfo, WizardIntroText()},      {lblNodeKindHint, hint},
+        {lblTitleInfo, WizardTitleTextsOf(WizFolder).info}, {lblNodeInfo, WizardNodeInfo(QStringLiteral("Hyperlink"))},
+        {lblNodeNodes, WizardNodePrompt(QStringLiteral("Hyperlink"))}, {lblNoteInfo, WizardNoteInfo(WizHyper)},
+    };
+    for (const auto &[label, text] : longest)
+        label->setText(text);
     for (int tries = 0; tries < 40; ++tries) {
-        const int width = px(PageWidth), height = px(PageHeight);
         bool fits = true;
         for (QGroupBox *frame : m_pages) {
-            QLayout *layout = frame->layout();
-            const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
-                                                           : layout->totalMinimumSize().height();
-            fits = fits && needed <= height && layout->totalMinimumSize().width() <= width;
+            frame->setGeometry(px(PageLeft), px(PageTop), px(PageWidth), px(PageHeight));
+            fits = fitPage(frame) <= px(PageHeight) && fits;
         }
         if (fits)
             break;
         m_scale += 0.05;
     }
+    for (const auto &pair : longest)
+        pair.first->clear();
     for (QGroupBox *frame : m_pages)
         frame->setGeometry(px(PageLeft), px(PageTop), px(PageWidth), px(PageHeight));
     const QSize picture(px(PictureWidth), px(PictureHeight));
@@ -433,6 +484,7 @@ void frmWizard::Form_Load()
 {
     m_host.ToolTips(programState().ShowTooltip, true, false, false, false);
     lblNodeKindInfo->setText(WizardIntroText());
+    fitPage(fraNodeKind);
 
     // The tree copy: the root, expanded. The main tree cannot change while
     // the wizard is open, so the items below a node are made when it is
@@ -497,8 +549,10 @@ void frmWizard::showStep(int step)
 void frmWizard::cboNodeKindNodes_Click()
 {
     const QString hint = WizardKindHint(cboNodeKindNodes->currentText());
-    if (!hint.isEmpty())
+    if (!hint.isEmpty()) {
         lblNodeKindHint->setText(hint);
+        fitPage(fraNodeKind);
+    }
 }
 
 void frmWizard::cmdNext_Click()
@@ -595,6 +649,7 @@ void frmWizard::enterTitle()
     lblTitleIcon->setVisible(kind == WizFolder);
     imgcboTitleIcon->setVisible(kind == WizFolder);
     chkPreview->setVisible(kind == WizAlbum);
+    fitPage(fraTitle);
     txtTitleTitle->setFocus();
 }
 
@@ -603,6 +658,7 @@ void frmWizard::enterNode()
     const QString word = cboNodeKindNodes->currentText();
     lblNodeInfo->setText(WizardNodeInfo(word));
     lblNodeNodes->setText(WizardNodePrompt(word));
+    fitPage(fraNode);
     // A Note keeps the user's choice from an earlier visit.
     if (KindIndex() != WizNote || !tvNodeNodes->currentItem())
         selectCopy(copyItem(m_host.SelectedKey()));
@@ -614,6 +670,7 @@ void frmWizard::enterNode()
 void frmWizard::enterNote()
 {
     lblNoteInfo->setText(WizardNoteInfo(KindIndex()));
+    fitPage(fraNote);
     txtNoteNote->setFocus();
 }
 
