@@ -151,6 +151,14 @@ private Q_SLOTS:
         QDir(w.dir.path()).mkdir("folder");
         if (path != "-")
             w.useFile(path.isEmpty() ? path : w.path(path));
+        if (path == "a.txt") { // Browse: Cancel keeps the path, a choice replaces it
+            w.wiz->txtOpenFile->setText("old");
+            w.fake.openPaths << "" << w.path(path);
+            w.wiz->cmdOpenBrowse->click();
+            QCOMPARE(w.wiz->txtOpenFile->text(), "old");
+            w.wiz->cmdOpenBrowse->click();
+            QVERIFY(w.wiz->txtOpenFile->text() == w.path(path) && w.fake.dialogTitles == QStringList(2, "Browse..."));
+        }
         w.walk(kind, PageTitle);
         w.wiz->txtTitleTitle->setText(title);
         w.wiz->cmdNext->click();
@@ -163,6 +171,30 @@ private Q_SLOTS:
         QCOMPARE(shown, message);
         if (!message.isEmpty())
             QCOMPARE(w.focus(), page == PageTitle ? "txtTitleTitle" : "txtOpenFile");
+    }
+
+    void keys()
+    {
+        Window w;
+        w.wiz->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.wiz.get()));
+        w.walk(2, PageTitle);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.wiz->txtTitleTitle->selectedText(), "Untitled List");
+        w.walk(2, PageNote);
+        QCoreApplication::processEvents();
+        QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(w.wiz->txtNoteNote->toPlainText() == "\n" && w.wiz->PageShown() == PageNote);
+        QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Return);
+        QCOMPARE(w.wiz->PageShown(), PageFinish);
+        // Back on the note page the hidden Finish stays the default: Enter breaks the line.
+        w.wiz->cmdPrevious->click();
+        QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Return);
+        QVERIFY(w.wiz->PageShown() == PageNote && w.wiz->txtNoteNote->toPlainText().count('\n') == 2);
+        w.wiz->cmdPrevious->click();
+        w.wiz->cmdNext->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.wiz->txtNoteNote->textCursor().selectedText().size(), 2);
     }
 
     void summaries()
