@@ -142,6 +142,20 @@ int fitPage(QGroupBox *frame)
     return layout->totalMinimumSize().height();
 }
 
+// The tallest summary of a title the wizard gives: a Note in a chosen style.
+WizardSummary longestSummary()
+{
+    WizardSummary summary;
+    summary.kind = WizNote;
+    summary.title = UntitledName(KindHyper);
+    summary.parent = NewStoreName;
+    summary.defaultStyle = false;
+    summary.fontName = QStringLiteral("Arial");
+    summary.fontSize = FontSizeItems.last();
+    summary.colour = 0xFFFFFF;
+    return summary;
+}
+
 QLabel *wrapped(const QString &text, QWidget *parent, const char *name)
 {
     auto *label = new QLabel(text, parent);
@@ -447,21 +461,32 @@ void frmWizard::layOut()
         {lblNodeKindInfo, WizardIntroText()},      {lblNodeKindHint, hint},
         {lblTitleInfo, WizardTitleTextsOf(WizFolder).info}, {lblNodeInfo, WizardNodeInfo(QStringLiteral("Hyperlink"))},
         {lblNodeNodes, WizardNodePrompt(QStringLiteral("Hyperlink"))}, {lblNoteInfo, WizardNoteInfo(WizHyper)},
+        {lblFinishInfo, WizardSummaryText(longestSummary())},
     };
     for (const auto &[label, text] : longest)
         label->setText(text);
+    const QFont sample = txtFontSample->font();
+    QFont largest = sample;
+    largest.setPointSizeF(FontSizeItems.last().toDouble());
+    largest.setBold(true);
+    txtFontSample->setFont(largest);
+    const auto *finishArea = fraFinish->findChild<QScrollArea *>();
     for (int tries = 0; tries < 40; ++tries) {
         bool fits = true;
         for (QGroupBox *frame : m_pages) {
             frame->setGeometry(px(PageLeft), px(PageTop), px(PageWidth), px(PageHeight));
             fits = fitPage(frame) <= px(PageHeight) && fits;
         }
+        // The summary scrolls only for titles longer than the design's
+        // (its area is frameless and shows no scroll bar when it fits).
+        fits = fits && lblFinishInfo->heightForWidth(finishArea->width()) <= finishArea->height();
         if (fits)
             break;
         m_scale += 0.05;
     }
     for (const auto &pair : longest)
         pair.first->clear();
+    txtFontSample->setFont(sample);
     for (QGroupBox *frame : m_pages)
         frame->setGeometry(px(PageLeft), px(PageTop), px(PageWidth), px(PageHeight));
     const QSize picture(px(PictureWidth), px(PictureHeight));
@@ -873,13 +898,20 @@ void frmWizard::fillFonts()
     cboFontFonts_Click();
 }
 
+void frmWizard::setSampleFont(const QFont &font)
+{
+    txtFontSample->setFont(font);
+    // A large font shows the preview's beginning.
+    txtFontSample->setCursorPosition(0);
+}
+
 void frmWizard::cboFontFonts_Click()
 {
     if (cboFontFonts->currentIndex() < 0)
         return;
     QFont font = txtFontSample->font();
     font.setFamily(cboFontFonts->currentText());
-    txtFontSample->setFont(font);
+    setSampleFont(font);
 }
 
 void frmWizard::cboFontSize_Click()
@@ -888,7 +920,7 @@ void frmWizard::cboFontSize_Click()
         return;
     QFont font = txtFontSample->font();
     font.setPointSizeF(cboFontSize->currentText().toDouble());
-    txtFontSample->setFont(font);
+    setSampleFont(font);
 }
 
 void frmWizard::chkFont_Click()
@@ -897,7 +929,7 @@ void frmWizard::chkFont_Click()
     font.setBold(chkFontBold->isChecked());
     font.setItalic(chkFontItalic->isChecked());
     font.setUnderline(chkFontUnderline->isChecked());
-    txtFontSample->setFont(font);
+    setSampleFont(font);
 }
 
 void frmWizard::cmdFontForeColor_Click()

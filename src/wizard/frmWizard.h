@@ -9,6 +9,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QFont;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -130,6 +131,7 @@ private:
     // The installed fonts in cboFontFonts: "Arial" chosen when there is one.
     void fillFonts();
     void enableFontStyle(bool on);
+    void setSampleFont(const QFont &font);
     // The copy's item of a node, made with the items above it when needed.
     QTreeWidgetItem *copyItem(const QString &key);
     // Makes the items under a copy item the first time it is expanded.
