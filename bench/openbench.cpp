@@ -11,21 +11,34 @@
 //           median of the first and of the last thousand, the whole walk,
 //           and the peak memory after it against the peak after opening
 //   peak    the process's peak resident memory (VmHWM)
+//   wizard  Insert > Node Wizard until the wizard is shown and idle, what
+//           it adds to the resident memory and the contents it made (note
+//           and other pages, note boxes, bodies decoded: there should be
+//           none); a Folder's and a Note's Finish until the new page is
+//           shown; the resident memory after 20 openings cancelled
 //
 //   openbench                 all three sizes, files in a temporary folder
 //   openbench 20000           one size
 //   openbench --measure FILE  measure one existing file
 //   openbench --write N FILE  only write the generated N-node document
+//   openbench --wizard [N]    open and the wizard only, no walk and no save
 
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
 #include "shell/frmMain.h"
+#include "shell/NoteBoxes.h"
+#include "shell/PageKinds.h"
+#include "notelink/NotePage.h"
+#include "list/ListPage.h"
+#include "wizard/frmWizard.h"
 #include "BenchStore.h"
 #include "tree/Document.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -45,7 +58,75 @@ using namespace cairn::bench;
 
 namespace {
 
-int measure(const QString &path)
+// Opens the wizard and runs step on it once it is shown and idle; the time
+// until then.
+template <typename Step>
+qint64 withWizard(frmMain &window, Step step)
+{
+    QElapsedTimer timer;
+    qint64 shown = 0;
+    QTimer::singleShot(0, &window, [&] {
+        settle();
+        shown = timer.nsecsElapsed();
+        if (auto *wizard = qobject_cast<frmWizard *>(QApplication::activeModalWidget()))
+            step(*wizard);
+    });
+    timer.start();
+    window.mnuNodeWizard_Click();
+    return shown;
+}
+
+// Contents made so far: note pages, list pages, note boxes, bodies decoded.
+QString madeCounts(frmMain &window)
+{
+    return QStringLiteral("%1/%2/%3/%4")
+        .arg(window.Notes().madeCount())
+        .arg(window.Lists().madeCount())
+        .arg(window.Boxes().count())
+        .arg(NodeBody::decodeCount());
+}
+
+void measureWizard(frmMain &window)
+{
+    programState().FontNames = {QString(), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+    window.SelectNode(RootKey);
+    settle();
+    const QString madeBefore = madeCounts(window);
+    const qint64 before = currentMemory();
+    qint64 added = 0;
+    QString madeOpen;
+    const qint64 shown = withWizard(window, [&](frmWizard &wizard) {
+        added = currentMemory() - before;
+        madeOpen = madeCounts(window);
+        wizard.cmdCancel->click();
+    });
+    double finish[2] = {};
+    for (int kind : {0, 1}) {
+        withWizard(window, [&](frmWizard &wizard) {
+            wizard.cboNodeKindNodes->setCurrentIndex(kind);
+            while (wizard.PageShown() != PageFinish)
+                wizard.cmdNext->click();
+            QElapsedTimer timer;
+            timer.start();
+            wizard.cmdFinish->click();
+            settle();
+            finish[kind] = ms(timer.nsecsElapsed());
+        });
+        window.SelectNode(RootKey);
+        settle();
+    }
+    const qint64 beforeCycles = currentMemory();
+    for (int i = 0; i < 20; ++i)
+        withWizard(window, [](frmWizard &wizard) { wizard.cmdCancel->click(); });
+    settle();
+    std::printf("%6d nodes  wizard shown %6.1f ms  adds %5.1f MB  made %s -> %s  Finish folder %5.1f ms  note %5.1f ms  "
+                "20 cycles %+5.1f MB\n",
+                window.Nodes().Count() - 2, ms(shown), double(added) / 1e6, qPrintable(madeBefore),
+                qPrintable(madeOpen), finish[0], finish[1], double(currentMemory() - beforeCycles) / 1e6);
+    std::fflush(stdout);
+}
+
+int measure(const QString &path, bool wizardOnly)
 {
     const qint64 size = QFileInfo(path).size();
     frmMain window;
@@ -61,6 +142,11 @@ int measure(const QString &path)
     settle();
     const qint64 open = timer.nsecsElapsed();
     const qint64 peakAfterOpen = peakMemory();
+    if (wizardOnly) {
+        std::printf("%6d nodes  open %7.1f ms\n", window.Nodes().Count(), ms(open));
+        measureWizard(window);
+        return 0;
+    }
 
     // The first note and list below the root, never shown so far.
     QString note, list;
@@ -140,6 +226,7 @@ int measure(const QString &path)
                 double(peak) / 1e6, double(peak - size) / 1e6, double(peakAfterOpen) / 1e6,
                 same ? "" : "  SAVED BYTES DIFFER");
     std::fflush(stdout);
+    measureWizard(window);
     return same ? 0 : 1;
 }
 
@@ -149,10 +236,10 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && std::strcmp(argv[1], "--measure") == 0) {
+    if (argc >= 3 && std::strcmp(argv[1], "--measure") == 0) {
         QApplication app(argc, argv);
         installDefaultPlatform();
-        return measure(QString::fromLocal8Bit(argv[2]));
+        return measure(QString::fromLocal8Bit(argv[2]), argc == 4);
     }
     QCoreApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--write") == 0) {
@@ -162,9 +249,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot write %s: %s\n", argv[3], qPrintable(reason));
         return 1;
     }
+    const bool wizardOnly = argc >= 2 && std::strcmp(argv[1], "--wizard") == 0;
     QList<int> sizes = {1000, 10000, 50000};
-    if (argc == 2)
-        sizes = {QString::fromLocal8Bit(argv[1]).toInt()};
+    if (argc == 2 + int(wizardOnly))
+        sizes = {QString::fromLocal8Bit(argv[argc - 1]).toInt()};
     QTemporaryDir dir;
     int status = 0;
     for (int count : sizes) {
@@ -177,7 +265,10 @@ int main(int argc, char *argv[])
         // A fresh process, so that each size has its own peak memory.
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), path});
+        QStringList arguments = {QStringLiteral("--measure"), path};
+        if (wizardOnly)
+            arguments << QStringLiteral("--wizard");
+        child.start(QCoreApplication::applicationFilePath(), arguments);
         child.waitForFinished(-1);
         status |= child.exitCode();
     }

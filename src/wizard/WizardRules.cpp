@@ -229,14 +229,24 @@ const QList<WizardIcon> &WizardIcons()
     return icons;
 }
 
-QList<WizardTreeRow> WizardTreeRows(const NodeCollection &nodes)
+QList<WizardTreeRow> WizardTreeRows(const NodeCollection &nodes, const QString &parentKey)
 {
+    const auto row = [](const TreeNode &node) {
+        return WizardTreeRow{node.Key(), node.Text(), node.Image(), !node.Children.isEmpty()};
+    };
     QList<WizardTreeRow> rows;
-    rows.reserve(nodes.Count());
-    for (int i = 1; i <= nodes.Count(); ++i) {
-        const TreeNode *node = nodes.at(i);
-        rows.append({node->Key(), node->ParentKey(), node->Text(), node->Image()});
+    if (parentKey.isEmpty()) {
+        if (const TreeNode *root = nodes.root())
+            rows.append(row(*root));
+        return rows;
     }
+    const TreeNode *parent = nodes.find(parentKey);
+    if (!parent)
+        return rows;
+    rows.reserve(parent->Children.size());
+    for (const QString &key : parent->Children)
+        if (const TreeNode *child = nodes.find(key))
+            rows.append(row(*child));
     return rows;
 }
 

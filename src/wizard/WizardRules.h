@@ -90,14 +90,17 @@ struct WizardIcon {
 };
 const QList<WizardIcon> &WizardIcons();
 
-// One node of the tree copy: the main tree's nodes in index order.
+// One node of the tree copy, with the same key, name and icon as in the
+// main tree.
 struct WizardTreeRow {
     QString key;
-    QString parentKey; // empty for the root
     QString text;
     QString image;
+    bool hasChildren = false;
 };
-QList<WizardTreeRow> WizardTreeRows(const NodeCollection &nodes);
+// The rows under a node in the main tree's order; the root alone for an
+// empty parentKey.
+QList<WizardTreeRow> WizardTreeRows(const NodeCollection &nodes, const QString &parentKey);
 
 // The open page's check of the path: what passes, and the two refusals.
 enum class OpenCheck { Ok, NoFile, FileError };

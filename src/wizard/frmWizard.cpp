@@ -30,11 +30,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace cairn {
 
@@ -50,7 +53,8 @@ const QStringList FontSizeItems = {QStringLiteral("8"),  QStringLiteral("10"), Q
                                    QStringLiteral("18"), QStringLiteral("24"), QStringLiteral("26")};
 constexpr int TenPoint = 1;
 
-const QString WizardKeyRole = QStringLiteral("key");
+// A copy item whose children are made.
+constexpr int RoleBuilt = Qt::UserRole + 1;
 
 // A side picture: a band of blue with the step's number large in it, or a
 // check mark for the end (0).
@@ -112,6 +116,46 @@ QIcon helpIcon(int side)
     p.setPen(QColor(0x1f, 0x4e, 0x8c));
     p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QStringLiteral("?"));
     return QIcon(picture);
+}
+
+// Lays the page out at its size and gives every wrapped label the height
+// its text takes at the width it gets, which a page's layout would not
+// keep to by itself (no more, so the space left stays below the texts);
+// the height the page needs.
+int fitPage(QGroupBox *frame)
+{
+    QLayout *layout = frame->layout();
+    const QList<QLabel *> labels = frame->findChildren<QLabel *>();
+    for (int pass = 0; pass < 2; ++pass) {
+        layout->invalidate();
+        layout->activate();
+        for (QLabel *label : labels) {
+            if (!label->wordWrap() || qobject_cast<QScrollArea *>(label->parentWidget()->parentWidget()))
+                continue;
+            // The label's measure keeps to its own limits, so they go first.
+            const int width = label->contentsRect().width();
+            label->setMinimumHeight(0);
+            label->setMaximumHeight(QWIDGETSIZE_MAX);
+            label->setFixedHeight(label->text().isEmpty() ? 0 : label->heightForWidth(width));
+        }
+    }
+    layout->invalidate();
+    layout->activate();
+    return layout->totalMinimumSize().height();
+}
+
+// The tallest summary of a title the wizard gives: a Note in a chosen style.
+WizardSummary longestSummary()
+{
+    WizardSummary summary;
+    summary.kind = WizNote;
+    summary.title = UntitledName(KindHyper);
+    summary.parent = NewStoreName;
+    summary.defaultStyle = false;
+    summary.fontName = QStringLiteral("Arial");
+    summary.fontSize = FontSizeItems.last();
+    summary.colour = 0xFFFFFF;
+    return summary;
 }
 
 QLabel *wrapped(const QString &text, QWidget *parent, const char *name)
@@ -315,11 +359,15 @@ void frmWizard::createPages()
                            fraAlbum, "lblAlbumInfo");
     tbAlbum = NewPageToolbar(fraAlbum, QStringLiteral("tbAlbum"), {"New", "Delete", "Edit"});
     lvAlbum = named(new QTreeWidget(fraAlbum), "lvAlbum");
+    lvAlbum->setHeaderLabels({QStringLiteral("Image title"), QStringLiteral("Image path")});
+    lvAlbum->setRootIsDecorated(false);
     fraLinks = newPage(this, "fraLinks", QStringLiteral("Add hyperlinks"));
     Label1 = wrapped(QStringLiteral("You can insert, remove or edit links for the Hyperlink you want to insert."),
                      fraLinks, "Label1");
     tbHyper = NewPageToolbar(fraLinks, QStringLiteral("tbHyper"), {"New", "Delete", "Edit"});
     lvLinks = named(new QTreeWidget(fraLinks), "lvLinks");
+    lvLinks->setHeaderLabels({QStringLiteral("Link Name"), QStringLiteral("Link Path")});
+    lvLinks->setRootIsDecorated(false);
     const auto listPage = [](QGroupBox *frame, QLabel *info, QToolBar *toolbar, QTreeWidget *list) {
         auto *v = new QVBoxLayout(frame);
         v->addWidget(info);
@@ -345,6 +393,7 @@ void frmWizard::createPages()
         v->addWidget(lblNodeNodes);
         v->addWidget(tvNodeNodes, 1);
     }
+    connect(tvNodeNodes, &QTreeWidget::itemExpanded, this, &frmWizard::buildCopy);
 
     // Note page
     fraNote = newPage(this, "fraNote", QStringLiteral("Adding a note"));
@@ -363,11 +412,19 @@ void frmWizard::createPages()
 
     // Finish page
     fraFinish = newPage(this, "fraFinish", QStringLiteral("Finished"));
-    lblFinishInfo = wrapped(QString(), fraFinish, "lblFinishInfo");
+    // The summary scrolls when a long title makes it taller than the page.
+    auto *finishArea = named(new QScrollArea(fraFinish), "finishArea");
+    finishArea->setFrameShape(QFrame::NoFrame);
+    finishArea->setWidgetResizable(true);
+    finishArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lblFinishInfo = wrapped(QString(), finishArea, "lblFinishInfo");
     lblFinishInfo->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    finishArea->setWidget(lblFinishInfo);
+    finishArea->viewport()->setAutoFillBackground(false);
+    lblFinishInfo->setAutoFillBackground(false);
     {
         auto *v = new QVBoxLayout(fraFinish);
-        v->addWidget(lblFinishInfo, 1);
+        v->addWidget(finishArea, 1);
     }
 
     const QGroupBox *pages[] = {fraNodeKind, fraTitle, fraOpen,  fraFont, fraFields,
@@ -399,19 +456,40 @@ void frmWizard::layOut()
     // The design's places at this platform's twips; when a page's texts
     // need more room at this font, everything grows by the same factor.
     const auto px = [this](int twips) { return int(twips * m_scale / TwipsPerPixel + 0.5); };
+    // Measured with the longest texts the pages take.
+    QString hint;
+    for (const QString &word : WizardKindWords())
+        hint = std::max(hint, WizardKindHint(word), [](const QString &a, const QString &b) { return a.size() < b.size(); });
+    const QList<QPair<QLabel *, QString>> longest = {
+        {lblNodeKindInfo, WizardIntroText()},      {lblNodeKindHint, hint},
+        {lblTitleInfo, WizardTitleTextsOf(WizFolder).info}, {lblNodeInfo, WizardNodeInfo(QStringLiteral("Hyperlink"))},
+        {lblNodeNodes, WizardNodePrompt(QStringLiteral("Hyperlink"))}, {lblNoteInfo, WizardNoteInfo(WizHyper)},
+        {lblFinishInfo, WizardSummaryText(longestSummary())},
+    };
+    for (const auto &[label, text] : longest)
+        label->setText(text);
+    const QFont sample = txtFontSample->font();
+    QFont largest = sample;
+    largest.setPointSizeF(FontSizeItems.last().toDouble());
+    largest.setBold(true);
+    txtFontSample->setFont(largest);
+    const auto *finishArea = fraFinish->findChild<QScrollArea *>();
     for (int tries = 0; tries < 40; ++tries) {
-        const int width = px(PageWidth), height = px(PageHeight);
         bool fits = true;
         for (QGroupBox *frame : m_pages) {
-            QLayout *layout = frame->layout();
-            const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
-                                                           : layout->totalMinimumSize().height();
-            fits = fits && needed <= height && layout->totalMinimumSize().width() <= width;
+            frame->setGeometry(px(PageLeft), px(PageTop), px(PageWidth), px(PageHeight));
+            fits = fitPage(frame) <= px(PageHeight) && fits;
         }
+        // The summary scrolls only for titles longer than the design's
+        // (its area is frameless and shows no scroll bar when it fits).
+        fits = fits && lblFinishInfo->heightForWidth(finishArea->width()) <= finishArea->height();
         if (fits)
             break;
         m_scale += 0.05;
     }
+    for (const auto &pair : longest)
+        pair.first->clear();
+    txtFontSample->setFont(sample);
     for (QGroupBox *frame : m_pages)
         frame->setGeometry(px(PageLeft), px(PageTop), px(PageWidth), px(PageHeight));
     const QSize picture(px(PictureWidth), px(PictureHeight));
@@ -434,31 +512,17 @@ void frmWizard::Form_Load()
 {
     m_host.ToolTips(programState().ShowTooltip, true, false, false, false);
     lblNodeKindInfo->setText(WizardIntroText());
+    fitPage(fraNodeKind);
 
-    // The tree copy: the root first, then every node in the main tree's
-    // index order under its parent, so a node has the same index in both.
-    tvNodeNodes->setUpdatesEnabled(false);
-    QHash<QString, QTreeWidgetItem *> items;
-    const QList<WizardTreeRow> rows = WizardTreeRows(m_host.Nodes());
-    items.reserve(rows.size());
-    for (const WizardTreeRow &row : rows) {
-        QTreeWidgetItem *parent = row.parentKey.isEmpty() ? nullptr : items.value(row.parentKey);
-        if (!row.parentKey.isEmpty() && !parent)
-            continue;
-        auto *item = new QTreeWidgetItem(QStringList(row.text));
-        item->setData(0, Qt::UserRole, row.key);
-        item->setIcon(0, TreeIcon(row.image));
-        if (parent)
-            parent->addChild(item);
-        else
-            tvNodeNodes->addTopLevelItem(item);
-        items.insert(row.key, item);
-    }
+    // The tree copy: the root, expanded. The main tree cannot change while
+    // the wizard is open, so the items below a node are made when it is
+    // first expanded, as in the main tree, and a large document costs no
+    // more than what is shown.
+    buildCopy(nullptr);
     if (QTreeWidgetItem *root = tvNodeNodes->topLevelItem(0))
         root->setExpanded(true);
     tvNodeNodes->setCurrentItem(nullptr);
     tvNodeNodes->clearSelection();
-    tvNodeNodes->setUpdatesEnabled(true);
 
     for (const WizardIcon &icon : WizardIcons())
         imgcboTitleIcon->addItem(LargeNodeIcon(icon.name), icon.caption, icon.name);
@@ -513,8 +577,10 @@ void frmWizard::showStep(int step)
 void frmWizard::cboNodeKindNodes_Click()
 {
     const QString hint = WizardKindHint(cboNodeKindNodes->currentText());
-    if (!hint.isEmpty())
+    if (!hint.isEmpty()) {
         lblNodeKindHint->setText(hint);
+        fitPage(fraNodeKind);
+    }
 }
 
 void frmWizard::cmdNext_Click()
@@ -611,6 +677,7 @@ void frmWizard::enterTitle()
     lblTitleIcon->setVisible(kind == WizFolder);
     imgcboTitleIcon->setVisible(kind == WizFolder);
     chkPreview->setVisible(kind == WizAlbum);
+    fitPage(fraTitle);
     txtTitleTitle->setFocus();
 }
 
@@ -619,6 +686,7 @@ void frmWizard::enterNode()
     const QString word = cboNodeKindNodes->currentText();
     lblNodeInfo->setText(WizardNodeInfo(word));
     lblNodeNodes->setText(WizardNodePrompt(word));
+    fitPage(fraNode);
     // A Note keeps the user's choice from an earlier visit.
     if (KindIndex() != WizNote || !tvNodeNodes->currentItem())
         selectCopy(copyItem(m_host.SelectedKey()));
@@ -630,6 +698,7 @@ void frmWizard::enterNode()
 void frmWizard::enterNote()
 {
     lblNoteInfo->setText(WizardNoteInfo(KindIndex()));
+    fitPage(fraNote);
     txtNoteNote->setFocus();
 }
 
@@ -642,26 +711,42 @@ void frmWizard::enterFinish()
     cmdFinish->setFocus();
 }
 
-QTreeWidgetItem *frmWizard::copyItem(const QString &key) const
+void frmWizard::buildCopy(QTreeWidgetItem *parent)
 {
-    // Indexes agree between the two trees, so the copy is searched by the
-    // path from the root rather than item by item.
+    if (parent && parent->data(0, RoleBuilt).toBool())
+        return;
+    const QString parentKey = parent ? parent->data(0, Qt::UserRole).toString() : QString();
+    const QList<WizardTreeRow> rows = WizardTreeRows(m_host.Nodes(), parentKey);
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const WizardTreeRow &row : rows) {
+        auto *item = new QTreeWidgetItem(QStringList(row.text));
+        item->setData(0, Qt::UserRole, row.key);
+        item->setIcon(0, TreeIcon(row.image));
+        item->setChildIndicatorPolicy(row.hasChildren ? QTreeWidgetItem::ShowIndicator
+                                                      : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        items.append(item);
+    }
+    if (parent) {
+        parent->setData(0, RoleBuilt, true);
+        parent->addChildren(items);
+    } else {
+        tvNodeNodes->addTopLevelItems(items);
+    }
+}
+
+QTreeWidgetItem *frmWizard::copyItem(const QString &key)
+{
     const NodeCollection &nodes = m_host.Nodes();
     QStringList path;
     for (const TreeNode *node = nodes.find(key); node; node = nodes.find(node->ParentKey()))
         path.prepend(node->Key());
-    QTreeWidgetItem *item = nullptr;
-    for (const QString &step : std::as_const(path)) {
-        QTreeWidgetItem *found = nullptr;
-        const int count = item ? item->childCount() : tvNodeNodes->topLevelItemCount();
-        for (int i = 0; i < count && !found; ++i) {
-            QTreeWidgetItem *child = item ? item->child(i) : tvNodeNodes->topLevelItem(i);
-            if (child->data(0, Qt::UserRole).toString() == step)
-                found = child;
-        }
-        if (!found)
-            return item;
-        item = found;
+    QTreeWidgetItem *item = path.isEmpty() ? nullptr : tvNodeNodes->topLevelItem(0);
+    for (int i = 1; item && i < path.size(); ++i) {
+        // The copy lists a node's children in the main tree's order.
+        buildCopy(item);
+        const int position = int(nodes.find(path[i - 1])->Children.indexOf(path[i]));
+        item = item->child(position);
     }
     return item;
 }
@@ -817,13 +902,20 @@ void frmWizard::fillFonts()
     cboFontFonts_Click();
 }
 
+void frmWizard::setSampleFont(const QFont &font)
+{
+    txtFontSample->setFont(font);
+    // A large font shows the preview's beginning.
+    txtFontSample->setCursorPosition(0);
+}
+
 void frmWizard::cboFontFonts_Click()
 {
     if (cboFontFonts->currentIndex() < 0)
         return;
     QFont font = txtFontSample->font();
     font.setFamily(cboFontFonts->currentText());
-    txtFontSample->setFont(font);
+    setSampleFont(font);
 }
 
 void frmWizard::cboFontSize_Click()
@@ -832,7 +924,7 @@ void frmWizard::cboFontSize_Click()
         return;
     QFont font = txtFontSample->font();
     font.setPointSizeF(cboFontSize->currentText().toDouble());
-    txtFontSample->setFont(font);
+    setSampleFont(font);
 }
 
 void frmWizard::chkFont_Click()
@@ -841,7 +933,7 @@ void frmWizard::chkFont_Click()
     font.setBold(chkFontBold->isChecked());
     font.setItalic(chkFontItalic->isChecked());
     font.setUnderline(chkFontUnderline->isChecked());
-    txtFontSample->setFont(font);
+    setSampleFont(font);
 }
 
 void frmWizard::cmdFontForeColor_Click()

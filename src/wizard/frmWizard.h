@@ -11,6 +11,7 @@
 #include <memory>
 
 class QCheckBox;
+class QFont;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -146,7 +147,11 @@ private:
     // The installed fonts in cboFontFonts: "Arial" chosen when there is one.
     void fillFonts();
     void enableFontStyle(bool on);
-    QTreeWidgetItem *copyItem(const QString &key) const;
+    void setSampleFont(const QFont &font);
+    // The copy's item of a node, made with the items above it when needed.
+    QTreeWidgetItem *copyItem(const QString &key);
+    // Makes the items under a copy item the first time it is expanded.
+    void buildCopy(QTreeWidgetItem *parent);
     // Selects a copy node and makes it visible.
     void selectCopy(QTreeWidgetItem *item);
     // What the finish summary reads of the pages.

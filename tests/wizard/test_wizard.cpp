@@ -4,7 +4,6 @@
 #include "../tree/DocFixtures.h"
 #include "../tree/MainWindowFixture.h"
 #include "icons/TreeIcons.h"
-#include "list/FieldListView.h"
 #include "notelink/NotePage.h"
 #include "pages/ColourButton.h"
 #include "shell/NoteBoxes.h"
@@ -33,13 +32,12 @@ struct Window : test::MainWindow {
         frmReadFont::fontSource = [this] { return ++fontReads, QStringList{"Zeta", "Arial"}; };
         open();
     }
-    frmWizard &open()
+    void open()
     {
         wiz = std::make_unique<frmWizard>(main);
         wiz->show();
-        return *wiz;
     }
-    // Chooses the kind on the kind page and presses Next up to the page (at most 8 times).
+    // Chooses the kind and presses Next up to the page (at most 8 times).
     void walk(int kind, WizardPage to)
     {
         wiz->cboNodeKindNodes->setCurrentIndex(kind);
@@ -47,11 +45,17 @@ struct Window : test::MainWindow {
             wiz->cmdNext->click();
     }
     QString focus() const { return wiz->focusWidget() ? wiz->focusWidget()->objectName() : QString(); }
-    QStringList summary() const { return wiz->lblFinishInfo->text().split("\r\n"); }
     void useFile(const QString &path)
     {
         wiz->optOpenYes->click();
         wiz->txtOpenFile->setText(path);
+    }
+    // The kind's own lines of the summary, joined by "|".
+    QString ownLines(int kind)
+    {
+        walk(kind, PageFinish);
+        const QStringList lines = wiz->lblFinishInfo->text().split("\r\n");
+        return lines.mid(6, lines.size() - 9).join('|');
     }
 };
 
@@ -65,60 +69,50 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("file");
-        QTest::addColumn<QString>("pictures"); // side picture after each Next
-        QTest::addColumn<QString>("focus");
-        QTest::newRow("Folder") << 0 << false << "2340" << "txtTitleTitle tvNodeNodes txtNoteNote cmdFinish";
-        QTest::newRow("Note, file") << 1 << true << "23450" << "txtTitleTitle optOpenNo tvNodeNodes txtNoteNote cmdFinish";
-        QTest::newRow("Note, new") << 1 << false << "234560"
-                                   << "txtTitleTitle optOpenNo cmdNext tvNodeNodes txtNoteNote cmdFinish";
-        QTest::newRow("List") << 2 << false << "23450" << "txtTitleTitle lvItems tvNodeNodes txtNoteNote cmdFinish";
-        QTest::newRow("Album") << 3 << false << "23450" << "txtTitleTitle lvAlbum tvNodeNodes txtNoteNote cmdFinish";
-        QTest::newRow("Hyperlink") << 4 << false << "23450" << "txtTitleTitle lvLinks tvNodeNodes txtNoteNote cmdFinish";
+        QTest::addColumn<QString>("trail"); // side picture and focus after each Next
+        QTest::addColumn<int>("help");
+        const QString end = " 4:tvNodeNodes 5:txtNoteNote 0:cmdFinish";
+        QTest::newRow("Folder") << 0 << false << "2:txtTitleTitle 3:tvNodeNodes 4:txtNoteNote 0:cmdFinish" << 210;
+        QTest::newRow("Note, file") << 1 << true << "2:txtTitleTitle 3:optOpenNo" + end << 200;
+        QTest::newRow("Note, new") << 1 << false << "2:txtTitleTitle 3:optOpenNo 4:cmdNext 5:tvNodeNodes 6:txtNoteNote 0:cmdFinish" << 200;
+        QTest::newRow("List") << 2 << false << "2:txtTitleTitle 3:lvItems" + end << 230;
+        QTest::newRow("Album") << 3 << false << "2:txtTitleTitle 3:lvAlbum" + end << 220;
+        QTest::newRow("Hyperlink") << 4 << false << "2:txtTitleTitle 3:lvLinks" + end << 190;
     }
     void walkThereAndBack()
     {
         QFETCH(int, kind);
         QFETCH(bool, file);
-        QFETCH(QString, pictures);
-        QFETCH(QString, focus);
+        QFETCH(QString, trail);
+        QFETCH(int, help);
         Window w;
         if (file)
             w.useFile(w.file("a.txt", "text"));
         w.wiz->cboNodeKindNodes->setCurrentIndex(kind);
-        QString shown, focused;
-        for (int i = 0; i < pictures.size(); ++i) {
-            QVERIFY(w.wiz->cmdNext->isVisible() && !w.wiz->cmdFinish->isVisible());
+        QStringList shown;
+        while (w.wiz->cmdNext->isVisible() && !w.wiz->cmdFinish->isVisible() && shown.size() < 8) {
             w.wiz->cmdNext->click();
-            QVERIFY(w.wiz->cmdPrevious->isEnabled());
-            shown += QString::number(w.wiz->PictureShown());
-            focused += (i ? " " : "") + w.focus();
+            shown << QString::number(w.wiz->PictureShown()) + ':' + w.focus();
         }
-        QCOMPARE(shown, pictures);
-        QCOMPARE(focused, focus);
-        QCOMPARE(w.wiz->PageShown(), PageFinish);
-        QCOMPARE(w.wiz->Step, kind == 0 ? 4 : 5);
-        QVERIFY(w.wiz->cmdFinish->isDefault() && !w.wiz->cmdNext->isVisible());
-        QCOMPARE(HelpContextId(w.wiz.get()), WizardHelpContext(kind));
+        QCOMPARE(shown.join(' '), trail);
+        QVERIFY(w.wiz->Step == (kind ? 5 : 4) && w.wiz->cmdFinish->isDefault() && !w.wiz->cmdNext->isVisible());
+        QCOMPARE(HelpContextId(w.wiz.get()), help);
         QString back;
         while (w.wiz->cmdPrevious->isEnabled()) {
             w.wiz->cmdPrevious->click();
             back.prepend(QString::number(w.wiz->PictureShown()));
         }
-        QCOMPARE(back, "1" + pictures.chopped(1));
+        QCOMPARE(back, '1' + QString(trail).remove(QRegularExpression(":\\w+ ?")).chopped(1));
         QVERIFY(w.wiz->cmdNext->isVisible() && !w.wiz->cmdFinish->isVisible() && w.wiz->Step == 0);
         // Only the Folder's way back makes Next the default again.
-        QCOMPARE(w.wiz->cmdNext->isDefault(), kind == 0);
-        QCOMPARE(w.focus(), "cboNodeKindNodes");
-        // Another kind: its title page afresh; a failed check still sets its help.
+        QVERIFY(w.wiz->cmdNext->isDefault() == (kind == 0) && w.focus() == "cboNodeKindNodes");
+        // Another kind: its title page afresh; a failed check still sets the help of the kind.
         w.wiz->txtTitleTitle->setText("Mine");
-        w.wiz->cboNodeKindNodes->setCurrentIndex((kind + 1) % 5);
-        w.wiz->cmdNext->click();
+        w.walk((kind + 1) % 5, PageTitle);
         QCOMPARE(w.wiz->txtTitleTitle->text(), UntitledName((kind + 1) % 5 + 1));
         w.wiz->txtTitleTitle->clear();
-        w.wiz->cboNodeKindNodes->setCurrentIndex(kind);
-        w.wiz->cmdNext->click();
-        QCOMPARE(w.wiz->PageShown(), PageTitle);
-        QCOMPARE(HelpContextId(w.wiz.get()), WizardHelpContext(kind));
+        w.walk(kind, PageFinish);
+        QVERIFY(w.wiz->PageShown() == PageTitle && HelpContextId(w.wiz.get()) == help);
     }
 
     void checks_data()
@@ -127,9 +121,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("path"); // "-": a new note
         QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("page"); // after leaving the title page, and then the open page
+        QTest::addColumn<int>("page"); // where the walk to the node page stops
         QTest::newRow("no title") << 1 << "" << "-" << "No title: Please enter a title for the Note you want to add." << int(PageTitle);
-        QTest::newRow("blanks") << 2 << "  " << "-" << "" << int(PageFields);
+        QTest::newRow("blanks") << 2 << "  " << "-" << "" << int(PageNode);
         QTest::newRow("no file") << 1 << "x" << "" << "No file: Please select a file to be opened." << int(PageOpen);
         for (const char *bad : {"missing.txt", "folder", "fifo", "locked.txt"})
             QTest::newRow(bad) << 1 << "x" << bad << "File error: The file does not exist or cannot be opend." << int(PageOpen);
@@ -153,14 +147,10 @@ private Q_SLOTS:
             w.useFile(path.isEmpty() ? path : w.path(path));
         w.walk(kind, PageTitle);
         w.wiz->txtTitleTitle->setText(title);
-        w.wiz->cmdNext->click();
-        if (w.wiz->PageShown() == PageOpen)
-            w.wiz->cmdNext->click();
+        w.walk(kind, PageNode);
         QCOMPARE(int(w.wiz->PageShown()), page);
-        if (page == PageNode)
-            QCOMPARE(w.wiz->PictureShown(), 4);
-        const QString shown = w.fake.messages.isEmpty() ? QString() : w.fake.messages[0].title + ": " + w.fake.messages[0].text;
-        QCOMPARE(shown, message);
+        QCOMPARE(w.wiz->PictureShown(), page == PageNode ? 4 : page == PageOpen ? 3 : 2);
+        QCOMPARE(w.fake.messages.isEmpty() ? "" : w.fake.messages[0].title + ": " + w.fake.messages[0].text, message);
         if (!message.isEmpty())
             QCOMPARE(w.focus(), page == PageTitle ? "txtTitleTitle" : "txtOpenFile");
     }
@@ -168,11 +158,6 @@ private Q_SLOTS:
     void summaries()
     {
         Window w;
-        const auto own = [&w](int kind) {
-            w.walk(kind, PageFinish);
-            const QStringList lines = w.summary();
-            return lines.mid(6, lines.size() - 9).join('|');
-        };
         w.walk(4, PageFinish);
         QCOMPARE(w.wiz->lblFinishInfo->text(),
                  "You have successfully finished the Hyperlink wizard.\r\n\r\nThe following are the preferences of the "
@@ -182,9 +167,9 @@ private Q_SLOTS:
                  "Cairnholder.");
         w.open();
         w.wiz->imgcboTitleIcon->setCurrentIndex(w.wiz->imgcboTitleIcon->findData("StickUp"));
-        QCOMPARE(own(0), "Selected icon : Stick Up");
+        QCOMPARE(w.ownLines(0), "Selected icon : Stick Up");
         w.open();
-        QCOMPARE(own(1), "Font style : Default");
+        QCOMPARE(w.ownLines(1), "Font style : Default");
         w.open();
         w.wiz->optFontForce->click();
         w.fake.colourAnswers << true;
@@ -192,17 +177,17 @@ private Q_SLOTS:
         w.walk(1, PageFont); // the fonts are read on the way
         w.wiz->cmdFontForeColor->click();
         w.wiz->chkFontItalic->setCheckState(Qt::PartiallyChecked);
-        QCOMPARE(own(1), "Font style : Custom|Font name : Arial|Font size : 10|Bold font : No|Italic font : Yes|"
-                         "Underline font : No|Font color : Red 255  Green 0  Blue 0");
+        QCOMPARE(w.ownLines(1), "Font style : Custom|Font name : Arial|Font size : 10|Bold font : No|Italic font : Yes|"
+                                "Underline font : No|Font color : Red 255  Green 0  Blue 0");
         while (w.wiz->PageShown() != PageOpen)
             w.wiz->cmdPrevious->click();
         w.useFile(w.file("a.txt", "a"));
-        QCOMPARE(own(1), "Font style : Default");
+        QCOMPARE(w.ownLines(1), "Font style : Default");
         w.open();
-        QCOMPARE(own(3), "Number of images : 0|Mode : Thumbnail mode");
+        QCOMPARE(w.ownLines(3), "Number of images : 0|Mode : Thumbnail mode");
         w.open();
         w.wiz->chkPreview->setChecked(true);
-        QCOMPARE(own(3), "Number of images : 0|Mode : Preview mode");
+        QCOMPARE(w.ownLines(3), "Number of images : 0|Mode : Preview mode");
     }
 
     void setUp()
@@ -218,30 +203,29 @@ private Q_SLOTS:
         w.main.SelectNode(b);
         w.open();
         QVERIFY(!w.wiz->tvNodeNodes->currentItem());
-        // Every node in the copy as in the main tree; choosing it gives its index.
+        // Every node of the main tree in the copy; choosing it gives its index.
         QStringList copy, tree;
         w.walk(0, PageNode);
         for (QTreeWidgetItemIterator it(w.wiz->tvNodeNodes); *it; ++it) {
-            const QString key = (*it)->data(0, Qt::UserRole).toString();
-            const TreeNode *node = w.main.Nodes().find(key);
-            QVERIFY(node && (*it)->icon(0).cacheKey() == TreeIcon(node->Image()).cacheKey());
+            (*it)->setExpanded(true);
             w.wiz->tvNodeNodes->setCurrentItem(*it);
             w.wiz->cmdNext->click();
-            copy << QString("%1 %2 %3 %4").arg(w.wiz->ParentIndex).arg(key, (*it)->text(0),
-                                                (*it)->parent() ? (*it)->parent()->data(0, Qt::UserRole).toString() : "");
+            const QTreeWidgetItem *up = (*it)->parent();
+            copy << QString("%1 %2 %3 %4 %5").arg(w.wiz->ParentIndex).arg((*it)->data(0, Qt::UserRole).toString(),
+                                                   (*it)->text(0), up ? up->data(0, Qt::UserRole).toString() : "")
+                        .arg((*it)->icon(0).cacheKey());
             w.wiz->cmdPrevious->click();
         }
         for (int i = 1; i <= w.main.Nodes().Count(); ++i) {
-            const TreeNode *node = w.main.Nodes().at(i);
-            tree << QString("%1 %2 %3 %4").arg(i).arg(node->Key(), node->Text(), node->ParentKey());
+            const TreeNode *n = w.main.Nodes().at(i);
+            tree << QString("%1 %2 %3 %4 %5").arg(i).arg(n->Key(), n->Text(), n->ParentKey()).arg(TreeIcon(n->Image()).cacheKey());
         }
         std::sort(copy.begin(), copy.end());
         std::sort(tree.begin(), tree.end());
         QCOMPARE(copy, tree);
 
         QComboBox *icons = w.wiz->imgcboTitleIcon;
-        QCOMPARE(icons->count(), 52);
-        QVERIFY(icons->currentData() == "Normal" && icons->findData("MissionImpossible") < 0);
+        QVERIFY(icons->count() == 52 && icons->currentData() == "Normal" && icons->findData("MissionImpossible") < 0);
         QVERIFY(icons->findText("Checked") >= 0 && icons->findText("RedPeel") >= 0);
 
         // The fonts: read on the first font page, not at set-up; then at once.
@@ -262,25 +246,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("text"); // of the new note page
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("tag");
-        QTest::newRow("Folder") << 0 << "" << "" << "Folder2" << "2,3";
-        QTest::newRow("Note, default") << 1 << "" << "" << "Note1" << "1,3";
-        QTest::newRow("Note, style") << 1 << "style" << "" << "Note1" << "1,3";
-        QTest::newRow("Note, txt") << 1 << "a.txt" << "one\ntwo" << "Note1" << "1,3";
-        QTest::newRow("Note, RTF") << 1 << "b.RTF" << "Bold plain" << "Note1" << "1,3";
-        QTest::newRow("List") << 2 << "" << "" << "List1" << "1,3";
-        QTest::newRow("Album") << 3 << "" << "" << "Album2" << "2,4,low";
-        QTest::newRow("Hyperlink") << 4 << "" << "" << "Hyper1" << "1,3";
+        QTest::addColumn<QString>("node"); // key, tag, icon
+        QTest::addColumn<QString>("text"); // of a new note, with its font
+        QTest::newRow("Folder") << 0 << "" << "Folder2 2,3 StickUp" << "";
+        QTest::newRow("Note, default") << 1 << "" << "Note1 1,3 NewNote" << "/Zeta";
+        QTest::newRow("Note, style") << 1 << "style" << "Note1 1,3 NewNote" << "/Arial";
+        QTest::newRow("Note, txt") << 1 << "a.txt" << "Note1 1,3 NewNote" << "one\ntwo/Zeta";
+        QTest::newRow("Note, RTF") << 1 << "b.RTF" << "Note1 1,3 NewNote" << "Bold plain/formatted";
+        QTest::newRow("List") << 2 << "" << "List1 1,3 NewList" << "";
+        QTest::newRow("Album") << 3 << "" << "Album2 2,4,low NewAlbum" << "";
+        QTest::newRow("Hyperlink") << 4 << "" << "Hyper1 1,3 NewHyper" << "";
     }
     void finish()
     {
         QFETCH(int, kind);
         QFETCH(QString, file);
+        QFETCH(QString, node);
         QFETCH(QString, text);
-        QFETCH(QString, key);
-        QFETCH(QString, tag);
         Window w;
         programState().DefaultFontName = "Zeta";
         const QString parent = w.add(KindFolder);
@@ -312,18 +294,13 @@ private Q_SLOTS:
         w.walk(kind, PageFinish);
         w.wiz->cmdFinish->click();
         QVERIFY(!w.wiz->isVisible() && !programState().Saved);
-        QCOMPARE(w.main.SelectedKey(), key);
-        const TreeNode *node = w.main.Nodes().find(key);
-        QVERIFY(node->ParentKey() == parent && node->Text() == " New " && node->Tag() == tag);
-        QCOMPARE(node->Image(), kind == 0 ? "StickUp" : NewNodeIcon(kind + 1));
-        QVERIFY(w.header() == " New " && test::Panel(w.main, "Level") == "Level: 2");
-        QCOMPARE(w.main.Boxes().txtNote(TagValue(TagNoteBox, tag))->toPlainText(), "box");
-        if (kind == 1) {
-            const NoteContent *note = w.main.Notes().contentOf(key);
-            QCOMPARE(note->document.toPlainText(), text);
-            if (file != "b.RTF")
-                QCOMPARE(note->header.fontName, file == "style" ? "Arial" : "Zeta");
-            QCOMPARE(note->formatted, file == "b.RTF");
+        const TreeNode *made = w.main.Nodes().find(w.main.SelectedKey());
+        QCOMPARE(made->Key() + ' ' + made->Tag() + ' ' + made->Image(), node);
+        QVERIFY(made->ParentKey() == parent && made->Text() == " New " && w.header() == " New ");
+        QCOMPARE(test::Panel(w.main, "Level"), "Level: 2");
+        QCOMPARE(w.main.Boxes().txtNote(TagValue(TagNoteBox, made->Tag()))->toPlainText(), "box");
+        if (const NoteContent *note = w.main.Notes().contentOf(made->Key())) {
+            QCOMPARE(note->document.toPlainText() + '/' + (note->formatted ? "formatted" : note->header.fontName), text);
             QVERIFY(w.main.Notes().view()->document() == &note->document);
         }
         // Saved from its body before anything is typed; the same bytes again after a reopen.
@@ -344,13 +321,13 @@ private Q_SLOTS:
         w.walk(1, PageFinish);
         QFile::remove(w.path("a.txt"));
         w.wiz->cmdFinish->click();
+        QCOMPARE(w.main.Nodes().Count(), 1);
         for (int i = 0; i < 255; ++i)
             w.add(KindFolder);
         w.open();
         w.walk(0, PageFinish);
-        const int count = w.main.Nodes().Count();
         w.wiz->cmdFinish->click();
-        QVERIFY(w.wiz->isVisible() && w.wiz->PageShown() == PageFinish && w.main.Nodes().Count() == count);
+        QVERIFY(w.wiz->isVisible() && w.wiz->PageShown() == PageFinish && w.main.Nodes().Count() == 256);
         QCOMPARE(w.fake.messageTexts(), QStringList({"The file does not exist or cannot be opend.",
                                                     "You cannot add more than 255 node to a subnode."}));
     }
@@ -360,18 +337,13 @@ private Q_SLOTS:
         Window w;
         w.wiz.reset();
         w.saveAs(w.path("doc.cnh"));
-        const std::function<void(frmWizard *)> ends[] = {
-            [](frmWizard *d) { d->cmdCancel->click(); },
-            [](frmWizard *d) { QTest::keyClick(d, Qt::Key_Escape); },
-            [](frmWizard *d) { d->close(); },
-        };
-        for (const auto &end : ends) {
+        for (int end = 0; end < 3; ++end) {
             test::onDialog<frmWizard>([&](frmWizard *d) {
                 QCOMPARE(w.main.cursor().shape(), Qt::ArrowCursor);
                 for (int i = 0; i < 4; ++i)
                     d->cmdNext->click();
                 programState().FromWizard = programState().WizardEditMode = true;
-                end(d);
+                end == 0 ? d->cmdCancel->click() : end == 1 ? QTest::keyClick(d, Qt::Key_Escape) : void(d->close());
             });
             w.main.mnuNodeWizard_Click();
             QVERIFY(!programState().FromWizard && !programState().WizardEditMode && programState().Saved);

@@ -12,42 +12,35 @@ node FolderMain "" "New Store" Normal 0,1 > "$doc"
 
 on_display <<'STEPS'
 open_doc
-xdotool windowmove --sync "$main" 0 0 windowsize --sync "$main" 900 600 >/dev/null 2>&1 || true
 click "$main" 40 80
-keys alt+i
-keys w
+keys alt+i w
 window "Node Wizard"
-shot wizard-1-kind
 keys Return
 typed Trips
 keys alt+i
-typed "Stick"
-shot wizard-2-folder-title
-keys Return
-keys Return
+typed Stick
+keys Return Return
 typed "Summer plans"
 keys Return
-shot wizard-3-folder-summary
+shot folder-summary
 keys Return
 gone "Node Wizard"
 focus "$main"
-shot wizard-4-folder-page
-keys alt+i
-keys w
+shot folder-page
+keys alt+i w
 window "Node Wizard"
-keys Down
-keys Return
+keys Down Return
 typed Colours
-keys Return
-keys Return
+# Next on the open page reads the fonts in a window of its own.
+keys Return Return
 sleep 1
 window "Node Wizard"
 keys alt+f
 keys alt+n
-typed "DejaVu"
+typed DejaVu
 keys Down
 keys alt+z
-typed "14"
+typed 14
 keys alt+b
 keys Tab Tab Tab space
 window "Select Color"
@@ -56,22 +49,20 @@ typed "#ff0000"
 keys Return
 gone "Select Color"
 window "Node Wizard"
-shot wizard-5-note-font
-keys Return
-keys Return
-keys Return
-shot wizard-6-note-summary
+shot note-font
+keys Return Return Return
+shot note-summary
 keys Return
 gone "Node Wizard"
 focus "$main"
 click "$main" 450 300
-typed "Hello"
-shot wizard-7-note-page
+typed Hello
+shot note-page
 stop_program save
 open_doc
 click "$main" 40 80
 keys End
-shot wizard-8-reopened
+shot reopened
 stop_program
 STEPS
 
@@ -79,5 +70,5 @@ grep -q "Folder1$s""FolderMain$s""Trips$s""StickUp$s" "$doc" || fail "the folder
 grep -q "Summer plans" "$doc" || fail "the folder's note was not saved"
 grep -q "Note1$s""Folder1$s""Colours$s""NewNote$s" "$doc" || fail "the note was not saved under the folder"
 grep -q "DejaVu Sans$s""True$s""False$s""14$s""False$s""False$s""255$s" "$doc" || fail "the note's font was not saved"
-grep -q "Hello" "$doc" || fail "the word typed was not saved"
+grep -q "^Hello" "$doc" || fail "the word typed was not saved"
 echo "folder and note made by the wizard, saved and read again; screenshots in $out"
