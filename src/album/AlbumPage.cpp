@@ -58,6 +58,8 @@ public:
     ThumbSurface(AlbumPage &page, QWidget *parent) : QWidget(parent), m_page(page)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // A click gives it the keys, Insert and Delete among them.
+        setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
