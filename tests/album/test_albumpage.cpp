@@ -5,7 +5,9 @@
 #include "album/frmAlbumPro.h"
 #include "album/frmFull.h"
 #include "album/frmRename.h"
+#include "album/tprThumb.h"
 #include "folder/FolderPage.h"
+#include "shell/Layout.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -375,6 +377,61 @@ private Q_SLOTS:
         });
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(modal);
+    }
+
+    void listEvents()
+    {
+        AlbumWindow w({3}, {500, 400}, {"1,2,low"});
+        AlbumPage &page = w.albums();
+        QListWidget *list = page.view();
+        QAction *del = Button(w.main, "tbAlbum", "Delete"), *all = Button(w.main, "tbAlbum", "DeleteAll");
+        // The preview: a square at the right end of the note-box area,
+        // hidden with it.
+        const QWidget *area = Part<QWidget>(w.main, "picContainer");
+        const int side = area->height();
+        QVERIFY(page.preview()->isVisible());
+        QCOMPARE(page.preview()->geometry(), QRect(area->width() - side, 0, side, side));
+        w.main.mnuViewMode_Click(ViewTreePage);
+        QVERIFY(!page.preview()->isVisible());
+        w.main.mnuViewMode_Click(ViewTreePageNote);
+
+        // A key pressed with no row selected enables Delete all alone; a
+        // mouse button on a list with rows enables both, and they stay.
+        all->setEnabled(false);
+        QTest::keyPress(list, Qt::Key_F5);
+        QVERIFY(all->isEnabled() && !del->isEnabled());
+        const auto release = [&](Qt::MouseButton button, QPoint at) {
+            QTest::mouseClick(list->viewport(), button, {}, at);
+            QApplication::processEvents();
+        };
+        const QPoint none = list->viewport()->rect().bottomRight() - QPoint(5, 5);
+        release(Qt::LeftButton, none);
+        QVERIFY(del->isEnabled());
+        QTest::keyPress(list, Qt::Key_F5);
+        QVERIFY(del->isEnabled());
+        release(Qt::RightButton, none);
+        QCOMPARE(w.enabledInMenu(), QStringList({"mnuThumbNew"}));
+
+        // Released twice on a row, its picture is decoded once; a held
+        // key's repeated releases decode nothing until it is let go.
+        release(Qt::RightButton, list->visualItemRect(list->item(1)).center());
+        QCOMPARE(w.enabledInMenu().size(), 5);
+        page.mnuThumb->hide();
+        page.lvAlbum_MouseUp(Qt::LeftButton, {});
+        QCOMPARE(w.decoded, QStringList({"/nowhere/2.jpg"}));
+        list->setCurrentRow(2);
+        QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Right, {}, QString(), true);
+        QApplication::sendEvent(list, &repeated);
+        QCOMPARE(w.decoded.size(), 1);
+        QTest::keyRelease(list, Qt::Key_Right);
+        QCOMPARE(page.preview()->PicturePath(), QString("/nowhere/3.jpg"));
+
+        // Delete with no row selected still clears the preview.
+        list->clearSelection();
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        page.tbAlbum_ButtonClick(del);
+        QVERIFY(page.preview()->PicturePath().isEmpty());
+        QCOMPARE(list->count(), 3);
     }
 
     void albumsSharingAPageIndexKeepTheirOwnRows()
