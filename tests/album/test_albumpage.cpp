@@ -311,6 +311,10 @@ private Q_SLOTS:
         QCOMPARE(w.fake.opened.last(), QString("/nowhere/1.jpg"));
         QCOMPARE(w.fake.messages.last().text,
                  QString("Can not open the file. The file was not found.\nPlease check the link and try again."));
+        w.fake.shellResult = 3;
+        page.mnuThumbOpen->trigger();
+        QCOMPARE(w.fake.messages.last().text,
+                 QString("Can not open the file. The path was not found.\nPlease check the link and try again."));
 
         // In list mode, Delete with no row selected removes nothing yet
         // counts as an edit.
@@ -326,10 +330,16 @@ private Q_SLOTS:
 
     void switchingToListMode()
     {
-        AlbumWindow w({5, 2});
+        AlbumWindow w({5, 5});
         AlbumPage &page = w.albums();
-        w.main.SelectNode("Album2"); // read in: elements 6 and 7
+        w.main.SelectNode("Album2"); // read in
         w.main.SelectNode("Album1");
+        // As if the two albums' pictures had been added in turn: Album1
+        // holds the odd elements, Album2 the even ones.
+        for (int i = 0; i < 5; ++i) {
+            page.store().album("Album1").thumbs[i].Index = 2 * i + 1;
+            page.store().album("Album2").thumbs[i].Index = 2 * i + 2;
+        }
         QAction *mode = Button(w.main, "tbAlbum", "PreviewMode");
         auto click = [&] {
             mode->setChecked(!mode->isChecked()); // as a click on the button does
@@ -347,11 +357,11 @@ private Q_SLOTS:
         click();
         QVERIFY(!mode->isChecked() && w.entry().listMode);
         QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("%1,2,low").arg(pages + 1));
-        // The template and all seven thumbnails count; Album1's are 1 to 5.
-        QCOMPARE(page.lngImageCounter, images + 8);
+        // The template and all ten thumbnails count, in element order.
+        QCOMPARE(page.lngImageCounter, images + 11);
         QStringList keys;
-        for (long i = 2; i <= 6; ++i)
-            keys << QString("LI%1").arg(images + i);
+        for (long element = 1; element <= 9; element += 2)
+            keys << QString("LI%1").arg(images + 1 + element);
         QCOMPARE(w.entry().rowKeys, keys);
         QCOMPARE(w.entry().pictures, Pictures(5).pictures);
         QCOMPARE(page.view()->count(), 5);
@@ -359,7 +369,7 @@ private Q_SLOTS:
         QCOMPARE(QStringList({last->text(), last->data(AlbumPage::RowKeyRole).toString(),
                               last->data(AlbumPage::RowPathRole).toString()}),
                  QStringList({"Picture 5", keys.last(), "/nowhere/5.jpg"}));
-        QCOMPARE(w.entry("Album2").thumbs.size(), 2);
+        QCOMPARE(w.entry("Album2").thumbs.size(), 5);
         QVERIFY(programState().Saved);
 
         // The list: Ctrl+A, a double-click by the file name, Enter modally.
