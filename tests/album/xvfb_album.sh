@@ -52,6 +52,8 @@ shot album-2-click
 click "$main" 580 180 3
 shot album-3-right-click
 keys Escape
+# The clicks gave the surface the keys: back to the tree for the next album.
+click "$main" 40 80
 keys Down
 sleep 1
 shot album-4-many
