@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -59,6 +60,8 @@ public:
     ThumbSurface(AlbumPage &page, QWidget *parent) : QWidget(parent), m_page(page)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // A click gives it the keys, Insert and Delete among them.
+        setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
@@ -116,6 +119,10 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
     connect(m_view, &QListWidget::itemSelectionChanged, this, &AlbumPage::selectionChanged);
     connect(m_view, &QListWidget::itemDoubleClicked, this, &AlbumPage::lvAlbum_DblClick);
     m_view->installEventFilter(this);
+    m_view->viewport()->installEventFilter(this);
+    // The main window keeps it beside the note box.
+    m_preview = new tprThumb(PicAlbum);
+    m_preview->hide();
     picThumbs = new ThumbSurface(*this, PicAlbum);
     picThumbs->setObjectName(QStringLiteral("picThumbs"));
     m_area = new QStackedWidget(PicAlbum);
@@ -169,6 +176,7 @@ void AlbumPage::connectPictures()
 
 void AlbumPage::usePictureDecoder(PictureService::Decoder decoder)
 {
+    m_preview->useDecoder(decoder);
     m_pictures = std::make_unique<PictureService>(std::move(decoder));
     connectPictures();
 }
@@ -275,11 +283,26 @@ bool AlbumPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_view && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        if (m_view->count() > 0)
+            enableListDeletes(true);
         if (m_view->count() > 0 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
                                     || key->matches(QKeySequence::SelectAll))) {
             lvAlbum_KeyPress(key);
             return true;
         }
+    }
+    // A held key repeats its release too: the picture follows the last one.
+    if (watched == m_view && event->type() == QEvent::KeyRelease
+        && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+        lvAlbum_KeyUp();
+    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonPress)
+        lvAlbum_MouseDown();
+    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        // After the view has taken the release, so that its selection stands.
+        const Qt::MouseButton button = mouse->button();
+        const QPoint global = mouse->globalPosition().toPoint();
+        QTimer::singleShot(0, this, [this, button, global] { lvAlbum_MouseUp(button, global); });
     }
     if (watched == PicAlbum && event->type() == QEvent::Resize)
         PicAlbum_Resize();
@@ -455,6 +478,69 @@ void AlbumPage::lvAlbum_KeyPress(QKeyEvent *event)
     ShowFull(true);
 }
 
+QListWidgetItem *AlbumPage::selectedRow() const
+{
+    QListWidgetItem *current = m_view->currentItem();
+    if (current && current->isSelected())
+        return current;
+    const QList<QListWidgetItem *> selected = m_view->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.constFirst();
+}
+
+void AlbumPage::enableListDeletes(bool deleteOnSelection)
+{
+    EnableAction(ToolbarButton(tbAlbum, QStringLiteral("DeleteAll")), true);
+    if (!deleteOnSelection || selectedRow())
+        EnableAction(ToolbarButton(tbAlbum, QStringLiteral("Delete")), true);
+}
+
+void AlbumPage::lvAlbum_KeyUp()
+{
+    if (m_view->count() == 0)
+        return;
+    enableListDeletes(false);
+    previewRow();
+}
+
+void AlbumPage::lvAlbum_MouseDown()
+{
+    if (m_view->count() > 0)
+        enableListDeletes(false);
+}
+
+void AlbumPage::lvAlbum_MouseUp(Qt::MouseButton button, const QPoint &globalPos)
+{
+    if (!m_view->isVisible())
+        return;
+    if (m_view->count() > 0)
+        enableListDeletes(false);
+    if (button == Qt::RightButton) {
+        enableThumbMenu(selectedRow() != nullptr);
+        mnuThumb->popup(globalPos, mnuThumbPreview);
+    }
+    previewRow();
+}
+
+void AlbumPage::previewRow()
+{
+    const QListWidgetItem *row = selectedRow();
+    if (!row)
+        return;
+    const QString path = row->data(RowPathRole).toString();
+    if (m_preview->PicturePath() == path)
+        return;
+    BusyPointer busy(m_host.DialogParent(), Qt::BusyCursor);
+    m_preview->ShowPicture(path);
+}
+
+QWidget *AlbumPage::notePreview() const { return m_preview; }
+
+bool AlbumPage::showsNotePreview() const
+{
+    const AlbumEntry *album = m_albums.find(m_shownKey);
+    return album && album->listMode;
+}
+
 void AlbumPage::mnuThumbPreview_Click()
 {
     if (loadingShown())
@@ -542,6 +628,7 @@ void AlbumPage::deletePictures(bool all)
     if (MsgBox(m_host.DialogParent(), text, MsgButtons::YesNo, MsgIcon::Question, title) == MsgAnswer::Yes) {
         // Only the shown album's pictures go; other albums keep their selections.
         m_albums.removePictures(m_shownKey, all);
+        m_preview->Clear();
         EnableAction(ToolbarButton(tbAlbum, QStringLiteral("Delete")), false);
         // Removing nothing still counts as an edit, as the command always has.
         m_host.markChanged();
@@ -733,6 +820,7 @@ void AlbumPage::show(TreeNode &node)
         m_area->setCurrentWidget(m_view);
         fsbAlbumV->hide();
         fillList(m_albums.album(m_shownKey));
+        m_preview->Clear();
     }
     m_view->blockSignals(false);
     // Down in thumbnail mode, up in list mode.

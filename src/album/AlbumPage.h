@@ -19,6 +19,7 @@
 #include <memory>
 
 class QListWidget;
+class QListWidgetItem;
 class QKeyEvent;
 class QMenu;
 class QPainter;
@@ -28,6 +29,7 @@ class QStackedWidget;
 namespace cairn {
 
 class frmFull;
+class tprThumb;
 
 class AlbumPage final : public PageKind {
     Q_OBJECT
@@ -143,6 +145,17 @@ public:
     // Ctrl+A selects every row.
     void lvAlbum_DblClick();
     void lvAlbum_KeyPress(QKeyEvent *event);
+    // A key or a mouse button on the list: with rows, Delete and Delete all
+    // are enabled (never disabled). After a release the selected row's
+    // picture goes into the preview unless it is there already; the right
+    // button first shows the picture menu.
+    void lvAlbum_KeyUp();
+    void lvAlbum_MouseDown();
+    void lvAlbum_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
+    // The preview beside the note box, shown for an album in list mode.
+    tprThumb *preview() const { return m_preview; }
+    QWidget *notePreview() const override;
+    bool showsNotePreview() const override;
     // "Rename": a new title for the selected picture of the album shown.
     void mnuThumbRename_Click();
     // "Open": the selected picture in the desktop's program for it.
@@ -176,6 +189,14 @@ private:
     void selectionChanged();
     // Fills the list with the album's pictures, in order.
     void fillList(AlbumEntry &album);
+    // The list's selected row: the current one when it is selected, else
+    // the first selected; nullptr for none.
+    QListWidgetItem *selectedRow() const;
+    // Enables Delete all, and Delete too (only with a selected row when
+    // deleteOnSelection); disables neither.
+    void enableListDeletes(bool deleteOnSelection);
+    // The preview step: the selected row's picture, unless shown already.
+    void previewRow();
     AlbumEntry *shownThumbs();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void applyRange(int smallPercent, int largePercent);
@@ -201,6 +222,7 @@ private:
     QHash<QString, int> m_lvAlbum; // albums in list mode -> their page index
     QListWidget *m_view = nullptr;
     QIcon m_rowIcon; // the one picture every row shows
+    tprThumb *m_preview = nullptr;
     QStackedWidget *m_area = nullptr; // the surface or the list, under the toolbar
     std::unique_ptr<PictureService> m_pictures;
     int m_surfaceHeight = ThumbCell; // picThumbs' height, pane pixels

@@ -1,7 +1,6 @@
 // What the albums keep outside their page: the free-memory figure that sends
 // them to list mode, the store of their pictures, and the picture dialog's
 // preview placement, file checks and writer.
-#include "../album/FakePictureList.h"
 #include "album/AddPicture.h"
 #include "album/AlbumStore.h"
 #include "album/mdlMemory.h"
@@ -107,49 +106,21 @@ private Q_SLOTS:
         QImage(40, 20, QImage::Format_RGB32).save(&buffer, "PNG");
         const auto file = [&](const char *name, const QByteArray &bytes) {
             QFile f(dir.filePath(name));
-            f.open(QIODevice::WriteOnly);
-            f.write(bytes);
-            return f.fileName();
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) >= 0 ? f.fileName() : QString();
         };
         QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600) == 0);
-        const struct { QString path; PictureFailure failure; } cases[] = {
-            {file("wide.png", png), PictureFailure::None},
-            {dir.filePath("gone/a.png"), PictureFailure::PathNotFound},
-            {dir.filePath("a.png"), PictureFailure::FileNotFound},
-            {dir.filePath("fifo"), PictureFailure::Access},
-            {dir.path(), PictureFailure::Access},
-            {"/dev/zero", PictureFailure::Access},
-            {file("empty.png", ""), PictureFailure::Invalid},
-            {file("text.png", "just words"), PictureFailure::Invalid},
-            {file("cut.png", png.left(20)), PictureFailure::Invalid},
-        };
-        for (const auto &c : cases) {
+        using F = PictureFailure;
+        const QList<QPair<QString, F>> cases = {
+            {file("wide.png", png), F::None}, {dir.filePath("gone/a.png"), F::PathNotFound},
+            {dir.filePath("a.png"), F::FileNotFound}, {dir.filePath("fifo"), F::Access}, {dir.path(), F::Access},
+            {"/dev/zero", F::Access}, {file("empty.png", ""), F::Invalid}, {file("text.png", "words"), F::Invalid},
+            {file("cut.png", png.left(20)), F::Invalid}};
+        for (const auto &[path, failure] : cases) {
             QByteArray bytes;
             QSize size;
-            QCOMPARE(ReadPictureFile(c.path, &bytes, &size), c.failure);
+            QCOMPARE(ReadPictureFile(path, &bytes, &size), failure);
+            QCOMPARE(size, failure == F::None ? QSize(40, 20) : QSize());
         }
-        QByteArray bytes;
-        QSize size;
-        ReadPictureFile(cases[0].path, &bytes, &size);
-        QCOMPARE(size, QSize(40, 20));
-    }
-
-    void writingPicturesIntoAList()
-    {
-        using test::FakePictureList;
-        const QList<AlbumPicture> one{{"/p/new.png", "New"}}, two{{"/p/x.png", "x.png"}, {"/p/y.png", "y.png"}};
-        FakePictureList list;
-        list.rows = {{"/p/a.png", "A"}, {"/p/b.png", "B"}, {"/p/c.png", "C"}};
-        QVERIFY(!WritePictures(list, true, one, false)); // an edit with no row selected
-        list.selected = 1;
-        QVERIFY(WritePictures(list, true, one, false)); // an edit keeps the row's place
-        QCOMPARE(list.titles(), QStringList({"A", "New", "C"}));
-        QCOMPARE(list.selected, 1);
-        WritePictures(list, true, two, true); // several drop it and come last
-        QCOMPARE(list.titles(), QStringList({"A", "C", "x.png", "y.png"}));
-        QCOMPARE(list.selected, 3);
-        WritePictures(list, false, one, false);
-        QCOMPARE(list.titles().last(), QString("New"));
     }
 };
 

@@ -5,7 +5,9 @@
 #include "album/frmAlbumPro.h"
 #include "album/frmFull.h"
 #include "album/frmRename.h"
+#include "album/tprThumb.h"
 #include "folder/FolderPage.h"
+#include "shell/Layout.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -309,6 +311,10 @@ private Q_SLOTS:
         QCOMPARE(w.fake.opened.last(), QString("/nowhere/1.jpg"));
         QCOMPARE(w.fake.messages.last().text,
                  QString("Can not open the file. The file was not found.\nPlease check the link and try again."));
+        w.fake.shellResult = 3;
+        page.mnuThumbOpen->trigger();
+        QCOMPARE(w.fake.messages.last().text,
+                 QString("Can not open the file. The path was not found.\nPlease check the link and try again."));
 
         // In list mode, Delete with no row selected removes nothing yet
         // counts as an edit.
@@ -324,10 +330,16 @@ private Q_SLOTS:
 
     void switchingToListMode()
     {
-        AlbumWindow w({5, 2});
+        AlbumWindow w({5, 5});
         AlbumPage &page = w.albums();
-        w.main.SelectNode("Album2"); // read in: elements 6 and 7
+        w.main.SelectNode("Album2"); // read in
         w.main.SelectNode("Album1");
+        // As if the two albums' pictures had been added in turn: Album1
+        // holds the odd elements, Album2 the even ones.
+        for (int i = 0; i < 5; ++i) {
+            page.store().album("Album1").thumbs[i].Index = 2 * i + 1;
+            page.store().album("Album2").thumbs[i].Index = 2 * i + 2;
+        }
         QAction *mode = Button(w.main, "tbAlbum", "PreviewMode");
         auto click = [&] {
             mode->setChecked(!mode->isChecked()); // as a click on the button does
@@ -345,11 +357,11 @@ private Q_SLOTS:
         click();
         QVERIFY(!mode->isChecked() && w.entry().listMode);
         QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("%1,2,low").arg(pages + 1));
-        // The template and all seven thumbnails count; Album1's are 1 to 5.
-        QCOMPARE(page.lngImageCounter, images + 8);
+        // The template and all ten thumbnails count, in element order.
+        QCOMPARE(page.lngImageCounter, images + 11);
         QStringList keys;
-        for (long i = 2; i <= 6; ++i)
-            keys << QString("LI%1").arg(images + i);
+        for (long element = 1; element <= 9; element += 2)
+            keys << QString("LI%1").arg(images + 1 + element);
         QCOMPARE(w.entry().rowKeys, keys);
         QCOMPARE(w.entry().pictures, Pictures(5).pictures);
         QCOMPARE(page.view()->count(), 5);
@@ -357,7 +369,7 @@ private Q_SLOTS:
         QCOMPARE(QStringList({last->text(), last->data(AlbumPage::RowKeyRole).toString(),
                               last->data(AlbumPage::RowPathRole).toString()}),
                  QStringList({"Picture 5", keys.last(), "/nowhere/5.jpg"}));
-        QCOMPARE(w.entry("Album2").thumbs.size(), 2);
+        QCOMPARE(w.entry("Album2").thumbs.size(), 5);
         QVERIFY(programState().Saved);
 
         // The list: Ctrl+A, a double-click by the file name, Enter modally.
@@ -375,6 +387,61 @@ private Q_SLOTS:
         });
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(modal);
+    }
+
+    void listEvents()
+    {
+        AlbumWindow w({3}, {500, 400}, {"1,2,low"});
+        AlbumPage &page = w.albums();
+        QListWidget *list = page.view();
+        QAction *del = Button(w.main, "tbAlbum", "Delete"), *all = Button(w.main, "tbAlbum", "DeleteAll");
+        // The preview: a square at the right end of the note-box area,
+        // hidden with it.
+        const QWidget *area = Part<QWidget>(w.main, "picContainer");
+        const int side = area->height();
+        QVERIFY(page.preview()->isVisible());
+        QCOMPARE(page.preview()->geometry(), QRect(area->width() - side, 0, side, side));
+        w.main.mnuViewMode_Click(ViewTreePage);
+        QVERIFY(!page.preview()->isVisible());
+        w.main.mnuViewMode_Click(ViewTreePageNote);
+
+        // A key pressed with no row selected enables Delete all alone; a
+        // mouse button on a list with rows enables both, and they stay.
+        all->setEnabled(false);
+        QTest::keyPress(list, Qt::Key_F5);
+        QVERIFY(all->isEnabled() && !del->isEnabled());
+        const auto release = [&](Qt::MouseButton button, QPoint at) {
+            QTest::mouseClick(list->viewport(), button, {}, at);
+            QApplication::processEvents();
+        };
+        const QPoint none = list->viewport()->rect().bottomRight() - QPoint(5, 5);
+        release(Qt::LeftButton, none);
+        QVERIFY(del->isEnabled());
+        QTest::keyPress(list, Qt::Key_F5);
+        QVERIFY(del->isEnabled());
+        release(Qt::RightButton, none);
+        QCOMPARE(w.enabledInMenu(), QStringList({"mnuThumbNew"}));
+
+        // Released twice on a row, its picture is decoded once; a held
+        // key's repeated releases decode nothing until it is let go.
+        release(Qt::RightButton, list->visualItemRect(list->item(1)).center());
+        QCOMPARE(w.enabledInMenu().size(), 5);
+        page.mnuThumb->hide();
+        page.lvAlbum_MouseUp(Qt::LeftButton, {});
+        QCOMPARE(w.decoded, QStringList({"/nowhere/2.jpg"}));
+        list->setCurrentRow(2);
+        QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Right, {}, QString(), true);
+        QApplication::sendEvent(list, &repeated);
+        QCOMPARE(w.decoded.size(), 1);
+        QTest::keyRelease(list, Qt::Key_Right);
+        QCOMPARE(page.preview()->PicturePath(), QString("/nowhere/3.jpg"));
+
+        // Delete with no row selected still clears the preview.
+        list->clearSelection();
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        page.tbAlbum_ButtonClick(del);
+        QVERIFY(page.preview()->PicturePath().isEmpty());
+        QCOMPARE(list->count(), 3);
     }
 
     void albumsSharingAPageIndexKeepTheirOwnRows()

@@ -69,6 +69,21 @@ private Q_SLOTS:
         QVERIFY(s.page.width() >= MinPageWidth && s.tree.width() >= MinTreeWidth);
     }
 
+    void previewIsASquareAtTheNoteBoxEnd()
+    {
+        LayoutInput in = input(1);
+        in.preview = true;
+        const LayoutResult r = ComputeLayout(in);
+        QCOMPARE(r.preview, QRect(700, 400, 100, 100));
+        QCOMPARE(r.noteText, QRect(224, 400, 700 - NoteBoxGap - 224, 100));
+        in.viewMode = ViewTreePage; // hidden with the note box
+        QVERIFY(ComputeLayout(in).preview.isEmpty());
+        // An area narrower than high: the square fits it, the text gets nothing.
+        const NoteAreaParts narrow = SplitNoteArea(QRect(10, 0, 60, 100), true);
+        QCOMPARE(narrow.preview, QRect(10, 0, 60, 60));
+        QCOMPARE(narrow.text.width(), 0);
+    }
+
     void noteBoxNeverTakesMoreThanAThird()
     {
         LayoutInput in = input(1);
