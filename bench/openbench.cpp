@@ -16,6 +16,11 @@
 //           and other pages, note boxes, bodies decoded: there should be
 //           none); a Folder's and a Note's Finish until the new page is
 //           shown; the resident memory after 20 openings cancelled
+//   lists   the wizard's item lists: Finish of a List with 100 fields, a
+//           Hyperlink with 5,000 links and a list-mode Album of 1,000
+//           pictures (with the picture decodes begun: there should be
+//           none), each until the new page is shown; and Delete of 1,000
+//           selected links of 2,000
 //
 //   openbench                 all three sizes, files in a temporary folder
 //   openbench 20000           one size
@@ -29,7 +34,13 @@
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
 #include "notelink/NotePage.h"
+#include "album/AlbumPage.h"
+#include "album/PictureService.h"
+#include "list/FieldListView.h"
+#include "list/FieldRows.h"
 #include "list/ListPage.h"
+#include "pages/PageKind.h"
+#include "wizard/WizardLists.h"
 #include "wizard/frmWizard.h"
 #include "BenchStore.h"
 #include "tree/Document.h"
@@ -37,7 +48,10 @@
 #include "tree/NodeModel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -126,6 +140,68 @@ void measureWizard(frmMain &window)
     std::fflush(stdout);
 }
 
+// Finish of a kind whose list fill has filled, until the new page is shown.
+template <typename Fill>
+double finishWith(frmMain &window, int kind, Fill fill)
+{
+    double took = 0;
+    withWizard(window, [&](frmWizard &wizard) {
+        wizard.cboNodeKindNodes->setCurrentIndex(kind);
+        fill(wizard);
+        QElapsedTimer timer;
+        timer.start();
+        wizard.cmdFinish_Click();
+        settle();
+        took = ms(timer.nsecsElapsed());
+    });
+    window.SelectNode(RootKey);
+    settle();
+    return took;
+}
+
+void measureWizardLists(frmMain &window)
+{
+    const double list = finishWith(window, 2, [](frmWizard &wizard) {
+        for (int i = 0; i < 100; ++i)
+            wizard.lvItems->insertRow(i, FieldRowOf(QStringLiteral("Field %1").arg(i), QStringLiteral("Date"), false,
+                                                    true, WriteFieldTag(QStringLiteral("Date"), false, true, QString())));
+    });
+    const double hyper = finishWith(window, 4, [](frmWizard &wizard) {
+        QList<LinkRow> links;
+        for (int i = 0; i < 5000; ++i)
+            links.append({QStringLiteral("Link %1").arg(i), QStringLiteral("person%1@example.org").arg(i),
+                          i % 2 ? QStringLiteral("Email") : QStringLiteral("WWW")});
+        LinkListView(*wizard.lvLinks).insert(0, links);
+    });
+    const int decodes = window.Albums().pictures().decodesStarted();
+    const double album = finishWith(window, 3, [](frmWizard &wizard) {
+        QList<AlbumPicture> pictures;
+        for (int i = 0; i < 1000; ++i)
+            pictures.append({QStringLiteral("/nowhere/photo%1.jpg").arg(i), QStringLiteral("Photo %1").arg(i)});
+        PictureListView(*wizard.lvAlbum).insert(0, pictures);
+        wizard.chkPreview->setChecked(true);
+    });
+    const int albumDecodes = window.Albums().pictures().decodesStarted() - decodes;
+    double removal = 0;
+    withWizard(window, [&](frmWizard &wizard) {
+        QList<LinkRow> links;
+        for (int i = 0; i < 2000; ++i)
+            links.append({QStringLiteral("Link %1").arg(i), QStringLiteral("/t/%1").arg(i), QStringLiteral("File")});
+        LinkListView(*wizard.lvLinks).insert(0, links);
+        for (int i = 0; i < 2000; i += 2)
+            wizard.lvLinks->topLevelItem(i)->setSelected(true);
+        QElapsedTimer timer;
+        timer.start();
+        wizard.tbHyper_ButtonClick(ToolbarButton(wizard.tbHyper, QStringLiteral("Delete")));
+        removal = ms(timer.nsecsElapsed());
+        wizard.cmdCancel->click();
+    });
+    std::printf("%6d nodes  Finish list of 100 fields %5.1f ms  hyperlink of 5,000 links %6.1f ms  album of 1,000 "
+                "in list mode %6.1f ms (%d decodes)  delete 1,000 of 2,000 rows %5.1f ms\n",
+                window.Nodes().Count(), list, hyper, album, albumDecodes, removal);
+    std::fflush(stdout);
+}
+
 int measure(const QString &path, bool wizardOnly)
 {
     const qint64 size = QFileInfo(path).size();
@@ -145,6 +221,7 @@ int measure(const QString &path, bool wizardOnly)
     if (wizardOnly) {
         std::printf("%6d nodes  open %7.1f ms\n", window.Nodes().Count(), ms(open));
         measureWizard(window);
+        measureWizardLists(window);
         return 0;
     }
 
@@ -227,6 +304,7 @@ int measure(const QString &path, bool wizardOnly)
                 same ? "" : "  SAVED BYTES DIFFER");
     std::fflush(stdout);
     measureWizard(window);
+    measureWizardLists(window);
     return same ? 0 : 1;
 }
 
