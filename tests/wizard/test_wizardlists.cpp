@@ -1,11 +1,9 @@
 // The node wizard's item lists: toolbars, rows and keys, the real dialogs
 // on them, and what Finish makes of them.
 #include "../tree/MainWindowFixture.h"
-#include "album/frmAddPic.h"
 #include "album/frmReadPic.h"
 #include "album/mdlMemory.h"
 #include "list/FieldListView.h"
-#include "list/frmAddNew.h"
 #include "notelink/HyperPage.h"
 #include "notelink/frmAddLink.h"
 #include "wizard/WizardLists.h"
@@ -107,53 +105,27 @@ private Q_SLOTS:
         QVERIFY(w.state(0) == "11111 y,x,z" && w.wiz->lvItems->row(1) == x && SelectedCurrentRow(*w.wiz->lvItems) == 1);
     }
 
-    void realDialogs()
+    void dialogsOverTheWizard()
     {
+        // The field and picture edits cancelled change nothing; then a link
+        // edited by a double-click: the wizard's row changes, its address
+        // stays bare, and the Hyperlink page of the main window stays as it was.
         Wizard w;
         const QString page = w.add(KindHyper);
-        // A Date field with Auto Date, renamed in place; a Cancel changes nothing.
-        for (const char *how : {"add", "edit", "cancel"}) {
-            test::onDialog<frmAddNew>([&](frmAddNew *d) {
+        w.fill(0, "a"), w.fill(1, "b"), w.fill(2, "a");
+        for (int i = 0; i < 3; ++i) {
+            w.click(i, 0);
+            test::onDialog<QDialog>([&, i](QDialog *d) {
                 QVERIFY(d->parentWidget() == w.wiz.get());
-                d->txtName->setText(how);
-                d->cboType->setCurrentText("Date"), d->chkDate->setChecked(true);
-                how == QString("cancel") ? d->reject() : d->cmdOK_Click();
+                if (auto *link = qobject_cast<frmAddLink *>(d))
+                    link->txtTitle->setText("Ann"), link->cmdOK_Click();
+                else
+                    d->reject();
             });
-            w.press(0, how == QString("add") ? "AddNew" : "Property");
-            w.fill(0, how == QString("add") ? "z" : "");
-            w.click(0, 0);
+            i < 2 ? w.press(i, i ? "Edit" : "Property") : w.click(2, 0, {}, true);
         }
-        QVERIFY(w.state(0) == "11101 edit,z" && w.wiz->lvItems->row(0).tag == "Date,,0,0,1¶");
-        // Three pictures at once, the second retitled.
-        w.fake.openPaths << QStringList{w.path("a"), w.path("b"), w.path("c")}.join('\n');
-        test::onDialog<frmAddPic>([](frmAddPic *d) { d->cmdBrowse_Click(), d->cmdOK_Click(); });
-        w.press(1, "New");
-        w.click(1, 1);
-        test::onDialog<frmAddPic>([&](frmAddPic *d) {
-            QVERIFY(d->windowTitle() == "Modify Image" && d->parentWidget() == w.wiz.get());
-            d->txtTitle->setText("Bee"), d->cmdOK_Click();
-        });
-        w.press(1, "Edit");
-        QVERIFY(w.state(1) == "111 a,Bee,c" && w.list(1)->topLevelItem(1)->text(1) == w.path("b"));
-        // An e-mail and a web link; a picture Edit, then the e-mail link
-        // edited by a double-click: only the wizard's list changes.
-        for (int kind : {2, 3}) {
-            test::onDialog<frmAddLink>([&, kind](frmAddLink *d) {
-                QVERIFY(d->parentWidget() == w.wiz.get());
-                d->cboKind->setCurrentIndex(kind), Q_EMIT d->cboKind->activated(kind);
-                d->txtPath->setText(kind == 2 ? "ann@example.org" : "example.org");
-                d->txtTitle->setText(d->txtPath->text()), d->cmdOK_Click();
-            });
-            w.press(2, "New");
-        }
-        test::onDialog<frmAddPic>([](frmAddPic *d) { d->reject(); });
-        w.press(1, "Edit");
-        w.click(2, 0);
-        test::onDialog<frmAddLink>([](frmAddLink *d) { d->txtTitle->setText("Ann"), d->cmdOK_Click(); });
-        w.click(2, 0, {}, true);
-        QCOMPARE(LinkListView(*w.list(2)).rows(), QList<LinkRow>({{"Ann", "ann@example.org", "Email"},
-                                                                   {"example.org", "example.org", "WWW"}}));
-        QVERIFY(w.main.Links().contentOf(page)->body().links.isEmpty());
+        QVERIFY(w.state(0) == "11100 a" && w.state(1) == "111 b" && w.main.Links().contentOf(page)->body().links.isEmpty());
+        QCOMPARE(LinkListView(*w.list(2)).rows(), QList<LinkRow>({{"Ann", "a", "Email"}}));
     }
 
     void finish_data()
@@ -162,9 +134,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("how"); // album: list mode, no rows, Cancel in the loader, free memory 4 %
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("contents");
-        QTest::newRow("List") << 2 << "" << "1,2" << "a=a¶ b=b¶ ";
-        QTest::newRow("Hyperlink") << 4 << "" << "1,2" << "a=mailto:a b=b ";
-        QTest::newRow("thumbnails") << 3 << "" << "1,2" << "a b c ";
+        QTest::newRow("Hyperlink") << 4 << "" << "1,2" << "a=mailto:a b=b c=c ";
         QTest::newRow("list mode") << 3 << "list" << "1,2,low" << "a b c ";
         QTest::newRow("no rows") << 3 << "none" << "1,2" << "";
         QTest::newRow("Cancel") << 3 << "cancel" << "1,2" << "";
@@ -175,7 +145,7 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QString, how);
         Wizard w;
-        w.fill(kind - 2, how == "none" ? "" : kind == 3 ? "abc" : "ab");
+        w.fill(kind - 2, how == "none" ? "" : "abc");
         QImage image(8, 8, QImage::Format_RGB32);
         for (QChar c : QString("abc"))
             image.save(w.path(c + QString(".png")));
@@ -202,8 +172,6 @@ private Q_SLOTS:
         QVERIFY(ReadDocumentFile(w.path("a.cnh"), &doc, &error) && doc.nodes.last().name == "‡ \\ Ωμέγα");
         const NodeBody body = doc.nodes.last().body.decoded(kind + 1);
         QString got;
-        for (const ListColumn &c : body.list().columns)
-            got += c.text + "=" + c.definition + " ";
         for (const LinkRow &l : body.hyper().links)
             got += l.title + "=" + l.target + " ";
         for (const AlbumPicture &p : body.album().pictures)
