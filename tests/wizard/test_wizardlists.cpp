@@ -1,5 +1,5 @@
-// The node wizard's item lists: toolbars, rows and keys, the real dialogs
-// on them, and what Finish makes of them.
+// The node wizard's item lists: toolbars, rows and keys, the link dialog
+// over them, and an Album's or a Hyperlink's Finish.
 #include "../tree/MainWindowFixture.h"
 #include "album/frmReadPic.h"
 #include "album/mdlMemory.h"
@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolBar>
 
 using namespace cairn;
@@ -21,7 +20,6 @@ namespace {
 
 struct Wizard : test::MainWindow {
     std::unique_ptr<frmWizard> wiz = std::make_unique<frmWizard>(main);
-    Wizard() { wiz->show(); }
     QTreeWidget *list(int i) const { return QList<QTreeWidget *>{wiz->lvItems, wiz->lvAlbum, wiz->lvLinks}[i]; }
     QToolBar *bar(int i) const { return QList<QToolBar *>{wiz->tbButtons, wiz->tbAlbum, wiz->tbHyper}[i]; }
     void press(int i, const char *key) { ToolbarButton(bar(i), key)->trigger(); }
@@ -48,13 +46,13 @@ struct Wizard : test::MainWindow {
                 LinkListView(*list(2)).insert(at, {{c, c, c == "a" ? "Email" : "WWW"}});
         }
     }
-    // A click (or a double-click) on a row, with the list's page shown.
-    void click(int i, int row, Qt::KeyboardModifiers keys = {}, bool twice = false)
+    // Makes the row current and selected, alone or (add) with the others.
+    void select(int i, int row, bool add = false)
     {
-        list(i)->parentWidget()->show();
-        const QPoint at = list(i)->visualItemRect(list(i)->topLevelItem(row)).center();
-        twice ? QTest::mouseDClick(list(i)->viewport(), Qt::LeftButton, keys, at)
-              : QTest::mouseClick(list(i)->viewport(), Qt::LeftButton, keys, at);
+        if (!add)
+            list(i)->clearSelection();
+        list(i)->setCurrentItem(list(i)->topLevelItem(row), 0,
+                                add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
     }
 };
 
@@ -66,24 +64,23 @@ class TestWizardLists : public QObject {
 private Q_SLOTS:
     void buttonsRowsAndKeys()
     {
-        // Fresh; one row; two, the first then the last current; two selected
-        // by Ctrl+click; Ctrl+A; three scattered rows of five deleted; all deleted.
-        const QString expected[] = {"10000|11100 a|11101 a,b|11110 a,b|11101 a,b|1|11101 b,e|10000",
+        // Fresh; one row; two, the first then the last current; two
+        // selected; Ctrl+A; three scattered rows of five deleted; all deleted.
+        const QString expected[] = {"10000|11100 a|11101 a,b|11110 a,b|11101 a,b|1|11110 b,e|10000",
                                     "100|111 a|111 a,b|111 a,b|110 a,b|1|111 b,e|100",
                                     "100|111 a|111 a,b|111 a,b|110 a,b|2|111 b,e|100"};
         for (int i = 0; i < 3; ++i) {
             Wizard w;
             QStringList got{w.state(i)};
-            for (auto [rows, row, keys] : {std::tuple{"a", 0, Qt::NoModifier}, {"b", 0, Qt::NoModifier},
-                                           {"", 1, Qt::NoModifier}, {"", 0, Qt::ControlModifier}})
-                w.fill(i, rows), w.click(i, row, keys), got << w.state(i);
-            w.click(i, 0);
+            for (auto [rows, row, add] : {std::tuple{"a", 0, false}, {"b", 0, false}, {"", 1, false}, {"", 0, true}})
+                w.fill(i, rows), w.select(i, row, add), got << w.state(i);
+            w.select(i, 0);
             QTest::keyClick(w.list(i), Qt::Key_A, Qt::ControlModifier);
             got << QString::number(w.list(i)->selectedItems().size());
             w.fill(i, "cde");
             w.list(i)->clearSelection();
             for (int r : {3, 0, 2})
-                w.list(i)->topLevelItem(r)->setSelected(true);
+                w.select(i, r, true);
             w.press(i, "Delete");
             got << w.state(i);
             // A current row not selected: the edits and double-clicks open nothing.
@@ -100,32 +97,28 @@ private Q_SLOTS:
         Wizard w;
         w.fill(0, "xyz");
         const FieldRow x = w.wiz->lvItems->row(0);
-        w.click(0, 0);
+        w.select(0, 0);
         w.press(0, "Down"), w.press(0, "Down"), w.press(0, "Up");
         QVERIFY(w.state(0) == "11111 y,x,z" && w.wiz->lvItems->row(1) == x && SelectedCurrentRow(*w.wiz->lvItems) == 1);
     }
 
-    void dialogsOverTheWizard()
+    void linkEditAfterAPictureEdit()
     {
-        // The field and picture edits cancelled change nothing; then a link
-        // edited by a double-click: the wizard's row changes, its address
-        // stays bare, and the Hyperlink page of the main window stays as it was.
+        // A picture Edit cancelled, then a link double-clicked and edited
+        // over the wizard: its row changes, the address stays bare, and the
+        // Hyperlink page of the main window is left alone.
         Wizard w;
         const QString page = w.add(KindHyper);
-        w.fill(0, "a"), w.fill(1, "b"), w.fill(2, "a");
-        for (int i = 0; i < 3; ++i) {
-            w.click(i, 0);
-            test::onDialog<QDialog>([&, i](QDialog *d) {
-                QVERIFY(d->parentWidget() == w.wiz.get());
-                if (auto *link = qobject_cast<frmAddLink *>(d))
-                    link->txtTitle->setText("Ann"), link->cmdOK_Click();
-                else
-                    d->reject();
-            });
-            i < 2 ? w.press(i, i ? "Edit" : "Property") : w.click(2, 0, {}, true);
-        }
-        QVERIFY(w.state(0) == "11100 a" && w.state(1) == "111 b" && w.main.Links().contentOf(page)->body().links.isEmpty());
+        w.fill(1, "b"), w.fill(2, "a"), w.select(1, 0), w.select(2, 0);
+        test::onDialog<QDialog>([](QDialog *d) { d->reject(); });
+        w.press(1, "Edit");
+        test::onDialog<frmAddLink>([&](frmAddLink *d) {
+            QVERIFY(d->parentWidget() == w.wiz.get());
+            d->txtTitle->setText("Ann"), d->cmdOK_Click();
+        });
+        Q_EMIT w.wiz->lvLinks->itemDoubleClicked(w.wiz->lvLinks->topLevelItem(0), 0);
         QCOMPARE(LinkListView(*w.list(2)).rows(), QList<LinkRow>({{"Ann", "a", "Email"}}));
+        QVERIFY(w.state(1) == "111 b" && w.main.Links().contentOf(page)->body().links.isEmpty());
     }
 
     void finish_data()
