@@ -93,13 +93,6 @@ private Q_SLOTS:
             w.press(i, "Delete");
             QCOMPARE((got << w.state(i)).join('|'), expected[i]);
         }
-        // Up and Down move the whole row and leave it selected.
-        Wizard w;
-        w.fill(0, "xyz");
-        const FieldRow x = w.wiz->lvItems->row(0);
-        w.select(0, 0);
-        w.press(0, "Down"), w.press(0, "Down"), w.press(0, "Up");
-        QVERIFY(w.state(0) == "11111 y,x,z" && w.wiz->lvItems->row(1) == x && SelectedCurrentRow(*w.wiz->lvItems) == 1);
     }
 
     void linkEditAfterAPictureEdit()

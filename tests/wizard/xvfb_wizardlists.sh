@@ -1,9 +1,8 @@
 #!/bin/sh
-# As a user would: the node wizard makes a List with "Name" (Text) and
-# "When" (Date, Auto Date) moved up, an Album of three pictures chosen at
-# once with one retitled, and a Hyperlink with an e-mail link edited by a
-# double-click; saved and read again. Screenshots of each list, summary and
-# new page are left in the output folder.
+# As a user would: the wizard makes a List of Name and When (Date, Auto
+# Date) moved up, an Album of three pictures chosen at once, one retitled,
+# and a Hyperlink whose e-mail link is edited by a double-click; saved and
+# read again. Screenshots of each list, summary and new page go to the output.
 # Usage: xvfb_wizardlists.sh <program> <output folder>
 set -eu
 . "$(dirname "$0")/../support/xvfb_helpers.sh"
@@ -16,10 +15,8 @@ on_display <<'STEPS'
 # leaves it on the kind's list, whose toolbar stands $3 pixels down.
 wizard() { focus "$main"; keys alt+i w; window "Node Wizard"; wiz=$wid; bar=$3; keys $2 Return; typed "$1"; keys Return; }
 button() { click "$wiz" $((205 + 25 * $1)) $bar; }
-row() { click "$wiz" 249 $((bar + 47 + 14 * $1)) ${2:-}; }
 finish() { shot "$1-list"; keys Return Return Return; shot "$1-summary"; keys Return; gone "Node Wizard"; shot "$1-page"; }
-open_doc
-click "$main" 40 80
+open_doc; click "$main" 40 80
 wizard Books "Down Down" 84
 for field in Name When; do
     button 0; window "Field Properties"; typed $field
@@ -32,19 +29,14 @@ wizard Pictures "Down Down Down" 98
 button 0; window "Add Image"; keys alt+b
 window "Select image file"; typed "$work/"; keys Return; typed '"1.png" "2.png" "3.png"'; keys Return
 window "Add Image"; keys Return
-row 1; button 2; window "Modify Image"; keys alt+t; typed Second; keys Return
+click "$wiz" 249 159; button 2; window "Modify Image"; keys alt+t; typed Second; keys Return
 finish album
 wizard Links "Down Down Down Down" 84
 button 0; window "Add link"; keys Down Down Tab; typed ann@example.org; keys Tab; typed Ann; keys Return
 xdotool mousemove --window "$wiz" 249 131 click --repeat 2 --delay 100 1; window "Edit link"; keys alt+t; typed "Ann Smith"; keys Return
 finish links
-focus "$main"
-stop_program save
-open_doc
-click "$main" 40 80
-keys Right Down Right Down Right Down
-shot reopened
-stop_program
+focus "$main"; stop_program save
+open_doc; click "$main" 40 80; keys Right Down Right Down Right Down; shot reopened; stop_program
 STEPS
 
 cp "$doc" "$out/saved.cnh"
