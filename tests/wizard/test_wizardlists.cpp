@@ -132,9 +132,6 @@ private Q_SLOTS:
         QFETCH(QString, how);
         Wizard w;
         w.fill(kind - 2, how == "none" ? "" : "abc");
-        QImage image(8, 8, QImage::Format_RGB32);
-        for (QChar c : QString("abc"))
-            image.save(w.path(c + QString(".png")));
         w.wiz->chkPreview->setChecked(how == "list");
         if (how == "low")
             SetMemoryFigures(4ull << 30, 100ull << 30), w.fake.answers << MsgAnswer::Yes;
