@@ -22,13 +22,14 @@ public:
             rows.insert(at + i, added[i]);
     }
     void selectOnly(int index) override { selected = index; }
-    QStringList titles() const
-    {
-        QStringList t;
-        for (const AlbumPicture &r : rows)
-            t << r.title;
-        return t;
-    }
 };
+
+inline QStringList Titles(const QList<AlbumPicture> &rows)
+{
+    QStringList t;
+    for (const AlbumPicture &r : rows)
+        t << r.title;
+    return t;
+}
 
 } // namespace cairn::test
