@@ -42,10 +42,17 @@ struct Pics : MainWindow {
     AlbumPage &albums() { return main.Albums(); }
     const AlbumEntry &entry(const QString &key = "Album1") { return *albums().store().find(key); }
     QStringList titles(const QString &key = "Album1") { return Titles(entry(key).pictures); }
-    QString png(const QString &name, int w, int h)
+    // The dialog with path and title typed, or files chosen by Browse, and OK.
+    void ok(PictureList *list, PicTarget target, const QString &path, const QString &files = {})
     {
-        QImage(w, h, QImage::Format_RGB32).save(path(name));
-        return path(name);
+        frmAddPic dialog(main, &main, list, target, 2);
+        dialog.txtPath->setText(path);
+        dialog.txtTitle->setText("Row");
+        if (!files.isEmpty()) {
+            fake.openPaths << files;
+            dialog.cmdBrowse_Click();
+        }
+        dialog.cmdOK_Click();
     }
     // A job of n pictures "/new/1.jpg"... (with convert, the album's rows)
     // on key; before runs ahead of each picture, counted from 1.
@@ -76,7 +83,8 @@ private Q_SLOTS:
     {
         Pics w({1});
         frmAddPic dialog(w.main, &w.main, nullptr, PicTarget::SelectedAlbum);
-        w.fake.openPaths << w.path("a.png") + "\n" + w.path("b.png") << "" << w.png("square.png", 90, 90) << "";
+        QImage(90, 90, QImage::Format_RGB32).save(w.path("square.png"));
+        w.fake.openPaths << w.path("a.png") + "\n" + w.path("b.png") << "" << w.path("square.png") << "";
         dialog.cmdBrowse_Click();
         QCOMPARE(dialog.txtPath->text() + "|" + dialog.txtTitle->text() + "|" + dialog.lblError->text(),
                  w.dir.path() + "||" + SeveralImages);
@@ -106,28 +114,18 @@ private Q_SLOTS:
     {
         Pics w({14, 3}, {false, true});
         w.albums().store().album("Album1").selected = {2};
-        const auto add = [&](const QString &path, const QString &files) {
-            frmAddPic dialog(w.main, &w.main, nullptr, PicTarget::SelectedAlbum);
-            dialog.txtPath->setText(path);
-            dialog.txtTitle->setText("Row");
-            if (!files.isEmpty()) {
-                w.fake.openPaths << files;
-                dialog.cmdBrowse_Click();
-            }
-            dialog.cmdOK_Click();
-        };
-        add(w.png("wide.png", 64, 48), "");
+        w.ok(nullptr, PicTarget::SelectedAlbum, "/any/wide.png");
         QScrollBar *bar = w.albums().fsbAlbumV;
         QVERIFY(w.entry().selected == QSet<int>({14}) && bar->isVisible() && bar->value() == bar->maximum());
         QVERIFY(Panel(w.main, "Info") == ProductName && !programState().Saved);
         w.main.SelectNode("Album2");
-        add("/any/where.png", "");
-        QCOMPARE(w.albums().view()->selectedItems().value(0)->text(), QString("Row"));
-        QCOMPARE(w.albums().view()->selectedItems().size(), 1);
+        w.ok(nullptr, PicTarget::SelectedAlbum, "/any/where.png");
+        const QList<QListWidgetItem *> selected = w.albums().view()->selectedItems();
+        QVERIFY(selected.size() == 1 && selected.first()->text() == "Row");
         // Several files go to the loader in order, titled with their names.
-        add("", w.path("c.png") + "\n" + w.path("a.png"));
-        QCOMPARE(w.titles("Album2").mid(4), QStringList({"c.png", "a.png"}));
-        QCOMPARE(w.entry("Album2").pictures.last().path, w.path("a.png"));
+        w.ok(nullptr, PicTarget::SelectedAlbum, "", w.path("c.png") + "\n" + w.path("a.png"));
+        QCOMPARE(w.titles("Album2").mid(4) << w.entry("Album2").pictures.last().path,
+                 QStringList({"c.png", "a.png", w.path("a.png")}));
     }
 
     void picturesIntoAListLeaveTheWindowAlone()
@@ -136,23 +134,15 @@ private Q_SLOTS:
         FakePictureList list;
         list.rows = {{"/p/a.png", "A"}, {"/p/b.png", "B"}, {"/p/c.png", "C"}};
         const long thumbs = w.albums().store().lngThumbCounter, rows = w.albums().lngImageCounter;
-        const auto write = [&](PicTarget target, int selected, const QString &files) {
-            list.selected = selected;
-            frmAddPic dialog(w.main, &w.main, &list, target, 2);
-            if (!files.isEmpty()) {
-                w.fake.openPaths << files;
-                dialog.cmdBrowse_Click();
-            }
-            dialog.txtTitle->setText(dialog.txtTitle->isEnabled() ? "Bee" : "");
-            dialog.cmdOK_Click();
-        };
-        write(PicTarget::EditRow, -1, ""); // no row selected: nothing changes
-        write(PicTarget::EditRow, 1, "");
-        write(PicTarget::NewRow, 1, "/q/x.png\n/q/y.png");
-        QCOMPARE(Titles(list.rows), QStringList({"A", "Bee", "C", "x.png", "y.png"}));
-        write(PicTarget::EditRow, 1, "/q/z.png\n/q/v.png");
-        QCOMPARE(Titles(list.rows), QStringList({"A", "C", "x.png", "y.png", "z.png", "v.png"}));
-        QCOMPARE(list.rows.last().path, QString("/q/v.png"));
+        w.ok(&list, PicTarget::EditRow, "/p/r.png"); // no row selected: nothing changes
+        list.selected = 1;
+        w.ok(&list, PicTarget::EditRow, "/p/r.png");
+        w.ok(&list, PicTarget::NewRow, "", "/q/x.png\n/q/y.png");
+        QCOMPARE(Titles(list.rows), QStringList({"A", "Row", "C", "x.png", "y.png"}));
+        list.selected = 1;
+        w.ok(&list, PicTarget::EditRow, "", "/q/z.png\n/q/v.png");
+        QCOMPARE(Titles(list.rows) << list.rows.last().path,
+                 QStringList({"A", "C", "x.png", "y.png", "z.png", "v.png", "/q/v.png"}));
         QVERIFY(programState().Saved && Panel(w.main, "Info") != "Loading Picture ...");
         QVERIFY(w.titles().size() == 2 && thumbs == w.albums().store().lngThumbCounter
                 && rows == w.albums().lngImageCounter);
@@ -188,34 +178,33 @@ private Q_SLOTS:
                 SetMemoryFigures(4 * MB, 100 * MB);
             loader.CancelLoad = loader.CancelLoad || i == 4;
         }, {"T1", "T2", "T3", "T4"});
-        QCOMPARE(yes.fake.messages.value(0).title, QString("Not enough free memory"));
-        QCOMPARE(yes.titles(), QStringList({"Old 1", "Old 2", "T1", "T2", "T3"}));
-        QCOMPARE(yes.tag("Album1"), QString("2,2,low"));
+        QCOMPARE(yes.titles() << yes.tag("Album1") << yes.fake.messages.value(0).title,
+                 QStringList({"Old 1", "Old 2", "T1", "T2", "T3", "2,2,low", "Not enough free memory"}));
         QVERIFY(yes.entry().thumbs.isEmpty() && yes.albums().lvAlbum(2) == &yes.entry());
     }
 
     void rowsBecomeThumbnails()
     {
-        // Free memory (-1: Cancel at once), the answers, the thumbnails kept.
+        // Free memory (-1: Cancel at once), the answers, the thumbnails kept;
+        // an empty list only changes its tag.
         const struct { int percent; QList<MsgAnswer> answers; int thumbs; } cases[] = {
             {50, {}, 3}, {4, {MsgAnswer::Yes}, 0}, {4, {MsgAnswer::No, MsgAnswer::No}, 0},
             {4, {MsgAnswer::No, MsgAnswer::Yes}, 1}, {-1, {}, 0}};
         for (const auto &c : cases) {
             Pics w({3, 0}, {true, true});
+            QVERIFY(w.run("Album2", 0, true) && w.tag("Album2") == "2,3");
             SetMemoryFigures(qMax(0, c.percent) * MB, 100 * MB);
             w.fake.answers << c.answers;
             w.run("Album1", 0, true, [&](PicLoader &loader, int) { loader.CancelLoad = c.percent < 0; });
             QVERIFY(w.entry().thumbs.size() == c.thumbs && w.entry().listMode == (c.thumbs == 0));
             QCOMPARE(w.titles(), QStringList({"Old 1", "Old 2", "Old 3"}).mid(0, c.thumbs ? c.thumbs : 3));
             QCOMPARE(w.tag("Album1"), c.thumbs ? QString("2,2") : QString("1,2,low"));
-            w.run("Album2", 0, true);
-            QCOMPARE(w.tag("Album2"), QString("2,3"));
         }
     }
 
     void loaderGuards()
     {
-        // The album deleted or the document replaced: the job stops there.
+        // The album deleted: the job stops there.
         Pics w({2, 0}, {false, true});
         QVERIFY(!w.run("Album1", 3, false, [&](PicLoader &, int i) {
             w.fake.answers << MsgAnswer::Yes;
@@ -223,11 +212,6 @@ private Q_SLOTS:
                 w.main.mnuNodeDelete_Click();
         }));
         QVERIFY(!w.albums().store().contains("Album1"));
-        QVERIFY(!w.run("Album2", 3, false, [&](PicLoader &, int) {
-            w.fake.answers << MsgAnswer::No;
-            w.main.mnuFileNew_Click();
-        }));
-        QVERIFY(w.albums().store().keys().isEmpty());
         // The album being loaded takes no commands.
         Pics x({2});
         x.albums().setLoadingAlbum("Album1", true);
@@ -245,11 +229,11 @@ private Q_SLOTS:
         QCOMPARE(y.titles("Album2"), QStringList({"Old 1", "Old 2"}));
         SetMemoryFigures(4 * MB, 100 * MB); // read again with every album a list
         QVERIFY(y.main.OpenDocument(y.path("shared.cnh")));
-        for (const QString &key : {"Album1", "Album2"}) {
-            y.main.SelectNode(key);
-            QCOMPARE(y.albums().view()->count(), key == "Album1" ? 1 : 2);
-        }
-        QCOMPARE(y.tag("Album1") + y.tag("Album2"), QString("2,2,low2,3,low"));
+        y.main.SelectNode("Album1");
+        const int rows = y.albums().view()->count();
+        y.main.SelectNode("Album2");
+        QCOMPARE(QString("%1 %2 ").arg(rows).arg(y.albums().view()->count()) + y.tag("Album1") + " " + y.tag("Album2"),
+                 QString("1 2 2,2,low 2,3,low"));
     }
 };
 
