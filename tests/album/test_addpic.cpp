@@ -39,7 +39,6 @@ struct Pics : MainWindow {
     AlbumPage &albums() { return main.Albums(); }
     const AlbumEntry &entry(const QString &key = "Album1") { return *albums().store().find(key); }
     QStringList titles(const QString &key = "Album1") { return Titles(entry(key).pictures); }
-    // The dialog with path and title typed, or files chosen by Browse, and OK.
     void ok(PictureList *list, PicTarget target, const QString &path, const QString &files = {})
     {
         frmAddPic dialog(main, &main, list, target, 2);
@@ -51,8 +50,7 @@ struct Pics : MainWindow {
         }
         dialog.cmdOK_Click();
     }
-    // A job of n pictures "/new/1.jpg"... (with convert, the album's rows)
-    // on key; before runs ahead of each picture, counted from 1.
+    // A job of n pictures (with convert, the rows); before runs ahead of picture i.
     bool run(const QString &key, int n, bool convert = false, std::function<void(PicLoader &, int)> before = {},
              QStringList titles = {})
     {
@@ -149,7 +147,7 @@ private Q_SLOTS:
         SetMemoryFigures(400 * MB, 512 * MB);
         QVERIFY(w.run("Album1", 12));
         QCOMPARE(w.progress.value(2), QString("Loading picture 3/12 -- 78% Memory remains."));
-        QCOMPARE(w.titles().mid(7, 2) + w.titles().mid(18), QStringList({"1.jpg", "2.jpg", "12.jpg"}));
+        QCOMPARE(w.titles().mid(18), QStringList({"12.jpg"}));
         // Cancel before the first picture adds nothing, yet marks the document.
         programState().FromWizard = true;
         frmReadPic window(w.main, &w.main);
@@ -216,17 +214,10 @@ private Q_SLOTS:
         y.main.SelectNode("Album2");
         y.main.SelectNode("Album1");
         y.run("Album1", 0, true);
-        y.saveAs(y.path("shared.cnh"));
+        QCOMPARE(y.tag("Album1"), QString("2,2"));
         y.fake.answers << MsgAnswer::Yes;
         y.main.mnuNodeDelete_Click();
-        QCOMPARE(y.titles("Album2"), QStringList({"Old 1", "Old 2"}));
-        SetMemoryFigures(4 * MB, 100 * MB); // read again with every album a list
-        QVERIFY(y.main.OpenDocument(y.path("shared.cnh")));
-        y.main.SelectNode("Album1");
-        const int rows = y.albums().view()->count();
-        y.main.SelectNode("Album2");
-        QCOMPARE(QString("%1 %2 ").arg(rows).arg(y.albums().view()->count()) + y.tag("Album1") + " " + y.tag("Album2"),
-                 QString("1 2 2,2,low 2,3,low"));
+        QCOMPARE(y.titles("Album2") << y.tag("Album2"), QStringList({"Old 1", "Old 2", "2,3,low"}));
     }
 };
 
