@@ -1,6 +1,5 @@
 #pragma once
-// A list of pictures for the picture dialog to write into, as the node
-// wizard keeps them, recording which row was selected last.
+// A list of pictures as the node wizard keeps them, with its selected row.
 
 #include "album/PictureList.h"
 

@@ -75,12 +75,12 @@ class TestAddPic : public QObject {
 private Q_SLOTS:
     void cleanup() { ClearMemoryFigures(); }
 
-    void browseChecksAndThePreviewOption()
+    void thePictureDialogOnTheSelectedAlbum()
     {
-        Pics w({1});
+        Pics w({14, 3}, {false, true});
         frmAddPic dialog(w.main, &w.main, nullptr, PicTarget::SelectedAlbum);
         QImage(90, 90, QImage::Format_RGB32).save(w.path("square.png"));
-        w.fake.openPaths << w.path("a.png") + "\n" + w.path("b.png") << "" << w.path("square.png") << "";
+        w.fake.openPaths << w.path("a.png") + "\n" + w.path("b.png") << w.path("square.png") << "";
         dialog.cmdBrowse_Click();
         QCOMPARE(dialog.txtPath->text() + "|" + dialog.txtTitle->text() + dialog.lblError->text(),
                  w.dir.path() + "|" + SeveralImages);
@@ -95,18 +95,13 @@ private Q_SLOTS:
                                                      "Please enter a title for this image to continue."}));
         // A cancelled choice keeps path, title and preview, and shows the last caption.
         dialog.cmdBrowse_Click();
-        dialog.cmdBrowse_Click();
         dialog.lblError->setText("last");
         dialog.cmdBrowse_Click();
         QCOMPARE(dialog.txtTitle->text() + dialog.lblError->text(), QString("square.pnglast"));
         QVERIFY(dialog.previewRect() == QRect(2, 0, 130, 130) && dialog.lblError->isVisibleTo(&dialog));
         dialog.chkThumb->setChecked(false);
         QVERIFY(!frmAddPic(w.main, &w.main, nullptr, PicTarget::SelectedAlbum).chkThumb->isChecked());
-    }
-
-    void picturesIntoTheSelectedAlbum()
-    {
-        Pics w({14, 3}, {false, true});
+        // One picture into each mode.
         w.albums().store().album("Album1").selected = {2};
         w.ok(nullptr, PicTarget::SelectedAlbum, "/any/wide.png");
         QScrollBar *bar = w.albums().fsbAlbumV;
@@ -155,24 +150,18 @@ private Q_SLOTS:
         window.cmdCancel_Click();
         window.Timer2_Timer();
         QVERIFY(w.titles().size() == 19 && !programState().Saved && !programState().FromWizard);
-        for (int percent : {5, 4}) {
-            Pics low({2});
-            SetMemoryFigures(percent * MB, 100 * MB);
-            low.run("Album1", 3);
-            QCOMPARE(low.titles().size() + low.fake.messages.size(), percent == 5 ? 5 : 4);
-        }
-        // Yes: the old pictures, then the job's with the given titles; the
-        // three made as thumbnails come back before Cancel counts.
+        // 5 % free asks nothing, 4 % asks; Yes gives the old pictures, then
+        // the job's with the given titles: the three made as thumbnails come
+        // back before Cancel counts.
         Pics yes({2});
-        SetMemoryFigures(50 * MB, 100 * MB);
         yes.fake.answers << MsgAnswer::Yes;
         yes.run("Album1", 4, false, [](PicLoader &loader, int i) {
-            if (i == 3)
-                SetMemoryFigures(4 * MB, 100 * MB);
+            SetMemoryFigures((i < 3 ? 5 : 4) * MB, 100 * MB);
             loader.CancelLoad = loader.CancelLoad || i == 4;
         }, {"T1", "T2", "T3", "T4"});
         QCOMPARE(yes.titles() << yes.tag("Album1") << yes.fake.messages.value(0).title,
                  QStringList({"Old 1", "Old 2", "T1", "T2", "T3", "2,2,low", "Not enough free memory"}));
+        QCOMPARE(yes.fake.messages.size(), 1);
         QVERIFY(yes.entry().thumbs.isEmpty() && yes.albums().lvAlbum(2) == &yes.entry());
     }
 
@@ -197,27 +186,26 @@ private Q_SLOTS:
 
     void loaderGuards()
     {
-        // The album deleted: the job stops there. The album loaded takes no commands.
-        Pics w({2, 0}, {false, true});
+        // Album3's list holds the last page index. Album1 deleted: the job stops there.
+        Pics w({2, 1, 2}, {false, true, true});
         QVERIFY(!w.run("Album1", 3, false, [&](PicLoader &, int i) {
             w.fake.answers << MsgAnswer::Yes;
             if (i == 2)
                 w.main.mnuNodeDelete_Click();
         }));
         QVERIFY(!w.albums().store().contains("Album1"));
-        w.albums().setLoadingAlbum("Album2", true);
+        // Album2 converted takes Album3's index; deleting it leaves Album3 whole.
+        w.main.SelectNode("Album3");
         w.main.SelectNode("Album2");
+        QVERIFY(w.run("Album2", 0, true) && w.tag("Album2") == "3,3");
+        w.fake.answers << MsgAnswer::Yes;
+        w.main.mnuNodeDelete_Click();
+        QCOMPARE(w.titles("Album3") << w.tag("Album3"), QStringList({"Old 1", "Old 2", "3,4,low"}));
+        // The album being loaded takes no commands.
+        w.albums().setLoadingAlbum("Album3", true);
+        w.main.SelectNode("Album3");
         Button(w.main, "tbAlbum", "DeleteAll")->trigger();
-        QCOMPARE(w.fake.messages.size(), 1);
-        // Album2's list holds the last page index; Album1 converted takes it too.
-        Pics y({1, 2}, {true, true});
-        y.main.SelectNode("Album2");
-        y.main.SelectNode("Album1");
-        y.run("Album1", 0, true);
-        QCOMPARE(y.tag("Album1"), QString("2,2"));
-        y.fake.answers << MsgAnswer::Yes;
-        y.main.mnuNodeDelete_Click();
-        QCOMPARE(y.titles("Album2") << y.tag("Album2"), QStringList({"Old 1", "Old 2", "2,3,low"}));
+        QCOMPARE(w.fake.messages.size(), 2);
     }
 };
 

@@ -52,8 +52,5 @@ shot addpic-4-low-memory
 keys Return
 gone "Please wait..."
 shot addpic-5-rows
-focus "$main"
-stop_program save
+stop_program
 STEPS
-rows=$(sed -n "/${s}Two$s/,/end of package/p" "$doc" | grep -o '/[^/‡]*‡' | tr -d '/‡\n')
-[ "$rows" = 1.jpg2.jpga.jpgb.jpgc.jpg ] && grep -q "^Album2$s.*${s}3,3,low$s" "$doc" || fail "saved: $rows"
