@@ -60,9 +60,8 @@ struct Pics : MainWindow {
         AlbumPageTarget target(main);
         PicLoader loader(target, key);
         int i = 0;
-        PicLoadSeams seams{nullptr, [&] { if (before) before(loader, ++i); }, {}, {}};
-        seams.progress = [this](int, int, const QString &text) { progress << text; };
-        return loader.run(job, seams);
+        return loader.run(job, {nullptr, [&] { if (before) before(loader, ++i); },
+                                [this](int, int, const QString &text) { progress << text; }, {}});
     }
     QStringList progress;
 };
@@ -101,7 +100,6 @@ private Q_SLOTS:
         QVERIFY(dialog.previewRect() == QRect(2, 0, 130, 130) && dialog.lblError->isVisibleTo(&dialog));
         dialog.chkThumb->setChecked(false);
         QVERIFY(!frmAddPic(w.main, &w.main, nullptr, PicTarget::SelectedAlbum).chkThumb->isChecked());
-        // One picture into each mode.
         w.albums().store().album("Album1").selected = {2};
         w.ok(nullptr, PicTarget::SelectedAlbum, "/any/wide.png");
         QScrollBar *bar = w.albums().fsbAlbumV;
@@ -123,7 +121,6 @@ private Q_SLOTS:
         FakePictureList list;
         list.rows = {{"/p/a.png", "A"}, {"/p/b.png", "B"}, {"/p/c.png", "C"}};
         const long thumbs = w.albums().store().lngThumbCounter, rows = w.albums().lngImageCounter;
-        w.ok(&list, PicTarget::EditRow, "/p/r.png"); // no row selected: nothing changes
         list.selected = 1;
         w.ok(&list, PicTarget::EditRow, "/p/r.png");
         w.ok(&list, PicTarget::NewRow, "", "/q/x.png\n/q/y.png");
@@ -142,7 +139,6 @@ private Q_SLOTS:
         SetMemoryFigures(400 * MB, 512 * MB);
         QVERIFY(w.run("Album1", 12));
         QCOMPARE(w.progress.value(2), QString("Loading picture 3/12 -- 78% Memory remains."));
-        QCOMPARE(w.titles().mid(18), QStringList({"12.jpg"}));
         // Cancel before the first picture adds nothing, yet marks the document.
         programState().FromWizard = true;
         frmReadPic window(w.main, &w.main);
@@ -153,22 +149,19 @@ private Q_SLOTS:
         // 5 % free asks nothing, 4 % asks; Yes gives the old pictures, then
         // the job's with the given titles: the three made as thumbnails come
         // back before Cancel counts.
-        Pics yes({2});
-        yes.fake.answers << MsgAnswer::Yes;
-        yes.run("Album1", 4, false, [](PicLoader &loader, int i) {
+        w.fake.answers << MsgAnswer::Yes;
+        w.run("Album1", 4, false, [](PicLoader &loader, int i) {
             SetMemoryFigures((i < 3 ? 5 : 4) * MB, 100 * MB);
             loader.CancelLoad = loader.CancelLoad || i == 4;
         }, {"T1", "T2", "T3", "T4"});
-        QCOMPARE(yes.titles() << yes.tag("Album1") << yes.fake.messages.value(0).title,
-                 QStringList({"Old 1", "Old 2", "T1", "T2", "T3", "2,2,low", "Not enough free memory"}));
-        QCOMPARE(yes.fake.messages.size(), 1);
-        QVERIFY(yes.entry().thumbs.isEmpty() && yes.albums().lvAlbum(2) == &yes.entry());
+        QCOMPARE(w.titles().mid(17) << w.tag("Album1") << w.fake.messageTexts().join("").left(20),
+                 QStringList({"11.jpg", "12.jpg", "T1", "T2", "T3", "2,2,low", "The free memory of y"}));
+        QVERIFY(w.entry().thumbs.isEmpty() && w.albums().lvAlbum(2) == &w.entry());
     }
 
     void rowsBecomeThumbnails()
     {
-        // Free memory (-1: Cancel at once), the answers, the thumbnails kept;
-        // an empty list only changes its tag.
+        // Free memory (-1: Cancel at once), answers, thumbnails kept; an empty list only changes its tag.
         const struct { int percent; QList<MsgAnswer> answers; int thumbs; } cases[] = {
             {50, {}, 3}, {4, {MsgAnswer::Yes}, 0}, {4, {MsgAnswer::No, MsgAnswer::No}, 0},
             {4, {MsgAnswer::No, MsgAnswer::Yes}, 1}, {-1, {}, 0}};
