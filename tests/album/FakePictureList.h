@@ -3,8 +3,6 @@
 
 #include "album/PictureList.h"
 
-#include <QStringList>
-
 namespace cairn::test {
 
 class FakePictureList final : public PictureList {

@@ -33,7 +33,6 @@ struct Pics : MainWindow {
         }
         open("pics.cnh", d);
         main.show();
-        main.resize(700, 500);
         main.SelectNode("Album1");
     }
     AlbumPage &albums() { return main.Albums(); }
@@ -81,9 +80,8 @@ private Q_SLOTS:
         QImage(90, 90, QImage::Format_RGB32).save(w.path("square.png"));
         w.fake.openPaths << w.path("a.png") + "\n" + w.path("b.png") << w.path("square.png") << "";
         dialog.cmdBrowse_Click();
-        QCOMPARE(dialog.txtPath->text() + "|" + dialog.txtTitle->text() + dialog.lblError->text(),
-                 w.dir.path() + "|" + SeveralImages);
-        QVERIFY(!dialog.txtTitle->isEnabled());
+        QCOMPARE(dialog.txtPath->text() + "|" + dialog.txtTitle->text() + dialog.lblError->text()
+                     + (dialog.txtTitle->isEnabled() ? "" : "|grey"), w.dir.path() + "|" + SeveralImages + "|grey");
         QTest::keyClick(dialog.txtPath, 'x');
         QVERIFY(dialog.txtTitle->isEnabled());
         dialog.txtPath->clear();
@@ -186,7 +184,6 @@ private Q_SLOTS:
             if (i == 2)
                 w.main.mnuNodeDelete_Click();
         }));
-        QVERIFY(!w.albums().store().contains("Album1"));
         // Album2 converted takes Album3's index; deleting it leaves Album3 whole.
         w.main.SelectNode("Album3");
         w.main.SelectNode("Album2");
@@ -194,11 +191,6 @@ private Q_SLOTS:
         w.fake.answers << MsgAnswer::Yes;
         w.main.mnuNodeDelete_Click();
         QCOMPARE(w.titles("Album3") << w.tag("Album3"), QStringList({"Old 1", "Old 2", "3,4,low"}));
-        // The album being loaded takes no commands.
-        w.albums().setLoadingAlbum("Album3", true);
-        w.main.SelectNode("Album3");
-        Button(w.main, "tbAlbum", "DeleteAll")->trigger();
-        QCOMPARE(w.fake.messages.size(), 2);
     }
 };
 

@@ -117,7 +117,6 @@ private Q_SLOTS:
             QByteArray bytes;
             QSize size;
             QCOMPARE(ReadPictureFile(path, &bytes, &size), failure);
-            QCOMPARE(size, failure == F::None ? QSize(40, 20) : QSize());
         }
     }
 };

@@ -1,12 +1,12 @@
 #!/bin/sh
-# As a user would: Insert on an album, a missing file and a square picture
-# typed, OK; then at 4 % free memory three files chosen, and Yes to a list.
+# As a user would: Insert on an album, a missing file and a square picture, OK; three files at 4 % free memory.
 # Usage: xvfb_addpic.sh <program> <output folder>
 set -eu
 . "$(dirname "$0")/../support/xvfb_helpers.sh"
 xvfb_home "$@"
 export XDG_CACHE_HOME="$work/cache" CAIRNHOLDER_MEMINFO="$work/meminfo" pics="$work/pictures"
 mkdir -p "$pics"
+printf 'MemTotal: 1048576 kB\nMemAvailable: 524288 kB\n' > "$CAIRNHOLDER_MEMINFO"
 for n in 1 2 3 4 5 6 7 8 9 a b c; do convert -size 400x300 xc:steelblue "$pics/$n.jpg"; done
 convert -size 300x300 xc:orange "$pics/square.png" # a one-colour palette
 {
@@ -16,9 +16,7 @@ convert -size 300x300 xc:orange "$pics/square.png" # a one-colour palette
 } > "$doc"
 
 on_display <<'STEPS'
-memory() { printf 'MemTotal: 1048576 kB\nMemAvailable: %s kB\n' "$1" > "$CAIRNHOLDER_MEMINFO"; }
 dialog() { click "$main" 750 300; keys Insert; window "Add Image"; }
-memory 524288
 open_doc
 xdotool windowmove --sync "$main" 0 0 windowsize --sync "$main" 820 640 >/dev/null 2>&1 || true
 click "$main" 40 80
@@ -37,7 +35,7 @@ keys Return
 shot addpic-3-added
 click "$main" 40 80
 keys Down
-memory 41943
+printf 'MemTotal: 1048576 kB\nMemAvailable: 41943 kB\n' > "$CAIRNHOLDER_MEMINFO"
 dialog
 keys alt+b
 window "Select image file"
