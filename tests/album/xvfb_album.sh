@@ -2,13 +2,17 @@
 # As a user would: opens an album of seven numbered pictures (the seventh
 # missing) with the window three columns wide, clicks one and right-clicks
 # another, then opens an album of 2,000 pictures and drags its bar to the
-# bottom: the last screen fills with pictures. Screenshots go to the output
-# folder.
+# bottom: the last screen fills with pictures. Then, on an album of four
+# pictures of different shapes and a missing one, double-clicks each and
+# reads the full-size window's place, size and caption on the 1280 by 1024
+# screen, switches the album to list mode, clicks a row (its picture in the
+# preview beside the note box) and right-clicks another. Screenshots go to
+# the output folder.
 # Usage: xvfb_album.sh <program> <output folder>
 set -eu
 . "$(dirname "$0")/../support/xvfb_helpers.sh"
 xvfb_home "$@"
-export XDG_CACHE_HOME="$work/cache"
+export XDG_CACHE_HOME="$work/cache" XVFB_SCREEN=1280x1024x24
 
 pics=$work/pictures
 mkdir -p "$pics"
@@ -18,6 +22,9 @@ for n in 1 2 3 4 5 6; do
 done
 convert -size 400x300 xc:red "$pics/red.jpg"
 for n in $(seq 1 2000); do ln "$pics/red.jpg" "$pics/r$n.jpg"; done
+for size in 640x480 50x40 1000x3000 2560x1024; do
+    convert -size $size gradient:khaki-teal "$pics/$size.png"
+done
 
 album() { # key, name, tag, then the pictures' paths
     key=$1 name=$2 tag=$3
@@ -31,6 +38,7 @@ album() { # key, name, tag, then the pictures' paths
     node FolderMain "" "New Store" Normal 0,1
     album Album1 Numbers 1,2 $(for n in 1 2 3 4 5 6 7; do echo "$pics/$n.jpg"; done)
     album Album2 Many 2,3 $(for n in $(seq 1 2000); do echo "$pics/r$n.jpg"; done)
+    album Album3 Sizes 3,4 $(for n in 640x480 50x40 1000x3000 2560x1024 gone; do echo "$pics/$n.png"; done)
 } > "$doc"
 
 # The share of a region of a screenshot (WxH+X+Y) in a colour (within $4 %).
@@ -40,6 +48,34 @@ share() {
 }
 
 on_display <<'STEPS'
+# The full-size window's place, size and caption: the active window's, as a
+# window manager tells; with none, the one shown window besides the main one.
+full_window() {
+    if ! xdotool getactivewindow getwindowgeometry --shell getwindowname 2>/dev/null; then
+        for w in $(xdotool search --onlyvisible --name .); do
+            [ "$w" = "$main" ] || { xdotool getwindowgeometry --shell "$w"; xdotool getwindowname "$w"; break; }
+        done
+    fi
+}
+# Double-clicks the cell at x y; the window must be W by H at X, Y (within a
+# pixel) with the caption given. Esc closes it.
+expect_full() {
+    xdotool mousemove --window "$main" "$1" "$2" click --repeat 2 --delay 80 1
+    sleep 1
+    seen=$(full_window)
+    echo "$seen" | tr '\n' ' '; echo
+    eval "$(echo "$seen" | grep '^[A-Z]*=')"
+    caption=$(echo "$seen" | tail -1)
+    [ "$caption" = "$7" ] || fail "caption \"$caption\", not \"$7\""
+    for pair in "$WIDTH $3" "$HEIGHT $4" "$X $5" "$Y $6"; do
+        set -- $pair
+        [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ] || fail "$seen: not within a pixel of the expected"
+    done
+    focus "$WINDOW"
+    keys Escape
+    gone "$caption"
+    focus "$main"
+}
 open_doc
 xdotool windowmove --sync "$main" 0 0 windowsize --sync "$main" 820 640 >/dev/null 2>&1 || true
 sleep 0.5
@@ -60,6 +96,27 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove $((X + 800)) $((Y + 150)) mousedown 1 mousemove $((X + 800)) $((Y + 620)) sleep 0.2 mouseup 1
 sleep 2
 shot album-5-end
+keys Down
+sleep 1
+expect_full 306 178 640 480 320 272 "640x480.png - Tamrick Cairnholder"
+expect_full 466 178 113 113 583 455 "50x40.png - Tamrick Cairnholder"
+expect_full 626 178 297 891 492 67 "1000x3000.png  (30% of the real size) - Tamrick Cairnholder"
+expect_full 306 338 1247 499 17 263 "2560x1024.png  (49% of the real size) - Tamrick Cairnholder"
+expect_full 466 338 514 352 383 336 "Full Display"
+# The toolbar's mode button, its question answered Yes.
+click "$main" 314 85
+window "Toggle the mode"
+shot album-6-mode-question
+keys Return
+gone "Toggle the mode"
+focus "$main"
+sleep 0.5
+click "$main" 275 115
+sleep 0.5
+shot album-7-list-row
+click "$main" 475 115 3
+shot album-8-list-menu
+keys Escape
 stop_program
 STEPS
 # The pane, under its toolbar and left of its bar: no cell left undecoded
@@ -71,4 +128,9 @@ for shot in album-1-grid album-5-end; do
 done
 red=$(share album-5-end $pane red 6)
 awk "BEGIN { exit !($red > 0.3) }" || fail "the last screen is not filled ($red red)"
-echo "grid, click, right-click and the end of 2,000 pictures; screenshots in $out"
+# The preview, right of the note box, shows the clicked row's gradient: no
+# longer white there.
+preview=90x90+725+525
+white=$(share album-7-list-row $preview white 2)
+awk "BEGIN { exit !($white < 0.7) }" || fail "the preview shows no picture ($white white)"
+echo "grid, click, right-click, the end of 2,000 pictures, five full-size windows and the list; screenshots in $out"
