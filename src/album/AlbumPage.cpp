@@ -972,8 +972,10 @@ void AlbumPage::tbAlbum_ButtonClick(QAction *button)
         deletePictures(false);
     else if (key == QLatin1String("DeleteAll"))
         deletePictures(true);
-    else if (key == QLatin1String("PreviewMode"))
+    else if (key == QLatin1String("PreviewMode")) {
         switchMode(button);
+        m_host.SetMenus();
+    }
     // New comes with the picture dialogs.
 }
 

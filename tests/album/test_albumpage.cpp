@@ -387,6 +387,10 @@ private Q_SLOTS:
         });
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(modal);
+        // "View image" goes by the title.
+        QTimer::singleShot(0, [&] { page.fullWindow()->close(); });
+        page.mnuThumbPreview->trigger();
+        QCOMPARE(programState().FullPicTitle, QString("Picture 3"));
     }
 
     void listEvents()
