@@ -2,12 +2,10 @@
 # As a user would: opens an album of seven numbered pictures (the seventh
 # missing) with the window three columns wide, clicks one and right-clicks
 # another, then opens an album of 2,000 pictures and drags its bar to the
-# bottom: the last screen fills with pictures. Then, on an album of four
-# pictures of different shapes and a missing one, double-clicks each and
-# reads the full-size window's place, size and caption on the 1280 by 1024
-# screen, switches the album to list mode, clicks a row (its picture in the
-# preview beside the note box) and right-clicks another. Screenshots go to
-# the output folder.
+# bottom: the last screen fills with pictures. Then double-clicks pictures
+# of four shapes and a missing one, switches that album to list mode, clicks
+# a row (its preview beside the note box) and right-clicks another.
+# Screenshots go to the output folder.
 # Usage: xvfb_album.sh <program> <output folder>
 set -eu
 . "$(dirname "$0")/../support/xvfb_helpers.sh"
@@ -48,32 +46,20 @@ share() {
 }
 
 on_display <<'STEPS'
-# The full-size window's place, size and caption: the active window's, as a
-# window manager tells; with none, the one shown window besides the main one.
-full_window() {
-    if ! xdotool getactivewindow getwindowgeometry --shell getwindowname 2>/dev/null; then
-        for w in $(xdotool search --onlyvisible --name .); do
-            [ "$w" = "$main" ] || { xdotool getwindowgeometry --shell "$w"; xdotool getwindowname "$w"; break; }
-        done
-    fi
-}
-# Double-clicks the cell at x y; the window must be W by H at X, Y (within a
-# pixel) with the caption given. Esc closes it.
+# Double-clicks the cell at x y and reads the full-size window (the active
+# one; with no window manager to tell, the one shown besides the main one):
+# W H X Y within a pixel and the caption given. Esc closes it.
 expect_full() {
     xdotool mousemove --window "$main" "$1" "$2" click --repeat 2 --delay 80 1
     sleep 1
-    seen=$(full_window)
-    echo "$seen" | tr '\n' ' '; echo
-    eval "$(echo "$seen" | grep '^[A-Z]*=')"
-    caption=$(echo "$seen" | tail -1)
-    [ "$caption" = "$7" ] || fail "caption \"$caption\", not \"$7\""
-    for pair in "$WIDTH $3" "$HEIGHT $4" "$X $5" "$Y $6"; do
-        set -- $pair
-        [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ] || fail "$seen: not within a pixel of the expected"
-    done
-    focus "$WINDOW"
+    w=$(xdotool getactivewindow 2>/dev/null || xdotool search --onlyvisible --name . | grep -vx "$main" | tail -1)
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    echo "$WIDTH x $HEIGHT at $X, $Y: $(xdotool getwindowname "$w")"
+    echo "$WIDTH $HEIGHT $X $Y $3 $4 $5 $6" | awk '{ for (i = 1; i <= 4; i++) if (($i - $(i + 4))^2 > 1) exit 1 }' &&
+        [ "$(xdotool getwindowname "$w")" = "$7" ] || fail "not $3 x $4 at $5, $6: $7"
+    focus "$w"
     keys Escape
-    gone "$caption"
+    gone "$7"
     focus "$main"
 }
 open_doc
@@ -103,8 +89,7 @@ expect_full 466 178 113 113 583 455 "50x40.png - Tamrick Cairnholder"
 expect_full 626 178 297 891 492 67 "1000x3000.png  (30% of the real size) - Tamrick Cairnholder"
 expect_full 306 338 1247 499 17 263 "2560x1024.png  (49% of the real size) - Tamrick Cairnholder"
 expect_full 466 338 514 352 383 336 "Full Display"
-# The toolbar's mode button, its question answered Yes.
-click "$main" 314 85
+click "$main" 314 85 # the mode button; its question answered Yes
 window "Toggle the mode"
 shot album-6-mode-question
 keys Return
@@ -128,9 +113,7 @@ for shot in album-1-grid album-5-end; do
 done
 red=$(share album-5-end $pane red 6)
 awk "BEGIN { exit !($red > 0.3) }" || fail "the last screen is not filled ($red red)"
-# The preview, right of the note box, shows the clicked row's gradient: no
-# longer white there.
-preview=90x90+725+525
-white=$(share album-7-list-row $preview white 2)
+# The preview, right of the note box, shows the clicked row's gradient.
+white=$(share album-7-list-row 90x90+725+525 white 2)
 awk "BEGIN { exit !($white < 0.7) }" || fail "the preview shows no picture ($white white)"
 echo "grid, click, right-click, the end of 2,000 pictures, five full-size windows and the list; screenshots in $out"
