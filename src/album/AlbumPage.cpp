@@ -45,6 +45,7 @@ bool hasPictures(const NodeBody &body)
     return !body.album().pictures.isEmpty();
 }
 
+constexpr QSize RowCell(96, 64); // a list row: its icon and two lines of title
 constexpr int BarWidth = 17;  // fsbAlbumV
 constexpr int BarMargin = 4;  // between the bar and the pane's right and bottom edges
 constexpr int CellDrawn = 139; // a cell draws only in its left part, clear of the bar
@@ -111,6 +112,10 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
     m_view->setObjectName(QStringLiteral("lvAlbum"));
     m_view->setViewMode(QListView::IconMode);
     m_view->setIconSize(QSize(32, 32));
+    // Every row the same cell: room for a title of a few words in two
+    // lines under its icon (each row gives it as its size).
+    m_view->setGridSize(RowCell + QSize(8, 8));
+    m_view->setWordWrap(true);
     m_view->setMovement(QListView::Static);
     m_view->setResizeMode(QListView::Adjust);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -847,6 +852,7 @@ void AlbumPage::fillList(AlbumEntry &album)
         item->setData(RowKeyRole, album.rowKeys.at(i));
         item->setData(RowPathRole, picture.path);
         item->setToolTip(picture.path);
+        item->setSizeHint(RowCell);
         m_view->addItem(item);
         item->setSelected(album.selected.contains(i));
     }
@@ -1026,10 +1032,12 @@ void AlbumPage::tbAlbum_ButtonClick(QAction *button)
         deletePictures(false);
     else if (key == QLatin1String("DeleteAll"))
         deletePictures(true);
-    else if (key == QLatin1String("PreviewMode"))
+    else if (key == QLatin1String("PreviewMode")) {
         switchMode(button);
-    else if (key == QLatin1String("New"))
+        m_host.SetMenus();
+    } else if (key == QLatin1String("New")) {
         mnuThumbNew_Click();
+    }
 }
 
 void AlbumPage::mnuThumbNew_Click()

@@ -185,11 +185,6 @@ void frmAddPic::showError(const QString &text)
     lblLoad->hide();
 }
 
-void frmAddPic::enableTitle(bool on)
-{
-    txtTitle->setEnabled(on);
-}
-
 bool frmAddPic::LoadPic(const QString &path, PictureFailure *failure)
 {
     clearPreview();
@@ -250,7 +245,7 @@ void frmAddPic::cmdBrowse_Click()
     m_state.choose(files);
     txtPath->setText(m_state.path());
     txtTitle->setText(m_state.title());
-    enableTitle(m_state.titleEnabled());
+    txtTitle->setEnabled(m_state.titleEnabled());
     if (m_state.severalFiles()) {
         if (chkThumb->isChecked())
             showError(SeveralImages);
@@ -280,7 +275,7 @@ void frmAddPic::chkThumb_Click()
 void frmAddPic::txtPath_Change(const QString &text)
 {
     m_state.setPath(text);
-    enableTitle(m_state.titleEnabled());
+    txtTitle->setEnabled(m_state.titleEnabled());
 }
 
 void frmAddPic::txtPath_Validate()

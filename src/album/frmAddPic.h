@@ -68,7 +68,6 @@ private:
     // LoadPic with lblLoad shown meanwhile and a failure's reason shown.
     bool preview(const QString &path);
     void showError(const QString &text);
-    void enableTitle(bool on);
     void addToAlbum();
 
     PageHost &m_host;
@@ -78,7 +77,6 @@ private:
     AddPicState m_state;
     QImage m_picture;
     QRect m_drawn;
-    bool m_settingPath = false;
 };
 
 } // namespace cairn

@@ -1,10 +1,7 @@
 #pragma once
-// A list of pictures for the picture dialog to write into, as the node
-// wizard keeps them, recording which row was selected last.
+// A list of pictures as the node wizard keeps them, with its selected row.
 
 #include "album/PictureList.h"
-
-#include <QStringList>
 
 namespace cairn::test {
 
@@ -22,13 +19,14 @@ public:
             rows.insert(at + i, added[i]);
     }
     void selectOnly(int index) override { selected = index; }
-    QStringList titles() const
-    {
-        QStringList t;
-        for (const AlbumPicture &r : rows)
-            t << r.title;
-        return t;
-    }
 };
+
+inline QStringList Titles(const QList<AlbumPicture> &rows)
+{
+    QStringList t;
+    for (const AlbumPicture &r : rows)
+        t << r.title;
+    return t;
+}
 
 } // namespace cairn::test

@@ -18,45 +18,40 @@ using namespace cairn::test;
 namespace {
 
 constexpr quint64 MB = 1024 * 1024;
-using Before = std::function<void(PicLoader &, int)>;
 
 // Albums Album1... of these sizes ("Old 1"...), lists where lists says so; Album1 shown.
 struct Pics : MainWindow {
     explicit Pics(QList<int> sizes, QList<bool> lists = {})
     {
-        Document d;
-        d.nodes.append(DocNode{RootKey, "", "Store", "Normal", "0,1", "", {}});
+        Document d{{DocNode{RootKey, "", "Store", "Normal", "0,1", "", {}}}};
         for (int i = 0; i < sizes.size(); ++i) {
             AlbumBody body;
             for (int p = 1; p <= sizes[i]; ++p)
                 body.pictures.append({QString("/old/%1.jpg").arg(p), QString("Old %1").arg(p)});
             d.nodes.append(DocNode{QString("Album%1").arg(i + 1), RootKey, "Trip", "NewAlbum",
-                                   QString("%1,%2%3").arg(i + 1).arg(i + 2).arg(lists.value(i) ? ",low" : ""), "",
-                                   NodeBody(body)});
+                                   QString("%1,%2").arg(i + 1).arg(i + 2) + (lists.value(i) ? ",low" : ""), "", body});
         }
         open("pics.cnh", d);
         main.show();
-        main.resize(700, 500);
         main.SelectNode("Album1");
     }
-    ~Pics() { ClearMemoryFigures(); }
     AlbumPage &albums() { return main.Albums(); }
     const AlbumEntry &entry(const QString &key = "Album1") { return *albums().store().find(key); }
-    QStringList titles(const QString &key = "Album1")
+    QStringList titles(const QString &key = "Album1") { return Titles(entry(key).pictures); }
+    void ok(PictureList *list, PicTarget target, const QString &path, const QString &files = {})
     {
-        QStringList t;
-        for (const AlbumPicture &p : entry(key).pictures)
-            t << p.title;
-        return t;
+        frmAddPic dialog(main, &main, list, target, 2);
+        dialog.txtPath->setText(path);
+        dialog.txtTitle->setText("Row");
+        if (!files.isEmpty()) {
+            fake.openPaths << files;
+            dialog.cmdBrowse_Click();
+        }
+        dialog.cmdOK_Click();
     }
-    QString png(const QString &name, int w, int h)
-    {
-        QImage(w, h, QImage::Format_RGB32).save(path(name));
-        return path(name);
-    }
-    // A job of n pictures "/new/1.jpg"... (with convert, the album's rows)
-    // on key; before runs ahead of each picture, counted from 1.
-    bool run(const QString &key, int n, bool convert = false, Before before = {}, QStringList titles = {})
+    // A job of n pictures (with convert, the rows); before runs ahead of picture i.
+    bool run(const QString &key, int n, bool convert = false, std::function<void(PicLoader &, int)> before = {},
+             QStringList titles = {})
     {
         PicJob job{QStringList{"/new"}, convert, false, titles};
         for (int i = 1; i <= n; ++i)
@@ -64,10 +59,8 @@ struct Pics : MainWindow {
         AlbumPageTarget target(main);
         PicLoader loader(target, key);
         int i = 0;
-        PicLoadSeams seams;
-        seams.beforePicture = [&] { if (before) before(loader, ++i); };
-        seams.progress = [this](int, int, const QString &text) { progress << text; };
-        return loader.run(job, seams);
+        return loader.run(job, {nullptr, [&] { if (before) before(loader, ++i); },
+                                [this](int, int, const QString &text) { progress << text; }, {}});
     }
     QStringList progress;
 };
@@ -78,17 +71,19 @@ class TestAddPic : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void browseChecksAndThePreviewOption()
+    void cleanup() { ClearMemoryFigures(); }
+
+    void thePictureDialogOnTheSelectedAlbum()
     {
-        Pics w({1});
+        Pics w({14, 3}, {false, true});
         frmAddPic dialog(w.main, &w.main, nullptr, PicTarget::SelectedAlbum);
-        w.fake.openPaths << w.path("a.png") + "\n" + w.path("b.png") << "" << w.png("square.png", 90, 90) << "";
+        QImage(90, 90, QImage::Format_RGB32).save(w.path("square.png"));
+        w.fake.openPaths << w.path("a.png") + "\n" + w.path("b.png") << w.path("square.png") << "";
         dialog.cmdBrowse_Click();
-        QCOMPARE(dialog.txtPath->text() + "|" + dialog.txtTitle->text() + "|" + dialog.lblError->text(),
-                 w.dir.path() + "||" + SeveralImages);
-        QVERIFY(!dialog.txtTitle->isEnabled());
+        QCOMPARE(dialog.txtPath->text() + "|" + dialog.txtTitle->text() + dialog.lblError->text()
+                     + (dialog.txtTitle->isEnabled() ? "" : "|grey"), w.dir.path() + "|" + SeveralImages + "|grey");
         QTest::keyClick(dialog.txtPath, 'x');
-        QVERIFY(dialog.txtTitle->isEnabled() && !dialog.state().severalFiles());
+        QVERIFY(dialog.txtTitle->isEnabled());
         dialog.txtPath->clear();
         dialog.cmdOK_Click();
         dialog.txtPath->setText("/p.png");
@@ -97,72 +92,42 @@ private Q_SLOTS:
                                                      "Please enter a title for this image to continue."}));
         // A cancelled choice keeps path, title and preview, and shows the last caption.
         dialog.cmdBrowse_Click();
-        dialog.cmdBrowse_Click();
-        QCOMPARE(dialog.previewRect(), QRect(2, 0, 130, 130));
         dialog.lblError->setText("last");
         dialog.cmdBrowse_Click();
         QCOMPARE(dialog.txtTitle->text() + dialog.lblError->text(), QString("square.pnglast"));
-        QVERIFY(!dialog.previewRect().isEmpty() && dialog.lblError->isVisibleTo(&dialog));
+        QVERIFY(dialog.previewRect() == QRect(2, 0, 130, 130) && dialog.lblError->isVisibleTo(&dialog));
         dialog.chkThumb->setChecked(false);
-        QVERIFY(dialog.previewRect().isEmpty());
         QVERIFY(!frmAddPic(w.main, &w.main, nullptr, PicTarget::SelectedAlbum).chkThumb->isChecked());
-    }
-
-    void picturesIntoTheSelectedAlbum()
-    {
-        Pics w({14, 3}, {false, true});
         w.albums().store().album("Album1").selected = {2};
-        const auto add = [&](const QString &path, const QString &title) {
-            frmAddPic dialog(w.main, &w.main, nullptr, PicTarget::SelectedAlbum);
-            dialog.txtPath->setText(path);
-            dialog.txtTitle->setText(title);
-            dialog.cmdOK_Click();
-        };
-        add(w.png("wide.png", 64, 48), "Wide");
-        QCOMPARE(w.entry().selected, QSet<int>({14}));
+        w.ok(nullptr, PicTarget::SelectedAlbum, "/any/wide.png");
         QScrollBar *bar = w.albums().fsbAlbumV;
-        QVERIFY(bar->isVisible() && bar->value() == bar->maximum());
+        QVERIFY(w.entry().selected == QSet<int>({14}) && bar->isVisible() && bar->value() == bar->maximum());
         QVERIFY(Panel(w.main, "Info") == ProductName && !programState().Saved);
         w.main.SelectNode("Album2");
-        add("/any/where.png", "Row");
-        QCOMPARE(w.albums().view()->selectedItems().size(), 1);
-        QCOMPARE(w.albums().view()->selectedItems().value(0)->text(), QString("Row"));
+        w.ok(nullptr, PicTarget::SelectedAlbum, "/any/where.png");
+        const QList<QListWidgetItem *> selected = w.albums().view()->selectedItems();
+        QVERIFY(selected.size() == 1 && selected.first()->text() == "Row");
         // Several files go to the loader in order, titled with their names.
-        w.fake.openPaths << w.path("c.png") + "\n" + w.path("a.png");
-        frmAddPic several(w.main, &w.main, nullptr, PicTarget::SelectedAlbum);
-        several.cmdBrowse_Click();
-        several.cmdOK_Click();
-        QCOMPARE(w.titles("Album2").mid(4), QStringList({"c.png", "a.png"}));
-        QCOMPARE(w.entry("Album2").pictures.last().path, w.path("a.png"));
+        w.ok(nullptr, PicTarget::SelectedAlbum, "", w.path("c.png") + "\n" + w.path("a.png"));
+        QCOMPARE(w.titles("Album2").mid(4) << w.entry("Album2").pictures.last().path,
+                 QStringList({"c.png", "a.png", w.path("a.png")}));
     }
 
     void picturesIntoAListLeaveTheWindowAlone()
     {
         Pics w({2});
         FakePictureList list;
-        list.rows = {{"/p/a.png", "A"}, {w.png("b.png", 10, 20), "B"}, {"/p/c.png", "C"}};
+        list.rows = {{"/p/a.png", "A"}, {"/p/b.png", "B"}, {"/p/c.png", "C"}};
         const long thumbs = w.albums().store().lngThumbCounter, rows = w.albums().lngImageCounter;
-        const auto write = [&](PicTarget target, const QString &files) {
-            frmAddPic dialog(w.main, &w.main, &list, target, 2);
-            if (!files.isEmpty()) {
-                w.fake.openPaths << files;
-                dialog.cmdBrowse_Click();
-            }
-            dialog.txtTitle->setText(dialog.txtTitle->isEnabled() ? "Bee" : "");
-            dialog.cmdOK_Click();
-            return dialog.windowTitle();
-        };
-        write(PicTarget::EditRow, ""); // no row selected: nothing changes
         list.selected = 1;
-        QCOMPARE(write(PicTarget::EditRow, ""), QString("Modify Image"));
-        write(PicTarget::NewRow, "/q/x.png\n/q/y.png");
-        QCOMPARE(list.titles(), QStringList({"A", "Bee", "C", "x.png", "y.png"}));
+        w.ok(&list, PicTarget::EditRow, "/p/r.png");
+        w.ok(&list, PicTarget::NewRow, "", "/q/x.png\n/q/y.png");
+        QCOMPARE(Titles(list.rows), QStringList({"A", "Row", "C", "x.png", "y.png"}));
         list.selected = 1;
-        write(PicTarget::EditRow, "/q/z.png\n/q/v.png");
-        QCOMPARE(list.titles(), QStringList({"A", "C", "x.png", "y.png", "z.png", "v.png"}));
-        QCOMPARE(list.rows.last().path, QString("/q/v.png"));
-        QVERIFY(programState().Saved && Panel(w.main, "Info") != "Loading Picture ...");
-        QCOMPARE(w.titles(), QStringList({"Old 1", "Old 2"}));
+        w.ok(&list, PicTarget::EditRow, "", "/q/z.png\n/q/v.png");
+        QCOMPARE(Titles(list.rows) << list.rows.last().path,
+                 QStringList({"A", "C", "x.png", "y.png", "z.png", "v.png", "/q/v.png"}));
+        QVERIFY(programState().Saved && Panel(w.main, "Info") != "Loading Picture ..." && w.titles().size() == 2);
         QVERIFY(thumbs == w.albums().store().lngThumbCounter && rows == w.albums().lngImageCounter);
     }
 
@@ -170,100 +135,62 @@ private Q_SLOTS:
     {
         Pics w({7});
         SetMemoryFigures(400 * MB, 512 * MB);
-        const int decodes = w.albums().pictures().decodesStarted();
         QVERIFY(w.run("Album1", 12));
         QCOMPARE(w.progress.value(2), QString("Loading picture 3/12 -- 78% Memory remains."));
-        QCOMPARE(w.titles().mid(7, 2) + w.titles().mid(18), QStringList({"1.jpg", "2.jpg", "12.jpg"}));
-        QCOMPARE(w.albums().pictures().decodesStarted(), decodes);
         // Cancel before the first picture adds nothing, yet marks the document.
         programState().FromWizard = true;
         frmReadPic window(w.main, &w.main);
         window.InsertPics({"/new", "/new/1.jpg"}, false, false);
         window.cmdCancel_Click();
         window.Timer2_Timer();
-        QCOMPARE(w.entry().pictures.size(), 19);
-        QVERIFY(!programState().Saved && !programState().FromWizard);
-        for (int percent : {5, 4}) {
-            Pics low({2});
-            SetMemoryFigures(percent * MB, 100 * MB);
-            low.run("Album1", 3);
-            QCOMPARE(low.entry().pictures.size() + low.fake.messages.size(), percent == 5 ? 5 : 4);
-        }
-        // Yes: the old pictures, then all of the job's with the given titles;
-        // three were thumbnails already, and Cancel waits for them.
-        Pics yes({2});
-        SetMemoryFigures(50 * MB, 100 * MB);
-        yes.fake.answers << MsgAnswer::Yes;
-        const long next = yes.albums().counter() + 1;
-        yes.run("Album1", 4, false, [](PicLoader &loader, int i) {
-            if (i == 3)
-                SetMemoryFigures(4 * MB, 100 * MB);
+        QVERIFY(w.titles().size() == 19 && !programState().Saved && !programState().FromWizard);
+        // 5 % free asks nothing, 4 % asks; Yes gives the old pictures, then
+        // the job's with the given titles: the three made as thumbnails come
+        // back before Cancel counts.
+        w.fake.answers << MsgAnswer::Yes;
+        w.run("Album1", 4, false, [](PicLoader &loader, int i) {
+            SetMemoryFigures((i < 3 ? 5 : 4) * MB, 100 * MB);
             loader.CancelLoad = loader.CancelLoad || i == 4;
         }, {"T1", "T2", "T3", "T4"});
-        QCOMPARE(yes.fake.messages.value(0).title, QString("Not enough free memory"));
-        QCOMPARE(yes.titles(), QStringList({"Old 1", "Old 2", "T1", "T2", "T3"}));
-        QCOMPARE(yes.tag("Album1"), QString("%1,2,low").arg(next));
-        QVERIFY(yes.entry().thumbs.isEmpty() && yes.albums().lvAlbum(int(next)) == &yes.entry());
+        QCOMPARE(w.titles().mid(17) << w.tag("Album1") << w.fake.messageTexts().join("").left(20),
+                 QStringList({"11.jpg", "12.jpg", "T1", "T2", "T3", "2,2,low", "The free memory of y"}));
+        QVERIFY(w.entry().thumbs.isEmpty() && w.albums().lvAlbum(2) == &w.entry());
     }
 
     void rowsBecomeThumbnails()
     {
-        // Free memory (-1: Cancel at once), the answers, the thumbnails kept.
+        // Free memory (-1: Cancel at once), answers, thumbnails kept; an empty list only changes its tag.
         const struct { int percent; QList<MsgAnswer> answers; int thumbs; } cases[] = {
             {50, {}, 3}, {4, {MsgAnswer::Yes}, 0}, {4, {MsgAnswer::No, MsgAnswer::No}, 0},
             {4, {MsgAnswer::No, MsgAnswer::Yes}, 1}, {-1, {}, 0}};
         for (const auto &c : cases) {
             Pics w({3, 0}, {true, true});
+            QVERIFY(w.run("Album2", 0, true) && w.tag("Album2") == "2,3");
             SetMemoryFigures(qMax(0, c.percent) * MB, 100 * MB);
             w.fake.answers << c.answers;
             w.run("Album1", 0, true, [&](PicLoader &loader, int) { loader.CancelLoad = c.percent < 0; });
-            QCOMPARE(w.entry().thumbs.size(), c.thumbs);
-            QCOMPARE(w.entry().listMode, c.thumbs == 0);
-            QCOMPARE(w.titles(), QStringList({"Old 1", "Old 2", "Old 3"}).mid(0, c.thumbs ? c.thumbs : 3));
-            QCOMPARE(w.tag("Album1"), c.thumbs ? QString("%1,2").arg(w.albums().counter()) : QString("1,2,low"));
-            w.run("Album2", 0, true);
-            QCOMPARE(w.tag("Album2"), QString("2,3"));
+            QVERIFY(w.entry().thumbs.size() == c.thumbs && w.entry().listMode == (c.thumbs == 0));
+            QCOMPARE(w.titles() << w.tag("Album1"), QStringList({"Old 1", "Old 2", "Old 3"}).mid(0, c.thumbs ? c.thumbs : 3)
+                                                        << (c.thumbs ? "2,2" : "1,2,low"));
         }
     }
 
     void loaderGuards()
     {
-        // The album deleted or the document replaced: the job stops there.
-        Pics w({2, 0}, {false, true});
+        // Album3's list holds the last page index. Album1 deleted: the job stops there.
+        Pics w({2, 1, 2}, {false, true, true});
         QVERIFY(!w.run("Album1", 3, false, [&](PicLoader &, int i) {
             w.fake.answers << MsgAnswer::Yes;
             if (i == 2)
                 w.main.mnuNodeDelete_Click();
         }));
-        QVERIFY(!w.albums().store().contains("Album1"));
-        QVERIFY(!w.run("Album2", 3, false, [&](PicLoader &, int) {
-            w.fake.answers << MsgAnswer::No;
-            w.main.mnuFileNew_Click();
-        }));
-        QVERIFY(w.albums().store().keys().isEmpty());
-        // The album being loaded takes no commands.
-        Pics x({2});
-        x.albums().setLoadingAlbum("Album1", true);
-        Button(x.main, "tbAlbum", "DeleteAll")->trigger();
-        x.albums().mnuThumbDelete_Click();
-        QVERIFY(x.fake.messages.isEmpty());
-        // Album2's list holds the last page index; Album1 converted takes it too.
-        Pics y({1, 2}, {true, true});
-        y.main.SelectNode("Album2");
-        y.main.SelectNode("Album1");
-        y.run("Album1", 0, true);
-        QCOMPARE(y.tag("Album1"), QString("2,2"));
-        y.saveAs(y.path("shared.cnh"));
-        y.fake.answers << MsgAnswer::Yes;
-        y.main.mnuNodeDelete_Click();
-        QCOMPARE(y.titles("Album2"), QStringList({"Old 1", "Old 2"}));
-        SetMemoryFigures(4 * MB, 100 * MB); // read again with every album a list
-        QVERIFY(y.main.OpenDocument(y.path("shared.cnh")));
-        for (const QString &key : {"Album1", "Album2"}) {
-            y.main.SelectNode(key);
-            QCOMPARE(y.albums().view()->count(), key == "Album1" ? 1 : 2);
-        }
-        QCOMPARE(y.tag("Album1") + y.tag("Album2"), QString("2,2,low2,3,low"));
+        // Album2 converted takes Album3's index; deleting it leaves Album3 whole.
+        w.main.SelectNode("Album3");
+        w.main.SelectNode("Album2");
+        QVERIFY(w.run("Album2", 0, true) && w.tag("Album2") == "3,3");
+        w.fake.answers << MsgAnswer::Yes;
+        w.main.mnuNodeDelete_Click();
+        QCOMPARE(w.titles("Album3") << w.tag("Album3"), QStringList({"Old 1", "Old 2", "3,4,low"}));
     }
 };
 

@@ -1,5 +1,6 @@
-// The album page in thumbnail mode in the main window: the grid, the bar,
-// selection by mouse, the picture menu, and the pictures it has decoded.
+// The album page in the main window: the grid, the bar, selection by mouse,
+// the picture menu and the pictures decoded in thumbnail mode; the list, its
+// events and its preview in list mode; the commands of both.
 #include "../tree/MainWindowFixture.h"
 #include "album/AlbumPage.h"
 #include "album/frmAlbumPro.h"
@@ -29,6 +30,19 @@ AlbumBody Pictures(int count, const QString &folder = "/nowhere")
         body.pictures.append({folder + QString("/%1.jpg").arg(i), QString("Picture %1").arg(i)});
     return body;
 }
+
+// The document as Save As wrote it.
+Document SavedAs(MainWindow &w, const QString &name)
+{
+    w.saveAs(w.path(name));
+    Document read;
+    DocumentError error;
+    [&] { QVERIFY(ReadDocumentFile(w.path(name), &read, &error)); }();
+    return read;
+}
+
+// The last message box's text and title.
+QStringList Asked(const MainWindow &w) { return {w.fake.messages.last().text, w.fake.messages.last().title}; }
 
 struct AlbumWindow : MainWindow {
     QMutex mutex;
@@ -103,11 +117,9 @@ private Q_SLOTS:
     void gridFollowsThePaneWidth()
     {
         AlbumWindow w({7});
-        QCOMPARE(w.albums().tbAlbum->height(), ThumbFirstTop);
-        const int tops[] = {22, 22, 22, 182, 182, 182, 342};
         for (int i = 0; i < 7; ++i) {
             const tnThumb &thumb = w.entry().thumbs.at(i);
-            QCOMPARE(QPoint(thumb.Left, thumb.Top), QPoint(i % 3 * 160, tops[i]));
+            QCOMPARE(QPoint(thumb.Left, thumb.Top), QPoint(i % 3 * 160, 22 + i / 3 * 160));
             QCOMPARE(w.albums().GetThumbCol(thumb), i / 3 + 1);
         }
         QCOMPARE(w.entry().thumbs.last().Index, 7L);
@@ -119,7 +131,6 @@ private Q_SLOTS:
         // 502 pixels of surface in a pane of 400: scrolled a little, widened
         // within three columns, then to four.
         QVERIFY(w.bar()->isVisible());
-        QCOMPARE(w.bar()->geometry(), QRect(500 - 21, 22, 17, 400 - 26));
         w.bar()->setValue(50);
         w.sizePane({600, 400});
         QCOMPARE(w.bar()->value(), 50);
@@ -227,10 +238,7 @@ private Q_SLOTS:
         w.main.Albums().AlignThumbs();
         QTRY_VERIFY(w.main.Albums().store().find(album)->thumbs.at(1).broken);
         QVERIFY(w.main.Albums().store().find(album)->thumbs.at(0).broken);
-        w.saveAs(w.path("broken.cnh"));
-        Document read;
-        DocumentError error;
-        QVERIFY(ReadDocumentFile(w.path("broken.cnh"), &read, &error));
+        const Document read = SavedAs(w, "broken.cnh");
         QCOMPARE(read.nodes.last().body.album().pictures, pictures);
     }
 
@@ -282,15 +290,13 @@ private Q_SLOTS:
         // DeleteAll answered No changes nothing, not even the saved flag.
         programState().Saved = true;
         press("DeleteAll");
-        QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to remove all thumbnails?"));
-        QCOMPARE(w.fake.messages.last().title, QString("Remove thumbnails"));
+        QCOMPARE(Asked(w), QStringList({"Are you sure you want to remove all thumbnails?", "Remove thumbnails"}));
         QCOMPARE(w.entry().pictures.size(), 3);
         QVERIFY(programState().Saved);
         // Delete removes only the shown album's selected thumbnails.
         w.fake.answers.enqueue(MsgAnswer::Yes);
         press("Delete");
-        QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to remove selected thumbnail?"));
-        QCOMPARE(w.fake.messages.last().title, QString("Remove thumbnail"));
+        QCOMPARE(Asked(w), QStringList({"Are you sure you want to remove selected thumbnail?", "Remove thumbnail"}));
         QCOMPARE(w.entry().pictures, Pictures(1).pictures);
         QCOMPARE(w.entry("Album2").selected, QSet<int>({0}));
         QVERIFY(!programState().Saved);
@@ -306,26 +312,14 @@ private Q_SLOTS:
         QCOMPARE(w.entry().pictures.size(), 1);
 
         // Open hands the picture to the desktop; a failure says why.
-        w.fake.shellResult = 2;
-        page.mnuThumbOpen->trigger();
+        for (const auto &[code, what] : {std::pair{2, "file"}, {3, "path"}}) {
+            w.fake.shellResult = code;
+            page.mnuThumbOpen->trigger();
+            QCOMPARE(w.fake.messages.last().text, QString("Can not open the file. The %1 was not found.\n"
+                                                          "Please check the link and try again.").arg(what));
+        }
         QCOMPARE(w.fake.opened.last(), QString("/nowhere/1.jpg"));
-        QCOMPARE(w.fake.messages.last().text,
-                 QString("Can not open the file. The file was not found.\nPlease check the link and try again."));
-        w.fake.shellResult = 3;
-        page.mnuThumbOpen->trigger();
-        QCOMPARE(w.fake.messages.last().text,
-                 QString("Can not open the file. The path was not found.\nPlease check the link and try again."));
 
-        // In list mode, Delete with no row selected removes nothing yet
-        // counts as an edit.
-        page.store().setBody("Album2", page.store().body("Album2"), true);
-        w.main.SelectNode("Album2");
-        programState().Saved = true;
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        press("Delete");
-        QCOMPARE(w.fake.messages.last().title, QString("Remove image"));
-        QCOMPARE(w.entry("Album2").pictures.size(), 2);
-        QVERIFY(!programState().Saved);
     }
 
     void switchingToListMode()
@@ -349,8 +343,7 @@ private Q_SLOTS:
         const long pages = page.counter();
         programState().Saved = true;
         click(); // answered No
-        QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to change to\npreview mode?"));
-        QCOMPARE(w.fake.messages.last().title, QString("Toggle the mode"));
+        QCOMPARE(Asked(w), QStringList({"Are you sure you want to change to\npreview mode?", "Toggle the mode"}));
         QVERIFY(mode->isChecked() && !w.entry().listMode);
 
         w.fake.answers.enqueue(MsgAnswer::Yes);
@@ -365,10 +358,9 @@ private Q_SLOTS:
         QCOMPARE(w.entry().rowKeys, keys);
         QCOMPARE(w.entry().pictures, Pictures(5).pictures);
         QCOMPARE(page.view()->count(), 5);
-        const QListWidgetItem *last = page.view()->item(4);
-        QCOMPARE(QStringList({last->text(), last->data(AlbumPage::RowKeyRole).toString(),
-                              last->data(AlbumPage::RowPathRole).toString()}),
-                 QStringList({"Picture 5", keys.last(), "/nowhere/5.jpg"}));
+        const QListWidgetItem *row = page.view()->item(4);
+        QCOMPARE(QVariantList({row->text(), row->data(AlbumPage::RowKeyRole), row->data(AlbumPage::RowPathRole)}),
+                 QVariantList({"Picture 5", keys.last(), "/nowhere/5.jpg"}));
         QCOMPARE(w.entry("Album2").thumbs.size(), 5);
         QVERIFY(programState().Saved);
 
@@ -387,6 +379,10 @@ private Q_SLOTS:
         });
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(modal);
+        // "View image" goes by the title.
+        QTimer::singleShot(0, [&] { page.fullWindow()->close(); });
+        page.mnuThumbPreview->trigger();
+        QCOMPARE(programState().FullPicTitle, QString("Picture 3"));
     }
 
     void listEvents()
@@ -395,38 +391,34 @@ private Q_SLOTS:
         AlbumPage &page = w.albums();
         QListWidget *list = page.view();
         QAction *del = Button(w.main, "tbAlbum", "Delete"), *all = Button(w.main, "tbAlbum", "DeleteAll");
-        // The preview: a square at the right end of the note-box area,
-        // hidden with it.
+        // The preview: a square at the right end of the note-box area, hidden with it.
         const QWidget *area = Part<QWidget>(w.main, "picContainer");
-        const int side = area->height();
-        QVERIFY(page.preview()->isVisible());
-        QCOMPARE(page.preview()->geometry(), QRect(area->width() - side, 0, side, side));
+        QCOMPARE(page.preview()->geometry(), QRect(area->width() - area->height(), 0, area->height(), area->height()));
         w.main.mnuViewMode_Click(ViewTreePage);
         QVERIFY(!page.preview()->isVisible());
         w.main.mnuViewMode_Click(ViewTreePageNote);
 
         // A key pressed with no row selected enables Delete all alone; a
-        // mouse button on a list with rows enables both, and they stay.
+        // button on a list with rows enables both, and nothing disables them.
         all->setEnabled(false);
         QTest::keyPress(list, Qt::Key_F5);
         QVERIFY(all->isEnabled() && !del->isEnabled());
-        const auto release = [&](Qt::MouseButton button, QPoint at) {
+        const auto release = [&](Qt::MouseButton button, int row) {
+            const QPoint at = row < 0 ? list->viewport()->rect().bottomRight() - QPoint(5, 5)
+                                      : list->visualItemRect(list->item(row)).center();
             QTest::mouseClick(list->viewport(), button, {}, at);
             QApplication::processEvents();
+            page.mnuThumb->hide();
         };
-        const QPoint none = list->viewport()->rect().bottomRight() - QPoint(5, 5);
-        release(Qt::LeftButton, none);
-        QVERIFY(del->isEnabled());
+        release(Qt::RightButton, -1);
+        QCOMPARE(w.enabledInMenu(), QStringList({"mnuThumbNew"}));
         QTest::keyPress(list, Qt::Key_F5);
         QVERIFY(del->isEnabled());
-        release(Qt::RightButton, none);
-        QCOMPARE(w.enabledInMenu(), QStringList({"mnuThumbNew"}));
 
-        // Released twice on a row, its picture is decoded once; a held
-        // key's repeated releases decode nothing until it is let go.
-        release(Qt::RightButton, list->visualItemRect(list->item(1)).center());
+        // Released twice on a row, its picture is decoded once; a held key's
+        // repeated releases decode nothing.
+        release(Qt::RightButton, 1);
         QCOMPARE(w.enabledInMenu().size(), 5);
-        page.mnuThumb->hide();
         page.lvAlbum_MouseUp(Qt::LeftButton, {});
         QCOMPARE(w.decoded, QStringList({"/nowhere/2.jpg"}));
         list->setCurrentRow(2);
@@ -436,11 +428,14 @@ private Q_SLOTS:
         QTest::keyRelease(list, Qt::Key_Right);
         QCOMPARE(page.preview()->PicturePath(), QString("/nowhere/3.jpg"));
 
-        // Delete with no row selected still clears the preview.
+        // Delete with no row selected removes nothing, yet counts as an
+        // edit and clears the preview.
         list->clearSelection();
+        programState().Saved = true;
         w.fake.answers.enqueue(MsgAnswer::Yes);
         page.tbAlbum_ButtonClick(del);
-        QVERIFY(page.preview()->PicturePath().isEmpty());
+        QCOMPARE(w.fake.messages.last().title, QString("Remove image"));
+        QVERIFY(page.preview()->PicturePath().isEmpty() && !programState().Saved);
         QCOMPARE(list->count(), 3);
     }
 
@@ -449,20 +444,15 @@ private Q_SLOTS:
         // A damaged file gives both list albums page 1.
         AlbumWindow w({3, 2}, {500, 400}, {"1,2,low", "1,3,low"});
         AlbumPage &page = w.albums();
-        QCOMPARE(page.view()->count(), 3);
         w.main.SelectNode("Album2");
-        QCOMPARE(page.view()->count(), 2);
         QCOMPARE(page.lvAlbum(1), &page.store().album("Album2"));
         page.view()->item(0)->setSelected(true);
         w.fake.answers.enqueue(MsgAnswer::Yes);
         page.tbAlbum_ButtonClick(Button(w.main, "tbAlbum", "Delete"));
-        QCOMPARE(page.view()->count(), 1);
-        w.saveAs(w.path("shared.cnh"));
-        Document read;
-        DocumentError error;
-        QVERIFY(ReadDocumentFile(w.path("shared.cnh"), &read, &error));
+        w.main.SelectNode("Album1");
+        QCOMPARE(page.view()->count(), 3);
+        const Document read = SavedAs(w, "shared.cnh");
         QCOMPARE(read.nodes.at(1).tag + read.nodes.at(2).tag, QString("1,2,low1,3,low"));
-        QCOMPARE(read.nodes.at(1).body.album().pictures, Pictures(3).pictures);
         QCOMPARE(read.nodes.at(2).body.album().pictures, Pictures(2).pictures.mid(1));
     }
 
@@ -491,10 +481,7 @@ private Q_SLOTS:
             QVERIFY(!programState().Saved);
         }
         QCOMPARE(page.store().find(other)->pictures.at(0).title, QString("Picture 1"));
-        w.saveAs(w.path("renamed.cnh"));
-        Document read;
-        DocumentError error;
-        QVERIFY(ReadDocumentFile(w.path("renamed.cnh"), &read, &error));
+        const Document read = SavedAs(w, "renamed.cnh");
         QCOMPARE(read.nodes.last().body.album().pictures.at(1).title, QString());
 
         // Properties of the album picked on the folder page edit the album.

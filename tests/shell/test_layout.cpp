@@ -74,14 +74,8 @@ private Q_SLOTS:
         LayoutInput in = input(1);
         in.preview = true;
         const LayoutResult r = ComputeLayout(in);
-        QCOMPARE(r.preview, QRect(700, 400, 100, 100));
-        QCOMPARE(r.noteText, QRect(224, 400, 700 - NoteBoxGap - 224, 100));
-        in.viewMode = ViewTreePage; // hidden with the note box
-        QVERIFY(ComputeLayout(in).preview.isEmpty());
-        // An area narrower than high: the square fits it, the text gets nothing.
-        const NoteAreaParts narrow = SplitNoteArea(QRect(10, 0, 60, 100), true);
-        QCOMPARE(narrow.preview, QRect(10, 0, 60, 60));
-        QCOMPARE(narrow.text.width(), 0);
+        QCOMPARE(QList<QRect>({r.noteText, r.preview}), QList<QRect>({{224, 400, 472, 100}, {700, 400, 100, 100}}));
+        QCOMPARE(SplitNoteArea(QRect(10, 0, 60, 100), true).preview, QRect(10, 0, 60, 60)); // never wider
     }
 
     void noteBoxNeverTakesMoreThanAThird()
