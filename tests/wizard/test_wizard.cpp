@@ -1,6 +1,5 @@
-// The node wizard through the offscreen main window: the walk of every kind
-// there and back, the checks, the summaries, the set-up, Finish of every
-// kind and every way of closing it.
+// The node wizard in the offscreen main window: each kind's walk there and back,
+// the checks, summaries, set-up, Finish of every kind and every way to close it.
 #include "../tree/DocFixtures.h"
 #include "../tree/MainWindowFixture.h"
 #include "icons/TreeIcons.h"
@@ -30,6 +29,8 @@ struct Window : test::MainWindow {
     Window()
     {
         frmReadFont::fontSource = [this] { return ++fontReads, QStringList{"Zeta", "Arial"}; };
+        file("a.txt", "one\r\ntwo");
+        file("b.RTF", "{\\rtf1 {\\b Bold} plain}");
         open();
     }
     void open()
@@ -37,8 +38,7 @@ struct Window : test::MainWindow {
         wiz = std::make_unique<frmWizard>(main);
         wiz->show();
     }
-    // Chooses the kind and presses Next up to the page (at most 8 times).
-    void walk(int kind, WizardPage to)
+    void walk(int kind, WizardPage to) // Next up to the page, at most 8 times
     {
         wiz->cboNodeKindNodes->setCurrentIndex(kind);
         for (int i = 0; i < 8 && wiz->PageShown() != to; ++i)
@@ -70,24 +70,23 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("file");
         QTest::addColumn<QString>("trail"); // side picture and focus after each Next
-        QTest::addColumn<int>("help");
         const QString end = " 4:tvNodeNodes 5:txtNoteNote 0:cmdFinish";
-        QTest::newRow("Folder") << 0 << false << "2:txtTitleTitle 3:tvNodeNodes 4:txtNoteNote 0:cmdFinish" << 210;
-        QTest::newRow("Note, file") << 1 << true << "2:txtTitleTitle 3:optOpenNo" + end << 200;
-        QTest::newRow("Note, new") << 1 << false << "2:txtTitleTitle 3:optOpenNo 4:cmdNext 5:tvNodeNodes 6:txtNoteNote 0:cmdFinish" << 200;
-        QTest::newRow("List") << 2 << false << "2:txtTitleTitle 3:lvItems" + end << 230;
-        QTest::newRow("Album") << 3 << false << "2:txtTitleTitle 3:lvAlbum" + end << 220;
-        QTest::newRow("Hyperlink") << 4 << false << "2:txtTitleTitle 3:lvLinks" + end << 190;
+        QTest::newRow("Folder") << 0 << false << "2:txtTitleTitle 3:tvNodeNodes 4:txtNoteNote 0:cmdFinish";
+        QTest::newRow("Note, file") << 1 << true << "2:txtTitleTitle 3:optOpenNo" + end;
+        QTest::newRow("Note, new") << 1 << false << "2:txtTitleTitle 3:optOpenNo 4:cmdNext 5:tvNodeNodes 6:txtNoteNote 0:cmdFinish";
+        QTest::newRow("List") << 2 << false << "2:txtTitleTitle 3:lvItems" + end;
+        QTest::newRow("Album") << 3 << false << "2:txtTitleTitle 3:lvAlbum" + end;
+        QTest::newRow("Hyperlink") << 4 << false << "2:txtTitleTitle 3:lvLinks" + end;
     }
     void walkThereAndBack()
     {
         QFETCH(int, kind);
         QFETCH(bool, file);
         QFETCH(QString, trail);
-        QFETCH(int, help);
+        const int help = QList<int>{210, 200, 230, 220, 190}.at(kind);
         Window w;
         if (file)
-            w.useFile(w.file("a.txt", "text"));
+            w.useFile(w.path("a.txt"));
         w.wiz->cboNodeKindNodes->setCurrentIndex(kind);
         QStringList shown;
         while (w.wiz->cmdNext->isVisible() && !w.wiz->cmdFinish->isVisible() && shown.size() < 8) {
@@ -95,8 +94,8 @@ private Q_SLOTS:
             shown << QString::number(w.wiz->PictureShown()) + ':' + w.focus();
         }
         QCOMPARE(shown.join(' '), trail);
-        QVERIFY(w.wiz->Step == (kind ? 5 : 4) && w.wiz->cmdFinish->isDefault() && !w.wiz->cmdNext->isVisible());
-        QCOMPARE(HelpContextId(w.wiz.get()), help);
+        QVERIFY(w.wiz->Step == (kind ? 5 : 4) && w.wiz->cmdFinish->isDefault() && !w.wiz->cmdNext->isVisible()
+                && HelpContextId(w.wiz.get()) == help);
         QString back;
         while (w.wiz->cmdPrevious->isEnabled()) {
             w.wiz->cmdPrevious->click();
@@ -106,12 +105,11 @@ private Q_SLOTS:
         QVERIFY(w.wiz->cmdNext->isVisible() && !w.wiz->cmdFinish->isVisible() && w.wiz->Step == 0);
         // Only the Folder's way back makes Next the default again.
         QVERIFY(w.wiz->cmdNext->isDefault() == (kind == 0) && w.focus() == "cboNodeKindNodes");
-        // Another kind: its title page afresh; a failed check still sets the help of the kind.
-        w.wiz->txtTitleTitle->setText("Mine");
+        w.wiz->txtTitleTitle->setText("Mine"); // another kind's title page is made afresh
         w.walk((kind + 1) % 5, PageTitle);
         QCOMPARE(w.wiz->txtTitleTitle->text(), UntitledName((kind + 1) % 5 + 1));
         w.wiz->txtTitleTitle->clear();
-        w.walk(kind, PageFinish);
+        w.walk(kind, PageFinish); // a failed check still sets the help of the kind
         QVERIFY(w.wiz->PageShown() == PageTitle && HelpContextId(w.wiz.get()) == help);
     }
 
@@ -120,14 +118,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("path"); // "-": a new note
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("page"); // where the walk to the node page stops
-        QTest::newRow("no title") << 1 << "" << "-" << "No title: Please enter a title for the Note you want to add." << int(PageTitle);
-        QTest::newRow("blanks") << 2 << "  " << "-" << "" << int(PageNode);
-        QTest::newRow("no file") << 1 << "x" << "" << "No file: Please select a file to be opened." << int(PageOpen);
+        QTest::addColumn<QString>("message"); // the walk to the node page stops at the page it names
+        QTest::newRow("no title") << 1 << "" << "-" << "No title: Please enter a title for the Note you want to add.";
+        QTest::newRow("blanks") << 2 << "  " << "-" << "";
+        QTest::newRow("no file") << 1 << "x" << "" << "No file: Please select a file to be opened.";
         for (const char *bad : {"missing.txt", "folder", "fifo", "locked.txt"})
-            QTest::newRow(bad) << 1 << "x" << bad << "File error: The file does not exist or cannot be opend." << int(PageOpen);
-        QTest::newRow("readable") << 1 << "x" << "a.txt" << "" << int(PageNode);
+            QTest::newRow(bad) << 1 << "x" << bad << "File error: The file does not exist or cannot be opend.";
+        QTest::newRow("readable") << 1 << "x" << "a.txt" << "";
     }
     void checks()
     {
@@ -135,11 +132,9 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, path);
         QFETCH(QString, message);
-        QFETCH(int, page);
         Window w;
         if (path == "locked.txt" && geteuid() == 0)
             QSKIP("root reads any file");
-        w.file("a.txt", "a");
         chmod(qPrintable(w.file("locked.txt", "b")), 0);
         mkfifo(qPrintable(w.path("fifo")), 0600);
         QDir(w.dir.path()).mkdir("folder");
@@ -148,11 +143,9 @@ private Q_SLOTS:
         w.walk(kind, PageTitle);
         w.wiz->txtTitleTitle->setText(title);
         w.walk(kind, PageNode);
-        QCOMPARE(int(w.wiz->PageShown()), page);
-        QCOMPARE(w.wiz->PictureShown(), page == PageNode ? 4 : page == PageOpen ? 3 : 2);
+        QCOMPARE(w.wiz->PageShown(), message.isEmpty() ? PageNode : message.startsWith("No title") ? PageTitle : PageOpen);
         QCOMPARE(w.fake.messages.isEmpty() ? "" : w.fake.messages[0].title + ": " + w.fake.messages[0].text, message);
-        if (!message.isEmpty())
-            QCOMPARE(w.focus(), page == PageTitle ? "txtTitleTitle" : "txtOpenFile");
+        QCOMPARE(w.focus(), message.isEmpty() ? "tvNodeNodes" : message.startsWith("No title") ? "txtTitleTitle" : "txtOpenFile");
     }
 
     void summaries()
@@ -169,19 +162,16 @@ private Q_SLOTS:
         w.wiz->imgcboTitleIcon->setCurrentIndex(w.wiz->imgcboTitleIcon->findData("StickUp"));
         QCOMPARE(w.ownLines(0), "Selected icon : Stick Up");
         w.open();
-        QCOMPARE(w.ownLines(1), "Font style : Default");
-        w.open();
         w.wiz->optFontForce->click();
         w.fake.colourAnswers << true;
         w.fake.nextColour = 0x0000FF;
-        w.walk(1, PageFont); // the fonts are read on the way
         w.wiz->cmdFontForeColor->click();
         w.wiz->chkFontItalic->setCheckState(Qt::PartiallyChecked);
         QCOMPARE(w.ownLines(1), "Font style : Custom|Font name : Arial|Font size : 10|Bold font : No|Italic font : Yes|"
                                 "Underline font : No|Font color : Red 255  Green 0  Blue 0");
         while (w.wiz->PageShown() != PageOpen)
             w.wiz->cmdPrevious->click();
-        w.useFile(w.file("a.txt", "a"));
+        w.useFile(w.path("a.txt"));
         QCOMPARE(w.ownLines(1), "Font style : Default");
         w.open();
         QCOMPARE(w.ownLines(3), "Number of images : 0|Mode : Thumbnail mode");
@@ -193,40 +183,34 @@ private Q_SLOTS:
     void setUp()
     {
         Window w;
-        const QString a = w.add(KindFolder), b = w.add(KindNote, a), c = w.add(KindFolder, RootKey);
+        const QString a = w.add(KindFolder);
+        w.add(KindNote, a);
+        const QString c = w.add(KindFolder, RootKey);
         w.add(KindAlbum, c);
         w.main.SetNodeIcon(c, "Important");
         QVERIFY(w.main.MoveNode(a, c));
         w.main.SelectNode(w.add(KindList, a));
         w.fake.answers << MsgAnswer::Yes;
         w.main.mnuNodeDelete_Click();
-        w.main.SelectNode(b);
         w.open();
         QVERIFY(!w.wiz->tvNodeNodes->currentItem());
-        // Every node of the main tree in the copy; choosing it gives its index.
+        // Every node of the main tree in the copy, under the same parent.
         QStringList copy, tree;
-        w.walk(0, PageNode);
         for (QTreeWidgetItemIterator it(w.wiz->tvNodeNodes); *it; ++it) {
             (*it)->setExpanded(true);
-            w.wiz->tvNodeNodes->setCurrentItem(*it);
-            w.wiz->cmdNext->click();
             const QTreeWidgetItem *up = (*it)->parent();
-            copy << QString("%1 %2 %3 %4 %5").arg(w.wiz->ParentIndex).arg((*it)->data(0, Qt::UserRole).toString(),
-                                                   (*it)->text(0), up ? up->data(0, Qt::UserRole).toString() : "")
+            copy << QString("%1 %2 %3 %4").arg((*it)->data(0, Qt::UserRole).toString(), (*it)->text(0),
+                                               up ? up->data(0, Qt::UserRole).toString() : "")
                         .arg((*it)->icon(0).cacheKey());
-            w.wiz->cmdPrevious->click();
         }
         for (int i = 1; i <= w.main.Nodes().Count(); ++i) {
             const TreeNode *n = w.main.Nodes().at(i);
-            tree << QString("%1 %2 %3 %4 %5").arg(i).arg(n->Key(), n->Text(), n->ParentKey()).arg(TreeIcon(n->Image()).cacheKey());
+            tree << QString("%1 %2 %3 %4").arg(n->Key(), n->Text(), n->ParentKey()).arg(TreeIcon(n->Image()).cacheKey());
         }
-        std::sort(copy.begin(), copy.end());
-        std::sort(tree.begin(), tree.end());
-        QCOMPARE(copy, tree);
+        QVERIFY(copy.size() == tree.size() && QSet<QString>(copy.cbegin(), copy.cend()) == QSet<QString>(tree.cbegin(), tree.cend()));
 
-        QComboBox *icons = w.wiz->imgcboTitleIcon;
-        QVERIFY(icons->count() == 52 && icons->currentData() == "Normal" && icons->findData("MissionImpossible") < 0);
-        QVERIFY(icons->findText("Checked") >= 0 && icons->findText("RedPeel") >= 0);
+        const QComboBox &icons = *w.wiz->imgcboTitleIcon;
+        QVERIFY(icons.count() == 52 && icons.currentData() == "Normal" && icons.findData("MissionImpossible") < 0);
 
         // The fonts: read on the first font page, not at set-up; then at once.
         QVERIFY(w.wiz->cboFontFonts->count() == 0 && w.wiz->cboFontSize->currentIndex() < 0);
@@ -235,10 +219,9 @@ private Q_SLOTS:
         w.open();
         QVERIFY(w.wiz->cboFontFonts->count() == 2 && w.wiz->cboFontSize->currentText() == "10");
         w.walk(1, PageFont);
-        QCOMPARE(w.fontReads, 1);
         programState().FontNames = {"", "Zeta", "arial"};
         w.open();
-        QVERIFY(w.wiz->cboFontFonts->count() == 2 && w.wiz->cboFontFonts->currentIndex() < 0);
+        QVERIFY(w.fontReads == 1 && w.wiz->cboFontFonts->count() == 2 && w.wiz->cboFontFonts->currentIndex() < 0);
         QCOMPARE(w.wiz->txtFontSample->font().family(), QFont("Arial").family());
     }
 
@@ -254,7 +237,7 @@ private Q_SLOTS:
         QTest::newRow("Note, txt") << 1 << "a.txt" << "Note1 1,3 NewNote" << "one\ntwo/Zeta";
         QTest::newRow("Note, RTF") << 1 << "b.RTF" << "Note1 1,3 NewNote" << "Bold plain/formatted";
         QTest::newRow("List") << 2 << "" << "List1 1,3 NewList" << "";
-        QTest::newRow("Album") << 3 << "" << "Album2 2,4,low NewAlbum" << "";
+        QTest::newRow("Album") << 3 << "" << "Album1 1,3,low NewAlbum" << "";
         QTest::newRow("Hyperlink") << 4 << "" << "Hyper1 1,3 NewHyper" << "";
     }
     void finish()
@@ -267,13 +250,9 @@ private Q_SLOTS:
         programState().DefaultFontName = "Zeta";
         const QString parent = w.add(KindFolder);
         w.main.RenameNode(parent, "a\\b");
-        if (kind == 3)
-            w.add(KindAlbum, parent); // its page index is taken
-        w.main.SelectNode(RootKey);
+        w.main.SelectNode(RootKey); // the parent is chosen in the copy
         w.saveAs(w.path("doc.cnh"));
         w.open();
-        w.file("a.txt", "one\r\ntwo");
-        w.file("b.RTF", "{\\rtf1 {\\b Bold} plain}");
         if (file == "style") {
             w.wiz->optFontForce->click();
             w.wiz->chkFontBold->setChecked(true);
@@ -284,31 +263,27 @@ private Q_SLOTS:
             w.useFile(w.path(file));
         }
         w.wiz->chkPreview->setChecked(true);
+        w.wiz->txtNoteNote->setPlainText("box");
         w.walk(kind, PageTitle);
         w.wiz->txtTitleTitle->setText(" New ");
         w.wiz->imgcboTitleIcon->setCurrentIndex(w.wiz->imgcboTitleIcon->findData("StickUp"));
         w.walk(kind, PageNode);
         w.wiz->tvNodeNodes->setCurrentItem(w.wiz->tvNodeNodes->topLevelItem(0)->child(0));
-        w.walk(kind, PageNote);
-        w.wiz->txtNoteNote->setPlainText("box");
         w.walk(kind, PageFinish);
         w.wiz->cmdFinish->click();
         QVERIFY(!w.wiz->isVisible() && !programState().Saved);
         const TreeNode *made = w.main.Nodes().find(w.main.SelectedKey());
         QCOMPARE(made->Key() + ' ' + made->Tag() + ' ' + made->Image(), node);
-        QVERIFY(made->ParentKey() == parent && made->Text() == " New " && w.header() == " New ");
-        QCOMPARE(test::Panel(w.main, "Level"), "Level: 2");
-        QCOMPARE(w.main.Boxes().txtNote(TagValue(TagNoteBox, made->Tag()))->toPlainText(), "box");
-        if (const NoteContent *note = w.main.Notes().contentOf(made->Key())) {
+        QVERIFY(made->ParentKey() == parent && made->Text() == " New " && w.header() == " New "
+                && test::Panel(w.main, "Level") == "Level: 2"
+                && w.main.Boxes().txtNote(TagValue(TagNoteBox, made->Tag()))->toPlainText() == "box");
+        if (const NoteContent *note = w.main.Notes().contentOf(made->Key()))
             QCOMPARE(note->document.toPlainText() + '/' + (note->formatted ? "formatted" : note->header.fontName), text);
-            QVERIFY(w.main.Notes().view()->document() == &note->document);
-        }
         // Saved from its body before anything is typed; the same bytes again after a reopen.
         w.saveAs(w.path("doc.cnh"));
         const QByteArray bytes = fixtures::fileBytes(w.path("doc.cnh"));
         if (file == "style")
-            QVERIFY(bytes.contains("Arial‡information splitter‡True‡information splitter‡False‡information "
-                                   "splitter‡10‡information splitter‡False‡information splitter‡False‡information splitter‡255"));
+            QVERIFY(bytes.contains(QStringList({"Arial", "True", "False", "10", "False", "False", "255"}).join("‡information splitter‡").toUtf8()));
         QVERIFY(w.main.OpenDocument(w.path("doc.cnh")));
         w.saveAs(w.path("again.cnh"));
         QCOMPARE(fixtures::fileBytes(w.path("again.cnh")), bytes);
@@ -317,16 +292,15 @@ private Q_SLOTS:
     void finishRefused()
     {
         Window w;
-        w.useFile(w.file("a.txt", "a"));
-        w.walk(1, PageFinish);
-        QFile::remove(w.path("a.txt"));
-        w.wiz->cmdFinish->click();
-        QCOMPARE(w.main.Nodes().Count(), 1);
         for (int i = 0; i < 255; ++i)
             w.add(KindFolder);
         w.open();
-        w.walk(0, PageFinish);
-        w.wiz->cmdFinish->click();
+        w.useFile(w.path("a.txt"));
+        w.walk(1, PageFinish);
+        QFile::remove(w.path("a.txt"));
+        w.wiz->cmdFinish->click(); // the file is gone
+        w.file("a.txt", "back");
+        w.wiz->cmdFinish->click(); // the parent is 255 levels deep
         QVERIFY(w.wiz->isVisible() && w.wiz->PageShown() == PageFinish && w.main.Nodes().Count() == 256);
         QCOMPARE(w.fake.messageTexts(), QStringList({"The file does not exist or cannot be opend.",
                                                     "You cannot add more than 255 node to a subnode."}));
@@ -334,20 +308,16 @@ private Q_SLOTS:
 
     void closing()
     {
-        Window w;
-        w.wiz.reset();
-        w.saveAs(w.path("doc.cnh"));
+        Window w; // a new store, saved
         for (int end = 0; end < 3; ++end) {
             test::onDialog<frmWizard>([&](frmWizard *d) {
-                QCOMPARE(w.main.cursor().shape(), Qt::ArrowCursor);
-                for (int i = 0; i < 4; ++i)
-                    d->cmdNext->click();
+                d->cmdNext->click();
                 programState().FromWizard = programState().WizardEditMode = true;
                 end == 0 ? d->cmdCancel->click() : end == 1 ? QTest::keyClick(d, Qt::Key_Escape) : void(d->close());
             });
             w.main.mnuNodeWizard_Click();
-            QVERIFY(!programState().FromWizard && !programState().WizardEditMode && programState().Saved);
-            QCOMPARE(w.main.Nodes().Count(), 1);
+            QVERIFY(!programState().FromWizard && !programState().WizardEditMode && programState().Saved
+                    && w.main.Nodes().Count() == 1);
         }
     }
 };

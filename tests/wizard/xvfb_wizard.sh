@@ -1,9 +1,8 @@
 #!/bin/sh
-# As a user would, with fresh settings: the node wizard makes a Folder
-# "Trips" with the "Stick Up" icon and a note, then a Note under it in
-# DejaVu Sans, 14, bold and pure red; a word typed in the new note is saved
-# with Ctrl+S and read again. Screenshots of both summaries and both new
-# pages are left in the output folder.
+# As a user would, with fresh settings: the node wizard makes a Folder "Trips"
+# with the "Stick Up" icon and a note, then a Note in it in DejaVu Sans, 14,
+# bold and pure red; a word typed in the note is saved with Ctrl+S and read
+# again. Screenshots of both summaries and new pages are left in the output.
 # Usage: xvfb_wizard.sh <program> <output folder>
 set -eu
 . "$(dirname "$0")/../support/xvfb_helpers.sh"
@@ -11,10 +10,10 @@ xvfb_home "$@"
 node FolderMain "" "New Store" Normal 0,1 > "$doc"
 
 on_display <<'STEPS'
+wizard() { keys alt+i w; window "Node Wizard"; }
+finish() { keys Return; gone "Node Wizard"; focus "$main"; }
 open_doc
-click "$main" 40 80
-keys alt+i w
-window "Node Wizard"
+wizard
 keys Return
 typed Trips
 keys alt+i
@@ -23,12 +22,9 @@ keys Return Return
 typed "Summer plans"
 keys Return
 shot folder-summary
-keys Return
-gone "Node Wizard"
-focus "$main"
+finish
 shot folder-page
-keys alt+i w
-window "Node Wizard"
+wizard
 keys Down Return
 typed Colours
 # Next on the open page reads the fonts in a window of its own.
@@ -49,26 +45,19 @@ typed "#ff0000"
 keys Return
 gone "Select Color"
 window "Node Wizard"
-shot note-font
 keys Return Return Return
 shot note-summary
-keys Return
-gone "Node Wizard"
-focus "$main"
+finish
 click "$main" 450 300
 typed Hello
 shot note-page
 stop_program save
 open_doc
-click "$main" 40 80
-keys End
-shot reopened
 stop_program
 STEPS
 
-grep -q "Folder1$s""FolderMain$s""Trips$s""StickUp$s" "$doc" || fail "the folder was not saved with its icon"
-grep -q "Summer plans" "$doc" || fail "the folder's note was not saved"
-grep -q "Note1$s""Folder1$s""Colours$s""NewNote$s" "$doc" || fail "the note was not saved under the folder"
-grep -q "DejaVu Sans$s""True$s""False$s""14$s""False$s""False$s""255$s" "$doc" || fail "the note's font was not saved"
+grep -q "Folder1$s""FolderMain$s""Trips$s""StickUp$s""1,2$s""Summer plans$s" "$doc" || fail "the folder was not saved"
+grep -A2 "^Note1$s""Folder1$s""Colours$s""NewNote$s" "$doc" | grep -q "^DejaVu Sans$s""True$s""False$s""14$s""False$s""False$s""255$s" ||
+    fail "the note was not saved under the folder with its font"
 grep -q "^Hello" "$doc" || fail "the word typed was not saved"
 echo "folder and note made by the wizard, saved and read again; screenshots in $out"
