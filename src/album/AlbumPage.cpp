@@ -742,8 +742,11 @@ private:
 
 void AlbumPage::wizardCreated(const QString &key, const WizardNode &choices)
 {
-    if (choices.pictures.isEmpty() || m_host.SelectedKey() != key)
+    if (choices.pictures.isEmpty())
         return;
+    // The loader fills the selected album.
+    if (m_host.SelectedKey() != key)
+        m_host.SelectNode(key);
     QStringList paths;
     paths.reserve(choices.pictures.size() + 1);
     paths.append(QString()); // element 0 is never loaded
