@@ -753,7 +753,7 @@ void AlbumPage::wizardCreated(const QString &key, const WizardNode &choices)
     for (const AlbumPicture &picture : choices.pictures)
         paths.append(picture.path);
     QString tag;
-    const bool listMode = m_host.GetTagValue(3, tag) != 0;
+    const bool listMode = m_host.GetTagValue(TagListMode, tag) != 0;
     const WizardPictures titles(choices.pictures);
     // The loader clears the flag when it ends.
     programState().FromWizard = true;
