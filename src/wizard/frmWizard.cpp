@@ -20,7 +20,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -538,11 +537,6 @@ void frmWizard::Form_Load()
 }
 
 int frmWizard::KindIndex() const { return cboNodeKindNodes->currentIndex(); }
-
-QGroupBox *frmWizard::page(WizardPage which) const
-{
-    return which == PageNone ? nullptr : m_pages[which];
-}
 
 WizardPage frmWizard::PageShown() const
 {
