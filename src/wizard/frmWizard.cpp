@@ -22,7 +22,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -541,11 +540,6 @@ void frmWizard::Form_Load()
 }
 
 int frmWizard::KindIndex() const { return cboNodeKindNodes->currentIndex(); }
-
-QGroupBox *frmWizard::page(WizardPage which) const
-{
-    return which == PageNone ? nullptr : m_pages[which];
-}
 
 WizardPage frmWizard::PageShown() const
 {

@@ -136,7 +136,6 @@ private:
     void createPages();
     void layOut();
     void Form_Load();
-    QGroupBox *page(WizardPage which) const;
     // Shows the page and side picture of step, hiding the others.
     void showStep(int step);
     // The forward steps' work on entering a page.

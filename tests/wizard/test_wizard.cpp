@@ -115,20 +115,18 @@ private Q_SLOTS:
 
     void checks_data()
     {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("title"); // of a Note
         QTest::addColumn<QString>("path"); // "-": a new note
         QTest::addColumn<QString>("message"); // the walk to the node page stops at the page it names
-        QTest::newRow("no title") << 1 << "" << "-" << "No title: Please enter a title for the Note you want to add.";
-        QTest::newRow("blanks") << 2 << "  " << "-" << "";
-        QTest::newRow("no file") << 1 << "x" << "" << "No file: Please select a file to be opened.";
+        QTest::newRow("no title") << "" << "-" << "No title: Please enter a title for the Note you want to add.";
+        QTest::newRow("blanks") << "  " << "-" << "";
+        QTest::newRow("no file") << "x" << "" << "No file: Please select a file to be opened.";
         for (const char *bad : {"missing.txt", "folder", "fifo", "locked.txt"})
-            QTest::newRow(bad) << 1 << "x" << bad << "File error: The file does not exist or cannot be opend.";
-        QTest::newRow("readable") << 1 << "x" << "a.txt" << "";
+            QTest::newRow(bad) << "x" << bad << "File error: The file does not exist or cannot be opend.";
+        QTest::newRow("readable") << "x" << "a.txt" << "";
     }
     void checks()
     {
-        QFETCH(int, kind);
         QFETCH(QString, title);
         QFETCH(QString, path);
         QFETCH(QString, message);
@@ -140,9 +138,9 @@ private Q_SLOTS:
         QDir(w.dir.path()).mkdir("folder");
         if (path != "-")
             w.useFile(path.isEmpty() ? path : w.path(path));
-        w.walk(kind, PageTitle);
+        w.walk(1, PageTitle);
         w.wiz->txtTitleTitle->setText(title);
-        w.walk(kind, PageNode);
+        w.walk(1, PageNode);
         QCOMPARE(w.wiz->PageShown(), message.isEmpty() ? PageNode : message.startsWith("No title") ? PageTitle : PageOpen);
         QCOMPARE(w.fake.messages.isEmpty() ? "" : w.fake.messages[0].title + ": " + w.fake.messages[0].text, message);
         QCOMPARE(w.focus(), message.isEmpty() ? "tvNodeNodes" : message.startsWith("No title") ? "txtTitleTitle" : "txtOpenFile");
