@@ -144,9 +144,8 @@ private Q_SLOTS:
         window.cmdCancel_Click();
         window.Timer2_Timer();
         QVERIFY(w.titles().size() == 19 && !programState().Saved && !programState().FromWizard);
-        // 5 % free asks nothing, 4 % asks; Yes gives the old pictures, then
-        // the job's with the given titles: the three made as thumbnails come
-        // back before Cancel counts.
+        // 5 % free asks nothing, 4 % asks; Yes gives the old pictures, then the job's
+        // with its titles, the three made as thumbnails back before Cancel counts.
         w.fake.answers << MsgAnswer::Yes;
         w.run("Album1", 4, false, [](PicLoader &loader, int i) {
             SetMemoryFigures((i < 3 ? 5 : 4) * MB, 100 * MB);

@@ -1,6 +1,5 @@
-// What the albums keep outside their page: the free-memory figure that sends
-// them to list mode, the store of their pictures, and the picture dialog's
-// preview placement and file checks.
+// What the albums keep outside their page (the free-memory figure, the store
+// of their pictures) and the picture dialog's preview placement and file checks.
 #include "album/AddPicture.h"
 #include "album/AlbumStore.h"
 #include "album/mdlMemory.h"
