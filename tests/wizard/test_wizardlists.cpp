@@ -36,10 +36,10 @@ struct Wizard : test::MainWindow {
     // Rows named by the letters: fields with their own tag, pictures, links ("a" an e-mail one).
     void fill(int i, const QString &names)
     {
-        for (const QString c : names.split("", Qt::SkipEmptyParts)) {
+        for (const QString &c : names.split("", Qt::SkipEmptyParts)) {
             const int at = list(i)->topLevelItemCount();
             if (i == 0)
-                wiz->lvItems->insertRow(at, {c, "Text", "No", c, c + "¶"});
+                wiz->lvItems->insertRow(at, {c, "Text", "No", c, c + "¶", {}});
             else if (i == 1)
                 PictureListView(*list(1)).insert(at, {{path(c + ".png"), c}});
             else
