@@ -43,15 +43,21 @@ QImage Fitted(const QImage &image, int box)
 }
 
 // A JPEG has no transparency: what shows through becomes white, not black.
-QImage OnWhite(const QImage &image)
+// An image held nowhere else is flattened in its own pixels, so a large
+// picture is not held twice.
+QImage OnWhite(QImage image)
 {
     if (!image.hasAlphaChannel())
         return image;
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
-    return flat;
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        painter.fillRect(image.rect(), Qt::white);
+    }
+    // Every pixel is opaque now: the same bytes read as RGB32.
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
 
 QString SameFile(const QString &a, const QString &b)
@@ -214,7 +220,7 @@ AlbumPictureFiles::Result AlbumPictureFiles::write(int n) const
             // One full-size decode gives both files.
             read = ReadRegularFile(picture.path, &bytes);
             if (read)
-                full = decode(bytes, 1 << 30);
+                full = OnWhite(decode(bytes, 1 << 30));
             if (!full.isNull())
                 thumb = Fitted(full, m_source.thumbSize);
         } else if (picture.state == AlbumExportPicture::State::Shown && !picture.thumb.isNull()) {
