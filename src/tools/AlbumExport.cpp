@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
@@ -189,15 +190,24 @@ QString AlbumPictureFiles::bigName(int n) const { return QStringLiteral("imgb%1.
 
 QString AlbumPictureFiles::overwrittenPicture() const
 {
+    // The album's pictures by their canonical paths, each looked up once, so
+    // that a large album is checked in one pass over the generated names.
+    QHash<QString, QString> pictures;
+    for (const AlbumExportPicture &picture : m_source.pictures) {
+        const QString canonical = QFileInfo(picture.path).canonicalFilePath();
+        if (!canonical.isEmpty() && !pictures.contains(canonical))
+            pictures.insert(canonical, picture.path);
+    }
     const QDir folder(m_folder);
-    for (int n = 1; n <= count(); ++n) {
-        QStringList names{folder.filePath(thumbName(n))};
+    for (int n = 1; n <= count() && !pictures.isEmpty(); ++n) {
+        QStringList names{thumbName(n)};
         if (m_bigImages)
-            names.append(folder.filePath(bigName(n)));
-        for (const QString &name : std::as_const(names))
-            for (const AlbumExportPicture &picture : m_source.pictures)
-                if (!SameFile(name, picture.path).isEmpty())
-                    return picture.path;
+            names.append(bigName(n));
+        for (const QString &name : std::as_const(names)) {
+            const QString canonical = QFileInfo(folder.filePath(name)).canonicalFilePath();
+            if (!canonical.isEmpty() && pictures.contains(canonical))
+                return pictures.value(canonical);
+        }
     }
     return {};
 }
