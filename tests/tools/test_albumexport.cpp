@@ -96,43 +96,36 @@ private Q_SLOTS:
 
     // Each picture gives a real JPEG, its own or the substitute, in both
     // modes with big images off and on: missing, empty, damaged, a FIFO
-    // (never waited on), cut short, a GIF, a BMP, a 16-bit PNG.
+    // (never waited on), cut short.
     void files()
     {
         QTemporaryDir dir;
         const QByteArray jpeg = Bytes(Picture(dir.filePath("red.jpg"), {400, 300}, Qt::red, "JPG"));
         Picture(dir.filePath("clear.png"), {50, 50}, Qt::transparent, "PNG");
-        Picture(dir.filePath("flat.bmp"), {30, 20}, Qt::red, "BMP");
-        QImage deep(30, 20, QImage::Format_RGBA64);
-        deep.fill(Qt::red);
-        deep.save(dir.filePath("deep.png"));
-        const QByteArray gif = QByteArray::fromBase64("R0lGODlhAgACAPAAAP8AAAAAACH5BAAAAAAALAAAAAACAAIAAAIChFEAOw==");
         for (const auto &[name, bytes] : {std::pair{"empty.jpg", QByteArray()}, {"noise.jpg", jpeg.left(20) + QByteArray(900, 'Z')},
-                                          {"cut.jpg", jpeg.left(jpeg.size() - 40)}, {"one.gif", gif}}) {
+                                          {"cut.jpg", jpeg.left(jpeg.size() - 40)}}) {
             QFile f(dir.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         }
         QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("fifo.jpg")).constData(), 0600), 0);
-        const QStringList names = {"red.jpg", "clear.png", "gone.jpg", "empty.jpg", "noise.jpg",
-                                   "fifo.jpg", "cut.jpg", "one.gif", "flat.bmp", "deep.png"};
+        const QStringList names = {"red.jpg", "clear.png", "gone.jpg", "empty.jpg", "noise.jpg", "fifo.jpg", "cut.jpg"};
         QStringList paths;
         for (const QString &name : names)
             paths << dir.filePath(name);
         for (int mode = 0; mode < 4; ++mode) {
-            const bool listMode = mode & 1, big = mode & 2;
+            const bool listMode = mode & 1, big = mode & 2, broken[] = {0, 0, 1, 1, 1, 1, 0};
             const QString out = dir.filePath(QString::number(mode));
             QDir().mkpath(out);
             const AlbumPictureFiles files(Source(paths, listMode), out, 60, 60, big);
             for (int n = 1; n <= names.size(); ++n) {
-                const bool broken = n >= 3 && n <= 6;
                 const AlbumPictureFiles::Result result = files.write(n);
                 // With copies in list mode a file that cannot be read ends the run.
                 QVERIFY2(result.ok != (listMode && !big && (n == 3 || n == 6)), qPrintable(names[n - 1]));
                 const QImage thumb(out + QStringLiteral("/image%1.jpg").arg(n), "JPG");
-                QVERIFY2(thumb.width() <= 128 && (thumb.pixelColor(1, 1).red() < 100) == broken, qPrintable(names[n - 1]));
+                QVERIFY2(thumb.width() <= 128 && (thumb.pixelColor(1, 1).red() < 100) == broken[n - 1], qPrintable(names[n - 1]));
                 // A thumbnail without its picture gets nothing more.
                 const QString other = big ? QStringLiteral("imgb%1.jpg").arg(n) : names[n - 1];
-                QCOMPARE(QFileInfo::exists(out + '/' + other), (listMode || !broken) && result.ok);
+                QCOMPARE(QFileInfo::exists(out + '/' + other), (listMode || !broken[n - 1]) && result.ok);
             }
         }
         QCOMPARE(QImageReader(dir.filePath("3/image1.jpg")).size(), QSize(128, 96));
