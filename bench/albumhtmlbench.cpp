@@ -10,8 +10,9 @@
 //   export  from the album dialog's OK, the save dialog and the question
 //           after it answered at once, to the page written
 //   raw     a plain loop that makes the same files with the least work: off,
-//           a reduced-size decode, a JPEG write and a file copy; on, one full
-//           decode, a full JPEG write, a scale and a thumbnail write
+//           the file read once for a reduced-size decode, a JPEG write and
+//           its copy; on, one full decode, a full JPEG write, a scale and
+//           a thumbnail write
 //   peak    how far the resident memory rose above what it was before
 // and, for an export with big images off cancelled at photo 500, the time
 // from Cancel to the end of the run against the mean time of one photo, and
@@ -27,6 +28,7 @@
 #include "tools/frmHTMLAlbum.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -135,10 +137,18 @@ void RawLoop(const QStringList &paths, const QString &out, bool bigImages)
             WriteJpeg(full, QStringLiteral("%1/imgb%2.jpg").arg(out).arg(n));
             WriteJpeg(full.scaled(ThumbBox, ThumbBox, Qt::KeepAspectRatio, Qt::SmoothTransformation), thumb);
         } else {
+            // The file read once, for the decode and the copy.
+            QFile in(paths.at(n - 1));
+            QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            reader.setDevice(&buffer);
             reader.setScaledSize(reader.size().scaled(ThumbBox, ThumbBox, Qt::KeepAspectRatio));
             reader.setQuality(49); // the album's reduced-size decode
             WriteJpeg(reader.read(), thumb);
-            QFile::copy(paths.at(n - 1), QStringLiteral("%1/photo%2.jpg").arg(out).arg(n));
+            QFile copy(QStringLiteral("%1/photo%2.jpg").arg(out).arg(n));
+            if (copy.open(QIODevice::WriteOnly))
+                copy.write(bytes);
         }
     }
 }
