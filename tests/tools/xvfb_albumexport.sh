@@ -60,6 +60,7 @@ window "Tamrick Cairnholder"
 shot albumexport-3-question
 keys n
 focus "$main"
+# The second album, "Large", in the tree.
 click "$main" 80 103
 sleep 1
 keys alt+f h
@@ -89,7 +90,7 @@ cp "$page" "$out/album.html" && cp "$work"/page/*.jpg "$work"/page/*.png "$work"
 [ "$(grep -c '^</tr>' "$page")" -eq 7 ] || fail "the cells are not in rows of 3"
 [ -f "$work/page/image20.jpg" ] && [ ! -f "$work/page/gone.jpg" ] || fail "the thumbnails are not all made"
 cmp -s "$pics/clear.png" "$work/page/clear.png" || fail "the PNG is not copied beside the page"
-[ ! -s "$work/large/album.html" ] || fail "the cancelled page is not empty"
+[ -f "$work/large/album.html" ] && [ ! -s "$work/large/album.html" ] || fail "the cancelled page is not empty"
 made=$(ls "$work/large" | grep -c '^imgb') || true
 [ "$made" -lt 200 ] || fail "Cancel did not stop the export"
 echo "20 pictures in rows of 3, and an export of 200 cancelled after $made; screenshots in $out"
