@@ -17,6 +17,7 @@
 //   openbench --measure FILE  measure one existing file
 //   openbench --write N FILE  only write the generated N-node document
 
+#include "platform/AppStyle.h"
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
 #include "shell/frmMain.h"
@@ -151,6 +152,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && std::strcmp(argv[1], "--measure") == 0) {
         QApplication app(argc, argv);
+        InstallAppStyle();
         installDefaultPlatform();
         return measure(QString::fromLocal8Bit(argv[2]));
     }
