@@ -11,10 +11,12 @@
 //           median of the first and of the last thousand, the whole walk,
 //           and the peak memory after it against the peak after opening
 //   peak    the process's peak resident memory (VmHWM)
+//   new     File > New after all that, until the new store is shown
 //
 //   openbench                 all three sizes, files in a temporary folder
 //   openbench 20000           one size
 //   openbench --measure FILE  measure one existing file
+//   openbench --measure FILE --no-walk   the same without the walk
 //   openbench --write N FILE  only write the generated N-node document
 
 #include "platform/AppStyle.h"
@@ -34,6 +36,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,7 +49,7 @@ using namespace cairn::bench;
 
 namespace {
 
-int measure(const QString &path)
+int measure(const QString &path, bool walkAll)
 {
     const qint64 size = QFileInfo(path).size();
     frmMain window;
@@ -96,6 +99,13 @@ int measure(const QString &path)
     std::vector<double> switches, shows;
     switches.reserve(size_t(treeOrder.size()));
     shows.reserve(size_t(treeOrder.size()));
+    if (!walkAll) {
+        // What the walk leaves behind: every branch expanded.
+        if (auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("tvNodes")))
+            tree->expandAll();
+        settle();
+        treeOrder.clear();
+    }
     QElapsedTimer walk;
     walk.start();
     for (const QString &key : treeOrder) {
@@ -116,7 +126,8 @@ int measure(const QString &path)
     const size_t stretch = std::min<size_t>(1000, switches.size());
     const double firstMedian = median({switches.begin(), switches.begin() + qsizetype(stretch)});
     const double lastMedian = median({switches.end() - qsizetype(stretch), switches.end()});
-    std::printf("%6d nodes  walk %6.1f s  switch median %.2f ms (shown %.2f ms, painted after)  worst %.1f ms  "
+    if (walkAll)
+        std::printf("%6d nodes  walk %6.1f s  switch median %.2f ms (shown %.2f ms, painted after)  worst %.1f ms  "
                 "first 1000 %.2f ms  last 1000 %.2f ms  peak after walk %.1f MB (+%.1f MB over open)\n",
                 int(switches.size()), walkSeconds, median(switches), median(shows),
                 *std::max_element(switches.begin(), switches.end()), firstMedian, lastMedian,
@@ -134,10 +145,16 @@ int measure(const QString &path)
         return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
     }();
     QFile::remove(copy);
+    const int count = window.Nodes().Count();
+
+    timer.restart();
+    window.mnuFileNew_Click();
+    settle();
+    const qint64 fresh = timer.nsecsElapsed();
 
     std::printf("%6d nodes  %6.1f MB  open %7.1f ms  save %6.1f ms  switch note %5.1f ms  list %5.1f ms  "
-                "peak %6.1f MB (file + %.1f MB; after open %.1f MB)%s\n",
-                window.Nodes().Count(), double(size) / 1e6, ms(open), ms(save), ms(switchNote), ms(switchList),
+                "new %6.1f ms  peak %6.1f MB (file + %.1f MB; after open %.1f MB)%s\n",
+                count, double(size) / 1e6, ms(open), ms(save), ms(switchNote), ms(switchList), ms(fresh),
                 double(peak) / 1e6, double(peak - size) / 1e6, double(peakAfterOpen) / 1e6,
                 same ? "" : "  SAVED BYTES DIFFER");
     std::fflush(stdout);
@@ -150,11 +167,12 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && std::strcmp(argv[1], "--measure") == 0) {
+    if ((argc == 3 || (argc == 4 && std::strcmp(argv[3], "--no-walk") == 0))
+        && std::strcmp(argv[1], "--measure") == 0) {
         QApplication app(argc, argv);
         InstallAppStyle();
         installDefaultPlatform();
-        return measure(QString::fromLocal8Bit(argv[2]));
+        return measure(QString::fromLocal8Bit(argv[2]), argc == 3);
     }
     QCoreApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--write") == 0) {
