@@ -18,6 +18,8 @@
 //   openbench --measure FILE  measure one existing file
 //   openbench --measure FILE --no-walk   the same without the walk
 //   openbench --write N FILE  only write the generated N-node document
+//   openbench --write-deep LEVELS FILE   only write a tree LEVELS deep (see
+//                             GenerateDeepStore), to measure with --measure
 
 #include "platform/AppStyle.h"
 #include "platform/Platform.h"
@@ -175,9 +177,11 @@ int main(int argc, char *argv[])
         return measure(QString::fromLocal8Bit(argv[2]), argc == 3);
     }
     QCoreApplication app(argc, argv);
-    if (argc == 4 && std::strcmp(argv[1], "--write") == 0) {
+    if (argc == 4 && (std::strcmp(argv[1], "--write") == 0 || std::strcmp(argv[1], "--write-deep") == 0)) {
         QString reason;
-        if (WriteDocumentFile(QString::fromLocal8Bit(argv[3]), GenerateStore(std::atoi(argv[2])), &reason))
+        const int size = std::atoi(argv[2]);
+        const Document document = std::strcmp(argv[1], "--write") == 0 ? GenerateStore(size) : GenerateDeepStore(size);
+        if (WriteDocumentFile(QString::fromLocal8Bit(argv[3]), document, &reason))
             return 0;
         std::fprintf(stderr, "cannot write %s: %s\n", argv[3], qPrintable(reason));
         return 1;
