@@ -125,14 +125,16 @@ int measure(const QString &path, bool walkAll)
         std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
         return v[v.size() / 2];
     };
+    const auto worst = std::max_element(switches.begin(), switches.end());
+    const QString worstKey = walkAll && worst != switches.end() ? treeOrder[worst - switches.begin()] : QString();
     const size_t stretch = std::min<size_t>(1000, switches.size());
     const double firstMedian = median({switches.begin(), switches.begin() + qsizetype(stretch)});
     const double lastMedian = median({switches.end() - qsizetype(stretch), switches.end()});
     if (walkAll)
-        std::printf("%6d nodes  walk %6.1f s  switch median %.2f ms (shown %.2f ms, painted after)  worst %.1f ms  "
+        std::printf("%6d nodes  walk %6.1f s  switch median %.2f ms (shown %.2f ms, painted after)  worst %.1f ms (%s)  "
                 "first 1000 %.2f ms  last 1000 %.2f ms  peak after walk %.1f MB (+%.1f MB over open)\n",
                 int(switches.size()), walkSeconds, median(switches), median(shows),
-                *std::max_element(switches.begin(), switches.end()), firstMedian, lastMedian,
+                *worst, qPrintable(worstKey), firstMedian, lastMedian,
                 double(peakAfterWalk) / 1e6, double(peakAfterWalk - peakAfterOpen) / 1e6);
 
     const QString copy = path + QStringLiteral(".saved.cnh");
