@@ -34,7 +34,8 @@ QString grooveKey(const QStyleOptionSlider &bar, const QWidget *widget)
         .arg(bar.palette.cacheKey())
         .arg(parent ? parent->palette().cacheKey() : 0)
         .arg(int(bar.direction))
-        .arg(QString::number(int(bar.subControls)) + u'-' + QString::number(bar.rect.width())
+        .arg(QString::number(int(bar.orientation)) + u'-' + QString::number(int(bar.subControls)) + u'-'
+             + QString::number(bar.rect.width())
              + u'x' + QString::number(bar.rect.height()));
 }
 
@@ -75,13 +76,13 @@ AppStyle::AppStyle(QStyle *base) : QProxyStyle(base)
 {
     // Only the style whose drawing this one is known to repeat exactly gets
     // the shortcuts.
-    m_drawsBranchLines = baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0;
+    m_fusion = baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                              const QWidget *widget) const
 {
-    if (element == PE_IndicatorBranch && !m_drawsBranchLines && !(option->state & State_Children))
+    if (element == PE_IndicatorBranch && m_fusion && !(option->state & State_Children))
         return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
@@ -102,7 +103,7 @@ bool AppStyle::drawScrollBar(const QStyleOptionComplex *option, QPainter *painte
     // origin, which is where the style puts the bar's parts (whatever the
     // rectangle's corner) and the edge of what it draws.
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
-    if (m_drawsBranchLines || !bar || bar->rect.isEmpty() || !bar->rect.topLeft().isNull()
+    if (!m_fusion || !bar || bar->rect.isEmpty() || !bar->rect.topLeft().isNull()
         || painter->transform().type() > QTransform::TxTranslate || painter->device()->devicePixelRatio() != 1
         || baseStyle()->styleHint(SH_ScrollBar_Transient, option, widget))
         return false;

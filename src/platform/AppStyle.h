@@ -9,8 +9,9 @@
 //   line) to its thread pool, which a scroll bar drawn whole would wake on
 //   every page switch.
 // - A tree's branch indicator of a row without children draws nothing in
-//   the styles that show no branch lines, so it is skipped before the style
-//   works out its colours (once for every ancestor of every row painted).
+//   the Fusion style, which shows no branch lines, so it is skipped before
+//   the style works out its colours (once for every ancestor of every row
+//   painted). Both shortcuts are taken on the Fusion style only.
 //
 // What is drawn looks as the style draws it, pixel for pixel.
 
@@ -32,7 +33,7 @@ public:
 private:
     bool drawScrollBar(const QStyleOptionComplex *option, QPainter *painter,
                        const QWidget *widget) const;
-    bool m_drawsBranchLines = true;
+    bool m_fusion = false; // the base style, whose drawing the shortcuts repeat
 };
 
 // Makes AppStyle, on the style the application would use, the application's
