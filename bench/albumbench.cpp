@@ -14,11 +14,26 @@
 //   rss     peak (VmHWM) and final (VmRSS) resident memory, and the peak
 //           while the empty album was shown before
 //
-//   albumbench [FOLDER]                  pictures and documents in FOLDER
+//
+// With --list it measures the list mode and the full-size window instead,
+// on the 2,000-picture album, each in a fresh process:
+//   switch  thumbnails to list mode (question answered Yes) until painted
+//   preview one row's 12-megapixel picture into the preview, ten rows
+//   delete  1,000 selected pictures removed, in list and in thumbnail mode
+//   full    the full-size window for a 12 and a 45-megapixel photo until
+//           painted, and its peak resident memory above the idle window
+//
+//   albumbench [--list] [FOLDER]         pictures and documents in FOLDER
 //                                        (default $TMPDIR/cairn-albumbench)
 //   albumbench --measure DOC cold|warm   one run (XDG_CACHE_HOME set by the caller)
+//   albumbench --measure-list DOC        the list-mode runs
+//   albumbench --measure-full PICTURE    the full-size window
 
 #include "album/AlbumPage.h"
+#include "album/frmFull.h"
+#include "album/tprThumb.h"
+#include "pages/ProgramState.h"
+#include "platform/Platform.h"
 #include "shell/frmMain.h"
 #include "BenchStore.h"
 #include "tree/Document.h"
@@ -29,12 +44,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QThreadPool>
 #include <QTimer>
+#include <QToolBar>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <sys/resource.h>
@@ -51,10 +69,10 @@ QString pictureName(const QString &folder, int n) { return QString("%1/photo%2.j
 
 // A photo-like picture: a gradient of its own colours, shapes and grain,
 // so each compresses to a few megabytes.
-QImage photo(int n)
+QImage photo(int n, int width = 4000, int height = 3000)
 {
     QRandomGenerator random(quint32(n) * 7919u + 17);
-    QImage image(4000, 3000, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     const int r0 = random.bounded(256), g0 = random.bounded(256), b0 = random.bounded(256);
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -198,6 +216,115 @@ int measure(const QString &doc, const char *mode)
     return 0;
 }
 
+class AnswerYes final : public MessageService {
+public:
+    MsgAnswer show(QWidget *, const QString &, const QString &, MsgButtons, MsgIcon) override { return MsgAnswer::Yes; }
+};
+
+// The main window with a document open and its album of 2,000 shown as thumbnails.
+struct ListRun {
+    frmMain window;
+    AlbumPage &albums = window.Albums();
+    explicit ListRun(const QString &doc)
+    {
+        window.resize(1280, 1024);
+        window.show();
+        window.OpenDocument(doc);
+        window.SelectNode("Album2");
+        settle();
+    }
+    QAction *button(const char *key) { return ToolbarButton(albums.tbAlbum, QString::fromLatin1(key)); }
+    // Milliseconds of a toolbar click, until what it changed is painted.
+    double click(QAction *action)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        albums.tbAlbum_ButtonClick(action);
+        settle();
+        return ms(timer.nsecsElapsed());
+    }
+};
+
+int measureList(const QString &doc)
+{
+    installDefaultPlatform();
+    platform().messages = std::make_shared<AnswerYes>();
+    double thumbDelete;
+    {
+        ListRun run(doc);
+        for (int i = 0; i < 2000; i += 2)
+            run.albums.store().album("Album2").selected.insert(i);
+        thumbDelete = run.click(run.button("Delete"));
+    }
+    ListRun run(doc);
+    QAction *mode = run.button("PreviewMode");
+    mode->setChecked(false); // as the click on the button does
+    const double switched = run.click(mode);
+    QListWidget *list = run.albums.view();
+    const int rows = list->count();
+
+    // Rows far apart, so that no two share a picture the system has just read.
+    QList<double> previews;
+    for (int i = 0; i < 10; ++i) {
+        list->setCurrentRow(37 + i * 191, QItemSelectionModel::ClearAndSelect);
+        QElapsedTimer timer;
+        timer.start();
+        run.albums.lvAlbum_MouseUp(Qt::LeftButton, {});
+        settle();
+        previews.append(ms(timer.nsecsElapsed()));
+    }
+    std::sort(previews.begin(), previews.end());
+    const QSize shown = run.albums.preview()->size();
+
+    list->clearSelection();
+    for (int i = 0; i < rows; i += 2)
+        list->item(i)->setSelected(true);
+    const double listDelete = run.click(run.button("Delete"));
+    std::printf("switch %d thumbnails to %d rows %6.1f ms  preview (%dx%d) median %6.1f ms, slowest %6.1f ms"
+                "  delete 1,000 selected: list %6.1f ms (%d rows left), thumbnails %6.1f ms\n",
+                2000, rows, switched, shown.width(), shown.height(), previews.at(previews.size() / 2),
+                previews.last(), listDelete, list->count(), thumbDelete);
+    std::fflush(stdout);
+    return 0;
+}
+
+int measureFull(const QString &picture)
+{
+    frmMain window;
+    window.resize(1280, 1024);
+    window.show();
+    window.mnuFileNew_Click();
+    settle();
+    // The peak from here on: the kernel starts VmHWM again at the current size.
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    clear.close();
+    const qint64 idle = currentMemory();
+    programState().FullPicPath = picture;
+    programState().FullPicTitle = QFileInfo(picture).fileName();
+    QElapsedTimer timer;
+    timer.start();
+    window.Albums().ShowFull(false);
+    settle();
+    const double shown = ms(timer.nsecsElapsed());
+    const frmFull *full = window.Albums().fullWindow();
+    std::printf("full %-28s %6.1f ms  %dx%d  peak %+5.1f MB above idle (%lld MB)\n",
+                qPrintable(QFileInfo(picture).fileName()), shown, full ? full->width() : 0,
+                full ? full->height() : 0, (peakMemory() - idle) / 1048576.0, idle >> 20);
+    std::fflush(stdout);
+    return 0;
+}
+
+void run(const QStringList &arguments, const QProcessEnvironment &env)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.waitForFinished(-1);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -207,9 +334,45 @@ int main(int argc, char **argv)
         QApplication app(argc, argv);
         return measure(QString::fromLocal8Bit(argv[2]), argv[3]);
     }
+    if (argc == 3 && qstrcmp(argv[1], "--measure-list") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return measureList(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--measure-full") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return measureFull(QString::fromLocal8Bit(argv[2]));
+    }
     QCoreApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + "/cairn-albumbench";
+    const bool listRuns = argc > 1 && qstrcmp(argv[1], "--list") == 0;
+    const int folderArg = listRuns ? 2 : 1;
+    const QString folder = argc > folderArg ? QString::fromLocal8Bit(argv[folderArg])
+                                            : QDir::tempPath() + "/cairn-albumbench";
     makePictures(folder + "/pictures");
+    if (listRuns) {
+        const QString doc = folder + "/album2000.cnh";
+        writeDocument(doc, folder + "/pictures", 1, 2000);
+        const QString large = folder + "/photo45mp.jpg";
+        if (!QFile::exists(large))
+            photo(1, 8192, 5504).save(large, "JPG", 88);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CACHE_HOME", folder + "/cache-album2000");
+        env.insert("XDG_CONFIG_HOME", folder + "/config");
+        // A 1280 by 1024 screen, as the full-size window's figures assume.
+        QFile screen(folder + "/screen.json");
+        if (screen.open(QIODevice::WriteOnly))
+            screen.write(R"({"screens":[{"name":"bench","x":0,"y":0,"width":1280,"height":1024,)"
+                         R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+        screen.close();
+        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName());
+        run({"--measure-list", doc}, env);
+        for (const QString &picture : {pictureName(folder + "/pictures", 1), large})
+            run({"--measure-full", picture}, env);
+        return 0;
+    }
     const QString docs[] = {folder + "/album2000.cnh", folder + "/album10000.cnh", folder + "/albums10x10000.cnh"};
     writeDocument(docs[0], folder + "/pictures", 1, 2000);
     writeDocument(docs[1], folder + "/pictures", 1, 10000);

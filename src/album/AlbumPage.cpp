@@ -6,6 +6,7 @@
 #include "album/frmRename.h"
 #include "album/mdlMemory.h"
 #include "album/tprThumb.h"
+#include "icons/Icons.h"
 #include "pages/PageHost.h"
 #include "pages/ProgramState.h"
 #include "platform/BusyPointer.h"
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -40,6 +42,7 @@ bool hasPictures(const NodeBody &body)
     return !body.album().pictures.isEmpty();
 }
 
+constexpr QSize RowCell(96, 64); // a list row: its icon and two lines of title
 constexpr int BarWidth = 17;  // fsbAlbumV
 constexpr int BarMargin = 4;  // between the bar and the pane's right and bottom edges
 constexpr int CellDrawn = 139; // a cell draws only in its left part, clear of the bar
@@ -99,14 +102,27 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
     preview->setCheckable(true);
     preview->setChecked(true);
     connect(tbAlbum, &QToolBar::actionTriggered, this, &AlbumPage::tbAlbum_ButtonClick);
-    // The pictures by title until the thumbnails and the preview come.
+    // The list of an album in list mode: one icon a picture, its title under it.
     m_view = new QListWidget(PicAlbum);
-    m_view->setObjectName(QStringLiteral("lstAlbumTitles"));
+    m_view->setObjectName(QStringLiteral("lvAlbum"));
+    m_view->setViewMode(QListView::IconMode);
+    m_view->setIconSize(QSize(32, 32));
+    // Every row the same cell: room for a title of a few words in two
+    // lines under its icon (each row gives it as its size).
+    m_view->setGridSize(RowCell + QSize(8, 8));
+    m_view->setWordWrap(true);
+    m_view->setMovement(QListView::Static);
+    m_view->setResizeMode(QListView::Adjust);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setUniformItemSizes(true);
+    m_rowIcon = QIcon(DrawIcon(QStringLiteral("Image"), 32));
     connect(m_view, &QListWidget::itemSelectionChanged, this, &AlbumPage::selectionChanged);
     connect(m_view, &QListWidget::itemDoubleClicked, this, &AlbumPage::lvAlbum_DblClick);
     m_view->installEventFilter(this);
+    m_view->viewport()->installEventFilter(this);
+    // The main window keeps it beside the note box.
+    m_preview = new tprThumb(PicAlbum);
+    m_preview->hide();
     picThumbs = new ThumbSurface(*this, PicAlbum);
     picThumbs->setObjectName(QStringLiteral("picThumbs"));
     m_area = new QStackedWidget(PicAlbum);
@@ -160,6 +176,7 @@ void AlbumPage::connectPictures()
 
 void AlbumPage::usePictureDecoder(PictureService::Decoder decoder)
 {
+    m_preview->useDecoder(decoder);
     m_pictures = std::make_unique<PictureService>(std::move(decoder));
     connectPictures();
 }
@@ -266,11 +283,26 @@ bool AlbumPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_view && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        if (m_view->count() > 0)
+            enableListDeletes(true);
         if (m_view->count() > 0 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
                                     || key->matches(QKeySequence::SelectAll))) {
             lvAlbum_KeyPress(key);
             return true;
         }
+    }
+    // A held key repeats its release too: the picture follows the last one.
+    if (watched == m_view && event->type() == QEvent::KeyRelease
+        && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+        lvAlbum_KeyUp();
+    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonPress)
+        lvAlbum_MouseDown();
+    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        // After the view has taken the release, so that its selection stands.
+        const Qt::MouseButton button = mouse->button();
+        const QPoint global = mouse->globalPosition().toPoint();
+        QTimer::singleShot(0, this, [this, button, global] { lvAlbum_MouseUp(button, global); });
     }
     if (watched == PicAlbum && event->type() == QEvent::Resize)
         PicAlbum_Resize();
@@ -446,6 +478,69 @@ void AlbumPage::lvAlbum_KeyPress(QKeyEvent *event)
     ShowFull(true);
 }
 
+QListWidgetItem *AlbumPage::selectedRow() const
+{
+    QListWidgetItem *current = m_view->currentItem();
+    if (current && current->isSelected())
+        return current;
+    const QList<QListWidgetItem *> selected = m_view->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.constFirst();
+}
+
+void AlbumPage::enableListDeletes(bool deleteOnSelection)
+{
+    EnableAction(ToolbarButton(tbAlbum, QStringLiteral("DeleteAll")), true);
+    if (!deleteOnSelection || selectedRow())
+        EnableAction(ToolbarButton(tbAlbum, QStringLiteral("Delete")), true);
+}
+
+void AlbumPage::lvAlbum_KeyUp()
+{
+    if (m_view->count() == 0)
+        return;
+    enableListDeletes(false);
+    previewRow();
+}
+
+void AlbumPage::lvAlbum_MouseDown()
+{
+    if (m_view->count() > 0)
+        enableListDeletes(false);
+}
+
+void AlbumPage::lvAlbum_MouseUp(Qt::MouseButton button, const QPoint &globalPos)
+{
+    if (!m_view->isVisible())
+        return;
+    if (m_view->count() > 0)
+        enableListDeletes(false);
+    if (button == Qt::RightButton) {
+        enableThumbMenu(selectedRow() != nullptr);
+        mnuThumb->popup(globalPos, mnuThumbPreview);
+    }
+    previewRow();
+}
+
+void AlbumPage::previewRow()
+{
+    const QListWidgetItem *row = selectedRow();
+    if (!row)
+        return;
+    const QString path = row->data(RowPathRole).toString();
+    if (m_preview->PicturePath() == path)
+        return;
+    BusyPointer busy(m_host.DialogParent(), Qt::BusyCursor);
+    m_preview->ShowPicture(path);
+}
+
+QWidget *AlbumPage::notePreview() const { return m_preview; }
+
+bool AlbumPage::showsNotePreview() const
+{
+    const AlbumEntry *album = m_albums.find(m_shownKey);
+    return album && album->listMode;
+}
+
 void AlbumPage::mnuThumbPreview_Click()
 {
     const int position = m_albums.GetSelectedThumb(m_shownKey);
@@ -523,6 +618,7 @@ void AlbumPage::deletePictures(bool all)
     if (MsgBox(m_host.DialogParent(), text, MsgButtons::YesNo, MsgIcon::Question, title) == MsgAnswer::Yes) {
         // Only the shown album's pictures go; other albums keep their selections.
         m_albums.removePictures(m_shownKey, all);
+        m_preview->Clear();
         EnableAction(ToolbarButton(tbAlbum, QStringLiteral("Delete")), false);
         // Removing nothing still counts as an edit, as the command always has.
         m_host.markChanged();
@@ -551,7 +647,10 @@ void AlbumPage::switchMode(QAction *button)
     // The album takes the next page index and keeps its note box.
     NodeTag tag;
     NodeTag::parse(node->Tag(), &tag);
-    tag.page = int(++counter());
+    // The next index no list album holds (a damaged file may hold it).
+    do
+        tag.page = int(++counter());
+    while (holdsIndex(tag.page));
     tag.low = true;
     node->setTag(tag.toString());
     m_lvAlbum.insert(m_shownKey, tag.page);
@@ -639,10 +738,23 @@ bool AlbumPage::reading(DocNode &stored, bool lowMemory)
     return true;
 }
 
+bool AlbumPage::holdsIndex(int index) const
+{
+    return std::any_of(m_lvAlbum.cbegin(), m_lvAlbum.cend(), [index](int held) { return held == index; });
+}
+
 AlbumEntry *AlbumPage::lvAlbum(int index)
 {
-    const QString key = index == 0 ? QString() : m_lvAlbum.key(index);
-    return key.isEmpty() ? nullptr : &m_albums.album(key);
+    // A damaged file can give two albums one index: the shown album answers
+    // for its own, else the first made. Commands reach albums by key.
+    if (index == 0)
+        return nullptr;
+    if (m_lvAlbum.value(m_shownKey) == index)
+        return &m_albums.album(m_shownKey);
+    for (const QString &key : m_albums.keys())
+        if (m_lvAlbum.value(key) == index)
+            return &m_albums.album(key);
+    return nullptr;
 }
 
 void AlbumPage::show(TreeNode &node)
@@ -658,17 +770,41 @@ void AlbumPage::show(TreeNode &node)
     } else if (album) {
         m_area->setCurrentWidget(m_view);
         fsbAlbumV->hide();
-        for (int i = 0; i < album->pictures.size(); ++i) {
-            auto *item = new QListWidgetItem(album->pictures.at(i).title, m_view);
-            item->setToolTip(album->pictures.at(i).path);
-            item->setSelected(album->selected.contains(i));
-        }
+        fillList(m_albums.album(m_shownKey));
+        m_preview->Clear();
     }
     m_view->blockSignals(false);
     // Down in thumbnail mode, up in list mode.
     ToolbarButton(tbAlbum, QStringLiteral("PreviewMode"))->setChecked(!album || !album->listMode);
     EnableAction(ToolbarButton(tbAlbum, QStringLiteral("Delete")), m_albums.hasSelection(m_shownKey));
     EnableAction(ToolbarButton(tbAlbum, QStringLiteral("DeleteAll")), album && !album->pictures.isEmpty());
+}
+
+void AlbumPage::fillList(AlbumEntry &album)
+{
+    // Every row has its key: pictures that came without one get the next.
+    while (album.rowKeys.size() < album.pictures.size())
+        album.rowKeys.append(QStringLiteral("LI") + QString::number(++lngImageCounter));
+    // Hidden while it fills, so that thousands of rows are laid out once.
+    // A focused list would hand its focus on (to the tree, which would
+    // show its node again): the pane keeps it meanwhile.
+    const bool focused = m_view->hasFocus();
+    if (focused)
+        PicAlbum->setFocus();
+    m_view->hide();
+    for (int i = 0; i < album.pictures.size(); ++i) {
+        const AlbumPicture &picture = album.pictures.at(i);
+        auto *item = new QListWidgetItem(m_rowIcon, picture.title);
+        item->setData(RowKeyRole, album.rowKeys.at(i));
+        item->setData(RowPathRole, picture.path);
+        item->setToolTip(picture.path);
+        item->setSizeHint(RowCell);
+        m_view->addItem(item);
+        item->setSelected(album.selected.contains(i));
+    }
+    m_view->show();
+    if (focused)
+        m_view->setFocus();
 }
 
 void AlbumPage::selectionChanged()
@@ -836,8 +972,10 @@ void AlbumPage::tbAlbum_ButtonClick(QAction *button)
         deletePictures(false);
     else if (key == QLatin1String("DeleteAll"))
         deletePictures(true);
-    else if (key == QLatin1String("PreviewMode"))
+    else if (key == QLatin1String("PreviewMode")) {
         switchMode(button);
+        m_host.SetMenus();
+    }
     // New comes with the picture dialogs.
 }
 

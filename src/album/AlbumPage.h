@@ -4,18 +4,21 @@
 // An album held as thumbnails is drawn on one painted surface, picThumbs,
 // which draws only the cells on screen and has their pictures decoded by
 // the picture service; an album in list mode also has a page index
-// (lvAlbum) and is shown as a list of titles.
+// (lvAlbum) and is shown as a list, one icon and title a picture, with the
+// chosen row's picture in the preview beside the note box.
 
 #include "album/AlbumStore.h"
 #include "album/PictureService.h"
 #include "pages/PageKind.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QPointer>
 
 #include <memory>
 
 class QListWidget;
+class QListWidgetItem;
 class QKeyEvent;
 class QMenu;
 class QPainter;
@@ -25,6 +28,7 @@ class QStackedWidget;
 namespace cairn {
 
 class frmFull;
+class tprThumb;
 
 class AlbumPage final : public PageKind {
     Q_OBJECT
@@ -38,7 +42,7 @@ public:
     long kind() const override;
     QWidget *page() const override { return PicAlbum; }
     NodeBody newBody() const override { return NodeBody(AlbumBody()); }
-    bool holdsIndex(int index) const override { return !m_lvAlbum.key(index).isEmpty(); }
+    bool holdsIndex(int index) const override;
 
     void load(TreeNode &node) override;
     void show(TreeNode &node) override;
@@ -79,10 +83,15 @@ public:
     AlbumStore &store() { return m_albums; }
     // The album in list mode with page index k, while it is made. The name
     // is the design's page array; it gives the album's entry, not a widget.
+    // Where two albums hold one index, the shown one answers for it.
     AlbumEntry *lvAlbum(int index);
     // Drops the pictures of albums no longer in the tree.
     void RemoveOrphanThumbs();
+    // The list of the shown album in list mode. A row holds the picture's
+    // row key and path under these roles.
     QListWidget *view() const { return m_view; }
+    static constexpr int RowKeyRole = Qt::UserRole;
+    static constexpr int RowPathRole = Qt::UserRole + 1;
     // Selects the shown album's picture at a position (from 0) and scrolls
     // it into view; with only, every other picture is deselected and it
     // becomes the current one.
@@ -132,6 +141,17 @@ public:
     // Ctrl+A selects every row.
     void lvAlbum_DblClick();
     void lvAlbum_KeyPress(QKeyEvent *event);
+    // A key or a mouse button on the list: with rows, Delete and Delete all
+    // are enabled (never disabled). After a release the selected row's
+    // picture goes into the preview unless it is there already; the right
+    // button first shows the picture menu.
+    void lvAlbum_KeyUp();
+    void lvAlbum_MouseDown();
+    void lvAlbum_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
+    // The preview beside the note box, shown for an album in list mode.
+    tprThumb *preview() const { return m_preview; }
+    QWidget *notePreview() const override;
+    bool showsNotePreview() const override;
     // "Rename": a new title for the selected picture of the album shown.
     void mnuThumbRename_Click();
     // "Open": the selected picture in the desktop's program for it.
@@ -150,6 +170,16 @@ public:
 private:
     friend class ThumbSurface;
     void selectionChanged();
+    // Fills the list with the album's pictures, in order.
+    void fillList(AlbumEntry &album);
+    // The list's selected row: the current one when it is selected, else
+    // the first selected; nullptr for none.
+    QListWidgetItem *selectedRow() const;
+    // Enables Delete all, and Delete too (only with a selected row when
+    // deleteOnSelection); disables neither.
+    void enableListDeletes(bool deleteOnSelection);
+    // The preview step: the selected row's picture, unless shown already.
+    void previewRow();
     AlbumEntry *shownThumbs();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void applyRange(int smallPercent, int largePercent);
@@ -170,6 +200,8 @@ private:
     AlbumStore m_albums;
     QHash<QString, int> m_lvAlbum; // albums in list mode -> their page index
     QListWidget *m_view = nullptr;
+    QIcon m_rowIcon; // the one picture every row shows
+    tprThumb *m_preview = nullptr;
     QStackedWidget *m_area = nullptr; // the surface or the list, under the toolbar
     std::unique_ptr<PictureService> m_pictures;
     int m_surfaceHeight = ThumbCell; // picThumbs' height, pane pixels

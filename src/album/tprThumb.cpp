@@ -54,7 +54,7 @@ void tprThumb::decode()
     if (m_path.isEmpty())
         return;
     const int side = int(qMax(width(), height()) * devicePixelRatioF());
-    Decoded decoded = DecodePicture(m_path, qMax(1, side));
+    Decoded decoded = m_decode(m_path, qMax(1, side));
     m_broken = decoded.broken;
     if (!decoded.broken) {
         // Fitted to the area, never enlarged beyond the picture's own size.

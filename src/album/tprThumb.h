@@ -2,6 +2,8 @@
 // The preview of an album held as a list: one picture fitted to the
 // widget, decoded when it is shown, at the size it is drawn.
 
+#include "album/PictureService.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -23,6 +25,8 @@ public:
     // Shows no picture.
     void Clear();
     bool isBroken() const { return m_broken; }
+    // Decodes with decoder from now on (tests count with it).
+    void useDecoder(PictureService::Decoder decoder) { m_decode = std::move(decoder); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,6 +38,7 @@ private:
     QString m_path;
     QImage m_picture;
     bool m_broken = false;
+    PictureService::Decoder m_decode = DecodePicture;
 };
 
 } // namespace cairn

@@ -140,6 +140,8 @@ const IconLook CommandLooks[] = {
     {"Property", Base::None, 0, Motif::Gear, 0xff8090a0, false},
     {"AddNew", Base::Page, Paper, Motif::PagePlus, 0xff2ba84a, false},
     {"Constraint", Base::None, 0, Motif::Funnel, 0xff3f88d0, false},
+    // One picture of an album held as a list.
+    {"Image", Base::None, 0, Motif::Picture, 0xff3c8dbc, false},
 };
 
 const IconLook NeutralNode = {"", Base::Folder, Grey, Motif::None, 0, false};

@@ -98,6 +98,11 @@ public:
     // The node the page's chosen item stands for (a folder page's icon)
     // while the page is shown; empty when none.
     virtual QString chosenItemKey() const { return {}; }
+    // A widget of the kind's own that the main window keeps at the right
+    // end of the note-box area (nullptr: none), and whether the node shown
+    // now wants it there.
+    virtual QWidget *notePreview() const { return nullptr; }
+    virtual bool showsNotePreview() const { return false; }
     // Insert and Delete while the page's own list has the focus.
     virtual void insertKey() {}
     virtual void deleteKey() {}

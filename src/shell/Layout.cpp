@@ -38,9 +38,21 @@ LayoutResult ComputeLayout(const LayoutInput &in)
         const int note = std::clamp(in.noteBoxHeight, 0, height / 3);
         r.noteBox = QRect(columnLeft, height - note, columnWidth, note);
         pageBottom = height - note - NoteBoxGap;
+        const NoteAreaParts parts = SplitNoteArea(r.noteBox, in.preview);
+        r.noteText = parts.text;
+        r.preview = parts.preview;
     }
     r.page = QRect(columnLeft, header, columnWidth, std::max(0, pageBottom - header));
     return r;
+}
+
+NoteAreaParts SplitNoteArea(const QRect &area, bool preview)
+{
+    if (!preview)
+        return {area, QRect()};
+    const int side = std::max(0, std::min(area.width(), area.height()));
+    const QRect square(area.left() + area.width() - side, area.top(), side, side);
+    return {QRect(area.left(), area.top(), std::max(0, area.width() - side - NoteBoxGap), area.height()), square};
 }
 
 QSize ClampWindowSize(const QSize &size, bool minimized)

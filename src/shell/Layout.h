@@ -25,6 +25,7 @@ struct LayoutInput {
     int splitter = 220;     // wanted tree width
     int headerHeight = 20;  // the page header Label2
     int noteBoxHeight = 100; // wanted note-box height
+    bool preview = false;    // the shown page has a preview beside its note box
 };
 
 struct LayoutResult {
@@ -32,7 +33,18 @@ struct LayoutResult {
     bool noteBoxVisible = true;
     int splitter = 0; // the tree width actually used
     QRect tree, splitterBar, header, page, noteBox;
+    // Inside the note-box area: the note text, and the preview (empty when
+    // there is none).
+    QRect noteText, preview;
 };
+
+struct NoteAreaParts {
+    QRect text, preview;
+};
+// The note-box area split for a preview: the preview a square as high as
+// the area (never wider than it) at its right end, the note text the rest
+// of the width, NoteBoxGap apart. Without a preview the text takes it all.
+NoteAreaParts SplitNoteArea(const QRect &area, bool preview);
 
 inline constexpr int SplitterBarWidth = 4;
 inline constexpr int MinTreeWidth = 40;

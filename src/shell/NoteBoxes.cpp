@@ -32,7 +32,6 @@ NoteBoxes::NoteBoxes(frmMain &main, QWidget *area) : m_main(main)
     m_view->setDocument(&m_blank);
     m_view->setEnabled(false);
     m_view->installEventFilter(this);
-    area->layout()->addWidget(m_view);
 }
 
 bool NoteBoxes::eventFilter(QObject *watched, QEvent *event)

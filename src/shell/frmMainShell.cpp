@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "shell/Layout.h"
 #include "shell/LockFile.h"
+#include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -296,7 +297,7 @@ void frmMain::SaveSettings()
 
 void frmMain::PositionControls()
 {
-    if (!m_pageColumn || m_positioning)
+    if (!m_pageColumn || !m_pages || m_positioning)
         return;
     m_positioning = true;
     ProgramState &st = programState();
@@ -307,6 +308,7 @@ void frmMain::PositionControls()
     in.splitter = st.SplitterWidth;
     in.headerHeight = Label2->sizeHint().height();
     in.noteBoxHeight = 100;
+    in.preview = m_shownKind && m_shownKind->showsNotePreview();
     const LayoutResult r = ComputeLayout(in);
 
     tvNodes->setVisible(r.treeVisible);
@@ -319,8 +321,21 @@ void frmMain::PositionControls()
     Label2->setGeometry(0, r.header.top(), w, r.header.height());
     picPage->setGeometry(0, r.page.top(), w, r.page.height());
     picContainer->setVisible(r.noteBoxVisible);
-    if (r.noteBoxVisible)
+    // The note text and the shown page's preview share the area, measured
+    // from its own left edge.
+    const NoteAreaParts parts = SplitNoteArea(QRect(0, 0, w, r.noteBox.height()), in.preview);
+    if (r.noteBoxVisible) {
         picContainer->setGeometry(0, r.noteBox.top(), w, r.noteBox.height());
+        m_noteBoxes->view()->setGeometry(parts.text);
+    }
+    for (PageKind *kind : m_pages->all()) {
+        if (QWidget *preview = kind->notePreview()) {
+            const bool shown = kind == m_shownKind && in.preview && r.noteBoxVisible;
+            if (shown)
+                preview->setGeometry(parts.preview);
+            preview->setVisible(shown);
+        }
+    }
     m_positioning = false;
 }
 

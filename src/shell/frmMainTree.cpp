@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStackedLayout>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -111,17 +110,19 @@ void frmMain::createTree()
     tmrDragScroll->setInterval(200);
     connect(tmrDragScroll, &QTimer::timeout, this, &frmMain::dragScroll);
 
-    // The note boxes' view fills the area under the page.
-    if (!picContainer->layout()) {
-        auto *layout = new QStackedLayout(picContainer);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
+    // The note boxes' view in the area under the page; PositionControls
+    // places it and, beside it, a kind's preview.
     m_noteBoxes = std::make_unique<NoteBoxes>(*this, picContainer);
 
     // One page per kind in the page area; each shows the selected node's contents.
     m_pages = std::make_unique<PageKinds>(*this);
-    for (PageKind *kind : m_pages->all())
+    for (PageKind *kind : m_pages->all()) {
         picPage->addWidget(kind->page());
+        if (QWidget *preview = kind->notePreview()) {
+            preview->setParent(picContainer);
+            preview->hide();
+        }
+    }
 
     minTimer = new MinTimer(this);
     minTimer->setObjectName(QStringLiteral("minTimer"));
@@ -445,6 +446,8 @@ void frmMain::SetNode()
             picPage->setCurrentWidget(page->page());
         }
         m_noteBoxes->show(*node);
+        // The note-box area, with the page's preview or without.
+        PositionControls();
 
         Label2->setText(node->Text());
         SetPanelText(QStringLiteral("Level"), QStringLiteral("Level: ") + QString::number(m_nodes.depth(key)));

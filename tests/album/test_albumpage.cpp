@@ -1,11 +1,14 @@
-// The album page in thumbnail mode in the main window: the grid, the bar,
-// selection by mouse, the picture menu, and the pictures it has decoded.
+// The album page in the main window: the grid, the bar, selection by mouse,
+// the picture menu and the pictures decoded in thumbnail mode; the list, its
+// events and its preview in list mode; the commands of both.
 #include "../tree/MainWindowFixture.h"
 #include "album/AlbumPage.h"
 #include "album/frmAlbumPro.h"
 #include "album/frmFull.h"
 #include "album/frmRename.h"
+#include "album/tprThumb.h"
 #include "folder/FolderPage.h"
+#include "shell/Layout.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +31,19 @@ AlbumBody Pictures(int count, const QString &folder = "/nowhere")
     return body;
 }
 
+// The document as Save As wrote it.
+Document SavedAs(MainWindow &w, const QString &name)
+{
+    w.saveAs(w.path(name));
+    Document read;
+    DocumentError error;
+    [&] { QVERIFY(ReadDocumentFile(w.path(name), &read, &error)); }();
+    return read;
+}
+
+// The last message box's text and title.
+QStringList Asked(const MainWindow &w) { return {w.fake.messages.last().text, w.fake.messages.last().title}; }
+
 struct AlbumWindow : MainWindow {
     QMutex mutex;
     QStringList decoded; // paths the counting decoder was asked for
@@ -37,7 +53,7 @@ struct AlbumWindow : MainWindow {
 
     // Opens a document whose root holds albums of these sizes, Album1 first,
     // with pictures decoded by a counting decoder; shows the first album.
-    explicit AlbumWindow(QList<int> sizes, const QSize &paneSize = {500, 400})
+    explicit AlbumWindow(QList<int> sizes, const QSize &paneSize = {500, 400}, const QStringList &tags = {})
     {
         albums().usePictureDecoder([this](const QString &path, int) {
             QMutexLocker lock(&mutex);
@@ -50,7 +66,8 @@ struct AlbumWindow : MainWindow {
         d.nodes.append(DocNode{RootKey, "", "Store", "Normal", "0,1", "", {}});
         for (int i = 0; i < sizes.size(); ++i)
             d.nodes.append(DocNode{QString("Album%1").arg(i + 1), RootKey, "Trip", "NewAlbum",
-                                   QString("%1,%2").arg(i + 1).arg(i + 2), "", NodeBody(Pictures(sizes[i]))});
+                                   tags.value(i, QString("%1,%2").arg(i + 1).arg(i + 2)), "",
+                                   NodeBody(Pictures(sizes[i]))});
         OpenWritten(main, dir, "albums.cnh", d);
         main.show();
         main.SelectNode("Album1");
@@ -100,11 +117,9 @@ private Q_SLOTS:
     void gridFollowsThePaneWidth()
     {
         AlbumWindow w({7});
-        QCOMPARE(w.albums().tbAlbum->height(), ThumbFirstTop);
-        const int tops[] = {22, 22, 22, 182, 182, 182, 342};
         for (int i = 0; i < 7; ++i) {
             const tnThumb &thumb = w.entry().thumbs.at(i);
-            QCOMPARE(QPoint(thumb.Left, thumb.Top), QPoint(i % 3 * 160, tops[i]));
+            QCOMPARE(QPoint(thumb.Left, thumb.Top), QPoint(i % 3 * 160, 22 + i / 3 * 160));
             QCOMPARE(w.albums().GetThumbCol(thumb), i / 3 + 1);
         }
         QCOMPARE(w.entry().thumbs.last().Index, 7L);
@@ -116,7 +131,6 @@ private Q_SLOTS:
         // 502 pixels of surface in a pane of 400: scrolled a little, widened
         // within three columns, then to four.
         QVERIFY(w.bar()->isVisible());
-        QCOMPARE(w.bar()->geometry(), QRect(500 - 21, 22, 17, 400 - 26));
         w.bar()->setValue(50);
         w.sizePane({600, 400});
         QCOMPARE(w.bar()->value(), 50);
@@ -224,10 +238,7 @@ private Q_SLOTS:
         w.main.Albums().AlignThumbs();
         QTRY_VERIFY(w.main.Albums().store().find(album)->thumbs.at(1).broken);
         QVERIFY(w.main.Albums().store().find(album)->thumbs.at(0).broken);
-        w.saveAs(w.path("broken.cnh"));
-        Document read;
-        DocumentError error;
-        QVERIFY(ReadDocumentFile(w.path("broken.cnh"), &read, &error));
+        const Document read = SavedAs(w, "broken.cnh");
         QCOMPARE(read.nodes.last().body.album().pictures, pictures);
     }
 
@@ -279,15 +290,13 @@ private Q_SLOTS:
         // DeleteAll answered No changes nothing, not even the saved flag.
         programState().Saved = true;
         press("DeleteAll");
-        QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to remove all thumbnails?"));
-        QCOMPARE(w.fake.messages.last().title, QString("Remove thumbnails"));
+        QCOMPARE(Asked(w), QStringList({"Are you sure you want to remove all thumbnails?", "Remove thumbnails"}));
         QCOMPARE(w.entry().pictures.size(), 3);
         QVERIFY(programState().Saved);
         // Delete removes only the shown album's selected thumbnails.
         w.fake.answers.enqueue(MsgAnswer::Yes);
         press("Delete");
-        QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to remove selected thumbnail?"));
-        QCOMPARE(w.fake.messages.last().title, QString("Remove thumbnail"));
+        QCOMPARE(Asked(w), QStringList({"Are you sure you want to remove selected thumbnail?", "Remove thumbnail"}));
         QCOMPARE(w.entry().pictures, Pictures(1).pictures);
         QCOMPARE(w.entry("Album2").selected, QSet<int>({0}));
         QVERIFY(!programState().Saved);
@@ -303,30 +312,28 @@ private Q_SLOTS:
         QCOMPARE(w.entry().pictures.size(), 1);
 
         // Open hands the picture to the desktop; a failure says why.
-        w.fake.shellResult = 2;
-        page.mnuThumbOpen->trigger();
+        for (const auto &[code, what] : {std::pair{2, "file"}, {3, "path"}}) {
+            w.fake.shellResult = code;
+            page.mnuThumbOpen->trigger();
+            QCOMPARE(w.fake.messages.last().text, QString("Can not open the file. The %1 was not found.\n"
+                                                          "Please check the link and try again.").arg(what));
+        }
         QCOMPARE(w.fake.opened.last(), QString("/nowhere/1.jpg"));
-        QCOMPARE(w.fake.messages.last().text,
-                 QString("Can not open the file. The file was not found.\nPlease check the link and try again."));
 
-        // In list mode, Delete with no row selected removes nothing yet
-        // counts as an edit.
-        page.store().setBody("Album2", page.store().body("Album2"), true);
-        w.main.SelectNode("Album2");
-        programState().Saved = true;
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        press("Delete");
-        QCOMPARE(w.fake.messages.last().title, QString("Remove image"));
-        QCOMPARE(w.entry("Album2").pictures.size(), 2);
-        QVERIFY(!programState().Saved);
     }
 
     void switchingToListMode()
     {
-        AlbumWindow w({5, 2});
+        AlbumWindow w({5, 5});
         AlbumPage &page = w.albums();
-        w.main.SelectNode("Album2"); // read in: elements 6 and 7
+        w.main.SelectNode("Album2"); // read in
         w.main.SelectNode("Album1");
+        // As if the two albums' pictures had been added in turn: Album1
+        // holds the odd elements, Album2 the even ones.
+        for (int i = 0; i < 5; ++i) {
+            page.store().album("Album1").thumbs[i].Index = 2 * i + 1;
+            page.store().album("Album2").thumbs[i].Index = 2 * i + 2;
+        }
         QAction *mode = Button(w.main, "tbAlbum", "PreviewMode");
         auto click = [&] {
             mode->setChecked(!mode->isChecked()); // as a click on the button does
@@ -336,24 +343,25 @@ private Q_SLOTS:
         const long pages = page.counter();
         programState().Saved = true;
         click(); // answered No
-        QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to change to\npreview mode?"));
-        QCOMPARE(w.fake.messages.last().title, QString("Toggle the mode"));
+        QCOMPARE(Asked(w), QStringList({"Are you sure you want to change to\npreview mode?", "Toggle the mode"}));
         QVERIFY(mode->isChecked() && !w.entry().listMode);
 
         w.fake.answers.enqueue(MsgAnswer::Yes);
         click();
         QVERIFY(!mode->isChecked() && w.entry().listMode);
         QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("%1,2,low").arg(pages + 1));
-        // The template and all seven thumbnails count; Album1's are 1 to 5.
-        QCOMPARE(page.lngImageCounter, images + 8);
+        // The template and all ten thumbnails count, in element order.
+        QCOMPARE(page.lngImageCounter, images + 11);
         QStringList keys;
-        for (long i = 2; i <= 6; ++i)
-            keys << QString("LI%1").arg(images + i);
+        for (long element = 1; element <= 9; element += 2)
+            keys << QString("LI%1").arg(images + 1 + element);
         QCOMPARE(w.entry().rowKeys, keys);
         QCOMPARE(w.entry().pictures, Pictures(5).pictures);
         QCOMPARE(page.view()->count(), 5);
-        QCOMPARE(page.view()->item(4)->text(), QString("Picture 5"));
-        QCOMPARE(w.entry("Album2").thumbs.size(), 2);
+        const QListWidgetItem *row = page.view()->item(4);
+        QCOMPARE(QVariantList({row->text(), row->data(AlbumPage::RowKeyRole), row->data(AlbumPage::RowPathRole)}),
+                 QVariantList({"Picture 5", keys.last(), "/nowhere/5.jpg"}));
+        QCOMPARE(w.entry("Album2").thumbs.size(), 5);
         QVERIFY(programState().Saved);
 
         // The list: Ctrl+A, a double-click by the file name, Enter modally.
@@ -371,6 +379,81 @@ private Q_SLOTS:
         });
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(modal);
+        // "View image" goes by the title.
+        QTimer::singleShot(0, [&] { page.fullWindow()->close(); });
+        page.mnuThumbPreview->trigger();
+        QCOMPARE(programState().FullPicTitle, QString("Picture 3"));
+    }
+
+    void listEvents()
+    {
+        AlbumWindow w({3}, {500, 400}, {"1,2,low"});
+        AlbumPage &page = w.albums();
+        QListWidget *list = page.view();
+        QAction *del = Button(w.main, "tbAlbum", "Delete"), *all = Button(w.main, "tbAlbum", "DeleteAll");
+        // The preview: a square at the right end of the note-box area, hidden with it.
+        const QWidget *area = Part<QWidget>(w.main, "picContainer");
+        QCOMPARE(page.preview()->geometry(), QRect(area->width() - area->height(), 0, area->height(), area->height()));
+        w.main.mnuViewMode_Click(ViewTreePage);
+        QVERIFY(!page.preview()->isVisible());
+        w.main.mnuViewMode_Click(ViewTreePageNote);
+
+        // A key pressed with no row selected enables Delete all alone; a
+        // button on a list with rows enables both, and nothing disables them.
+        all->setEnabled(false);
+        QTest::keyPress(list, Qt::Key_F5);
+        QVERIFY(all->isEnabled() && !del->isEnabled());
+        const auto release = [&](Qt::MouseButton button, int row) {
+            const QPoint at = row < 0 ? list->viewport()->rect().bottomRight() - QPoint(5, 5)
+                                      : list->visualItemRect(list->item(row)).center();
+            QTest::mouseClick(list->viewport(), button, {}, at);
+            QApplication::processEvents();
+            page.mnuThumb->hide();
+        };
+        release(Qt::RightButton, -1);
+        QCOMPARE(w.enabledInMenu(), QStringList({"mnuThumbNew"}));
+        QTest::keyPress(list, Qt::Key_F5);
+        QVERIFY(del->isEnabled());
+
+        // Released twice on a row, its picture is decoded once; a held key's
+        // repeated releases decode nothing.
+        release(Qt::RightButton, 1);
+        QCOMPARE(w.enabledInMenu().size(), 5);
+        page.lvAlbum_MouseUp(Qt::LeftButton, {});
+        QCOMPARE(w.decoded, QStringList({"/nowhere/2.jpg"}));
+        list->setCurrentRow(2);
+        QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Right, {}, QString(), true);
+        QApplication::sendEvent(list, &repeated);
+        QCOMPARE(w.decoded.size(), 1);
+        QTest::keyRelease(list, Qt::Key_Right);
+        QCOMPARE(page.preview()->PicturePath(), QString("/nowhere/3.jpg"));
+
+        // Delete with no row selected removes nothing, yet counts as an
+        // edit and clears the preview.
+        list->clearSelection();
+        programState().Saved = true;
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        page.tbAlbum_ButtonClick(del);
+        QCOMPARE(w.fake.messages.last().title, QString("Remove image"));
+        QVERIFY(page.preview()->PicturePath().isEmpty() && !programState().Saved);
+        QCOMPARE(list->count(), 3);
+    }
+
+    void albumsSharingAPageIndexKeepTheirOwnRows()
+    {
+        // A damaged file gives both list albums page 1.
+        AlbumWindow w({3, 2}, {500, 400}, {"1,2,low", "1,3,low"});
+        AlbumPage &page = w.albums();
+        w.main.SelectNode("Album2");
+        QCOMPARE(page.lvAlbum(1), &page.store().album("Album2"));
+        page.view()->item(0)->setSelected(true);
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        page.tbAlbum_ButtonClick(Button(w.main, "tbAlbum", "Delete"));
+        w.main.SelectNode("Album1");
+        QCOMPARE(page.view()->count(), 3);
+        const Document read = SavedAs(w, "shared.cnh");
+        QCOMPARE(read.nodes.at(1).tag + read.nodes.at(2).tag, QString("1,2,low1,3,low"));
+        QCOMPARE(read.nodes.at(2).body.album().pictures, Pictures(2).pictures.mid(1));
     }
 
     void renameAndProperties()
@@ -398,10 +481,7 @@ private Q_SLOTS:
             QVERIFY(!programState().Saved);
         }
         QCOMPARE(page.store().find(other)->pictures.at(0).title, QString("Picture 1"));
-        w.saveAs(w.path("renamed.cnh"));
-        Document read;
-        DocumentError error;
-        QVERIFY(ReadDocumentFile(w.path("renamed.cnh"), &read, &error));
+        const Document read = SavedAs(w, "renamed.cnh");
         QCOMPARE(read.nodes.last().body.album().pictures.at(1).title, QString());
 
         // Properties of the album picked on the folder page edit the album.

@@ -69,6 +69,15 @@ private Q_SLOTS:
         QVERIFY(s.page.width() >= MinPageWidth && s.tree.width() >= MinTreeWidth);
     }
 
+    void previewIsASquareAtTheNoteBoxEnd()
+    {
+        LayoutInput in = input(1);
+        in.preview = true;
+        const LayoutResult r = ComputeLayout(in);
+        QCOMPARE(QList<QRect>({r.noteText, r.preview}), QList<QRect>({{224, 400, 472, 100}, {700, 400, 100, 100}}));
+        QCOMPARE(SplitNoteArea(QRect(10, 0, 60, 100), true).preview, QRect(10, 0, 60, 60)); // never wider
+    }
+
     void noteBoxNeverTakesMoreThanAThird()
     {
         LayoutInput in = input(1);

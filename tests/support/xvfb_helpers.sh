@@ -26,10 +26,10 @@ xvfb_home() {
     export program out work doc XDG_CONFIG_HOME="$work/config"
 }
 
-# Runs the steps on standard input on a new virtual display; any failing
-# step ends them.
+# Runs the steps on standard input on a new virtual display (1024 by 768,
+# or the screen XVFB_SCREEN gives as WxHxDepth); any failing step ends them.
 on_display() {
-    xvfb-run -a -s "-screen 0 1024x768x24" sh -c 'set -e; . "$XVFB_HELPERS"; eval "$1"' sh "$(cat)"
+    xvfb-run -a -s "-screen 0 ${XVFB_SCREEN:-1024x768x24}" sh -c 'set -e; . "$XVFB_HELPERS"; eval "$1"' sh "$(cat)"
 }
 
 # Steps: keys pressed, text typed, a click in a window (at a point from its
