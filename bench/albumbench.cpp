@@ -14,6 +14,14 @@
 //   rss     peak (VmHWM) and final (VmRSS) resident memory, and the peak
 //           while the empty album was shown before
 //
+// Then, in one more process, adding pictures:
+//   add       2,000 files chosen at once in the picture dialog, from OK
+//             until the loader has closed, into a thumbnail album and into
+//             a list, with the decodes begun meanwhile
+//   convert   2,000 rows made thumbnails by the mode switch, until the
+//             loader has closed
+//   preview   the picture dialog's preview of one 12-megapixel JPEG
+//             (median and slowest of 9)
 //
 // With --list it measures the list mode and the full-size window instead,
 // on the 2,000-picture album, each in a fresh process:
@@ -28,9 +36,12 @@
 //   albumbench --measure DOC cold|warm   one run (XDG_CACHE_HOME set by the caller)
 //   albumbench --measure-list DOC        the list-mode runs
 //   albumbench --measure-full PICTURE    the full-size window
+//   albumbench --adding FOLDER           the adding figures
 
 #include "album/AlbumPage.h"
+#include "album/frmAddPic.h"
 #include "album/frmFull.h"
+#include "album/frmReadPic.h"
 #include "album/tprThumb.h"
 #include "pages/ProgramState.h"
 #include "platform/Platform.h"
@@ -216,6 +227,78 @@ int measure(const QString &doc, const char *mode)
     return 0;
 }
 
+// The file dialog chooses the given files; every question is answered Yes.
+struct Scripted final : FileDialogService, MessageService {
+    QStringList files;
+    QString openFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QStringList openFiles(QWidget *, const QString &, const QString &, const QString &) override { return files; }
+    QString saveFile(QWidget *, const QString &, const QString &, const QString &, bool) override { return {}; }
+    QString folder(QWidget *, const QString &, const QString &) override { return {}; }
+    MsgAnswer show(QWidget *, const QString &, const QString &, MsgButtons, MsgIcon) override { return MsgAnswer::Yes; }
+};
+
+int adding(const QString &folder)
+{
+    auto scripted = std::make_shared<Scripted>();
+    for (int n = 1; n <= Distinct; ++n)
+        scripted->files << pictureName(folder + "/pictures", n);
+    platform().files = scripted;
+    platform().messages = scripted;
+    Document d;
+    d.nodes.append(DocNode{"FolderMain", "", "Pictures", "Normal", "0,1", "", {}});
+    AlbumBody rows;
+    for (const QString &path : scripted->files)
+        rows.pictures.append({path, QFileInfo(path).fileName()});
+    const char *tags[] = {"1,2", "2,3,low", "3,4,low"};
+    for (int a = 0; a < 3; ++a)
+        d.nodes.append(DocNode{QString("Album%1").arg(a + 1), "FolderMain", "Photos", "NewAlbum", tags[a], "",
+                               NodeBody(a == 2 ? rows : AlbumBody())});
+    const QString doc = folder + "/adding.cnh";
+    QString reason;
+    WriteDocumentFile(doc, d, &reason);
+    frmMain window;
+    window.resize(1280, 1024);
+    window.show();
+    if (!window.OpenDocument(doc))
+        return 1;
+    AlbumPage &albums = window.Albums();
+    QElapsedTimer timer;
+    for (const char *album : {"Album1", "Album2"}) {
+        window.SelectNode(album);
+        settle();
+        frmAddPic dialog(window, &window, nullptr, PicTarget::SelectedAlbum);
+        dialog.cmdBrowse_Click();
+        const int before = albums.pictures().decodesStarted();
+        timer.start();
+        dialog.cmdOK_Click();
+        std::printf("add      %s %4lld pictures into %-10s %7.1f ms (the loader starts 100 ms after it shows),"
+                    " %d decodes\n", album, qlonglong(albums.store().find(album)->pictures.size()),
+                    album == QLatin1String("Album1") ? "thumbnails" : "a list", ms(timer.nsecsElapsed()),
+                    albums.pictures().decodesStarted() - before);
+    }
+    window.SelectNode("Album3");
+    settle();
+    const int before = albums.pictures().decodesStarted();
+    timer.start();
+    ToolbarButton(albums.tbAlbum, "PreviewMode")->trigger();
+    while (window.findChild<frmReadPic *>())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::printf("convert  %lld rows to thumbnails %7.1f ms (from the switch, 100 ms of it before the start),"
+                " %d decodes, tag %s\n", qlonglong(albums.store().find("Album3")->thumbs.size()),
+                ms(timer.nsecsElapsed()), albums.pictures().decodesStarted() - before,
+                qPrintable(window.Nodes().find("Album3")->Tag()));
+    frmAddPic dialog(window, &window, nullptr, PicTarget::SelectedAlbum);
+    QList<double> times;
+    for (int i = 0; i < 9; ++i) {
+        timer.start();
+        dialog.LoadPic(scripted->files.at(i));
+        times << ms(timer.nsecsElapsed());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("preview  12-megapixel JPEG: median %.1f ms, slowest %.1f ms\n", times.at(4), times.last());
+    return 0;
+}
+
 class AnswerYes final : public MessageService {
 public:
     MsgAnswer show(QWidget *, const QString &, const QString &, MsgButtons, MsgIcon) override { return MsgAnswer::Yes; }
@@ -329,6 +412,11 @@ void run(const QStringList &arguments, const QProcessEnvironment &env)
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--adding") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return adding(QString::fromLocal8Bit(argv[2]));
+    }
     if (argc == 4 && qstrcmp(argv[1], "--measure") == 0) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
@@ -392,5 +480,9 @@ int main(int argc, char **argv)
             run.waitForFinished(-1);
         }
     }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CACHE_HOME", folder + "/cache-adding");
+    env.insert("XDG_CONFIG_HOME", folder + "/config");
+    run({"--adding", folder}, env);
     return 0;
 }

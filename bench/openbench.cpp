@@ -11,26 +11,55 @@
 //           median of the first and of the last thousand, the whole walk,
 //           and the peak memory after it against the peak after opening
 //   peak    the process's peak resident memory (VmHWM)
-//   new     File > New after all that, until the new store is shown
+//   new     File > New after the walk and the save, until the new store
+//           is shown
+//   wizard  Insert > Node Wizard until the wizard is shown and idle, what
+//           it adds to the resident memory and the contents it made (note
+//           and other pages, note boxes, bodies decoded: there should be
+//           none); a Folder's and a Note's Finish until the new page is
+//           shown; the resident memory after 20 openings cancelled
+//   lists   the wizard's item lists: Finish of a List with 100 fields, a
+//           Hyperlink with 5,000 links and a list-mode Album of 1,000
+//           pictures (with the picture decodes begun: there should be
+//           none), each until the new page is shown; and Delete of 1,000
+//           selected links of 2,000
 //
 //   openbench                 all three sizes, files in a temporary folder
 //   openbench 20000           one size
 //   openbench --measure FILE  measure one existing file
-//   openbench --measure FILE --no-walk   the same without the walk
+//   openbench --measure FILE --no-walk   the same without the walk (the
+//                             tree expanded as a walk would leave it)
 //   openbench --write N FILE  only write the generated N-node document
 //   openbench --write-deep LEVELS FILE   only write a tree LEVELS deep (see
 //                             GenerateDeepStore), to measure with --measure
+//   openbench --wizard [N]    open and the wizard only, no walk and no save
 
 #include "platform/AppStyle.h"
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
 #include "shell/frmMain.h"
+#include "shell/NoteBoxes.h"
+#include "shell/PageKinds.h"
+#include "notelink/NotePage.h"
+#include "album/AlbumPage.h"
+#include "album/PictureService.h"
+#include "list/FieldListView.h"
+#include "list/FieldRows.h"
+#include "list/ListPage.h"
+#include "pages/PageKind.h"
+#include "wizard/WizardLists.h"
+#include "wizard/frmWizard.h"
 #include "BenchStore.h"
 #include "tree/Document.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -38,7 +67,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,7 +79,137 @@ using namespace cairn::bench;
 
 namespace {
 
-int measure(const QString &path, bool walkAll)
+// Opens the wizard and runs step on it once it is shown and idle; the time
+// until then.
+template <typename Step>
+qint64 withWizard(frmMain &window, Step step)
+{
+    QElapsedTimer timer;
+    qint64 shown = 0;
+    QTimer::singleShot(0, &window, [&] {
+        settle();
+        shown = timer.nsecsElapsed();
+        if (auto *wizard = qobject_cast<frmWizard *>(QApplication::activeModalWidget()))
+            step(*wizard);
+    });
+    timer.start();
+    window.mnuNodeWizard_Click();
+    return shown;
+}
+
+// Contents made so far: note pages, list pages, note boxes, bodies decoded.
+QString madeCounts(frmMain &window)
+{
+    return QStringLiteral("%1/%2/%3/%4")
+        .arg(window.Notes().madeCount())
+        .arg(window.Lists().madeCount())
+        .arg(window.Boxes().count())
+        .arg(NodeBody::decodeCount());
+}
+
+void measureWizard(frmMain &window)
+{
+    programState().FontNames = {QString(), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+    window.SelectNode(RootKey);
+    settle();
+    const QString madeBefore = madeCounts(window);
+    const qint64 before = currentMemory();
+    qint64 added = 0;
+    QString madeOpen;
+    const qint64 shown = withWizard(window, [&](frmWizard &wizard) {
+        added = currentMemory() - before;
+        madeOpen = madeCounts(window);
+        wizard.cmdCancel->click();
+    });
+    double finish[2] = {};
+    for (int kind : {0, 1}) {
+        withWizard(window, [&](frmWizard &wizard) {
+            wizard.cboNodeKindNodes->setCurrentIndex(kind);
+            while (wizard.PageShown() != PageFinish)
+                wizard.cmdNext->click();
+            QElapsedTimer timer;
+            timer.start();
+            wizard.cmdFinish->click();
+            settle();
+            finish[kind] = ms(timer.nsecsElapsed());
+        });
+        window.SelectNode(RootKey);
+        settle();
+    }
+    const qint64 beforeCycles = currentMemory();
+    for (int i = 0; i < 20; ++i)
+        withWizard(window, [](frmWizard &wizard) { wizard.cmdCancel->click(); });
+    settle();
+    std::printf("%6d nodes  wizard shown %6.1f ms  adds %5.1f MB  made %s -> %s  Finish folder %5.1f ms  note %5.1f ms  "
+                "20 cycles %+5.1f MB\n",
+                window.Nodes().Count() - 2, ms(shown), double(added) / 1e6, qPrintable(madeBefore),
+                qPrintable(madeOpen), finish[0], finish[1], double(currentMemory() - beforeCycles) / 1e6);
+    std::fflush(stdout);
+}
+
+// Finish of a kind whose list fill has filled, until the new page is shown.
+template <typename Fill>
+double finishWith(frmMain &window, int kind, Fill fill)
+{
+    double took = 0;
+    withWizard(window, [&](frmWizard &wizard) {
+        wizard.cboNodeKindNodes->setCurrentIndex(kind);
+        fill(wizard);
+        QElapsedTimer timer;
+        timer.start();
+        wizard.cmdFinish_Click();
+        settle();
+        took = ms(timer.nsecsElapsed());
+    });
+    window.SelectNode(RootKey);
+    settle();
+    return took;
+}
+
+void measureWizardLists(frmMain &window)
+{
+    const double list = finishWith(window, 2, [](frmWizard &wizard) {
+        for (int i = 0; i < 100; ++i)
+            wizard.lvItems->insertRow(i, FieldRowOf(QStringLiteral("Field %1").arg(i), QStringLiteral("Date"), false,
+                                                    true, WriteFieldTag(QStringLiteral("Date"), false, true, QString())));
+    });
+    const double hyper = finishWith(window, 4, [](frmWizard &wizard) {
+        QList<LinkRow> links;
+        for (int i = 0; i < 5000; ++i)
+            links.append({QStringLiteral("Link %1").arg(i), QStringLiteral("person%1@example.org").arg(i),
+                          i % 2 ? QStringLiteral("Email") : QStringLiteral("WWW")});
+        LinkListView(*wizard.lvLinks).insert(0, links);
+    });
+    const int decodes = window.Albums().pictures().decodesStarted();
+    const double album = finishWith(window, 3, [](frmWizard &wizard) {
+        QList<AlbumPicture> pictures;
+        for (int i = 0; i < 1000; ++i)
+            pictures.append({QStringLiteral("/nowhere/photo%1.jpg").arg(i), QStringLiteral("Photo %1").arg(i)});
+        PictureListView(*wizard.lvAlbum).insert(0, pictures);
+        wizard.chkPreview->setChecked(true);
+    });
+    const int albumDecodes = window.Albums().pictures().decodesStarted() - decodes;
+    double removal = 0;
+    withWizard(window, [&](frmWizard &wizard) {
+        QList<LinkRow> links;
+        for (int i = 0; i < 2000; ++i)
+            links.append({QStringLiteral("Link %1").arg(i), QStringLiteral("/t/%1").arg(i), QStringLiteral("File")});
+        LinkListView(*wizard.lvLinks).insert(0, links);
+        for (int i = 0; i < 2000; i += 2)
+            wizard.lvLinks->topLevelItem(i)->setSelected(true);
+        QElapsedTimer timer;
+        timer.start();
+        wizard.tbHyper_ButtonClick(ToolbarButton(wizard.tbHyper, QStringLiteral("Delete")));
+        removal = ms(timer.nsecsElapsed());
+        wizard.cmdCancel->click();
+    });
+    std::printf("%6d nodes  Finish list of 100 fields %5.1f ms  hyperlink of 5,000 links %6.1f ms  album of 1,000 "
+                "in list mode %6.1f ms (%d decodes)  delete 1,000 of 2,000 rows %5.1f ms\n",
+                window.Nodes().Count(), list, hyper, album, albumDecodes, removal);
+    std::fflush(stdout);
+}
+
+int measure(const QString &path, bool wizardOnly, bool walkAll)
 {
     const qint64 size = QFileInfo(path).size();
     frmMain window;
@@ -67,6 +225,12 @@ int measure(const QString &path, bool walkAll)
     settle();
     const qint64 open = timer.nsecsElapsed();
     const qint64 peakAfterOpen = peakMemory();
+    if (wizardOnly) {
+        std::printf("%6d nodes  open %7.1f ms\n", window.Nodes().Count(), ms(open));
+        measureWizard(window);
+        measureWizardLists(window);
+        return 0;
+    }
 
     // The first note and list below the root, never shown so far.
     QString note, list;
@@ -150,7 +314,11 @@ int measure(const QString &path, bool walkAll)
     }();
     QFile::remove(copy);
     const int count = window.Nodes().Count();
+    measureWizard(window);
+    measureWizardLists(window);
 
+    // What the wizard added is not asked about.
+    programState().Saved = true;
     timer.restart();
     window.mnuFileNew_Click();
     settle();
@@ -171,12 +339,13 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if ((argc == 3 || (argc == 4 && std::strcmp(argv[3], "--no-walk") == 0))
-        && std::strcmp(argv[1], "--measure") == 0) {
+    if (argc >= 3 && std::strcmp(argv[1], "--measure") == 0) {
         QApplication app(argc, argv);
         InstallAppStyle();
         installDefaultPlatform();
-        return measure(QString::fromLocal8Bit(argv[2]), argc == 3);
+        const bool wizardOnly = argc == 4 && std::strcmp(argv[3], "--wizard") == 0;
+        const bool walkAll = !(argc == 4 && std::strcmp(argv[3], "--no-walk") == 0);
+        return measure(QString::fromLocal8Bit(argv[2]), wizardOnly, walkAll);
     }
     QCoreApplication app(argc, argv);
     if (argc == 4 && (std::strcmp(argv[1], "--write") == 0 || std::strcmp(argv[1], "--write-deep") == 0)) {
@@ -188,9 +357,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot write %s: %s\n", argv[3], qPrintable(reason));
         return 1;
     }
+    const bool wizardOnly = argc >= 2 && std::strcmp(argv[1], "--wizard") == 0;
     QList<int> sizes = {1000, 10000, 50000};
-    if (argc == 2)
-        sizes = {QString::fromLocal8Bit(argv[1]).toInt()};
+    if (argc == 2 + int(wizardOnly))
+        sizes = {QString::fromLocal8Bit(argv[argc - 1]).toInt()};
     QTemporaryDir dir;
     int status = 0;
     for (int count : sizes) {
@@ -203,7 +373,10 @@ int main(int argc, char *argv[])
         // A fresh process, so that each size has its own peak memory.
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), path});
+        QStringList arguments = {QStringLiteral("--measure"), path};
+        if (wizardOnly)
+            arguments << QStringLiteral("--wizard");
+        child.start(QCoreApplication::applicationFilePath(), arguments);
         child.waitForFinished(-1);
         status |= child.exitCode();
     }

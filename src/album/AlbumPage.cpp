@@ -1,8 +1,11 @@
 #include "album/AlbumPage.h"
 
 #include "album/FullSize.h"
+#include "album/PictureList.h"
 #include "album/frmAlbumPro.h"
+#include "album/frmAddPic.h"
 #include "album/frmFull.h"
+#include "album/frmReadPic.h"
 #include "album/frmRename.h"
 #include "album/mdlMemory.h"
 #include "album/tprThumb.h"
@@ -58,6 +61,8 @@ public:
     ThumbSurface(AlbumPage &page, QWidget *parent) : QWidget(parent), m_page(page)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // A click gives it the keys, Insert and Delete among them.
+        setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
@@ -157,7 +162,7 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
     connect(mnuThumbRename, &QAction::triggered, this, &AlbumPage::mnuThumbRename_Click);
     connect(mnuThumbOpen, &QAction::triggered, this, &AlbumPage::mnuThumbOpen_Click);
     connect(mnuThumbDelete, &QAction::triggered, this, &AlbumPage::mnuThumbDelete_Click);
-    // The menu's other commands come with the picture dialogs.
+    connect(mnuThumbNew, &QAction::triggered, this, &AlbumPage::mnuThumbNew_Click);
 
     m_pictures = std::make_unique<PictureService>();
     connectPictures();
@@ -543,6 +548,8 @@ bool AlbumPage::showsNotePreview() const
 
 void AlbumPage::mnuThumbPreview_Click()
 {
+    if (loadingShown())
+        return;
     const int position = m_albums.GetSelectedThumb(m_shownKey);
     const AlbumEntry *album = m_albums.find(m_shownKey);
     if (!album || position < 0 || position >= album->pictures.size())
@@ -554,6 +561,8 @@ void AlbumPage::mnuThumbPreview_Click()
 
 void AlbumPage::mnuThumbRename_Click()
 {
+    if (loadingShown())
+        return;
     if (!m_albums.contains(m_shownKey))
         return;
     const int position = m_albums.GetSelectedThumb(m_shownKey);
@@ -577,6 +586,8 @@ void AlbumPage::mnuThumbRename_Click()
 
 void AlbumPage::mnuThumbOpen_Click()
 {
+    if (loadingShown())
+        return;
     const AlbumEntry *album = m_albums.find(m_shownKey);
     const int position = m_albums.GetSelectedThumb(m_shownKey);
     if (!album || position < 0 || position >= album->pictures.size())
@@ -588,14 +599,18 @@ void AlbumPage::mnuThumbOpen_Click()
         MsgBox(parent, failure, MsgButtons::Ok, MsgIcon::Warning);
 }
 
-void AlbumPage::mnuThumbDelete_Click() { deletePictures(false); }
+void AlbumPage::mnuThumbDelete_Click()
+{
+    if (!loadingShown())
+        deletePictures(false);
+}
 
 void AlbumPage::deleteKey()
 {
     // Only where the toolbar's Delete could be clicked: a stray key must
     // never drop pictures without the question.
     const QAction *button = ToolbarButton(tbAlbum, QStringLiteral("Delete"));
-    if ((picThumbs->hasFocus() || m_view->hasFocus()) && button && button->isEnabled())
+    if (!loadingShown() && (picThumbs->hasFocus() || m_view->hasFocus()) && button && button->isEnabled())
         deletePictures(false);
 }
 
@@ -639,9 +654,12 @@ void AlbumPage::switchMode(QAction *button)
         return;
     }
     TreeNode *node = m_host.Nodes().find(m_shownKey);
-    if (toThumbnails || !node || !m_albums.contains(m_shownKey)) {
-        // Building thumbnails from the rows is the batch loader's work.
+    if (!node || !m_albums.contains(m_shownKey)) {
         button->setChecked(!toThumbnails);
+        return;
+    }
+    if (toThumbnails) {
+        convertToThumbnails();
         return;
     }
     // The album takes the next page index and keeps its note box.
@@ -704,6 +722,45 @@ void AlbumPage::ShowFull(bool modal)
 }
 
 long AlbumPage::kind() const { return KindAlbum; }
+
+namespace {
+// The wizard's pictures as the loader reads their titles.
+class WizardPictures final : public PictureList {
+public:
+    explicit WizardPictures(const QList<AlbumPicture> &rows) : m_rows(rows) {}
+    int count() const override { return int(m_rows.size()); }
+    AlbumPicture row(int index) const override { return m_rows.value(index); }
+    int current() const override { return -1; }
+    void remove(int) override {}
+    void insert(int, const QList<AlbumPicture> &) override {}
+    void selectOnly(int) override {}
+
+private:
+    const QList<AlbumPicture> &m_rows;
+};
+} // namespace
+
+void AlbumPage::wizardCreated(const QString &key, const WizardNode &choices)
+{
+    if (choices.pictures.isEmpty())
+        return;
+    // The loader fills the selected album.
+    if (m_host.SelectedKey() != key)
+        m_host.SelectNode(key);
+    QStringList paths;
+    paths.reserve(choices.pictures.size() + 1);
+    paths.append(QString()); // element 0 is never loaded
+    for (const AlbumPicture &picture : choices.pictures)
+        paths.append(picture.path);
+    QString tag;
+    const bool listMode = m_host.GetTagValue(TagListMode, tag) != 0;
+    const WizardPictures titles(choices.pictures);
+    // The loader clears the flag when it ends.
+    programState().FromWizard = true;
+    frmReadPic loader(m_host, choices.window ? choices.window : m_host.DialogParent());
+    loader.InsertPics(paths, false, listMode, &titles);
+    loader.exec();
+}
 
 void AlbumPage::load(TreeNode &node)
 {
@@ -957,6 +1014,12 @@ void AlbumPage::SelectPicture(int position, bool only)
 
 void AlbumPage::tbAlbum_ButtonClick(QAction *button)
 {
+    if (loadingShown()) {
+        // The click toggled the mode button; it shows the mode it was in.
+        if (button == ToolbarButton(tbAlbum, QStringLiteral("PreviewMode")))
+            button->setChecked(!button->isChecked());
+        return;
+    }
     if (sharedButton(button))
         return;
     BusyPointer busy(m_host.DialogParent(), Qt::BusyCursor);
@@ -975,8 +1038,66 @@ void AlbumPage::tbAlbum_ButtonClick(QAction *button)
     else if (key == QLatin1String("PreviewMode")) {
         switchMode(button);
         m_host.SetMenus();
+    } else if (key == QLatin1String("New")) {
+        mnuThumbNew_Click();
     }
-    // New comes with the picture dialogs.
+}
+
+void AlbumPage::mnuThumbNew_Click()
+{
+    if (loadingShown() || GetNodeType(m_host.SelectedKey()) != KindAlbum)
+        return;
+    frmAddPic dialog(m_host, m_host.DialogParent(), nullptr, PicTarget::SelectedAlbum);
+    dialog.exec();
+}
+
+void AlbumPage::AddPicture(const QString &key, const AlbumPicture &picture)
+{
+    TreeNode *node = m_host.Nodes().find(key);
+    if (!node || m_loading.contains(key))
+        return;
+    load(*node);
+    m_albums.UnselectThumbs();
+    const int at = m_albums.appendPicture(key, picture, lngImageCounter);
+    AlbumEntry &album = m_albums.album(key);
+    album.selected = {at};
+}
+
+void AlbumPage::ShowLastPicture()
+{
+    const AlbumEntry *album = m_albums.find(m_shownKey);
+    if (!album || album->pictures.isEmpty())
+        return;
+    if (album->listMode) {
+        SelectPicture(int(album->pictures.size()) - 1, true);
+        return;
+    }
+    applyRange(10, 30);
+    if (fsbAlbumV->isVisible())
+        fsbAlbumV->setValue(fsbAlbumV->maximum());
+}
+
+void AlbumPage::setLoadingAlbum(const QString &key, bool on)
+{
+    if (on)
+        m_loading.insert(key);
+    else
+        m_loading.remove(key);
+}
+
+void AlbumPage::holdAsList(const QString &key, int page)
+{
+    if (page == 0)
+        m_lvAlbum.remove(key);
+    else
+        m_lvAlbum.insert(key, page);
+}
+
+void AlbumPage::convertToThumbnails()
+{
+    auto *loader = new frmReadPic(m_host, m_host.DialogParent());
+    loader->InsertPics({}, true, false);
+    loader->showLoose();
 }
 
 } // namespace cairn

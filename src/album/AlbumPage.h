@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
 
@@ -42,6 +43,9 @@ public:
     long kind() const override;
     QWidget *page() const override { return PicAlbum; }
     NodeBody newBody() const override { return NodeBody(AlbumBody()); }
+    // The node wizard's new album, selected: the loader brings its
+    // pictures in, modally over the wizard, with the wizard's titles.
+    void wizardCreated(const QString &key, const WizardNode &choices) override;
     bool holdsIndex(int index) const override;
 
     void load(TreeNode &node) override;
@@ -160,6 +164,19 @@ public:
     void mnuThumbDelete_Click();
     // The Delete key on the surface or the list asks as the toolbar's Delete.
     void deleteKey() override;
+    // Insert on the album page, "Add new" and the toolbar's New: the picture
+    // dialog, modal, for the selected album.
+    void insertKey() override { mnuThumbNew_Click(); }
+    void mnuThumbNew_Click();
+    // Adds a picture at the end of an album as the only selected one: no
+    // other thumbnail of any album stays selected.
+    void AddPicture(const QString &key, const AlbumPicture &picture);
+    // Brings the shown album's last picture into view.
+    void ShowLastPicture();
+    // The batch loader works on the album: its commands do nothing meanwhile.
+    void setLoadingAlbum(const QString &key, bool on);
+    // The album is held as a list under a page index (0: no longer).
+    void holdAsList(const QString &key, int page);
     // The album properties dialog for an album node.
     void showProperties(const QString &key) override;
     // Shows FullPicPath in the full-size window, closing a visible one first:
@@ -196,6 +213,10 @@ private:
     int thumbAt(const QPoint &point) const;
     PictureKey keyOf(const QString &path) const;
     void connectPictures();
+    // The shown album is being loaded.
+    bool loadingShown() const { return m_loading.contains(m_shownKey); }
+    // "PreviewMode" from a list: the loader makes the rows thumbnails, without blocking.
+    void convertToThumbnails();
 
     AlbumStore m_albums;
     QHash<QString, int> m_lvAlbum; // albums in list mode -> their page index
@@ -209,6 +230,7 @@ private:
     QString m_shownKey;
     QPointer<frmFull> m_full;
     int m_thumbAlbumsRead = 0; // albums read as thumbnails since the document was closed
+    QSet<QString> m_loading;   // albums the batch loader works on
 };
 
 } // namespace cairn

@@ -202,4 +202,20 @@ int AlbumStore::removePictures(const QString &albumKey, bool all)
     return removed;
 }
 
+int AlbumStore::appendPicture(const QString &albumKey, const AlbumPicture &picture, long &rowCounter)
+{
+    AlbumEntry &entry = album(albumKey);
+    entry.pictures.append(picture);
+    if (entry.listMode) {
+        entry.rowKeys.append(QStringLiteral("LI") + QString::number(++rowCounter));
+    } else {
+        tnThumb thumb;
+        thumb.Index = ++lngThumbCounter;
+        thumb.Tag = albumKey;
+        entry.thumbs.append(thumb);
+    }
+    entry.edited = true;
+    return int(entry.pictures.size()) - 1;
+}
+
 } // namespace cairn

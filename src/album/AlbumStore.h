@@ -109,6 +109,10 @@ public:
     // with their thumbnails or row keys; the rest keep theirs, in order.
     // Returns how many went; the album counts as edited when any did.
     int removePictures(const QString &albumKey, bool all);
+    // Adds a picture at the album's end: as a thumbnail with the next
+    // element number, or in list mode as a row keyed "LI" and the next
+    // number of rowCounter. The album counts as edited. Its position.
+    int appendPicture(const QString &albumKey, const AlbumPicture &picture, long &rowCounter);
 
 private:
     void makeThumbs(const QString &albumKey, AlbumEntry &entry);

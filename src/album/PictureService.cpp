@@ -102,7 +102,9 @@ Decoded DecodePictureBytes(const QByteArray &bytes, int box)
     if (target.width() > box || target.height() > box)
         target = target.scaled(box, box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     const qint64 pixels = qint64(stored.width()) * stored.height();
-    if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    // Only the JPEG reader decodes at a smaller size; the others read the
+    // whole picture and scale it in its own format, palette pictures badly.
+    if (reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize)) {
         reader.setScaledSize(quarter ? target.transposed() : target);
         // Below 50 the JPEG reader takes its fast transform and plain
         // upsampling, which a picture shrunk to a thumbnail does not show.
@@ -121,6 +123,11 @@ Decoded DecodePictureBytes(const QByteArray &bytes, int box)
         } else {
             whole = reader.read();
         }
+        // A palette picture is scaled in full colour: scaled as it is, a
+        // one-bit picture would come out dithered black and white.
+        if (!whole.isNull() && whole.size() != target && whole.depth() < 32)
+            whole = whole.convertToFormat(whole.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                 : QImage::Format_RGB32);
         if (!whole.isNull() && whole.size() != target)
             whole = whole.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         result.image = whole;

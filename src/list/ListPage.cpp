@@ -95,6 +95,14 @@ ListPage::~ListPage() { delete m_entryDialog; }
 
 long ListPage::kind() const { return KindList; }
 
+bool ListPage::wizardBody(const WizardNode &choices, NodeBody *body)
+{
+    ListBody list;
+    list.columns = choices.columns;
+    *body = NodeBody(std::move(list));
+    return true;
+}
+
 std::unique_ptr<ListPageModel> ListPage::make(const NodeBody &stored)
 {
     auto model = std::make_unique<ListPageModel>(stored.list());

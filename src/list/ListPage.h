@@ -23,6 +23,8 @@ public:
     long kind() const override;
     QWidget *page() const override { return m_page; }
     NodeBody newBody() const override { return NodeBody(ListBody()); }
+    // The node wizard's List: the columns of its fields, no entries.
+    bool wizardBody(const WizardNode &choices, NodeBody *body) override;
 
     void setMenus(const TreeNode *node) override;
     // Where Find Next goes on from (0: nowhere).

@@ -134,6 +134,12 @@ HyperPage::~HyperPage() = default;
 
 long HyperPage::kind() const { return KindHyper; }
 
+bool HyperPage::wizardBody(const WizardNode &choices, NodeBody *body)
+{
+    *body = NodeBody(HyperBody{choices.links});
+    return true;
+}
+
 std::unique_ptr<LinkPageModel> HyperPage::make(const NodeBody &stored)
 {
     auto model = std::make_unique<LinkPageModel>(stored.hyper());

@@ -27,6 +27,8 @@ public:
     long kind() const override;
     QWidget *page() const override { return picHyperLink; }
     NodeBody newBody() const override { return NodeBody(HyperBody()); }
+    // The node wizard's Hyperlink: its links in order.
+    bool wizardBody(const WizardNode &choices, NodeBody *body) override;
 
     void setMenus(const TreeNode *node) override;
     // Where Find Next goes on from (0: nowhere).

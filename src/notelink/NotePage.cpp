@@ -402,6 +402,33 @@ bool NotePage::LoadByContent(NoteContent &note, const QString &path, QString *er
     return true;
 }
 
+bool NotePage::wizardBody(const WizardNode &choices, NodeBody *body)
+{
+    m_wizardFile.reset();
+    if (choices.filePath.isEmpty()) {
+        *body = choices.styleChosen ? NodeBody(choices.style) : newBody();
+        return true;
+    }
+    // Read before the node is made, so a file that went away since the
+    // wizard's check creates nothing.
+    std::unique_ptr<NoteContent> file = MakeNoteContent(newBody().note());
+    QString error;
+    if (!LoadByContent(*file, choices.filePath, &error))
+        return false;
+    *body = NodeBody(NoteBodyOf(*file));
+    m_wizardFile = std::move(file);
+    return true;
+}
+
+void NotePage::wizardCreated(const QString &key, const WizardNode &)
+{
+    const std::unique_ptr<NoteContent> file = std::move(m_wizardFile);
+    // The stored body holds the text in one font; the page takes the
+    // file's own formatting.
+    if (NoteContent *note = file && file->formatted ? contentOf(key) : nullptr)
+        SetRichText(*note, RichTextOf(*file));
+}
+
 void NotePage::importText()
 {
     const QString key = m_host.SelectedKey();

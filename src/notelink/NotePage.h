@@ -122,6 +122,11 @@ public:
     // Gives the whole note one font and colour.
     void Restyle(const RichStyle &style);
 
+    // The node wizard's new note: the file read (rich text when it says
+    // so) or the style chosen, else the default font.
+    bool wizardBody(const WizardNode &choices, NodeBody *body) override;
+    void wizardCreated(const QString &key, const WizardNode &choices) override;
+
     // Reads a file into a note: rich text when the file says so by its
     // content. On failure *error is the message and the note is untouched.
     static bool LoadByContent(NoteContent &note, const QString &path, QString *error);
@@ -161,6 +166,8 @@ private:
     // taken apart are told apart without asking the view.
     QObject *m_surface = nullptr;
     QTextDocument m_blank;
+    // The file the wizard read, until its note is made.
+    std::unique_ptr<NoteContent> m_wizardFile;
 };
 
 } // namespace cairn

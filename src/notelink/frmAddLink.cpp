@@ -24,7 +24,8 @@ namespace {
 constexpr int HelpContext = 90;
 }
 
-frmAddLink::frmAddLink(PageHost &host, LinkList *wizardLinks) : QDialog(host.DialogParent()), m_host(host)
+frmAddLink::frmAddLink(PageHost &host, LinkList *wizardLinks, QWidget *parent)
+    : QDialog(parent ? parent : host.DialogParent()), m_host(host)
 {
     build();
     // Opening: which list, then what is edited.
@@ -178,7 +179,7 @@ frmAddLink::~frmAddLink()
 
 void frmAddLink::showEvent(QShowEvent *event)
 {
-    if (QScreen *screen = m_host.DialogParent()->screen())
+    if (QScreen *screen = parentWidget()->screen())
         move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
 }

@@ -24,8 +24,9 @@ class frmAddLink final : public QDialog {
 public:
     // The list is decided here, once: the wizard's (wizardLinks, which may
     // be missing) while FromWizard or WizardEditMode is set, else the page
-    // of the selected node when that node is a Hyperlink.
-    explicit frmAddLink(PageHost &host, LinkList *wizardLinks = nullptr);
+    // of the selected node when that node is a Hyperlink. The dialog stands
+    // over parent (the main window when none is given).
+    explicit frmAddLink(PageHost &host, LinkList *wizardLinks = nullptr, QWidget *parent = nullptr);
     // Over another dialog's list of page rows: editIndex 0 adds a link,
     // n edits row n (1-based). The rows are written as a page's rows are,
     // but Saved, LinkEditIndex and the menus are left alone.

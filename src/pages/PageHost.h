@@ -51,11 +51,12 @@ public:
     // The node's note box, made when needed.
     virtual QTextDocument *LoadNoteBox(const QString &key) = 0;
     // Adds a node of a kind as the last child of parentKey, with its name,
-    // icon, note box and stored body, and makes its contents; the new key,
-    // or empty when it cannot be added (the 255-level message is shown).
-    // The selection stays where it was.
+    // icon, list mode (an album's ",low"), note box and stored body, makes
+    // its contents, selects it and marks the document changed; rename starts
+    // an in-place rename. The new key, or empty when it cannot be added (the
+    // 255-level message is shown).
     virtual QString CreateNode(const QString &parentKey, long kind, const QString &name, const QString &icon,
-                               const QString &note, const NodeBody &body) = 0;
+                               bool listMode, const QString &note, const NodeBody &body, bool rename) = 0;
 
     // --- The main window's public operations ---
     virtual void SetNode() = 0;

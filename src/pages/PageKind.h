@@ -25,6 +25,19 @@ namespace cairn {
 class PageHost;
 class TreeNode;
 
+// What the node wizard collected for a new node beyond its parent, name,
+// icon and note box; each kind reads its own part.
+struct WizardNode {
+    QString filePath;          // Note: the text file to read into it (empty: none)
+    bool styleChosen = false;  // Note: `style` instead of the default font
+    NoteBody style;            // Note: the chosen font and colour
+    bool listMode = false;     // Album: held in list mode
+    QList<ListColumn> columns; // List: its columns, in order
+    QList<AlbumPicture> pictures; // Album: the pictures with their titles
+    QList<LinkRow> links;      // Hyperlink: its links as stored ("mailto:" before an address)
+    QWidget *window = nullptr; // the wizard, which the kind's own windows stand over
+};
+
 class PageKind : public QObject {
     Q_OBJECT
 
@@ -90,6 +103,18 @@ public:
     virtual bool exportable() const { return false; }
     // What File > Export takes from the selected node of this kind.
     virtual ExportSource exportSource() const { return {}; }
+
+    // The node wizard's Finish. The stored body a new node of this kind
+    // starts with; false when its contents cannot be had (a file to read),
+    // and then nothing is created.
+    virtual bool wizardBody(const WizardNode &, NodeBody *body)
+    {
+        *body = newBody();
+        return true;
+    }
+    // The wizard created the node (selected, its page shown): what fills it
+    // beyond its body.
+    virtual void wizardCreated(const QString & /*key*/, const WizardNode &) {}
 
     // Edit > Properties on a node of this kind.
     virtual void showProperties(const QString &) {}

@@ -190,7 +190,7 @@ public:
     // The node's note box, made when needed.
     QTextDocument *LoadNoteBox(const QString &key) override;
     QString CreateNode(const QString &parentKey, long kind, const QString &name, const QString &icon,
-                       const QString &note, const NodeBody &body) override;
+                       bool listMode, const QString &note, const NodeBody &body, bool rename) override;
     // Writes the document to path; on failure asks the error report
     // whether to try again. True when it was written.
     bool SaveDocumentTo(const QString &path);

@@ -1,5 +1,4 @@
-// File > Export, and the wizard command, which stays a no-op until its
-// own file defines it.
+// File > Export and the node wizard.
 #include "shell/frmMain.h"
 
 #include "pages/PageKind.h"
@@ -7,6 +6,9 @@
 #include "shell/PageKinds.h"
 #include "tools/ExportDialogs.h"
 #include "tree/NodeModel.h"
+#include "wizard/frmWizard.h"
+
+#include <memory>
 
 namespace cairn {
 
@@ -21,6 +23,16 @@ void frmMain::mnuFileExport_Click()
     ShowExportDialog(*this, page->exportSource());
 }
 
-void frmMain::mnuNodeWizard_Click() {}
+// Insert > Node Wizard: a new wizard each time, set up under the busy
+// pointer, shown modally and destroyed when it closes.
+void frmMain::mnuNodeWizard_Click()
+{
+    std::unique_ptr<frmWizard> wizard;
+    {
+        const BusyPointer busy(this, Qt::BusyCursor);
+        wizard = std::make_unique<frmWizard>(*this);
+    }
+    wizard->exec();
+}
 
 } // namespace cairn

@@ -560,7 +560,7 @@ void frmMain::mnuNodeRename_Click()
 // New nodes
 
 QString frmMain::CreateNode(const QString &parentKey, long kind, const QString &name, const QString &icon,
-                           const QString &note, const NodeBody &body)
+                           bool listMode, const QString &note, const NodeBody &body, bool rename)
 {
     QTreeWidgetItem *parentItem = NodeItem(parentKey);
     PageKind *page = m_pages->of(kind);
@@ -586,7 +586,7 @@ QString frmMain::CreateNode(const QString &parentKey, long kind, const QString &
     NodeTag tag;
     tag.page = int(counter);
     tag.noteBox = int(noteBoxes);
-    tag.low = page->newInListMode();
+    tag.low = listMode;
 
     TreeNode *node = m_nodes.add(parentKey, key, name, icon);
     node->setTag(tag.toString());
@@ -599,20 +599,19 @@ QString frmMain::CreateNode(const QString &parentKey, long kind, const QString &
     m_quiet = false;
     LoadPage(key);
     parentItem->setExpanded(true);
+    // The tag is set, so the page switch finds the node's contents.
+    SelectNode(key);
     markChanged();
+    if (rename)
+        tvNodes->editItem(NodeItem(key), 0);
     return key;
 }
 
 void frmMain::addNode(long kind)
 {
-    PageKind *page = m_pages->of(kind);
-    if (!page)
-        return;
-    const QString key = CreateNode(SelectedKey(), kind, UntitledName(kind), NewNodeIcon(kind), QString(), page->newBody());
-    if (key.isEmpty())
-        return;
-    SelectNode(key);
-    tvNodes->editItem(NodeItem(key), 0);
+    if (PageKind *page = m_pages->of(kind))
+        CreateNode(SelectedKey(), kind, UntitledName(kind), NewNodeIcon(kind), page->newInListMode(), QString(),
+                   page->newBody(), true);
 }
 
 void frmMain::mnuNodeFolder_Click() { addNode(KindFolder); }

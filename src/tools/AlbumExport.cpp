@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
@@ -43,15 +44,21 @@ QImage Fitted(const QImage &image, int box)
 }
 
 // A JPEG has no transparency: what shows through becomes white, not black.
-QImage OnWhite(const QImage &image)
+// An image held nowhere else is flattened in its own pixels, so a large
+// picture is not held twice.
+QImage OnWhite(QImage image)
 {
     if (!image.hasAlphaChannel())
         return image;
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
-    return flat;
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        painter.fillRect(image.rect(), Qt::white);
+    }
+    // Every pixel is opaque now: the same bytes read as RGB32.
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
 
 QString SameFile(const QString &a, const QString &b)
@@ -183,15 +190,24 @@ QString AlbumPictureFiles::bigName(int n) const { return QStringLiteral("imgb%1.
 
 QString AlbumPictureFiles::overwrittenPicture() const
 {
+    // The album's pictures by their canonical paths, each looked up once, so
+    // that a large album is checked in one pass over the generated names.
+    QHash<QString, QString> pictures;
+    for (const AlbumExportPicture &picture : m_source.pictures) {
+        const QString canonical = QFileInfo(picture.path).canonicalFilePath();
+        if (!canonical.isEmpty() && !pictures.contains(canonical))
+            pictures.insert(canonical, picture.path);
+    }
     const QDir folder(m_folder);
-    for (int n = 1; n <= count(); ++n) {
-        QStringList names{folder.filePath(thumbName(n))};
+    for (int n = 1; n <= count() && !pictures.isEmpty(); ++n) {
+        QStringList names{thumbName(n)};
         if (m_bigImages)
-            names.append(folder.filePath(bigName(n)));
-        for (const QString &name : std::as_const(names))
-            for (const AlbumExportPicture &picture : m_source.pictures)
-                if (!SameFile(name, picture.path).isEmpty())
-                    return picture.path;
+            names.append(bigName(n));
+        for (const QString &name : std::as_const(names)) {
+            const QString canonical = QFileInfo(folder.filePath(name)).canonicalFilePath();
+            if (!canonical.isEmpty() && pictures.contains(canonical))
+                return pictures.value(canonical);
+        }
     }
     return {};
 }
@@ -214,7 +230,7 @@ AlbumPictureFiles::Result AlbumPictureFiles::write(int n) const
             // One full-size decode gives both files.
             read = ReadRegularFile(picture.path, &bytes);
             if (read)
-                full = decode(bytes, 1 << 30);
+                full = OnWhite(decode(bytes, 1 << 30));
             if (!full.isNull())
                 thumb = Fitted(full, m_source.thumbSize);
         } else if (picture.state == AlbumExportPicture::State::Shown && !picture.thumb.isNull()) {

@@ -147,11 +147,13 @@ QString HtmlExportDialog::chosenFont() const { return cboFonts->currentIndex() <
 
 QString HtmlExportDialog::chosenSize() const { return cboSize->currentIndex() < 0 ? QString() : cboSize->currentText(); }
 
-void HtmlExportDialog::fillFonts()
+void FillFontList(QComboBox *fonts)
 {
-    cboFonts->addItems(ListedFontNames(programState().FontNames));
-    cboFonts->setCurrentIndex(cboFonts->findText(QStringLiteral("Arial"), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    fonts->addItems(ListedFontNames(programState().FontNames));
+    fonts->setCurrentIndex(fonts->findText(QStringLiteral("Arial"), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
+
+void HtmlExportDialog::fillFonts() { FillFontList(cboFonts); }
 
 void HtmlExportDialog::readFontsWhenEmpty()
 {

@@ -1,10 +1,14 @@
-// What the albums keep outside their page: the free-memory figure that sends
-// them to list mode, and the store of their pictures.
+// What the albums keep outside their page (the free-memory figure, the store
+// of their pictures) and the picture dialog's preview placement and file checks.
+#include "album/AddPicture.h"
 #include "album/AlbumStore.h"
 #include "album/mdlMemory.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace cairn;
 
@@ -82,6 +86,37 @@ private Q_SLOTS:
         QCOMPARE(albums.body("Album2").pictures.at(1).title, QString("b"));
         albums.removeOrphans({"Album1"});
         QCOMPARE(albums.keys(), QStringList({"Album1"}));
+    }
+
+    void previewPlacementInTwips()
+    {
+        QCOMPARE(LoadPicRect(QSize(640, 480) * 15), QRect(0, 221, 2010, 1508));
+        QCOMPARE(LoadPicRect(QSize(480, 640) * 15), QRect(274, 0, 1462, 1950));
+        QCOMPARE(LoadPicRect(QSize(300, 300) * 15), QRect(30, 0, 1950, 1950));
+    }
+
+    void whyAFileGivesNoPreview()
+    {
+        QTemporaryDir dir;
+        QImage(40, 20, QImage::Format_RGB32).save(dir.filePath("wide.png"));
+        QFile wide(dir.filePath("wide.png"));
+        const QByteArray png = wide.open(QIODevice::ReadOnly) ? wide.readAll() : QByteArray();
+        const auto file = [&](const char *name, const QByteArray &bytes) {
+            QFile f(dir.filePath(name));
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) >= 0 ? f.fileName() : QString();
+        };
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600) == 0);
+        using F = PictureFailure;
+        const QList<QPair<QString, F>> cases = {
+            {wide.fileName(), F::None}, {dir.filePath("gone/a.png"), F::PathNotFound},
+            {dir.filePath("a.png"), F::FileNotFound}, {dir.filePath("fifo"), F::Access}, {dir.path(), F::Access},
+            {"/dev/zero", F::Access}, {file("empty.png", ""), F::Invalid}, {file("text.png", "words"), F::Invalid},
+            {file("cut.png", png.left(20)), F::Invalid}};
+        for (const auto &[path, failure] : cases) {
+            QByteArray bytes;
+            QSize size;
+            QCOMPARE(ReadPictureFile(path, &bytes, &size), failure);
+        }
     }
 };
 

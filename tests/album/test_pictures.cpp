@@ -124,6 +124,12 @@ private Q_SLOTS:
         }
         QCOMPARE(ProbePicture(at("missing.jpg")).file.error, ENOENT);
         QCOMPARE(ProbePicture(at("rotated.jpg")).size, QSize(100, 200));
+        // A one-bit palette picture keeps its colour when it is fitted.
+        QImage mono(300, 300, QImage::Format_Mono);
+        mono.setColorTable({qRgb(255, 165, 0), qRgb(255, 165, 0)});
+        mono.fill(0);
+        Write(at("mono.png"), Encoded(mono, "png"));
+        QCOMPARE(DecodePicture(at("mono.png"), ThumbBox).image.pixel(5, 5), qRgb(255, 165, 0));
         ThumbHolder holder;
         QVERIFY(holder.OpenPicture(at("big.jpg")));
         QCOMPARE(holder.Path, at("big.jpg"));

@@ -24,14 +24,6 @@ for size in 640x480 50x40 1000x3000 2560x1024; do
     convert -size $size gradient:khaki-teal "$pics/$size.png"
 done
 
-album() { # key, name, tag, then the pictures' paths
-    key=$1 name=$2 tag=$3
-    shift 3
-    node "$key" FolderMain "$name" NewAlbum "$tag" '‡information related to the node‡' | head -1
-    echo '‡information related to the node‡'
-    for path; do printf '%s\n' "$path$s$(basename "$path")$s"; done
-    echo '‡end of package‡'
-}
 {
     node FolderMain "" "New Store" Normal 0,1
     album Album1 Numbers 1,2 $(for n in 1 2 3 4 5 6 7; do echo "$pics/$n.jpg"; done)
@@ -74,6 +66,8 @@ shot album-2-click
 click "$main" 580 180 3
 shot album-3-right-click
 keys Escape
+# The clicks gave the surface the keys: back to the tree for the next album.
+click "$main" 40 80
 keys Down
 sleep 1
 shot album-4-many

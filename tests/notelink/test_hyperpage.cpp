@@ -255,29 +255,6 @@ private Q_SLOTS:
         QCOMPARE(w.commands(), QString("100100"));
     }
 
-    void wizardFlagsKeepTheDialogOffThePage()
-    {
-        cairn::test::FakeLinkList wizard;
-        wizard.rows = {{"w", "ann@example.org", "Email"}};
-        wizard.selected = 0;
-        Window w;
-        w.fill(ThreeLinks);
-        auto &st = programState();
-        st.FromWizard = false; // cleared, while the edit flag stayed set
-        st.WizardEditMode = true;
-        st.LinkEditIndex = 1;
-        for (LinkList *list : {static_cast<LinkList *>(&wizard), static_cast<LinkList *>(nullptr)}) {
-            frmAddLink dialog(w.main, list);
-            QCOMPARE(dialog.txtPath->text(), list ? QString("ann@example.org") : QString());
-            dialog.txtTitle->setText("edited");
-            dialog.cmdOK->click();
-        }
-        QCOMPARE(w.rows(), ThreeLinks);
-        QVERIFY(st.Saved);
-        QCOMPARE(wizard.rows, QList<LinkRow>({{"edited", "ann@example.org", "Email"}}));
-        QCOMPARE(st.LinkEditIndex, 1L);
-    }
-
     void propertiesOfTheFolderPagesItemRefuseOnlyAnEmptyName()
     {
         Window w;

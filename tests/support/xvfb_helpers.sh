@@ -115,6 +115,17 @@ books_list_start() {
 column() { printf '%s\n' "$1$s$2$s$3$s"; }
 cells() { for cell; do printf '%s\n' "$cell$s"; done; }
 
+# An album of the root: key, name, tag, then its pictures' paths, each
+# titled with its file name.
+album() {
+    key=$1 name=$2 tag=$3
+    shift 3
+    node "$key" FolderMain "$name" NewAlbum "$tag" '‡information related to the node‡' | head -1
+    echo '‡information related to the node‡'
+    for path; do printf '%s\n' "$path$s$(basename "$path")$s"; done
+    echo '‡end of package‡'
+}
+
 # Opens doc with the main window at the top left, 900 by 600, and its list,
 # the root's only child, shown.
 open_list() {

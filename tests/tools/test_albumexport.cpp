@@ -13,8 +13,12 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace cairn;
 using cairn::test::onDialog;
@@ -90,28 +94,45 @@ private Q_SLOTS:
         QVERIFY(e.thumbQuality == 100 && e.imageQuality == 100 && !e.bigImages);
     }
 
-    void filesBigImages()
+    // Each picture gives a real JPEG, its own or the substitute, in both
+    // modes with big images off and on: missing, empty, damaged, a FIFO
+    // (never waited on), cut short.
+    void files()
     {
         QTemporaryDir dir;
-        const QString out = dir.filePath("out");
-        QDir().mkpath(out);
-        const QStringList paths = {Picture(dir.filePath("red.jpg"), {400, 300}, Qt::red, "JPG"),
-                                   Picture(dir.filePath("clear.png"), {50, 50}, Qt::transparent, "PNG"),
-                                   dir.filePath("gone.jpg")};
-        for (bool listMode : {false, true}) {
-            const AlbumPictureFiles files(Source(paths, listMode), out, 60, 60, true);
-            for (int n = 1; n <= 3; ++n)
-                QVERIFY(files.write(n).ok && files.write(n).target == QStringLiteral("imgb%1.jpg").arg(n));
-            QCOMPARE(QImageReader(out + "/image1.jpg").size(), QSize(128, 96));
-            QCOMPARE(QImageReader(out + "/imgb1.jpg").size(), QSize(400, 300));
-            QCOMPARE(QImage(out + "/image2.jpg").pixelColor(25, 25).lightness(), 255); // on white
-            QCOMPARE(QFileInfo::exists(out + "/imgb3.jpg"), listMode); // a thumbnail without its picture
-            QVERIFY(QImage(out + "/image3.jpg").pixelColor(5, 5).blue() > 200);         // the substitute
-            QFile::remove(out + "/imgb3.jpg");
+        const QByteArray jpeg = Bytes(Picture(dir.filePath("red.jpg"), {400, 300}, Qt::red, "JPG"));
+        Picture(dir.filePath("clear.png"), {50, 50}, Qt::transparent, "PNG");
+        for (const auto &[name, bytes] : {std::pair{"empty.jpg", QByteArray()}, {"noise.jpg", jpeg.left(20) + QByteArray(900, 'Z')},
+                                          {"cut.jpg", jpeg.left(jpeg.size() - 40)}}) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         }
-        const AlbumPictureFiles low(Source(paths, false), out, 10, 10, true), high(Source(paths, false), out + "/..", 95, 95, true);
-        QVERIFY(low.write(1).ok && high.write(1).ok);
-        QVERIFY(QFileInfo(out + "/imgb1.jpg").size() < QFileInfo(dir.filePath("imgb1.jpg")).size());
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("fifo.jpg")).constData(), 0600), 0);
+        const QStringList names = {"red.jpg", "clear.png", "gone.jpg", "empty.jpg", "noise.jpg", "fifo.jpg", "cut.jpg"};
+        QStringList paths;
+        for (const QString &name : names)
+            paths << dir.filePath(name);
+        for (int mode = 0; mode < 4; ++mode) {
+            const bool listMode = mode & 1, big = mode & 2, broken[] = {0, 0, 1, 1, 1, 1, 0};
+            const QString out = dir.filePath(QString::number(mode));
+            QDir().mkpath(out);
+            const AlbumPictureFiles files(Source(paths, listMode), out, 60, 60, big);
+            for (int n = 1; n <= names.size(); ++n) {
+                const AlbumPictureFiles::Result result = files.write(n);
+                // With copies in list mode a file that cannot be read ends the run.
+                QVERIFY2(result.ok != (listMode && !big && (n == 3 || n == 6)), qPrintable(names[n - 1]));
+                const QImage thumb(out + QStringLiteral("/image%1.jpg").arg(n), "JPG");
+                QVERIFY2(thumb.width() <= 128 && (thumb.pixelColor(1, 1).red() < 100) == broken[n - 1], qPrintable(names[n - 1]));
+                // A thumbnail without its picture gets nothing more.
+                const QString other = big ? QStringLiteral("imgb%1.jpg").arg(n) : names[n - 1];
+                QCOMPARE(QFileInfo::exists(out + '/' + other), (listMode || !broken[n - 1]) && result.ok);
+            }
+        }
+        QCOMPARE(QImageReader(dir.filePath("3/image1.jpg")).size(), QSize(128, 96));
+        QCOMPARE(QImageReader(dir.filePath("3/imgb1.jpg")).size(), QSize(400, 300));
+        QCOMPARE(QImage(dir.filePath("3/image2.jpg")).pixelColor(25, 25).lightness(), 255); // on white
+        const AlbumPictureFiles low(Source(paths, false), dir.path(), 10, 10, true);
+        QVERIFY(low.write(1).ok && QFileInfo(dir.filePath("imgb1.jpg")).size() < QFileInfo(dir.filePath("2/imgb1.jpg")).size());
     }
 
     void copiesKeepTheUsersFiles()
@@ -170,33 +191,55 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(w.path("image1.jpg")) && !QFileInfo::exists(w.path("imgb1.jpg")));
     }
 
-    void cancelAfterThirdPicture()
+    // A scripted Cancel after picture 3 of 5, and a disk that fills up after
+    // picture 2 (a file size limit): what was made stays, the progress window
+    // follows every picture, one without its picture too, nothing is asked.
+    void cancelAndFullDisk()
     {
-        cairn::test::MainWindow w;
-        QStringList paths;
-        QList<AlbumPicture> pictures;
-        for (int i = 1; i <= 5; ++i) {
-            paths << Picture(w.path(QStringLiteral("p%1.png").arg(i)), {40, 40}, Qt::red, "PNG");
-            pictures.append({paths.last(), "p"});
+        IgnoreFileSizeSignal(); // as the program does
+        struct rlimit saved;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        for (bool full : {false, true}) {
+            cairn::test::MainWindow w;
+            QStringList paths;
+            QList<AlbumPicture> pictures;
+            QImage noise(200, 200, QImage::Format_RGB32); // a few kilobytes as a JPEG
+            for (int i = 0; i < 200 * 200; ++i)
+                reinterpret_cast<QRgb *>(noise.bits())[i] = QRandomGenerator::global()->generate();
+            for (int i = 1; i <= 5; ++i) {
+                paths << w.path(QStringLiteral("p%1.jpg").arg(i));
+                QVERIFY(i == 2 || noise.save(paths.last(), "JPG", 95)); // the second is missing
+                pictures.append({paths.last(), "p"});
+            }
+            QDir().mkpath(w.path("out"));
+            AlbumConverter converter(w.main, Source(paths, false), 60, 60);
+            QStringList texts;
+            bool modal = false;
+            converter.afterPicture = [&](int n, frmProcess &process) {
+                texts << process.txtInfo->text();
+                modal = process.windowModality() == Qt::ApplicationModal && !w.enabled("mnuFileNew");
+                const struct rlimit small = {6000, saved.rlim_max};
+                if (n == 3 && !full)
+                    process.cmdCancel->click();
+                else if (n == 2 && full)
+                    setrlimit(RLIMIT_FSIZE, &small);
+            };
+            HtmlOptions options;
+            options.path = w.path("out/album.html");
+            options.kind = HtmlKind::Album;
+            htmlSave(w.main, options, pictures, true, converter, nullptr);
+            setrlimit(RLIMIT_FSIZE, &saved);
+            QCOMPARE(texts, QStringList({"Converting image 1/5...", "Converting image 2/5...", "Converting image 3/5..."})
+                                .mid(0, full ? 2 : 3));
+            QVERIFY(modal && w.enabled("mnuFileNew") && w.fake.messages.size() == int(full)); // the question after the page
+            QVERIFY(QFileInfo::exists(w.path("out/imgb1.jpg")) && !QFileInfo::exists(w.path("out/image4.jpg")));
+            QCOMPARE(QFileInfo::exists(w.path("out/imgb3.jpg")), !full);
+            QCOMPARE(Bytes(options.path).contains("image5.jpg"), full); // the page is still written
+            QCOMPARE(w.fake.errorReports.size(), int(full));
+            if (full)
+                QCOMPARE(w.fake.errorReports[0].procedure + w.fake.errorReports[0].description,
+                         "SaveThumbs()Cannot write " + w.path("out/imgb3.jpg") + ": File too large");
         }
-        QDir().mkpath(w.path("out"));
-        AlbumConverter converter(w.main, Source(paths, true), 60, 60);
-        QStringList texts;
-        bool modal = false;
-        converter.afterPicture = [&](int n, frmProcess &process) {
-            texts << process.txtInfo->text();
-            modal = process.windowModality() == Qt::ApplicationModal && !w.enabled("mnuFileNew");
-            if (n == 3)
-                process.cmdCancel->click();
-        };
-        HtmlOptions options;
-        options.path = w.path("out/album.html");
-        options.kind = HtmlKind::Album;
-        htmlSave(w.main, options, pictures, true, converter, nullptr);
-        QCOMPARE(texts, QStringList({"Converting image 1/5...", "Converting image 2/5...", "Converting image 3/5..."}));
-        QVERIFY(modal && w.enabled("mnuFileNew") && w.fake.messages.isEmpty());
-        QVERIFY(QFileInfo::exists(w.path("out/imgb3.jpg")) && !QFileInfo::exists(w.path("out/image4.jpg")));
-        QCOMPARE(QFileInfo(options.path).size(), 0);
     }
 };
 

@@ -1,0 +1,24 @@
+#include "wizard/WizardContents.h"
+
+#include "platform/ShellOpen.h"
+
+namespace cairn {
+
+ListBody WizardListBody(const QList<FieldRow> &fields)
+{
+    return ApplyFieldRows(ListBody(), fields);
+}
+
+HyperBody WizardHyperBody(const QList<LinkRow> &links)
+{
+    HyperBody body;
+    body.links.reserve(links.size());
+    for (LinkRow link : links) {
+        if (link.kind == LinkKindEmail)
+            link.target.prepend(MailtoPrefix);
+        body.links.append(std::move(link));
+    }
+    return body;
+}
+
+} // namespace cairn

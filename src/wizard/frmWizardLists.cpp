@@ -1,0 +1,257 @@
+// The node wizard's three item lists: the fields of a new List, the
+// pictures of a new Album and the links of a new Hyperlink, each with its
+// toolbar. Rows are added and edited through the dialogs the pages use,
+// handed the wizard's list; the shared flags say the same whichever button
+// ran last.
+
+#include "wizard/frmWizard.h"
+
+#include "album/frmAddPic.h"
+#include "list/FieldListView.h"
+#include "list/frmAddNew.h"
+#include "notelink/LinkRules.h"
+#include "notelink/frmAddLink.h"
+#include "pages/PageKind.h"
+#include "pages/ProgramState.h"
+#include "wizard/WizardContents.h"
+#include "wizard/WizardLists.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace cairn {
+
+namespace {
+
+QString keyOf(const QAction *button) { return button ? button->data().toString() : QString(); }
+
+// Focus and keys of the three lists: the focus brings their toolbar up to
+// date; Ctrl+A selects every link, and nothing in the other two lists.
+class ListEvents final : public QObject {
+public:
+    ListEvents(QObject *parent, std::function<void(QObject *)> focused, QTreeWidget *selectsAll)
+        : QObject(parent), m_focused(std::move(focused)), m_selectsAll(selectsAll)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            m_focused(watched);
+        } else if (event->type() == QEvent::KeyPress &&
+                   static_cast<QKeyEvent *>(event)->matches(QKeySequence::SelectAll)) {
+            if (watched == m_selectsAll)
+                m_selectsAll->selectAll();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> m_focused;
+    QTreeWidget *m_selectsAll;
+};
+
+void enable(QToolBar *toolbar, const char *key, bool on) { EnableAction(ToolbarButton(toolbar, QString::fromLatin1(key)), on); }
+
+} // namespace
+
+void frmWizard::setUpLists()
+{
+    lvItems->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    PictureListView::setUp(*lvAlbum);
+    LinkListView::setUp(*lvLinks);
+    m_pictures = std::make_unique<PictureListView>(*lvAlbum);
+    m_links = std::make_unique<LinkListView>(*lvLinks);
+
+    connect(tbButtons, &QToolBar::actionTriggered, this, &frmWizard::tbButtons_ButtonClick);
+    connect(tbAlbum, &QToolBar::actionTriggered, this, &frmWizard::tbAlbum_ButtonClick);
+    connect(tbHyper, &QToolBar::actionTriggered, this, &frmWizard::tbHyper_ButtonClick);
+    connect(lvItems, &QTreeWidget::itemDoubleClicked, this, &frmWizard::lvItems_DblClick);
+    connect(lvAlbum, &QTreeWidget::itemDoubleClicked, this, &frmWizard::lvAlbum_DblClick);
+    connect(lvLinks, &QTreeWidget::itemDoubleClicked, this, &frmWizard::lvLinks_DblClick);
+    // A click, a key or Ctrl+A changes what is selected.
+    connect(lvItems, &QTreeWidget::itemClicked, this, &frmWizard::SetFieldButtons);
+    connect(lvAlbum, &QTreeWidget::itemClicked, this, &frmWizard::SetAlbumButtons);
+    connect(lvItems, &QTreeWidget::itemSelectionChanged, this, &frmWizard::SetFieldButtons);
+    connect(lvAlbum, &QTreeWidget::itemSelectionChanged, this, &frmWizard::SetAlbumButtons);
+    connect(lvLinks, &QTreeWidget::itemSelectionChanged, this, &frmWizard::SetLinkButtons);
+    auto *events = new ListEvents(
+        this,
+        [this](QObject *list) {
+            if (list == lvItems)
+                SetFieldButtons();
+            else if (list == lvAlbum)
+                SetAlbumButtons();
+            else
+                SetLinkButtons();
+        },
+        lvLinks);
+    for (QTreeWidget *list : {static_cast<QTreeWidget *>(lvItems), lvAlbum, lvLinks})
+        list->installEventFilter(events);
+
+    for (QToolBar *toolbar : {tbAlbum, tbHyper}) {
+        enable(toolbar, "New", true);
+        enable(toolbar, "Delete", false);
+        enable(toolbar, "Edit", false);
+    }
+}
+
+// --- Fields ---
+
+void frmWizard::SetFieldButtons()
+{
+    const LinkListButtons b = LinkListButtonsFor(lvItems->count(), SelectedCurrentRow(*lvItems));
+    enable(tbButtons, "AddNew", b.addNew);
+    enable(tbButtons, "Delete", b.remove);
+    enable(tbButtons, "Property", b.property);
+    enable(tbButtons, "Up", b.up);
+    enable(tbButtons, "Down", b.down);
+}
+
+void frmWizard::tbButtons_ButtonClick(QAction *button)
+{
+    const QString key = keyOf(button);
+    if (key == u"AddNew")
+        showField(false);
+    else if (key == u"Property")
+        showField(true);
+    else if (key == u"Delete")
+        RemoveSelectedRows(*lvItems, true);
+    else if (key == u"Up")
+        moveField(-1);
+    else if (key == u"Down")
+        moveField(1);
+    SetFieldButtons();
+}
+
+void frmWizard::lvItems_DblClick()
+{
+    showField(true);
+    SetFieldButtons();
+}
+
+void frmWizard::showField(bool edit)
+{
+    auto &st = programState();
+    if (edit && SelectedCurrentRow(*lvItems) < 0)
+        return;
+    if (!edit)
+        st.FieldEditMode = false;
+    st.FromWizard = true;
+    st.WizardEditMode = edit;
+    frmAddNew dialog(&m_host, this, *lvItems, edit ? FieldTarget::EditInWizard : FieldTarget::NewInWizard);
+    dialog.exec();
+}
+
+void frmWizard::moveField(int by)
+{
+    const int from = SelectedCurrentRow(*lvItems);
+    const int to = from + by;
+    if (from < 0 || to < 0 || to >= lvItems->count())
+        return;
+    const FieldRow row = lvItems->row(from);
+    lvItems->removeRow(from);
+    lvItems->insertRow(to, row);
+    lvItems->selectRow(to);
+}
+
+// --- Pictures ---
+
+void frmWizard::SetAlbumButtons()
+{
+    const LinkCommands c = LinkCommandRule(m_pictures->count(), SelectedRowCount(*lvAlbum));
+    enable(tbAlbum, "Delete", c.deleteOn);
+    enable(tbAlbum, "Edit", c.editOn);
+}
+
+void frmWizard::tbAlbum_ButtonClick(QAction *button)
+{
+    const QString key = keyOf(button);
+    if (key == u"New")
+        showPicture(false);
+    else if (key == u"Edit")
+        showPicture(true);
+    else if (key == u"Delete")
+        RemoveSelectedRows(*lvAlbum, false);
+    SetAlbumButtons();
+}
+
+void frmWizard::lvAlbum_DblClick()
+{
+    showPicture(true);
+    SetAlbumButtons();
+}
+
+void frmWizard::showPicture(bool edit)
+{
+    auto &st = programState();
+    const int row = SelectedCurrentRow(*lvAlbum);
+    if (edit && row < 0)
+        return;
+    st.FromWizard = true;
+    st.WizardEditMode = edit;
+    if (edit)
+        st.WizardEditIndex = row + 1;
+    frmAddPic dialog(m_host, this, m_pictures.get(), edit ? PicTarget::EditRow : PicTarget::NewRow, edit ? row + 1 : 0);
+    dialog.exec();
+}
+
+// --- Links ---
+
+void frmWizard::SetLinkButtons()
+{
+    const LinkCommands c = LinkCommandRule(m_links->count(), SelectedRowCount(*lvLinks));
+    enable(tbHyper, "Delete", c.deleteOn);
+    enable(tbHyper, "Edit", c.editOn);
+}
+
+void frmWizard::tbHyper_ButtonClick(QAction *button)
+{
+    const QString key = keyOf(button);
+    programState().FromWizard = true;
+    if (key == u"New")
+        showLink(false);
+    else if (key == u"Edit")
+        showLink(true);
+    else if (key == u"Delete")
+        RemoveSelectedRows(*lvLinks, false);
+    SetLinkButtons();
+}
+
+void frmWizard::lvLinks_DblClick()
+{
+    showLink(true);
+    SetLinkButtons();
+}
+
+void frmWizard::showLink(bool edit)
+{
+    auto &st = programState();
+    const int row = SelectedCurrentRow(*lvLinks);
+    if (edit && row < 0)
+        return;
+    st.FromWizard = true;
+    st.WizardEditMode = edit;
+    st.LinkEditIndex = edit ? row + 1 : 0;
+    frmAddLink dialog(m_host, m_links.get(), this);
+    dialog.exec();
+}
+
+// --- Finish ---
+
+void frmWizard::collectContents(WizardNode &choices)
+{
+    // Every list is handed over; the kind reads its own.
+    choices.window = this;
+    choices.columns = WizardListBody(lvItems->rows()).columns;
+    choices.pictures = m_pictures->rows();
+    choices.links = WizardHyperBody(m_links->rows()).links;
+}
+
+} // namespace cairn
