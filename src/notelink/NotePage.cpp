@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QToolBar>
@@ -71,6 +72,15 @@ bool FormOfFile(const QByteArray &bytes, bool rich, const NoteContent &note, Ric
     form->runs.clear();
     form->append(DecodePlainText(bytes), NoteStyle(note));
     return true;
+}
+
+// The view asks where the caret is while it takes a document, before it
+// gives the document its own width; a first paragraph laid out only then
+// makes the view lay out the note's last screen at no width at all and
+// throw it away at once. Laid out beforehand, it makes the view ask nothing.
+void LayOutFirstBlock(QTextDocument &document)
+{
+    document.documentLayout()->blockBoundingRect(document.firstBlock());
 }
 
 } // namespace
@@ -165,17 +175,23 @@ void NotePage::attach(NoteContent *content, const QString &key)
                             {cursor.anchor(), cursor.position(), m_view->verticalScrollBar()->value()});
     }
     // The view laid out every line of the note it leaves, a few hundred
-    // bytes each; a fresh layout drops them before the next note is laid
-    // out, and the view lays the note out again when it shows it.
-    if (QTextDocument *left = m_view->document(); left != &m_blank && (!content || left != &content->document)) {
-        m_view->setDocument(&m_blank);
-        left->setDocumentLayout(new QPlainTextDocumentLayout(left));
-        if (left->blockCount() >= 10000) // megabytes that the heap would keep
-            ReturnFreedMemory();
+    // bytes each; a fresh layout drops them once the view has let go of
+    // it, and the view lays the note out again when it shows it. Leaving
+    // for another kind's page keeps the note in the hidden view until the
+    // next note takes its place, unless it is a long one: through the blank
+    // document the scroll bar would go and come back, and the next note
+    // would be laid out at one width and again at the other.
+    QTextDocument *left = m_view->document();
+    if (content) {
+        LayOutFirstBlock(content->document);
+        m_view->setDocument(&content->document);
     }
+    else if (left->blockCount() >= 10000)
+        m_view->setDocument(&m_blank);
+    if (left != &m_blank && left != m_view->document())
+        dropLayout(*left);
     if (!content)
         return;
-    m_view->setDocument(&content->document);
     showColour(*content);
     const ViewState state = m_viewStates.value(key);
     const int last = content->document.characterCount() - 1;
@@ -197,14 +213,34 @@ void NotePage::showColour(const NoteContent &content)
     }
 }
 
+void NotePage::dropLayout(QTextDocument &document)
+{
+    document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+    if (document.blockCount() >= 10000) // megabytes that the heap would keep
+        ReturnFreedMemory();
+}
+
+void NotePage::release(const NoteContent *content)
+{
+    // A note left in the hidden view lets go of it before it is freed.
+    QTextDocument *kept = m_view->document();
+    if (kept != &m_blank && (!content || kept == &content->document)) {
+        m_view->setDocument(&m_blank);
+        dropLayout(*kept);
+    }
+}
+
 void NotePage::destroy(const TreeNode &node)
 {
+    if (const NoteContent *content = find(node))
+        release(content);
     PageKindOf::destroy(node);
     m_viewStates.remove(node.Key());
 }
 
 void NotePage::releaseAll()
 {
+    release(nullptr);
     PageKindOf::releaseAll();
     m_viewStates.clear();
 }

@@ -158,6 +158,10 @@ private:
     mutable QString m_findText;
     mutable bool m_findTextKept = false;
     void showColour(const NoteContent &content);
+    // A fresh layout for a document the view no longer shows.
+    static void dropLayout(QTextDocument &document);
+    // The view lets go of content's document (nullptr: of any note).
+    void release(const NoteContent *content);
 
     QWidget *m_page = nullptr;
     bool m_attaching = false;
