@@ -16,6 +16,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QToolBar>
@@ -81,6 +82,21 @@ bool FormOfFile(const QByteArray &bytes, bool rich, const NoteContent &note, Ric
 void LayOutFirstBlock(QTextDocument &document)
 {
     document.documentLayout()->blockBoundingRect(document.firstBlock());
+}
+
+// A paragraph's layout drops its shaped glyphs once its lines are broken,
+// and drawing them shapes the text again. A note of up to this many
+// characters keeps them while it is shown (some 30 bytes a character of the
+// paragraphs laid out, dropped with the layout when the note is left); a
+// longer one is shaped again at each drawing rather than held in memory.
+constexpr int KeptShapesLimit = 1 << 20;
+
+void KeepShapes(QTextDocument &document)
+{
+    if (document.characterCount() > KeptShapesLimit)
+        return;
+    for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
 }
 
 } // namespace
@@ -183,6 +199,7 @@ void NotePage::attach(NoteContent *content, const QString &key)
     // would be laid out at one width and again at the other.
     QTextDocument *left = m_view->document();
     if (content) {
+        KeepShapes(content->document);
         LayOutFirstBlock(content->document);
         m_view->setDocument(&content->document);
     }

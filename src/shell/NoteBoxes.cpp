@@ -60,9 +60,11 @@ QTextDocument *NoteBoxes::load(TreeNode &node)
     if (NoteBoxContent *content = find(node))
         return &content->document;
     auto made = std::make_unique<NoteBoxContent>();
-    givePlainLayout(made->document);
+    // The layout comes with the text in place: given before, it would lay
+    // the text out as it is put in and again as the undo history is cleared.
     made->document.setPlainText(m_main.Nodes().storedNoteBox(node));
     made->document.clearUndoRedoStacks();
+    givePlainLayout(made->document);
     NoteBoxContent &content = m_txtNote.insert(node.Key(), noteBoxIndex(node), std::move(made));
     connect(&content.document, &QTextDocument::contentsChanged, this, [this, &content] {
         content.edited = true;
