@@ -1,7 +1,7 @@
 #include "wizard/WizardRules.h"
 
+#include "pages/FontList.h"
 #include "platform/Files.h"
-#include "tools/HtmlPage.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
