@@ -163,8 +163,9 @@ void measureWizardLists(frmMain &window)
 {
     const double list = finishWith(window, 2, [](frmWizard &wizard) {
         for (int i = 0; i < 100; ++i)
-            wizard.lvItems->insertRow(i, FieldRowOf(QStringLiteral("Field %1").arg(i), QStringLiteral("Date"), false,
-                                                    true, WriteFieldTag(QStringLiteral("Date"), false, true, QString())));
+            wizard.findChild<FieldListView *>(QStringLiteral("lvItems"))
+                ->insertRow(i, FieldRowOf(QStringLiteral("Field %1").arg(i), QStringLiteral("Date"), false, true,
+                                          WriteFieldTag(QStringLiteral("Date"), false, true, QString())));
     });
     const double hyper = finishWith(window, 4, [](frmWizard &wizard) {
         QList<LinkRow> links;

@@ -23,6 +23,8 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmCase.h
   ${CMAKE_CURRENT_LIST_DIR}/PageKind.h
   ${CMAKE_CURRENT_LIST_DIR}/PageKindOf.h
+  ${CMAKE_CURRENT_LIST_DIR}/WizardItems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WizardItems.h
   ${CMAKE_CURRENT_LIST_DIR}/frmNodePro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmNodePro.h
   ${CMAKE_CURRENT_LIST_DIR}/frmProcess.cpp

@@ -4,11 +4,6 @@
 
 namespace cairn {
 
-ListBody WizardListBody(const QList<FieldRow> &fields)
-{
-    return ApplyFieldRows(ListBody(), fields);
-}
-
 HyperBody WizardHyperBody(const QList<LinkRow> &links)
 {
     HyperBody body;

@@ -1,7 +1,6 @@
 #include "wizard/WizardLists.h"
 
 #include "icons/LinkIcons.h"
-#include "pages/ListTexts.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -15,69 +14,9 @@ namespace {
 constexpr int KindRole = Qt::UserRole;
 }
 
-int SelectedCurrentRow(const QTreeWidget &view)
-{
-    QTreeWidgetItem *item = view.currentItem();
-    return item && item->isSelected() ? view.indexOfTopLevelItem(item) : -1;
-}
-
-int SelectedRowCount(const QTreeWidget &view)
-{
-    return int(view.selectedItems().size());
-}
-
-void RemoveSelectedRows(QTreeWidget &view, bool select)
-{
-    const int count = view.topLevelItemCount();
-    // One flag per row, read before any row goes: removing from the last
-    // row up keeps the lower indexes valid.
-    std::vector<char> selected(size_t(count), 0);
-    for (QTreeWidgetItem *item : view.selectedItems())
-        if (const int i = view.indexOfTopLevelItem(item); i >= 0)
-            selected[size_t(i)] = 1;
-    if (std::find(selected.begin(), selected.end(), 1) == selected.end())
-        return;
-    QTreeWidgetItem *currentItem = view.currentItem();
-    const int current = currentItem ? view.indexOfTopLevelItem(currentItem) : 0;
-    const int removedBefore = int(std::count(selected.begin(), selected.begin() + std::clamp(current, 0, count), 1));
-    view.setUpdatesEnabled(false);
-    view.clearSelection();
-    for (int i = count - 1; i >= 0; --i)
-        if (selected[size_t(i)])
-            delete view.takeTopLevelItem(i);
-    view.setUpdatesEnabled(true);
-    const int next = RowAfterRemoval(view.topLevelItemCount(), current - removedBefore);
-    if (select)
-        SelectOnlyRow(view, next);
-    else if (QTreeWidgetItem *item = view.topLevelItem(next))
-        view.setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
-}
-
-void SelectOnlyRow(QTreeWidget &view, int index)
-{
-    QTreeWidgetItem *item = view.topLevelItem(index);
-    if (!item) {
-        view.clearSelection();
-        return;
-    }
-    view.setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    view.scrollToItem(item);
-}
-
-namespace {
-void setUpReport(QTreeWidget &view, const QStringList &columns)
-{
-    view.setHeaderLabels(columns);
-    view.setRootIsDecorated(false);
-    view.setUniformRowHeights(true);
-    view.setAllColumnsShowFocus(true);
-    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-}
-} // namespace
-
 void LinkListView::setUp(QTreeWidget &view)
 {
-    setUpReport(view, {QStringLiteral("Link Name"), QStringLiteral("Link Path")});
+    SetUpReportList(view, {QStringLiteral("Link Name"), QStringLiteral("Link Path")});
 }
 
 int LinkListView::count() const { return m_view.topLevelItemCount(); }
@@ -118,7 +57,7 @@ void LinkListView::selectOnly(int index) { SelectOnlyRow(m_view, index); }
 
 void PictureListView::setUp(QTreeWidget &view)
 {
-    setUpReport(view, {QStringLiteral("Image title"), QStringLiteral("Image path")});
+    SetUpReportList(view, {QStringLiteral("Image title"), QStringLiteral("Image path")});
 }
 
 int PictureListView::count() const { return m_view.topLevelItemCount(); }

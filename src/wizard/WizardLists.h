@@ -1,23 +1,13 @@
 #pragma once
-// The node wizard's item lists as the item dialogs see them, and the row
-// operations the three lists share. A list is a report view of rows, several
-// of which may be selected; "the selected row" is the current row while it
-// is selected.
+// The node wizard's picture and link lists as the item dialogs see them.
 
 #include "album/PictureList.h"
 #include "notelink/LinkDialogState.h"
+#include "pages/WizardItems.h"
 
 class QTreeWidget;
 
 namespace cairn {
-
-// The current row while it is selected, else -1.
-int SelectedCurrentRow(const QTreeWidget &view);
-int SelectedRowCount(const QTreeWidget &view);
-// Removes every selected row, the last first. The row that then stands
-// where the current row stood becomes current, not selected (select is
-// false) or as the only selected row. Nothing is selected: nothing changes.
-void RemoveSelectedRows(QTreeWidget &view, bool select);
 
 // The links page's list: title, target as typed (an e-mail address bare)
 // and the kind, shown by its picture.
@@ -57,8 +47,5 @@ public:
 private:
     QTreeWidget &m_view;
 };
-
-// Makes the row current and the only one selected, and scrolls it into view.
-void SelectOnlyRow(QTreeWidget &view, int index);
 
 } // namespace cairn

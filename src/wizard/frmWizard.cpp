@@ -3,12 +3,12 @@
 #include "wizard/WizardLists.h"
 
 #include "icons/TreeIcons.h"
-#include "list/FieldListView.h"
 #include "pages/ColourButton.h"
 #include "pages/FontList.h"
 #include "pages/PageHost.h"
 #include "pages/PageKind.h"
 #include "pages/ProgramState.h"
+#include "pages/WizardItems.h"
 #include "pages/frmReadFont.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
@@ -349,8 +349,6 @@ void frmWizard::createPages()
     lblFieldsInfo = wrapped(QStringLiteral("You can insert, remove or edit fields for the List you want to insert, you "
                                            "can also specify the order of fields."),
                             fraFields, "lblFieldsInfo");
-    tbButtons = NewPageToolbar(fraFields, QStringLiteral("tbButtons"), {"AddNew", "Delete", "Property", "Sep01", "Up", "Down"});
-    lvItems = named(new FieldListView(fraFields), "lvItems");
     fraAlbum = newPage(this, "fraAlbum", QStringLiteral("Adding thumbnail"));
     lblAlbumInfo = wrapped(QStringLiteral("Click the plus icon below to add images to the Album, once you add images to "
                                           "your Album you can edit or delete them."),
@@ -372,7 +370,7 @@ void frmWizard::createPages()
         v->addWidget(toolbar);
         v->addWidget(list, 1);
     };
-    listPage(fraFields, lblFieldsInfo, tbButtons, lvItems);
+    (new QVBoxLayout(fraFields))->addWidget(lblFieldsInfo);
     listPage(fraAlbum, lblAlbumInfo, tbAlbum, lvAlbum);
     listPage(fraLinks, Label1, tbHyper, lvLinks);
 
@@ -429,6 +427,17 @@ void frmWizard::createPages()
                                 fraAlbum,    fraLinks, fraNode, fraNote, fraFinish};
     for (int i = 0; i < WizardPageCount; ++i)
         m_pages[i] = const_cast<QGroupBox *>(pages[i]);
+    // The kinds' item pages, under their pages' texts.
+    for (int kind = 0; kind < WizardKindCount; ++kind) {
+        const WizardPage page = WizardContentPage(kind);
+        PageKind *pageKind = m_host.KindOf(kind + 1);
+        if (page == PageNone || !pageKind)
+            continue;
+        auto *column = qobject_cast<QBoxLayout *>(m_pages[page]->layout());
+        m_items[kind] = column ? pageKind->wizardItems(m_pages[page], m_host) : nullptr;
+        if (m_items[kind])
+            column->addWidget(m_items[kind]->widget(), 1);
+    }
 
     // Buttons
     cmdHelp = named(new QPushButton(this), "cmdHelp");
@@ -528,10 +537,6 @@ void frmWizard::Form_Load()
     txtTitleTitle->setText(UntitledName(KindFolder));
     cboNodeKindNodes->setCurrentIndex(WizFolder);
 
-    for (QAction *button : tbButtons->actions())
-        button->setEnabled(false);
-    EnableAction(ToolbarButton(tbButtons, QStringLiteral("AddNew")), true);
-
     if (FontNamesKnown(programState().FontNames)) {
         fillFonts();
         cboFontSize->setCurrentIndex(TenPoint);
@@ -539,6 +544,8 @@ void frmWizard::Form_Load()
 }
 
 int frmWizard::KindIndex() const { return cboNodeKindNodes->currentIndex(); }
+
+WizardItems *frmWizard::itemsOf(int kind) const { return kind >= 0 && kind < WizardKindCount ? m_items[kind] : nullptr; }
 
 WizardPage frmWizard::PageShown() const
 {
@@ -637,7 +644,8 @@ void frmWizard::cmdNext_Click()
         cmdNext->setFocus();
         break;
     case PageFields:
-        lvItems->setFocus();
+        if (WizardItems *items = itemsOf(kind))
+            items->widget()->setFocus();
         break;
     case PagePictures:
         lvAlbum->setFocus();
@@ -804,8 +812,10 @@ WizardSummary frmWizard::summary() const
     s.italic = chkFontItalic->checkState() != Qt::Unchecked;
     s.underline = chkFontUnderline->checkState() != Qt::Unchecked;
     s.colour = cmdFontForeColor->colour();
-    const int items[] = {0, 0, lvItems->count(), lvAlbum->topLevelItemCount(), lvLinks->topLevelItemCount()};
-    if (s.kind >= 0 && s.kind < WizardKindCount)
+    const int items[] = {0, 0, 0, lvAlbum->topLevelItemCount(), lvLinks->topLevelItemCount()};
+    if (const WizardItems *kindItems = itemsOf(s.kind))
+        s.items = kindItems->count();
+    else if (s.kind >= 0 && s.kind < WizardKindCount)
         s.items = items[s.kind];
     s.listMode = chkPreview->isChecked();
     return s;

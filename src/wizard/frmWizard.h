@@ -27,10 +27,10 @@ class QTreeWidgetItem;
 namespace cairn {
 
 class ColourButton;
-class FieldListView;
 class LinkListView;
 class PageHost;
 class PictureListView;
+class WizardItems;
 struct WizardNode;
 
 class frmWizard : public QDialog {
@@ -86,10 +86,9 @@ public:
     QLineEdit *txtFontSample = nullptr;
     // Fields, pictures and links pages: their lists and toolbars
     QLabel *lblFieldsInfo = nullptr, *lblAlbumInfo = nullptr, *Label1 = nullptr;
-    FieldListView *lvItems = nullptr;
     QTreeWidget *lvAlbum = nullptr;
     QTreeWidget *lvLinks = nullptr;
-    QToolBar *tbButtons = nullptr, *tbAlbum = nullptr, *tbHyper = nullptr;
+    QToolBar *tbAlbum = nullptr, *tbHyper = nullptr;
     // Node page
     QLabel *lblNodeInfo = nullptr, *lblNodeNodes = nullptr;
     QTreeWidget *tvNodeNodes = nullptr;
@@ -120,10 +119,8 @@ public:
     void done(int result) override;
 
     // --- The item lists (frmWizardLists.cpp) ---
-    void tbButtons_ButtonClick(QAction *button);
     void tbAlbum_ButtonClick(QAction *button);
     void tbHyper_ButtonClick(QAction *button);
-    void lvItems_DblClick();
     void lvAlbum_DblClick();
     void lvLinks_DblClick();
     // The pictures toolbar's Delete and Edit, from the rows and the selection.
@@ -159,20 +156,20 @@ private:
     void unload();
     // The item lists: columns, keys, handlers and the toolbars' first states.
     void setUpLists();
-    void SetFieldButtons();
     void SetLinkButtons();
-    // Moves the selected field one place up (-1) or down (1).
-    void moveField(int by);
-    // Field, picture and link dialogs over this window.
-    void showField(bool edit);
+    // Picture and link dialogs over this window.
     void showPicture(bool edit);
     void showLink(bool edit);
     // The chosen kind's rows, as Finish hands them to the kind.
     void collectContents(WizardNode &choices);
+    // The item page of a kind (by kind index), nullptr for one without.
+    WizardItems *itemsOf(int kind) const;
 
     PageHost &m_host;
     QGroupBox *m_pages[WizardPageCount] = {};
     double m_scale = 1;
+    // Each kind's item page, made by the kind; they belong to their pages.
+    WizardItems *m_items[WizardKindCount] = {};
     std::unique_ptr<PictureListView> m_pictures;
     std::unique_ptr<LinkListView> m_links;
 };

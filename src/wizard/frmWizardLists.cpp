@@ -7,12 +7,11 @@
 #include "wizard/frmWizard.h"
 
 #include "album/frmAddPic.h"
-#include "list/FieldListView.h"
-#include "list/frmAddNew.h"
 #include "notelink/LinkRules.h"
 #include "notelink/frmAddLink.h"
 #include "pages/PageKind.h"
 #include "pages/ProgramState.h"
+#include "pages/WizardItems.h"
 #include "wizard/WizardContents.h"
 #include "wizard/WizardLists.h"
 
@@ -63,36 +62,29 @@ void enable(QToolBar *toolbar, const char *key, bool on) { EnableAction(ToolbarB
 
 void frmWizard::setUpLists()
 {
-    lvItems->setSelectionMode(QAbstractItemView::ExtendedSelection);
     PictureListView::setUp(*lvAlbum);
     LinkListView::setUp(*lvLinks);
     m_pictures = std::make_unique<PictureListView>(*lvAlbum);
     m_links = std::make_unique<LinkListView>(*lvLinks);
 
-    connect(tbButtons, &QToolBar::actionTriggered, this, &frmWizard::tbButtons_ButtonClick);
     connect(tbAlbum, &QToolBar::actionTriggered, this, &frmWizard::tbAlbum_ButtonClick);
     connect(tbHyper, &QToolBar::actionTriggered, this, &frmWizard::tbHyper_ButtonClick);
-    connect(lvItems, &QTreeWidget::itemDoubleClicked, this, &frmWizard::lvItems_DblClick);
     connect(lvAlbum, &QTreeWidget::itemDoubleClicked, this, &frmWizard::lvAlbum_DblClick);
     connect(lvLinks, &QTreeWidget::itemDoubleClicked, this, &frmWizard::lvLinks_DblClick);
     // A click, a key or Ctrl+A changes what is selected.
-    connect(lvItems, &QTreeWidget::itemClicked, this, &frmWizard::SetFieldButtons);
     connect(lvAlbum, &QTreeWidget::itemClicked, this, &frmWizard::SetAlbumButtons);
-    connect(lvItems, &QTreeWidget::itemSelectionChanged, this, &frmWizard::SetFieldButtons);
     connect(lvAlbum, &QTreeWidget::itemSelectionChanged, this, &frmWizard::SetAlbumButtons);
     connect(lvLinks, &QTreeWidget::itemSelectionChanged, this, &frmWizard::SetLinkButtons);
     auto *events = new ListEvents(
         this,
         [this](QObject *list) {
-            if (list == lvItems)
-                SetFieldButtons();
-            else if (list == lvAlbum)
+            if (list == lvAlbum)
                 SetAlbumButtons();
             else
                 SetLinkButtons();
         },
         lvLinks);
-    for (QTreeWidget *list : {static_cast<QTreeWidget *>(lvItems), lvAlbum, lvLinks})
+    for (QTreeWidget *list : {lvAlbum, lvLinks})
         list->installEventFilter(events);
 
     for (QToolBar *toolbar : {tbAlbum, tbHyper}) {
@@ -100,65 +92,6 @@ void frmWizard::setUpLists()
         enable(toolbar, "Delete", false);
         enable(toolbar, "Edit", false);
     }
-}
-
-// --- Fields ---
-
-void frmWizard::SetFieldButtons()
-{
-    const LinkListButtons b = LinkListButtonsFor(lvItems->count(), SelectedCurrentRow(*lvItems));
-    enable(tbButtons, "AddNew", b.addNew);
-    enable(tbButtons, "Delete", b.remove);
-    enable(tbButtons, "Property", b.property);
-    enable(tbButtons, "Up", b.up);
-    enable(tbButtons, "Down", b.down);
-}
-
-void frmWizard::tbButtons_ButtonClick(QAction *button)
-{
-    const QString key = keyOf(button);
-    if (key == u"AddNew")
-        showField(false);
-    else if (key == u"Property")
-        showField(true);
-    else if (key == u"Delete")
-        RemoveSelectedRows(*lvItems, true);
-    else if (key == u"Up")
-        moveField(-1);
-    else if (key == u"Down")
-        moveField(1);
-    SetFieldButtons();
-}
-
-void frmWizard::lvItems_DblClick()
-{
-    showField(true);
-    SetFieldButtons();
-}
-
-void frmWizard::showField(bool edit)
-{
-    auto &st = programState();
-    if (edit && SelectedCurrentRow(*lvItems) < 0)
-        return;
-    if (!edit)
-        st.FieldEditMode = false;
-    st.FromWizard = true;
-    st.WizardEditMode = edit;
-    frmAddNew dialog(&m_host, this, *lvItems, edit ? FieldTarget::EditInWizard : FieldTarget::NewInWizard);
-    dialog.exec();
-}
-
-void frmWizard::moveField(int by)
-{
-    const int from = SelectedCurrentRow(*lvItems);
-    const int to = from + by;
-    if (from < 0 || to < 0 || to >= lvItems->count())
-        return;
-    const FieldRow row = lvItems->row(from);
-    lvItems->removeRow(from);
-    lvItems->insertRow(to, row);
-    lvItems->selectRow(to);
 }
 
 // --- Pictures ---
@@ -249,7 +182,8 @@ void frmWizard::collectContents(WizardNode &choices)
 {
     // Every list is handed over; the kind reads its own.
     choices.window = this;
-    choices.columns = WizardListBody(lvItems->rows()).columns;
+    if (const WizardItems *items = itemsOf(KindIndex()))
+        items->fill(choices);
     choices.pictures = m_pictures->rows();
     choices.links = WizardHyperBody(m_links->rows()).links;
 }
