@@ -35,6 +35,7 @@
 #include "shell/PageKinds.h"
 #include "notelink/NotePage.h"
 #include "album/AlbumPage.h"
+#include "album/AlbumWizardItems.h"
 #include "album/PictureService.h"
 #include "list/FieldListView.h"
 #include "list/FieldRows.h"
@@ -179,7 +180,7 @@ void measureWizardLists(frmMain &window)
         QList<AlbumPicture> pictures;
         for (int i = 0; i < 1000; ++i)
             pictures.append({QStringLiteral("/nowhere/photo%1.jpg").arg(i), QStringLiteral("Photo %1").arg(i)});
-        PictureListView(*wizard.lvAlbum).insert(0, pictures);
+        PictureListView(*wizard.findChild<QTreeWidget *>(QStringLiteral("lvAlbum"))).insert(0, pictures);
         wizard.chkPreview->setChecked(true);
     });
     const int albumDecodes = window.Albums().pictures().decodesStarted() - decodes;

@@ -55,39 +55,4 @@ void LinkListView::insert(int at, const QList<LinkRow> &rows)
 
 void LinkListView::selectOnly(int index) { SelectOnlyRow(m_view, index); }
 
-void PictureListView::setUp(QTreeWidget &view)
-{
-    SetUpReportList(view, {QStringLiteral("Image title"), QStringLiteral("Image path")});
-}
-
-int PictureListView::count() const { return m_view.topLevelItemCount(); }
-
-AlbumPicture PictureListView::row(int index) const
-{
-    const QTreeWidgetItem *item = m_view.topLevelItem(index);
-    return item ? AlbumPicture{item->text(1), item->text(0)} : AlbumPicture{};
-}
-
-QList<AlbumPicture> PictureListView::rows() const
-{
-    QList<AlbumPicture> out;
-    out.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        out.append(row(i));
-    return out;
-}
-
-void PictureListView::remove(int index) { delete m_view.takeTopLevelItem(index); }
-
-void PictureListView::insert(int at, const QList<AlbumPicture> &rows)
-{
-    QList<QTreeWidgetItem *> items;
-    items.reserve(rows.size());
-    for (const AlbumPicture &picture : rows)
-        items.append(new QTreeWidgetItem({picture.title, picture.path}));
-    m_view.insertTopLevelItems(std::clamp(at, 0, count()), items);
-}
-
-void PictureListView::selectOnly(int index) { SelectOnlyRow(m_view, index); }
-
 } // namespace cairn

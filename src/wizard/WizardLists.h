@@ -1,7 +1,6 @@
 #pragma once
-// The node wizard's picture and link lists as the item dialogs see them.
+// The node wizard's link list as the link dialog sees it.
 
-#include "album/PictureList.h"
 #include "notelink/LinkDialogState.h"
 #include "pages/WizardItems.h"
 
@@ -23,25 +22,6 @@ public:
     int current() const override { return SelectedCurrentRow(m_view); }
     void remove(int index) override;
     void insert(int at, const QList<LinkRow> &rows) override;
-    void selectOnly(int index) override;
-
-private:
-    QTreeWidget &m_view;
-};
-
-// The pictures page's list: title and full path.
-class PictureListView final : public PictureList {
-public:
-    explicit PictureListView(QTreeWidget &view) : m_view(view) {}
-    // The columns "Image title" and "Image path", several rows selectable.
-    static void setUp(QTreeWidget &view);
-
-    int count() const override;
-    AlbumPicture row(int index) const override;
-    QList<AlbumPicture> rows() const;
-    int current() const override { return SelectedCurrentRow(m_view); }
-    void remove(int index) override;
-    void insert(int at, const QList<AlbumPicture> &rows) override;
     void selectOnly(int index) override;
 
 private:

@@ -353,10 +353,6 @@ void frmWizard::createPages()
     lblAlbumInfo = wrapped(QStringLiteral("Click the plus icon below to add images to the Album, once you add images to "
                                           "your Album you can edit or delete them."),
                            fraAlbum, "lblAlbumInfo");
-    tbAlbum = NewPageToolbar(fraAlbum, QStringLiteral("tbAlbum"), {"New", "Delete", "Edit"});
-    lvAlbum = named(new QTreeWidget(fraAlbum), "lvAlbum");
-    lvAlbum->setHeaderLabels({QStringLiteral("Image title"), QStringLiteral("Image path")});
-    lvAlbum->setRootIsDecorated(false);
     fraLinks = newPage(this, "fraLinks", QStringLiteral("Add hyperlinks"));
     Label1 = wrapped(QStringLiteral("You can insert, remove or edit links for the Hyperlink you want to insert."),
                      fraLinks, "Label1");
@@ -371,7 +367,7 @@ void frmWizard::createPages()
         v->addWidget(list, 1);
     };
     (new QVBoxLayout(fraFields))->addWidget(lblFieldsInfo);
-    listPage(fraAlbum, lblAlbumInfo, tbAlbum, lvAlbum);
+    (new QVBoxLayout(fraAlbum))->addWidget(lblAlbumInfo);
     listPage(fraLinks, Label1, tbHyper, lvLinks);
 
     // Node page
@@ -644,11 +640,9 @@ void frmWizard::cmdNext_Click()
         cmdNext->setFocus();
         break;
     case PageFields:
+    case PagePictures:
         if (WizardItems *items = itemsOf(kind))
             items->widget()->setFocus();
-        break;
-    case PagePictures:
-        lvAlbum->setFocus();
         break;
     case PageLinks:
         lvLinks->setFocus();
@@ -812,7 +806,7 @@ WizardSummary frmWizard::summary() const
     s.italic = chkFontItalic->checkState() != Qt::Unchecked;
     s.underline = chkFontUnderline->checkState() != Qt::Unchecked;
     s.colour = cmdFontForeColor->colour();
-    const int items[] = {0, 0, 0, lvAlbum->topLevelItemCount(), lvLinks->topLevelItemCount()};
+    const int items[] = {0, 0, 0, 0, lvLinks->topLevelItemCount()};
     if (const WizardItems *kindItems = itemsOf(s.kind))
         s.items = kindItems->count();
     else if (s.kind >= 0 && s.kind < WizardKindCount)

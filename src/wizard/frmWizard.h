@@ -29,7 +29,6 @@ namespace cairn {
 class ColourButton;
 class LinkListView;
 class PageHost;
-class PictureListView;
 class WizardItems;
 struct WizardNode;
 
@@ -86,9 +85,8 @@ public:
     QLineEdit *txtFontSample = nullptr;
     // Fields, pictures and links pages: their lists and toolbars
     QLabel *lblFieldsInfo = nullptr, *lblAlbumInfo = nullptr, *Label1 = nullptr;
-    QTreeWidget *lvAlbum = nullptr;
     QTreeWidget *lvLinks = nullptr;
-    QToolBar *tbAlbum = nullptr, *tbHyper = nullptr;
+    QToolBar *tbHyper = nullptr;
     // Node page
     QLabel *lblNodeInfo = nullptr, *lblNodeNodes = nullptr;
     QTreeWidget *tvNodeNodes = nullptr;
@@ -119,12 +117,8 @@ public:
     void done(int result) override;
 
     // --- The item lists (frmWizardLists.cpp) ---
-    void tbAlbum_ButtonClick(QAction *button);
     void tbHyper_ButtonClick(QAction *button);
-    void lvAlbum_DblClick();
     void lvLinks_DblClick();
-    // The pictures toolbar's Delete and Edit, from the rows and the selection.
-    void SetAlbumButtons();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -157,8 +151,7 @@ private:
     // The item lists: columns, keys, handlers and the toolbars' first states.
     void setUpLists();
     void SetLinkButtons();
-    // Picture and link dialogs over this window.
-    void showPicture(bool edit);
+    // The link dialog over this window.
     void showLink(bool edit);
     // The chosen kind's rows, as Finish hands them to the kind.
     void collectContents(WizardNode &choices);
@@ -170,7 +163,6 @@ private:
     double m_scale = 1;
     // Each kind's item page, made by the kind; they belong to their pages.
     WizardItems *m_items[WizardKindCount] = {};
-    std::unique_ptr<PictureListView> m_pictures;
     std::unique_ptr<LinkListView> m_links;
 };
 

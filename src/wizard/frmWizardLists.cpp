@@ -6,7 +6,6 @@
 
 #include "wizard/frmWizard.h"
 
-#include "album/frmAddPic.h"
 #include "notelink/LinkRules.h"
 #include "notelink/frmAddLink.h"
 #include "pages/PageKind.h"
@@ -62,77 +61,27 @@ void enable(QToolBar *toolbar, const char *key, bool on) { EnableAction(ToolbarB
 
 void frmWizard::setUpLists()
 {
-    PictureListView::setUp(*lvAlbum);
     LinkListView::setUp(*lvLinks);
-    m_pictures = std::make_unique<PictureListView>(*lvAlbum);
     m_links = std::make_unique<LinkListView>(*lvLinks);
 
-    connect(tbAlbum, &QToolBar::actionTriggered, this, &frmWizard::tbAlbum_ButtonClick);
     connect(tbHyper, &QToolBar::actionTriggered, this, &frmWizard::tbHyper_ButtonClick);
-    connect(lvAlbum, &QTreeWidget::itemDoubleClicked, this, &frmWizard::lvAlbum_DblClick);
     connect(lvLinks, &QTreeWidget::itemDoubleClicked, this, &frmWizard::lvLinks_DblClick);
     // A click, a key or Ctrl+A changes what is selected.
-    connect(lvAlbum, &QTreeWidget::itemClicked, this, &frmWizard::SetAlbumButtons);
-    connect(lvAlbum, &QTreeWidget::itemSelectionChanged, this, &frmWizard::SetAlbumButtons);
     connect(lvLinks, &QTreeWidget::itemSelectionChanged, this, &frmWizard::SetLinkButtons);
     auto *events = new ListEvents(
         this,
-        [this](QObject *list) {
-            if (list == lvAlbum)
-                SetAlbumButtons();
-            else
-                SetLinkButtons();
+        [this](QObject *) {
+            SetLinkButtons();
         },
         lvLinks);
-    for (QTreeWidget *list : {lvAlbum, lvLinks})
+    for (QTreeWidget *list : {lvLinks})
         list->installEventFilter(events);
 
-    for (QToolBar *toolbar : {tbAlbum, tbHyper}) {
+    for (QToolBar *toolbar : {tbHyper}) {
         enable(toolbar, "New", true);
         enable(toolbar, "Delete", false);
         enable(toolbar, "Edit", false);
     }
-}
-
-// --- Pictures ---
-
-void frmWizard::SetAlbumButtons()
-{
-    const LinkCommands c = LinkCommandRule(m_pictures->count(), SelectedRowCount(*lvAlbum));
-    enable(tbAlbum, "Delete", c.deleteOn);
-    enable(tbAlbum, "Edit", c.editOn);
-}
-
-void frmWizard::tbAlbum_ButtonClick(QAction *button)
-{
-    const QString key = keyOf(button);
-    if (key == u"New")
-        showPicture(false);
-    else if (key == u"Edit")
-        showPicture(true);
-    else if (key == u"Delete")
-        RemoveSelectedRows(*lvAlbum, false);
-    SetAlbumButtons();
-}
-
-void frmWizard::lvAlbum_DblClick()
-{
-    showPicture(true);
-    SetAlbumButtons();
-}
-
-void frmWizard::showPicture(bool edit)
-{
-    auto &st = programState();
-    const int row = SelectedCurrentRow(*lvAlbum);
-    if (edit && row < 0)
-        return;
-    st.FromWizard = true;
-    st.WizardEditMode = edit;
-    if (edit)
-        st.WizardEditIndex = row + 1;
-    frmAddPic dialog(m_host, this, m_pictures.get(), edit ? PicTarget::EditRow : PicTarget::NewRow, edit ? row + 1 : 0);
-    dialog.exec();
 }
 
 // --- Links ---
@@ -184,7 +133,6 @@ void frmWizard::collectContents(WizardNode &choices)
     choices.window = this;
     if (const WizardItems *items = itemsOf(KindIndex()))
         items->fill(choices);
-    choices.pictures = m_pictures->rows();
     choices.links = WizardHyperBody(m_links->rows()).links;
 }
 
