@@ -1,7 +1,5 @@
 #include "wizard/frmWizard.h"
 
-#include "wizard/WizardLists.h"
-
 #include "icons/TreeIcons.h"
 #include "pages/ColourButton.h"
 #include "pages/FontList.h"
@@ -31,7 +29,6 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -190,7 +187,6 @@ frmWizard::frmWizard(PageHost &host) : QDialog(host.DialogParent()), m_host(host
     createPages();
     layOut();
     Form_Load();
-    setUpLists();
 }
 
 frmWizard::~frmWizard() { unload(); }
@@ -356,19 +352,9 @@ void frmWizard::createPages()
     fraLinks = newPage(this, "fraLinks", QStringLiteral("Add hyperlinks"));
     Label1 = wrapped(QStringLiteral("You can insert, remove or edit links for the Hyperlink you want to insert."),
                      fraLinks, "Label1");
-    tbHyper = NewPageToolbar(fraLinks, QStringLiteral("tbHyper"), {"New", "Delete", "Edit"});
-    lvLinks = named(new QTreeWidget(fraLinks), "lvLinks");
-    lvLinks->setHeaderLabels({QStringLiteral("Link Name"), QStringLiteral("Link Path")});
-    lvLinks->setRootIsDecorated(false);
-    const auto listPage = [](QGroupBox *frame, QLabel *info, QToolBar *toolbar, QTreeWidget *list) {
-        auto *v = new QVBoxLayout(frame);
-        v->addWidget(info);
-        v->addWidget(toolbar);
-        v->addWidget(list, 1);
-    };
-    (new QVBoxLayout(fraFields))->addWidget(lblFieldsInfo);
-    (new QVBoxLayout(fraAlbum))->addWidget(lblAlbumInfo);
-    listPage(fraLinks, Label1, tbHyper, lvLinks);
+    // Each page's list with its toolbar comes from its kind, below the text.
+    for (const auto &[frame, info] : {std::pair{fraFields, lblFieldsInfo}, {fraAlbum, lblAlbumInfo}, {fraLinks, Label1}})
+        (new QVBoxLayout(frame))->addWidget(info);
 
     // Node page
     fraNode = newPage(this, "fraNode", QStringLiteral("Selecting a node"));
@@ -641,11 +627,9 @@ void frmWizard::cmdNext_Click()
         break;
     case PageFields:
     case PagePictures:
+    case PageLinks:
         if (WizardItems *items = itemsOf(kind))
             items->widget()->setFocus();
-        break;
-    case PageLinks:
-        lvLinks->setFocus();
         break;
     case PageNode:
         enterNode();
@@ -806,11 +790,8 @@ WizardSummary frmWizard::summary() const
     s.italic = chkFontItalic->checkState() != Qt::Unchecked;
     s.underline = chkFontUnderline->checkState() != Qt::Unchecked;
     s.colour = cmdFontForeColor->colour();
-    const int items[] = {0, 0, 0, 0, lvLinks->topLevelItemCount()};
-    if (const WizardItems *kindItems = itemsOf(s.kind))
-        s.items = kindItems->count();
-    else if (s.kind >= 0 && s.kind < WizardKindCount)
-        s.items = items[s.kind];
+    if (const WizardItems *items = itemsOf(s.kind))
+        s.items = items->count();
     s.listMode = chkPreview->isChecked();
     return s;
 }
@@ -849,7 +830,10 @@ void frmWizard::cmdFinish_Click()
         }
     }
     choices.listMode = kind == WizAlbum && chkPreview->isChecked();
-    collectContents(choices);
+    choices.window = this;
+    // The chosen kind reads its rows from its own page.
+    if (const WizardItems *items = itemsOf(kind))
+        items->fill(choices);
 
     NodeBody body;
     if (!pages->wizardBody(choices, &body)) {

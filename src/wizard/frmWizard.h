@@ -2,13 +2,12 @@
 // The node wizard: one node of any kind with its first contents, made page
 // by page. Ten pages stand in one place, one shown at a time beside a side
 // picture that numbers the step; Next and Previous walk the kind's pages
-// (WizardRules), Finish creates the node through the main window.
+// (WizardRules), Finish creates the node through the main window. The
+// fields, pictures and links pages hold their kinds' item lists (WizardItems).
 
 #include "wizard/WizardRules.h"
 
 #include <QDialog>
-
-#include <memory>
 
 class QCheckBox;
 class QFont;
@@ -18,16 +17,13 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QAction;
 class QRadioButton;
-class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace cairn {
 
 class ColourButton;
-class LinkListView;
 class PageHost;
 class WizardItems;
 struct WizardNode;
@@ -83,10 +79,8 @@ public:
     QCheckBox *chkFontBold = nullptr, *chkFontItalic = nullptr, *chkFontUnderline = nullptr;
     ColourButton *cmdFontForeColor = nullptr;
     QLineEdit *txtFontSample = nullptr;
-    // Fields, pictures and links pages: their lists and toolbars
+    // Fields, pictures and links pages: their texts (the kinds give the lists)
     QLabel *lblFieldsInfo = nullptr, *lblAlbumInfo = nullptr, *Label1 = nullptr;
-    QTreeWidget *lvLinks = nullptr;
-    QToolBar *tbHyper = nullptr;
     // Node page
     QLabel *lblNodeInfo = nullptr, *lblNodeNodes = nullptr;
     QTreeWidget *tvNodeNodes = nullptr;
@@ -116,10 +110,6 @@ public:
     // Every end of the window: Finish, Cancel, Esc and the close box.
     void done(int result) override;
 
-    // --- The item lists (frmWizardLists.cpp) ---
-    void tbHyper_ButtonClick(QAction *button);
-    void lvLinks_DblClick();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -148,13 +138,6 @@ private:
     WizardSummary summary() const;
     // Resets Step and the wizard flags.
     void unload();
-    // The item lists: columns, keys, handlers and the toolbars' first states.
-    void setUpLists();
-    void SetLinkButtons();
-    // The link dialog over this window.
-    void showLink(bool edit);
-    // The chosen kind's rows, as Finish hands them to the kind.
-    void collectContents(WizardNode &choices);
     // The item page of a kind (by kind index), nullptr for one without.
     WizardItems *itemsOf(int kind) const;
 
@@ -163,7 +146,6 @@ private:
     double m_scale = 1;
     // Each kind's item page, made by the kind; they belong to their pages.
     WizardItems *m_items[WizardKindCount] = {};
-    std::unique_ptr<LinkListView> m_links;
 };
 
 } // namespace cairn

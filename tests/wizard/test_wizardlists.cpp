@@ -6,8 +6,8 @@
 #include "album/mdlMemory.h"
 #include "list/FieldListView.h"
 #include "notelink/HyperPage.h"
+#include "notelink/HyperWizardItems.h"
 #include "notelink/frmAddLink.h"
-#include "wizard/WizardLists.h"
 #include "wizard/frmWizard.h"
 
 #include <QCheckBox>
