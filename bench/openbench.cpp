@@ -40,14 +40,15 @@
 #include "shell/frmMain.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
+#include "notelink/HyperWizardItems.h"
 #include "notelink/NotePage.h"
 #include "album/AlbumPage.h"
+#include "album/AlbumWizardItems.h"
 #include "album/PictureService.h"
 #include "list/FieldListView.h"
 #include "list/FieldRows.h"
 #include "list/ListPage.h"
 #include "pages/PageKind.h"
-#include "wizard/WizardLists.h"
 #include "wizard/frmWizard.h"
 #include "BenchStore.h"
 #include "tree/Document.h"
@@ -170,22 +171,23 @@ void measureWizardLists(frmMain &window)
 {
     const double list = finishWith(window, 2, [](frmWizard &wizard) {
         for (int i = 0; i < 100; ++i)
-            wizard.lvItems->insertRow(i, FieldRowOf(QStringLiteral("Field %1").arg(i), QStringLiteral("Date"), false,
-                                                    true, WriteFieldTag(QStringLiteral("Date"), false, true, QString())));
+            wizard.findChild<FieldListView *>(QStringLiteral("lvItems"))
+                ->insertRow(i, FieldRowOf(QStringLiteral("Field %1").arg(i), QStringLiteral("Date"), false, true,
+                                          WriteFieldTag(QStringLiteral("Date"), false, true, QString())));
     });
     const double hyper = finishWith(window, 4, [](frmWizard &wizard) {
         QList<LinkRow> links;
         for (int i = 0; i < 5000; ++i)
             links.append({QStringLiteral("Link %1").arg(i), QStringLiteral("person%1@example.org").arg(i),
                           i % 2 ? QStringLiteral("Email") : QStringLiteral("WWW")});
-        LinkListView(*wizard.lvLinks).insert(0, links);
+        LinkListView(*wizard.findChild<QTreeWidget *>(QStringLiteral("lvLinks"))).insert(0, links);
     });
     const int decodes = window.Albums().pictures().decodesStarted();
     const double album = finishWith(window, 3, [](frmWizard &wizard) {
         QList<AlbumPicture> pictures;
         for (int i = 0; i < 1000; ++i)
             pictures.append({QStringLiteral("/nowhere/photo%1.jpg").arg(i), QStringLiteral("Photo %1").arg(i)});
-        PictureListView(*wizard.lvAlbum).insert(0, pictures);
+        PictureListView(*wizard.findChild<QTreeWidget *>(QStringLiteral("lvAlbum"))).insert(0, pictures);
         wizard.chkPreview->setChecked(true);
     });
     const int albumDecodes = window.Albums().pictures().decodesStarted() - decodes;
@@ -194,12 +196,14 @@ void measureWizardLists(frmMain &window)
         QList<LinkRow> links;
         for (int i = 0; i < 2000; ++i)
             links.append({QStringLiteral("Link %1").arg(i), QStringLiteral("/t/%1").arg(i), QStringLiteral("File")});
-        LinkListView(*wizard.lvLinks).insert(0, links);
+        auto *list = wizard.findChild<QTreeWidget *>(QStringLiteral("lvLinks"));
+        LinkListView(*list).insert(0, links);
         for (int i = 0; i < 2000; i += 2)
-            wizard.lvLinks->topLevelItem(i)->setSelected(true);
+            list->topLevelItem(i)->setSelected(true);
+        QAction *remove = ToolbarButton(wizard.findChild<QToolBar *>(QStringLiteral("tbHyper")), QStringLiteral("Delete"));
         QElapsedTimer timer;
         timer.start();
-        wizard.tbHyper_ButtonClick(ToolbarButton(wizard.tbHyper, QStringLiteral("Delete")));
+        remove->trigger();
         removal = ms(timer.nsecsElapsed());
         wizard.cmdCancel->click();
     });

@@ -1,5 +1,6 @@
 #include "album/AlbumPage.h"
 
+#include "album/AlbumWizardItems.h"
 #include "album/FullSize.h"
 #include "album/PictureList.h"
 #include "album/frmAlbumPro.h"
@@ -739,6 +740,8 @@ private:
     const QList<AlbumPicture> &m_rows;
 };
 } // namespace
+
+WizardItems *AlbumPage::wizardItems(QWidget *parent, PageHost &host) { return new AlbumWizardItems(parent, host); }
 
 void AlbumPage::wizardCreated(const QString &key, const WizardNode &choices)
 {

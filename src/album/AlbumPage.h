@@ -46,6 +46,8 @@ public:
     // The node wizard's new album, selected: the loader brings its
     // pictures in, modally over the wizard, with the wizard's titles.
     void wizardCreated(const QString &key, const WizardNode &choices) override;
+    // The wizard's pictures page.
+    WizardItems *wizardItems(QWidget *parent, PageHost &host) override;
     bool holdsIndex(int index) const override;
 
     void load(TreeNode &node) override;

@@ -18,6 +18,8 @@ target_sources(cairn_core PRIVATE
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AlbumPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlbumPage.h
+  ${CMAKE_CURRENT_LIST_DIR}/AlbumWizardItems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AlbumWizardItems.h
   ${CMAKE_CURRENT_LIST_DIR}/frmAddPic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmAddPic.h
   ${CMAKE_CURRENT_LIST_DIR}/frmAlbumPro.cpp

@@ -1,5 +1,6 @@
 #include "list/ListPage.h"
 
+#include "list/ListWizardItems.h"
 #include "list/frmAddItem.h"
 #include "list/frmData.h"
 #include "list/frmListPro.h"
@@ -102,6 +103,8 @@ bool ListPage::wizardBody(const WizardNode &choices, NodeBody *body)
     *body = NodeBody(std::move(list));
     return true;
 }
+
+WizardItems *ListPage::wizardItems(QWidget *parent, PageHost &host) { return new ListWizardItems(parent, host); }
 
 std::unique_ptr<ListPageModel> ListPage::make(const NodeBody &stored)
 {

@@ -25,6 +25,8 @@ public:
     NodeBody newBody() const override { return NodeBody(ListBody()); }
     // The node wizard's List: the columns of its fields, no entries.
     bool wizardBody(const WizardNode &choices, NodeBody *body) override;
+    // The wizard's fields page.
+    WizardItems *wizardItems(QWidget *parent, PageHost &host) override;
 
     void setMenus(const TreeNode *node) override;
     // Where Find Next goes on from (0: nowhere).

@@ -16,6 +16,8 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FieldListView.h
   ${CMAKE_CURRENT_LIST_DIR}/ListPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListPage.h
+  ${CMAKE_CURRENT_LIST_DIR}/ListWizardItems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListWizardItems.h
   ${CMAKE_CURRENT_LIST_DIR}/frmAddItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmAddItem.h
   ${CMAKE_CURRENT_LIST_DIR}/frmAddNew.cpp

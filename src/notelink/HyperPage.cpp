@@ -1,5 +1,6 @@
 #include "notelink/HyperPage.h"
 
+#include "notelink/HyperWizardItems.h"
 #include "notelink/LinkDialogState.h"
 #include "notelink/LinkRules.h"
 #include "notelink/frmAddLink.h"
@@ -139,6 +140,8 @@ bool HyperPage::wizardBody(const WizardNode &choices, NodeBody *body)
     *body = NodeBody(HyperBody{choices.links});
     return true;
 }
+
+WizardItems *HyperPage::wizardItems(QWidget *parent, PageHost &host) { return new HyperWizardItems(parent, host); }
 
 std::unique_ptr<LinkPageModel> HyperPage::make(const NodeBody &stored)
 {

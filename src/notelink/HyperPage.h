@@ -29,6 +29,8 @@ public:
     NodeBody newBody() const override { return NodeBody(HyperBody()); }
     // The node wizard's Hyperlink: its links in order.
     bool wizardBody(const WizardNode &choices, NodeBody *body) override;
+    // The wizard's links page.
+    WizardItems *wizardItems(QWidget *parent, PageHost &host) override;
 
     void setMenus(const TreeNode *node) override;
     // Where Find Next goes on from (0: nowhere).

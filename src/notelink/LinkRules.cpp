@@ -8,32 +8,16 @@ QString LinkDeleteQuestion(long long selected)
                         : QStringLiteral("Are you sure you want to delete selected link?");
 }
 
-LinkCommands LinkCommandRule(long long rows, long long selected)
+HyperBody WizardHyperBody(const QList<LinkRow> &links)
 {
-    LinkCommands commands;
-    commands.deleteOn = rows > 0;
-    commands.editOn = rows > 0 && selected <= 1;
-    return commands;
-}
-
-bool LinkListButtons::operator==(const LinkListButtons &o) const
-{
-    return addNew == o.addNew && remove == o.remove && property == o.property && up == o.up && down == o.down;
-}
-
-LinkListButtons LinkListButtonsFor(int rows, int current)
-{
-    LinkListButtons b;
-    if (rows <= 0)
-        return b;
-    b.remove = b.property = b.up = b.down = true;
-    if (rows == 1)
-        b.up = b.down = false;
-    else if (current == rows - 1)
-        b.down = false;
-    else if (current == 0)
-        b.up = false;
-    return b;
+    HyperBody body;
+    body.links.reserve(links.size());
+    for (LinkRow link : links) {
+        if (link.kind == LinkKindEmail)
+            link.target.prepend(MailtoPrefix);
+        body.links.append(std::move(link));
+    }
+    return body;
 }
 
 } // namespace cairn

@@ -16,6 +16,8 @@ target_sources(cairn_core PRIVATE
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HyperPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HyperPage.h
+  ${CMAKE_CURRENT_LIST_DIR}/HyperWizardItems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HyperWizardItems.h
   ${CMAKE_CURRENT_LIST_DIR}/NoteCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotePage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotePage.h

@@ -21,4 +21,32 @@ int RowAfterRemoval(int rowCount, int removed)
     return std::clamp(removed, 0, rowCount - 1);
 }
 
+LinkCommands LinkCommandRule(long long rows, long long selected)
+{
+    LinkCommands commands;
+    commands.deleteOn = rows > 0;
+    commands.editOn = rows > 0 && selected <= 1;
+    return commands;
+}
+
+bool LinkListButtons::operator==(const LinkListButtons &o) const
+{
+    return addNew == o.addNew && remove == o.remove && property == o.property && up == o.up && down == o.down;
+}
+
+LinkListButtons LinkListButtonsFor(int rows, int current)
+{
+    LinkListButtons b;
+    if (rows <= 0)
+        return b;
+    b.remove = b.property = b.up = b.down = true;
+    if (rows == 1)
+        b.up = b.down = false;
+    else if (current == rows - 1)
+        b.down = false;
+    else if (current == 0)
+        b.up = false;
+    return b;
+}
+
 } // namespace cairn

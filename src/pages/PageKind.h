@@ -24,6 +24,7 @@ namespace cairn {
 
 class PageHost;
 class TreeNode;
+class WizardItems;
 
 // What the node wizard collected for a new node beyond its parent, name,
 // icon and note box; each kind reads its own part.
@@ -115,6 +116,10 @@ public:
     // The wizard created the node (selected, its page shown): what fills it
     // beyond its body.
     virtual void wizardCreated(const QString & /*key*/, const WizardNode &) {}
+    // The wizard's page of the rows a new node of this kind starts with,
+    // made in parent, which owns it; the kind's dialogs for the rows stand
+    // over parent's window. nullptr for a kind without such rows.
+    virtual WizardItems *wizardItems(QWidget * /*parent*/, PageHost & /*host*/) { return nullptr; }
 
     // Edit > Properties on a node of this kind.
     virtual void showProperties(const QString &) {}

@@ -3,12 +3,12 @@
 #include "icons/Icons.h"
 #include "pages/ColourButton.h"
 #include "pages/DialogButtons.h"
+#include "pages/FontList.h"
 #include "pages/PageHost.h"
 #include "pages/ProgramState.h"
+#include "pages/frmReadFont.h"
 #include "platform/Platform.h"
-#include "tools/FontList.h"
 #include "tools/HtmlExportOptions.h"
-#include "tools/frmReadFont.h"
 #include "tree/NodeCollection.h"
 
 #include <QCheckBox>
@@ -146,12 +146,6 @@ void HtmlExportDialog::optForce_Click()
 QString HtmlExportDialog::chosenFont() const { return cboFonts->currentIndex() < 0 ? QString() : cboFonts->currentText(); }
 
 QString HtmlExportDialog::chosenSize() const { return cboSize->currentIndex() < 0 ? QString() : cboSize->currentText(); }
-
-void FillFontList(QComboBox *fonts)
-{
-    fonts->addItems(ListedFontNames(programState().FontNames));
-    fonts->setCurrentIndex(fonts->findText(QStringLiteral("Arial"), Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
 
 void HtmlExportDialog::fillFonts() { FillFontList(cboFonts); }
 

@@ -24,10 +24,6 @@ namespace cairn {
 class ColourButton;
 class PageHost;
 
-// Fills an empty font list from FontNames, sorted, with "Arial" chosen when
-// it is installed and no name chosen otherwise.
-void FillFontList(QComboBox *fonts);
-
 class HtmlExportDialog : public QDialog {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "tools/HtmlPage.h"
 
+#include "pages/FontList.h"
 #include "platform/ShellOpen.h"
 
 #include <algorithm>
@@ -204,13 +205,6 @@ QString OwnFileName(const QString &path)
 QString PictureTarget(int n, const QString &path, bool bigImages)
 {
     return bigImages ? QStringLiteral("imgb%1.jpg").arg(n) : OwnFileName(path);
-}
-
-void ColorToRGB(quint32 colour, int &red, int &green, int &blue)
-{
-    blue = int(colour / 65536);
-    green = int((colour - quint32(blue) * 65536) / 256);
-    red = int(colour - quint32(blue) * 65536 - quint32(green) * 256);
 }
 
 QString HtmlColour(quint32 colour)

@@ -64,8 +64,6 @@ QString OwnFileName(const QString &path);
 // the page.
 QString PictureTarget(int n, const QString &path, bool bigImages);
 
-// A 24-bit colour (red in the low byte) split into its parts, each 0 to 255.
-void ColorToRGB(quint32 colour, int &red, int &green, int &blue);
 // Six upper-case hexadecimal digits, red, green, blue: 33023 gives "FF8000".
 QString HtmlColour(quint32 colour);
 // The HTML size of a point size: below 8 gives 1, up to 10 gives 2, then

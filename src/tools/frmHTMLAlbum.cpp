@@ -1,9 +1,9 @@
 #include "tools/frmHTMLAlbum.h"
 
+#include "pages/FontList.h"
 #include "pages/ProgramState.h"
 #include "platform/Platform.h"
 #include "tools/AlbumConverter.h"
-#include "tools/FontList.h"
 #include "tools/HtmlWriter.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "tools/frmHTMLHyper.h"
 
 #include "pages/ColourButton.h"
+#include "pages/FontList.h"
 #include "pages/ProgramState.h"
 #include "platform/BusyPointer.h"
-#include "tools/FontList.h"
 #include "tools/HtmlWriter.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "tools/frmHTMLNote.h"
 
 #include "pages/ColourButton.h"
+#include "pages/FontList.h"
 #include "pages/ProgramState.h"
-#include "tools/FontList.h"
 #include "tools/HtmlWriter.h"
 
 #include <QCheckBox>

@@ -12,14 +12,12 @@ target_sources(cairn_widgets PRIVATE
 target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AlbumExport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlbumExport.h
-  ${CMAKE_CURRENT_LIST_DIR}/FontList.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FontList.h
   ${CMAKE_CURRENT_LIST_DIR}/HtmlExportOptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HtmlExportOptions.h
   ${CMAKE_CURRENT_LIST_DIR}/HtmlPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HtmlPage.h
 )
-# HTML export: the writer's window side, the font reader and the export dialogs
+# HTML export: the writer's window side and the export dialogs
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AlbumConverter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlbumConverter.h
@@ -35,6 +33,4 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmHTMLHyper.h
   ${CMAKE_CURRENT_LIST_DIR}/frmHTMLNote.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmHTMLNote.h
-  ${CMAKE_CURRENT_LIST_DIR}/frmReadFont.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/frmReadFont.h
 )

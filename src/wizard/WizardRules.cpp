@@ -1,7 +1,7 @@
 #include "wizard/WizardRules.h"
 
+#include "pages/FontList.h"
 #include "platform/Files.h"
-#include "tools/HtmlPage.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
@@ -13,14 +13,13 @@ const QString CrLf = QStringLiteral("\r\n");
 
 bool validKind(int kind) { return kind >= 0 && kind < WizardKindCount; }
 
-// The content page of the kinds that have one, by kind index.
-WizardPage contentPage(int kind)
+} // namespace
+
+WizardPage WizardContentPage(int kind)
 {
     static const WizardPage pages[] = {PageNone, PageOpen, PageFields, PagePictures, PageLinks};
     return validKind(kind) ? pages[kind] : PageNone;
 }
-
-} // namespace
 
 WizardPage WizardPageOf(int kind, int step)
 {
@@ -32,7 +31,7 @@ WizardPage WizardPageOf(int kind, int step)
     }
     if (kind == WizNote && step == FontStep)
         return PageFont;
-    const WizardPage pages[] = {PageKindChoice, PageTitle, contentPage(kind), PageNode, PageNote, PageFinish};
+    const WizardPage pages[] = {PageKindChoice, PageTitle, WizardContentPage(kind), PageNode, PageNote, PageFinish};
     return step >= 0 && step < 6 ? pages[step] : PageNone;
 }
 

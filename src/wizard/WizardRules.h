@@ -36,6 +36,8 @@ inline constexpr int FontStep = 31;
 
 // The page a step shows for a kind; PageNone when the kind has no such step.
 WizardPage WizardPageOf(int kind, int step);
+// The page of a kind's first contents, after its title; PageNone for a Folder.
+WizardPage WizardContentPage(int kind);
 // The step Next leads to from step; -1 when it goes nowhere. openFile: the
 // Note's open page chose a file.
 int WizardNextStep(int kind, int step, bool openFile);

@@ -1,18 +1,15 @@
 #include "wizard/frmWizard.h"
 
-#include "wizard/WizardLists.h"
-
 #include "icons/TreeIcons.h"
-#include "list/FieldListView.h"
 #include "pages/ColourButton.h"
+#include "pages/FontList.h"
 #include "pages/PageHost.h"
 #include "pages/PageKind.h"
 #include "pages/ProgramState.h"
+#include "pages/WizardItems.h"
+#include "pages/frmReadFont.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
-#include "tools/FontList.h"
-#include "tools/HtmlExportDialog.h"
-#include "tools/frmReadFont.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
@@ -32,7 +29,6 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -191,7 +187,6 @@ frmWizard::frmWizard(PageHost &host) : QDialog(host.DialogParent()), m_host(host
     createPages();
     layOut();
     Form_Load();
-    setUpLists();
 }
 
 frmWizard::~frmWizard() { unload(); }
@@ -350,32 +345,16 @@ void frmWizard::createPages()
     lblFieldsInfo = wrapped(QStringLiteral("You can insert, remove or edit fields for the List you want to insert, you "
                                            "can also specify the order of fields."),
                             fraFields, "lblFieldsInfo");
-    tbButtons = NewPageToolbar(fraFields, QStringLiteral("tbButtons"), {"AddNew", "Delete", "Property", "Sep01", "Up", "Down"});
-    lvItems = named(new FieldListView(fraFields), "lvItems");
     fraAlbum = newPage(this, "fraAlbum", QStringLiteral("Adding thumbnail"));
     lblAlbumInfo = wrapped(QStringLiteral("Click the plus icon below to add images to the Album, once you add images to "
                                           "your Album you can edit or delete them."),
                            fraAlbum, "lblAlbumInfo");
-    tbAlbum = NewPageToolbar(fraAlbum, QStringLiteral("tbAlbum"), {"New", "Delete", "Edit"});
-    lvAlbum = named(new QTreeWidget(fraAlbum), "lvAlbum");
-    lvAlbum->setHeaderLabels({QStringLiteral("Image title"), QStringLiteral("Image path")});
-    lvAlbum->setRootIsDecorated(false);
     fraLinks = newPage(this, "fraLinks", QStringLiteral("Add hyperlinks"));
     Label1 = wrapped(QStringLiteral("You can insert, remove or edit links for the Hyperlink you want to insert."),
                      fraLinks, "Label1");
-    tbHyper = NewPageToolbar(fraLinks, QStringLiteral("tbHyper"), {"New", "Delete", "Edit"});
-    lvLinks = named(new QTreeWidget(fraLinks), "lvLinks");
-    lvLinks->setHeaderLabels({QStringLiteral("Link Name"), QStringLiteral("Link Path")});
-    lvLinks->setRootIsDecorated(false);
-    const auto listPage = [](QGroupBox *frame, QLabel *info, QToolBar *toolbar, QTreeWidget *list) {
-        auto *v = new QVBoxLayout(frame);
-        v->addWidget(info);
-        v->addWidget(toolbar);
-        v->addWidget(list, 1);
-    };
-    listPage(fraFields, lblFieldsInfo, tbButtons, lvItems);
-    listPage(fraAlbum, lblAlbumInfo, tbAlbum, lvAlbum);
-    listPage(fraLinks, Label1, tbHyper, lvLinks);
+    // Each page's list with its toolbar comes from its kind, below the text.
+    for (const auto &[frame, info] : {std::pair{fraFields, lblFieldsInfo}, {fraAlbum, lblAlbumInfo}, {fraLinks, Label1}})
+        (new QVBoxLayout(frame))->addWidget(info);
 
     // Node page
     fraNode = newPage(this, "fraNode", QStringLiteral("Selecting a node"));
@@ -430,6 +409,17 @@ void frmWizard::createPages()
                                 fraAlbum,    fraLinks, fraNode, fraNote, fraFinish};
     for (int i = 0; i < WizardPageCount; ++i)
         m_pages[i] = const_cast<QGroupBox *>(pages[i]);
+    // The kinds' item pages, under their pages' texts.
+    for (int kind = 0; kind < WizardKindCount; ++kind) {
+        const WizardPage page = WizardContentPage(kind);
+        PageKind *pageKind = m_host.KindOf(kind + 1);
+        if (page == PageNone || !pageKind)
+            continue;
+        auto *column = qobject_cast<QBoxLayout *>(m_pages[page]->layout());
+        m_items[kind] = column ? pageKind->wizardItems(m_pages[page], m_host) : nullptr;
+        if (m_items[kind])
+            column->addWidget(m_items[kind]->widget(), 1);
+    }
 
     // Buttons
     cmdHelp = named(new QPushButton(this), "cmdHelp");
@@ -529,10 +519,6 @@ void frmWizard::Form_Load()
     txtTitleTitle->setText(UntitledName(KindFolder));
     cboNodeKindNodes->setCurrentIndex(WizFolder);
 
-    for (QAction *button : tbButtons->actions())
-        button->setEnabled(false);
-    EnableAction(ToolbarButton(tbButtons, QStringLiteral("AddNew")), true);
-
     if (FontNamesKnown(programState().FontNames)) {
         fillFonts();
         cboFontSize->setCurrentIndex(TenPoint);
@@ -540,6 +526,8 @@ void frmWizard::Form_Load()
 }
 
 int frmWizard::KindIndex() const { return cboNodeKindNodes->currentIndex(); }
+
+WizardItems *frmWizard::itemsOf(int kind) const { return kind >= 0 && kind < WizardKindCount ? m_items[kind] : nullptr; }
 
 WizardPage frmWizard::PageShown() const
 {
@@ -638,13 +626,10 @@ void frmWizard::cmdNext_Click()
         cmdNext->setFocus();
         break;
     case PageFields:
-        lvItems->setFocus();
-        break;
     case PagePictures:
-        lvAlbum->setFocus();
-        break;
     case PageLinks:
-        lvLinks->setFocus();
+        if (WizardItems *items = itemsOf(kind))
+            items->widget()->setFocus();
         break;
     case PageNode:
         enterNode();
@@ -805,9 +790,8 @@ WizardSummary frmWizard::summary() const
     s.italic = chkFontItalic->checkState() != Qt::Unchecked;
     s.underline = chkFontUnderline->checkState() != Qt::Unchecked;
     s.colour = cmdFontForeColor->colour();
-    const int items[] = {0, 0, lvItems->count(), lvAlbum->topLevelItemCount(), lvLinks->topLevelItemCount()};
-    if (s.kind >= 0 && s.kind < WizardKindCount)
-        s.items = items[s.kind];
+    if (const WizardItems *items = itemsOf(s.kind))
+        s.items = items->count();
     s.listMode = chkPreview->isChecked();
     return s;
 }
@@ -846,7 +830,10 @@ void frmWizard::cmdFinish_Click()
         }
     }
     choices.listMode = kind == WizAlbum && chkPreview->isChecked();
-    collectContents(choices);
+    choices.window = this;
+    // The chosen kind reads its rows from its own page.
+    if (const WizardItems *items = itemsOf(kind))
+        items->fill(choices);
 
     NodeBody body;
     if (!pages->wizardBody(choices, &body)) {

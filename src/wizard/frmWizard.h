@@ -2,13 +2,12 @@
 // The node wizard: one node of any kind with its first contents, made page
 // by page. Ten pages stand in one place, one shown at a time beside a side
 // picture that numbers the step; Next and Previous walk the kind's pages
-// (WizardRules), Finish creates the node through the main window.
+// (WizardRules), Finish creates the node through the main window. The
+// fields, pictures and links pages hold their kinds' item lists (WizardItems).
 
 #include "wizard/WizardRules.h"
 
 #include <QDialog>
-
-#include <memory>
 
 class QCheckBox;
 class QFont;
@@ -18,19 +17,15 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QAction;
 class QRadioButton;
-class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace cairn {
 
 class ColourButton;
-class FieldListView;
-class LinkListView;
 class PageHost;
-class PictureListView;
+class WizardItems;
 struct WizardNode;
 
 class frmWizard : public QDialog {
@@ -84,12 +79,8 @@ public:
     QCheckBox *chkFontBold = nullptr, *chkFontItalic = nullptr, *chkFontUnderline = nullptr;
     ColourButton *cmdFontForeColor = nullptr;
     QLineEdit *txtFontSample = nullptr;
-    // Fields, pictures and links pages: their lists and toolbars
+    // Fields, pictures and links pages: their texts (the kinds give the lists)
     QLabel *lblFieldsInfo = nullptr, *lblAlbumInfo = nullptr, *Label1 = nullptr;
-    FieldListView *lvItems = nullptr;
-    QTreeWidget *lvAlbum = nullptr;
-    QTreeWidget *lvLinks = nullptr;
-    QToolBar *tbButtons = nullptr, *tbAlbum = nullptr, *tbHyper = nullptr;
     // Node page
     QLabel *lblNodeInfo = nullptr, *lblNodeNodes = nullptr;
     QTreeWidget *tvNodeNodes = nullptr;
@@ -119,16 +110,6 @@ public:
     // Every end of the window: Finish, Cancel, Esc and the close box.
     void done(int result) override;
 
-    // --- The item lists (frmWizardLists.cpp) ---
-    void tbButtons_ButtonClick(QAction *button);
-    void tbAlbum_ButtonClick(QAction *button);
-    void tbHyper_ButtonClick(QAction *button);
-    void lvItems_DblClick();
-    void lvAlbum_DblClick();
-    void lvLinks_DblClick();
-    // The pictures toolbar's Delete and Edit, from the rows and the selection.
-    void SetAlbumButtons();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -157,24 +138,14 @@ private:
     WizardSummary summary() const;
     // Resets Step and the wizard flags.
     void unload();
-    // The item lists: columns, keys, handlers and the toolbars' first states.
-    void setUpLists();
-    void SetFieldButtons();
-    void SetLinkButtons();
-    // Moves the selected field one place up (-1) or down (1).
-    void moveField(int by);
-    // Field, picture and link dialogs over this window.
-    void showField(bool edit);
-    void showPicture(bool edit);
-    void showLink(bool edit);
-    // The chosen kind's rows, as Finish hands them to the kind.
-    void collectContents(WizardNode &choices);
+    // The item page of a kind (by kind index), nullptr for one without.
+    WizardItems *itemsOf(int kind) const;
 
     PageHost &m_host;
     QGroupBox *m_pages[WizardPageCount] = {};
     double m_scale = 1;
-    std::unique_ptr<PictureListView> m_pictures;
-    std::unique_ptr<LinkListView> m_links;
+    // Each kind's item page, made by the kind; they belong to their pages.
+    WizardItems *m_items[WizardKindCount] = {};
 };
 
 } // namespace cairn

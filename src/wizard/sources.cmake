@@ -1,16 +1,11 @@
 # Node wizard and tutorial
 target_sources(cairn_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/WizardContents.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WizardContents.h
   ${CMAKE_CURRENT_LIST_DIR}/WizardRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WizardRules.h
 )
 target_sources(cairn_widgets PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/WizardLists.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WizardLists.h
   ${CMAKE_CURRENT_LIST_DIR}/frmTutorial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmTutorial.h
   ${CMAKE_CURRENT_LIST_DIR}/frmWizard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmWizard.h
-  ${CMAKE_CURRENT_LIST_DIR}/frmWizardLists.cpp
 )

@@ -4,9 +4,9 @@
 #include "../tree/MainWindowFixture.h"
 #include "album/AlbumPage.h"
 #include "pages/frmProcess.h"
+#include "pages/frmReadFont.h"
 #include "tools/AlbumConverter.h"
 #include "tools/frmHTMLAlbum.h"
-#include "tools/frmReadFont.h"
 
 #include <QCheckBox>
 #include <QDir>

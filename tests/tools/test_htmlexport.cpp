@@ -8,10 +8,10 @@
 #include "notelink/LinkPageModel.h"
 #include "notelink/NotePage.h"
 #include "pages/ColourButton.h"
+#include "pages/frmReadFont.h"
 #include "platform/Files.h"
 #include "tools/frmHTMLHyper.h"
 #include "tools/frmHTMLNote.h"
-#include "tools/frmReadFont.h"
 
 #include <QCheckBox>
 #include <QComboBox>

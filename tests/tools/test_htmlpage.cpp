@@ -1,6 +1,6 @@
 // The exported pages byte for byte, the colour strings and HTML sizes, the
 // font reader's estimates, and what the export dialogs' choices give the writer.
-#include "tools/FontList.h"
+#include "pages/FontList.h"
 #include "tools/HtmlExportOptions.h"
 #include "tools/HtmlPage.h"
 

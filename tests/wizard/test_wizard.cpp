@@ -5,8 +5,8 @@
 #include "icons/TreeIcons.h"
 #include "notelink/NotePage.h"
 #include "pages/ColourButton.h"
+#include "pages/frmReadFont.h"
 #include "shell/NoteBoxes.h"
-#include "tools/frmReadFont.h"
 #include "wizard/frmWizard.h"
 
 #include <QCheckBox>

@@ -1,18 +1,18 @@
 // The node wizard's item lists: toolbars, rows and keys, the link dialog
 // over them, and an Album's or a Hyperlink's Finish.
 #include "../tree/MainWindowFixture.h"
+#include "album/AlbumWizardItems.h"
 #include "album/frmReadPic.h"
 #include "album/mdlMemory.h"
 #include "list/FieldListView.h"
 #include "notelink/HyperPage.h"
+#include "notelink/HyperWizardItems.h"
 #include "notelink/frmAddLink.h"
-#include "wizard/WizardLists.h"
 #include "wizard/frmWizard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QToolBar>
 
 using namespace cairn;
 
@@ -20,8 +20,8 @@ namespace {
 
 struct Wizard : test::MainWindow {
     std::unique_ptr<frmWizard> wiz = std::make_unique<frmWizard>(main);
-    QTreeWidget *list(int i) const { return QList<QTreeWidget *>{wiz->lvItems, wiz->lvAlbum, wiz->lvLinks}[i]; }
-    QToolBar *bar(int i) const { return QList<QToolBar *>{wiz->tbButtons, wiz->tbAlbum, wiz->tbHyper}[i]; }
+    QTreeWidget *list(int i) const { return wiz->findChild<QTreeWidget *>(QStringList{"lvItems", "lvAlbum", "lvLinks"}[i]); }
+    QToolBar *bar(int i) const { return wiz->findChild<QToolBar *>(QStringList{"tbButtons", "tbAlbum", "tbHyper"}[i]); }
     void press(int i, const char *key) { ToolbarButton(bar(i), key)->trigger(); }
     // The toolbar's buttons as 1 (enabled) and 0, then the rows' texts.
     QString state(int i) const
@@ -39,7 +39,7 @@ struct Wizard : test::MainWindow {
         for (const QString &c : names.split("", Qt::SkipEmptyParts)) {
             const int at = list(i)->topLevelItemCount();
             if (i == 0)
-                wiz->lvItems->insertRow(at, {c, "Text", "No", c, c + "¶", {}});
+                static_cast<FieldListView *>(list(0))->insertRow(at, {c, "Text", "No", c, c + "¶", {}});
             else if (i == 1)
                 PictureListView(*list(1)).insert(at, {{path(c + ".png"), c}});
             else
@@ -87,7 +87,7 @@ private Q_SLOTS:
             w.list(i)->clearSelection();
             QTimer::singleShot(0, [] { QVERIFY(!QApplication::activeModalWidget()); });
             w.press(i, i ? "Edit" : "Property");
-            w.wiz->lvItems_DblClick(), w.wiz->lvAlbum_DblClick(), w.wiz->lvLinks_DblClick();
+            for (int j = 0; j < 3; ++j) Q_EMIT w.list(j)->itemDoubleClicked(w.list(j)->currentItem(), 0);
             QCoreApplication::processEvents();
             w.list(i)->selectAll();
             w.press(i, "Delete");
@@ -109,7 +109,7 @@ private Q_SLOTS:
             QVERIFY(d->parentWidget() == w.wiz.get());
             d->txtTitle->setText("Ann"), d->cmdOK_Click();
         });
-        Q_EMIT w.wiz->lvLinks->itemDoubleClicked(w.wiz->lvLinks->topLevelItem(0), 0);
+        Q_EMIT w.list(2)->itemDoubleClicked(w.list(2)->topLevelItem(0), 0);
         QCOMPARE(LinkListView(*w.list(2)).rows(), QList<LinkRow>({{"Ann", "a", "Email"}}));
         QVERIFY(w.state(1) == "111 b" && w.main.Links().contentOf(page)->body().links.isEmpty());
     }

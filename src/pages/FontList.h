@@ -1,6 +1,8 @@
 #pragma once
 // The installed-font list: which names it holds, the reader's estimate of
-// the time left, and the names as the export dialogs list them.
+// the time left, and the names as the export dialogs and the node wizard
+// list them; with the split of a colour into its parts, which their style
+// choices share.
 
 #include <QString>
 #include <QStringList>
@@ -32,5 +34,8 @@ QStringList ListedFontNames(const QStringList &fontNames);
 // The export dialogs fill their font list when they open only once
 // FontNames holds at least two names.
 bool FontNamesKnown(const QStringList &fontNames);
+
+// A 24-bit colour (red in the low byte) split into its parts, each 0 to 255.
+void ColorToRGB(quint32 colour, int &red, int &green, int &blue);
 
 } // namespace cairn

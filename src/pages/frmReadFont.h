@@ -1,7 +1,8 @@
 #pragma once
 // "Please wait...": fills FontNames with the installed screen fonts, 100 ms
 // after it is shown, with a progress bar and an estimate of the seconds
-// left, then closes itself. Shown modally by whoever needs the names.
+// left, then closes itself. Shown modally by whoever needs the names; the
+// font lists are filled from them.
 
 #include "platform/BusyPointer.h"
 
@@ -11,10 +12,15 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
 
 namespace cairn {
+
+// Fills an empty font list from FontNames, sorted, with "Arial" chosen when
+// it is installed and no name chosen otherwise.
+void FillFontList(QComboBox *fonts);
 
 class frmReadFont : public QDialog {
     Q_OBJECT

@@ -1,15 +1,22 @@
-#include "tools/frmReadFont.h"
+#include "pages/frmReadFont.h"
 
+#include "pages/FontList.h"
 #include "pages/ProgramState.h"
-#include "tools/FontList.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace cairn {
+
+void FillFontList(QComboBox *fonts)
+{
+    fonts->addItems(ListedFontNames(programState().FontNames));
+    fonts->setCurrentIndex(fonts->findText(QStringLiteral("Arial"), Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
 
 std::function<QStringList()> frmReadFont::fontSource = ScreenFontFamilies;
 std::function<double()> frmReadFont::clock = [] { return QDateTime::currentMSecsSinceEpoch() / 1000.0; };

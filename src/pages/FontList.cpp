@@ -1,4 +1,4 @@
-#include "tools/FontList.h"
+#include "pages/FontList.h"
 
 #include <QFontDatabase>
 
@@ -45,5 +45,12 @@ QStringList ListedFontNames(const QStringList &fontNames)
 }
 
 bool FontNamesKnown(const QStringList &fontNames) { return fontNames.size() > 2; }
+
+void ColorToRGB(quint32 colour, int &red, int &green, int &blue)
+{
+    blue = int(colour / 65536);
+    green = int((colour - quint32(blue) * 65536) / 256);
+    red = int(colour - quint32(blue) * 65536 - quint32(green) * 256);
+}
 
 } // namespace cairn

@@ -1,0 +1,115 @@
+#include "album/AlbumWizardItems.h"
+
+#include "album/frmAddPic.h"
+#include "pages/ListTexts.h"
+#include "pages/PageKind.h"
+#include "pages/ProgramState.h"
+
+#include <QAction>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace cairn {
+
+namespace {
+void enable(QToolBar *toolbar, const char *key, bool on) { EnableAction(ToolbarButton(toolbar, QString::fromLatin1(key)), on); }
+} // namespace
+
+void PictureListView::setUp(QTreeWidget &view)
+{
+    SetUpReportList(view, {QStringLiteral("Image title"), QStringLiteral("Image path")});
+}
+
+int PictureListView::count() const { return m_view.topLevelItemCount(); }
+
+AlbumPicture PictureListView::row(int index) const
+{
+    const QTreeWidgetItem *item = m_view.topLevelItem(index);
+    return item ? AlbumPicture{item->text(1), item->text(0)} : AlbumPicture{};
+}
+
+QList<AlbumPicture> PictureListView::rows() const
+{
+    QList<AlbumPicture> out;
+    out.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        out.append(row(i));
+    return out;
+}
+
+void PictureListView::remove(int index) { delete m_view.takeTopLevelItem(index); }
+
+void PictureListView::insert(int at, const QList<AlbumPicture> &rows)
+{
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const AlbumPicture &picture : rows)
+        items.append(new QTreeWidgetItem({picture.title, picture.path}));
+    m_view.insertTopLevelItems(std::clamp(at, 0, count()), items);
+}
+
+void PictureListView::selectOnly(int index) { SelectOnlyRow(m_view, index); }
+
+AlbumWizardItems::AlbumWizardItems(QWidget *parent, PageHost &host) : QWidget(parent), m_host(host)
+{
+    tbAlbum = NewPageToolbar(this, QStringLiteral("tbAlbum"), {"New", "Delete", "Edit"});
+    lvAlbum = new QTreeWidget(this);
+    lvAlbum->setObjectName(QStringLiteral("lvAlbum"));
+    PictureListView::setUp(*lvAlbum);
+    m_pictures = std::make_unique<PictureListView>(*lvAlbum);
+    StackWizardItems(this, tbAlbum, lvAlbum, [this] { SetAlbumButtons(); }, false);
+    enable(tbAlbum, "New", true);
+    enable(tbAlbum, "Delete", false);
+    enable(tbAlbum, "Edit", false);
+    connect(tbAlbum, &QToolBar::actionTriggered, this, &AlbumWizardItems::tbAlbum_ButtonClick);
+    connect(lvAlbum, &QTreeWidget::itemDoubleClicked, this, &AlbumWizardItems::lvAlbum_DblClick);
+}
+
+AlbumWizardItems::~AlbumWizardItems() = default;
+
+int AlbumWizardItems::count() const { return m_pictures->count(); }
+
+void AlbumWizardItems::fill(WizardNode &node) const { node.pictures = m_pictures->rows(); }
+
+void AlbumWizardItems::SetAlbumButtons()
+{
+    const LinkCommands c = LinkCommandRule(m_pictures->count(), SelectedRowCount(*lvAlbum));
+    enable(tbAlbum, "Delete", c.deleteOn);
+    enable(tbAlbum, "Edit", c.editOn);
+}
+
+void AlbumWizardItems::tbAlbum_ButtonClick(QAction *button)
+{
+    const QString key = button ? button->data().toString() : QString();
+    if (key == u"New")
+        showPicture(false);
+    else if (key == u"Edit")
+        showPicture(true);
+    else if (key == u"Delete")
+        RemoveSelectedRows(*lvAlbum, false);
+    SetAlbumButtons();
+}
+
+void AlbumWizardItems::lvAlbum_DblClick()
+{
+    showPicture(true);
+    SetAlbumButtons();
+}
+
+void AlbumWizardItems::showPicture(bool edit)
+{
+    auto &st = programState();
+    const int row = SelectedCurrentRow(*lvAlbum);
+    if (edit && row < 0)
+        return;
+    st.FromWizard = true;
+    st.WizardEditMode = edit;
+    if (edit)
+        st.WizardEditIndex = row + 1;
+    frmAddPic dialog(m_host, window(), m_pictures.get(), edit ? PicTarget::EditRow : PicTarget::NewRow, edit ? row + 1 : 0);
+    dialog.exec();
+}
+
+} // namespace cairn

@@ -1,0 +1,68 @@
+#pragma once
+// The node wizard's pictures page of a new Album: the pictures (title and
+// full path) in a list under the toolbar "tbAlbum" (New, Delete, Edit).
+// Pictures are added and edited through "Add Image", handed this list.
+
+#include "album/PictureList.h"
+#include "pages/WizardItems.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QToolBar;
+class QTreeWidget;
+
+namespace cairn {
+
+class PageHost;
+
+// The pictures page's list as the picture dialog sees it: title and full path.
+class PictureListView final : public PictureList {
+public:
+    explicit PictureListView(QTreeWidget &view) : m_view(view) {}
+    // The columns "Image title" and "Image path", several rows selectable.
+    static void setUp(QTreeWidget &view);
+
+    int count() const override;
+    AlbumPicture row(int index) const override;
+    QList<AlbumPicture> rows() const;
+    int current() const override { return SelectedCurrentRow(m_view); }
+    void remove(int index) override;
+    void insert(int at, const QList<AlbumPicture> &rows) override;
+    void selectOnly(int index) override;
+
+private:
+    QTreeWidget &m_view;
+};
+
+class AlbumWizardItems final : public QWidget, public WizardItems {
+    Q_OBJECT
+
+public:
+    AlbumWizardItems(QWidget *parent, PageHost &host);
+    ~AlbumWizardItems() override;
+
+    QWidget *widget() override { return this; }
+    void refresh() override { SetAlbumButtons(); }
+    int count() const override;
+    void fill(WizardNode &node) const override;
+
+    QToolBar *tbAlbum = nullptr;
+    QTreeWidget *lvAlbum = nullptr;
+
+    void tbAlbum_ButtonClick(QAction *button);
+    void lvAlbum_DblClick();
+    // The toolbar's Delete and Edit, from the rows and the selection.
+    void SetAlbumButtons();
+
+private:
+    // The picture dialog over the wizard, on new rows or the selected one.
+    void showPicture(bool edit);
+
+    PageHost &m_host;
+    std::unique_ptr<PictureListView> m_pictures;
+};
+
+} // namespace cairn

@@ -1,0 +1,124 @@
+#include "notelink/HyperWizardItems.h"
+
+#include "icons/LinkIcons.h"
+#include "notelink/LinkRules.h"
+#include "notelink/frmAddLink.h"
+#include "pages/PageKind.h"
+#include "pages/ProgramState.h"
+
+#include <QAction>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace cairn {
+
+namespace {
+constexpr int KindRole = Qt::UserRole;
+
+void enable(QToolBar *toolbar, const char *key, bool on) { EnableAction(ToolbarButton(toolbar, QString::fromLatin1(key)), on); }
+} // namespace
+
+void LinkListView::setUp(QTreeWidget &view)
+{
+    SetUpReportList(view, {QStringLiteral("Link Name"), QStringLiteral("Link Path")});
+}
+
+int LinkListView::count() const { return m_view.topLevelItemCount(); }
+
+LinkRow LinkListView::row(int index) const
+{
+    const QTreeWidgetItem *item = m_view.topLevelItem(index);
+    if (!item)
+        return {};
+    return {item->text(0), item->text(1), item->data(0, KindRole).toString()};
+}
+
+QList<LinkRow> LinkListView::rows() const
+{
+    QList<LinkRow> out;
+    out.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        out.append(row(i));
+    return out;
+}
+
+void LinkListView::remove(int index) { delete m_view.takeTopLevelItem(index); }
+
+void LinkListView::insert(int at, const QList<LinkRow> &rows)
+{
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const LinkRow &link : rows) {
+        auto *item = new QTreeWidgetItem({link.title, link.target});
+        item->setData(0, KindRole, link.kind);
+        item->setIcon(0, LinkKindIcon(link.kind));
+        items.append(item);
+    }
+    m_view.insertTopLevelItems(std::clamp(at, 0, count()), items);
+}
+
+void LinkListView::selectOnly(int index) { SelectOnlyRow(m_view, index); }
+
+HyperWizardItems::HyperWizardItems(QWidget *parent, PageHost &host) : QWidget(parent), m_host(host)
+{
+    tbHyper = NewPageToolbar(this, QStringLiteral("tbHyper"), {"New", "Delete", "Edit"});
+    lvLinks = new QTreeWidget(this);
+    lvLinks->setObjectName(QStringLiteral("lvLinks"));
+    LinkListView::setUp(*lvLinks);
+    m_links = std::make_unique<LinkListView>(*lvLinks);
+    StackWizardItems(this, tbHyper, lvLinks, [this] { SetLinkButtons(); }, true);
+    enable(tbHyper, "New", true);
+    enable(tbHyper, "Delete", false);
+    enable(tbHyper, "Edit", false);
+    connect(tbHyper, &QToolBar::actionTriggered, this, &HyperWizardItems::tbHyper_ButtonClick);
+    connect(lvLinks, &QTreeWidget::itemDoubleClicked, this, &HyperWizardItems::lvLinks_DblClick);
+}
+
+HyperWizardItems::~HyperWizardItems() = default;
+
+int HyperWizardItems::count() const { return m_links->count(); }
+
+void HyperWizardItems::fill(WizardNode &node) const { node.links = WizardHyperBody(m_links->rows()).links; }
+
+void HyperWizardItems::SetLinkButtons()
+{
+    const LinkCommands c = LinkCommandRule(m_links->count(), SelectedRowCount(*lvLinks));
+    enable(tbHyper, "Delete", c.deleteOn);
+    enable(tbHyper, "Edit", c.editOn);
+}
+
+void HyperWizardItems::tbHyper_ButtonClick(QAction *button)
+{
+    const QString key = button ? button->data().toString() : QString();
+    programState().FromWizard = true;
+    if (key == u"New")
+        showLink(false);
+    else if (key == u"Edit")
+        showLink(true);
+    else if (key == u"Delete")
+        RemoveSelectedRows(*lvLinks, false);
+    SetLinkButtons();
+}
+
+void HyperWizardItems::lvLinks_DblClick()
+{
+    showLink(true);
+    SetLinkButtons();
+}
+
+void HyperWizardItems::showLink(bool edit)
+{
+    auto &st = programState();
+    const int row = SelectedCurrentRow(*lvLinks);
+    if (edit && row < 0)
+        return;
+    st.FromWizard = true;
+    st.WizardEditMode = edit;
+    st.LinkEditIndex = edit ? row + 1 : 0;
+    frmAddLink dialog(m_host, m_links.get(), window());
+    dialog.exec();
+}
+
+} // namespace cairn
