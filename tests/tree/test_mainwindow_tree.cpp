@@ -138,6 +138,7 @@ private Q_SLOTS:
         w.main.SelectNode(RootKey);
         w.main.mnuNodeDelete_Click();
         QCOMPARE(w.main.Nodes().Count(), 6);
+        w.main.SelectNode(note); // left below in the hidden note view
         w.main.SelectNode(folder);
         w.fake.answers.enqueue(MsgAnswer::No);
         w.main.mnuNodeDelete_Click();
@@ -159,6 +160,8 @@ private Q_SLOTS:
         QCOMPARE(w.main.Folders().lstviwIcon->count(), 1);
         // Only the surviving note's contents remain: no list, the boxes of the root and the other note.
         QCOMPARE(QList<int>({w.main.Notes().madeCount(), w.main.Lists().madeCount(), w.main.Boxes().count()}), QList<int>({1, 0, 2}));
+        w.main.SelectNode(other);
+        QCOMPARE(w.main.Notes().view()->document(), &w.main.Notes().contentOf(other)->document);
     }
 
     void moveKeepsContentsAndAppendsTheSubtree()
