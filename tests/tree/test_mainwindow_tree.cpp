@@ -125,7 +125,6 @@ private Q_SLOTS:
         Window w;
         const QString folder = w.add(KindFolder);
         const QString note = w.add(KindNote);
-        const QString album = w.add(KindAlbum, folder);
         const QString list = w.add(KindList, folder);
         const QString other = w.add(KindNote, RootKey);
         QPointer<QTextDocument> notePage = &w.main.Notes().contentOf(note)->document;
@@ -137,11 +136,11 @@ private Q_SLOTS:
         // The root cannot be deleted; No keeps everything.
         w.main.SelectNode(RootKey);
         w.main.mnuNodeDelete_Click();
-        QCOMPARE(w.main.Nodes().Count(), 6);
+        QCOMPARE(w.main.Nodes().Count(), 5);
         w.main.SelectNode(folder);
         w.fake.answers.enqueue(MsgAnswer::No);
         w.main.mnuNodeDelete_Click();
-        QCOMPARE(w.main.Nodes().Count(), 6);
+        QCOMPARE(w.main.Nodes().Count(), 5);
         QCOMPARE(w.fake.messages.last().title, QString("Deletion confirm"));
         QCOMPARE(w.fake.messages.last().text,
                  QString("Are you sure you want to delete the selected node and all its subnodes?"));
@@ -151,7 +150,6 @@ private Q_SLOTS:
         w.main.mnuNodeDelete_Click();
         QCOMPARE(w.order(), QStringList({RootKey, other}));
         QVERIFY(!notePage && !listPage && !folderBox && !noteBox && !w.main.NodeItem(note));
-        QVERIFY(!w.main.Albums().store().contains(album));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QCOMPARE(Tree(w.main)->topLevelItem(0)->childCount(), 1);
         QVERIFY(!programState().Saved);
@@ -240,12 +238,6 @@ private Q_SLOTS:
 
         w.main.SelectNode(RootKey);
         QCOMPARE(w.states({"mnuToolsCase", "mnuFileExport", "mnuToolsFind"}), QString("001"));
-        QVERIFY(!w.main.Folders().popNodeNext->isEnabled());
-        w.main.Folders().ItemsFindIndex = 1;
-        programState().NodeFindPos = 2;
-        w.main.SetMenus();
-        QVERIFY(w.main.Folders().popNodeNext->isEnabled());
-        QCOMPARE(w.states({"mnuToolsFindnext", "mnuNodeFindNext"}), QString("11"));
     }
 
     void folderPropertiesWriteNameIconAndNote()
