@@ -190,35 +190,27 @@ private Q_SLOTS:
     {
         Window w;
         const QString note = w.add(KindNote);
-        programState().Saved = true;
-        w.main.SetMenus();
-        QCOMPARE(w.states({"mnuFileSave"}), QString("0"));
-        w.main.Notes().view()->insertPlainText("x");
-        QVERIFY(!programState().Saved);
-        QCOMPARE(w.states({"mnuFileSave"}), QString("1"));
-        programState().Saved = true;
-        w.main.Boxes().view()->insertPlainText("y");
-        QVERIFY(!programState().Saved);
-        // Only showing pages changes nothing.
-        programState().Saved = true;
-        w.main.SelectNode(RootKey);
-        w.main.SelectNode(note);
-        QVERIFY(programState().Saved);
+        // Whether a step taken on a saved document leaves it unsaved.
+        const auto changes = [&w](const std::function<void()> &step) {
+            programState().Saved = true;
+            w.main.SetMenus();
+            step();
+            return !programState().Saved && w.enabled("mnuFileSave");
+        };
+        QVERIFY(!changes([&] { QVERIFY(!w.enabled("mnuFileSave")); })); // Save is off on a saved document
+        QVERIFY(changes([&] { w.main.Notes().view()->insertPlainText("x"); }));
+        QVERIFY(changes([&] { w.main.Boxes().view()->insertPlainText("y"); }));
+        QVERIFY(!changes([&] { w.main.SelectNode(RootKey); w.main.SelectNode(note); })); // only showing pages
         // The Edit menu's Case command counts as a change, even after Cancel.
         onDialog<frmCase>([](frmCase *dialog) { dialog->reject(); });
-        w.main.mnuNodeCase_Click();
-        QVERIFY(!programState().Saved);
+        QVERIFY(changes([&] { w.main.mnuNodeCase_Click(); }));
 
         // A rename in the tree; an empty name is refused and the rename starts again.
-        programState().Saved = true;
         QTreeWidgetItem *item = w.main.NodeItem(note);
-        item->setText(0, "Projects");
+        QVERIFY(changes([&] { item->setText(0, "Projects"); }));
         QCOMPARE(w.name(note) + '|' + w.header(), QString("Projects|Projects"));
-        QVERIFY(!programState().Saved);
-        programState().Saved = true;
-        item->setText(0, "");
+        QVERIFY(!changes([&] { item->setText(0, ""); }));
         QCOMPARE(item->text(0) + '|' + w.name(note), QString("Projects|Projects"));
-        QVERIFY(programState().Saved);
         QTRY_VERIFY(Tree(w.main)->findChild<QLineEdit *>());
     }
 
