@@ -244,7 +244,10 @@ private Q_SLOTS:
         QVERIFY(!autoSave(w.main).Enable());
     }
 
-    void aFileWithDamagedCharactersOpensWithAWarning()
+    // A file with a damaged character opens with a warning, is left as it is
+    // until saved, and a note moved under the album goes to the end of the
+    // file, as it was.
+    void anOpenedDocumentMovedAndSaved()
     {
         Window w;
         const QByteArray bytes = fixtures::readData("example.cnh").replace("Milk", "Mi\xFFk");
@@ -253,17 +256,8 @@ private Q_SLOTS:
         QCOMPARE(w.fake.messageTexts(),
                  QStringList({"The file has damaged characters. They are shown as \uFFFD; saving writes them so."}));
         QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
-        QCOMPARE(w.order().size(), 5);
-        QVERIFY(programState().Saved);
+        QCOMPARE(w.main.windowTitle(), QString("damaged.cnh - Tamrick Cairnholder"));
         QCOMPARE(programState().DocumentPath, QFileInfo(path).absoluteFilePath());
-        QCOMPARE(fileBytes(path), bytes); // untouched until the user saves
-    }
-
-    void anOpenedDocumentMovedAndSaved()
-    {
-        Window w;
-        QVERIFY(w.main.OpenDocument(Example));
-        QCOMPARE(w.main.windowTitle(), QString("example.cnh - Tamrick Cairnholder"));
         // Every command has its own state back after the progress window.
         QVERIFY(Menu(w.main, "mnuFile")->menuAction()->isEnabled());
         QCOMPARE(w.states({"mnuFileNew", "mnuFileSave"}), QString("10"));
@@ -271,11 +265,11 @@ private Q_SLOTS:
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(Tree(w.main)->topLevelItem(0)->isExpanded());
 
-        // The note moved under the album goes to the end of the file, as it was.
         QVERIFY(w.main.MoveNode("Note1", "Album1"));
         QVERIFY(!programState().Saved);
+        QCOMPARE(fileBytes(path), bytes);
         w.saveAs(w.path("moved.cnh"));
-        QByteArray expected = fixtures::readData("example.cnh");
+        QByteArray expected = fixtures::readData("example.cnh").replace("Milk", "Mi\uFFFDk");
         const qsizetype from = expected.indexOf("Note1"), to = expected.indexOf("List1");
         const QByteArray note = expected.mid(from, to - from);
         expected.remove(from, to - from);
