@@ -156,4 +156,35 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+Document GenerateDeepStore(int levels)
+{
+    Random r;
+    Document d = Document::newStore();
+    QString parent = RootKey;
+    long box = 1, notes = 0;
+    for (int level = 1; level <= levels; ++level) {
+        DocNode folder;
+        folder.key = KindWord(KindFolder) + QString::number(level);
+        folder.parentKey = parent;
+        folder.name = text(r, 12 + r.below(20)).simplified();
+        folder.icon = NewNodeIcon(KindFolder);
+        folder.tag = QStringLiteral("0,") + QString::number(++box);
+        parent = folder.key;
+        d.nodes.append(std::move(folder));
+        for (int i = 0; i < 5; ++i) {
+            DocNode note;
+            note.key = KindWord(KindNote) + QString::number(++notes);
+            note.parentKey = parent;
+            note.name = text(r, 12 + r.below(20)).simplified();
+            note.icon = NewNodeIcon(KindNote);
+            note.tag = QString::number(notes) + u',' + QString::number(++box);
+            NoteBody b;
+            b.text = text(r, 800 + r.below(400));
+            note.body = b;
+            d.nodes.append(std::move(note));
+        }
+    }
+    return d;
+}
+
 } // namespace cairn::bench

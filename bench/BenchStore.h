@@ -10,6 +10,10 @@ namespace cairn::bench {
 // 1 % lists of 200 entries, 1 % albums of 100 pictures, 2 % link pages of 20
 // links (about 3.6 KB a node on the average). The same count gives the same store.
 Document GenerateStore(int count);
+// A chain of `levels` folders below the root, each holding five notes of
+// about 1 KB before the next folder, so that tree order goes down a level
+// every six nodes.
+Document GenerateDeepStore(int levels);
 
 // Peak and current resident memory of this process, in bytes (-1 when unknown).
 qint64 peakMemory();

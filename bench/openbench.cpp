@@ -11,6 +11,8 @@
 //           median of the first and of the last thousand, the whole walk,
 //           and the peak memory after it against the peak after opening
 //   peak    the process's peak resident memory (VmHWM)
+//   new     File > New after the walk and the save, until the new store
+//           is shown
 //   wizard  Insert > Node Wizard until the wizard is shown and idle, what
 //           it adds to the resident memory and the contents it made (note
 //           and other pages, note boxes, bodies decoded: there should be
@@ -25,9 +27,14 @@
 //   openbench                 all three sizes, files in a temporary folder
 //   openbench 20000           one size
 //   openbench --measure FILE  measure one existing file
+//   openbench --measure FILE --no-walk   the same without the walk (the
+//                             tree expanded as a walk would leave it)
 //   openbench --write N FILE  only write the generated N-node document
+//   openbench --write-deep LEVELS FILE   only write a tree LEVELS deep (see
+//                             GenerateDeepStore), to measure with --measure
 //   openbench --wizard [N]    open and the wizard only, no walk and no save
 
+#include "platform/AppStyle.h"
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
 #include "shell/frmMain.h"
@@ -202,7 +209,7 @@ void measureWizardLists(frmMain &window)
     std::fflush(stdout);
 }
 
-int measure(const QString &path, bool wizardOnly)
+int measure(const QString &path, bool wizardOnly, bool walkAll)
 {
     const qint64 size = QFileInfo(path).size();
     frmMain window;
@@ -258,6 +265,13 @@ int measure(const QString &path, bool wizardOnly)
     std::vector<double> switches, shows;
     switches.reserve(size_t(treeOrder.size()));
     shows.reserve(size_t(treeOrder.size()));
+    if (!walkAll) {
+        // What the walk leaves behind: every branch expanded.
+        if (auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("tvNodes")))
+            tree->expandAll();
+        settle();
+        treeOrder.clear();
+    }
     QElapsedTimer walk;
     walk.start();
     for (const QString &key : treeOrder) {
@@ -275,13 +289,16 @@ int measure(const QString &path, bool wizardOnly)
         std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
         return v[v.size() / 2];
     };
+    const auto worst = std::max_element(switches.begin(), switches.end());
+    const QString worstKey = walkAll && worst != switches.end() ? treeOrder[worst - switches.begin()] : QString();
     const size_t stretch = std::min<size_t>(1000, switches.size());
     const double firstMedian = median({switches.begin(), switches.begin() + qsizetype(stretch)});
     const double lastMedian = median({switches.end() - qsizetype(stretch), switches.end()});
-    std::printf("%6d nodes  walk %6.1f s  switch median %.2f ms (shown %.2f ms, painted after)  worst %.1f ms  "
+    if (walkAll)
+        std::printf("%6d nodes  walk %6.1f s  switch median %.2f ms (shown %.2f ms, painted after)  worst %.1f ms (%s)  "
                 "first 1000 %.2f ms  last 1000 %.2f ms  peak after walk %.1f MB (+%.1f MB over open)\n",
                 int(switches.size()), walkSeconds, median(switches), median(shows),
-                *std::max_element(switches.begin(), switches.end()), firstMedian, lastMedian,
+                *worst, qPrintable(worstKey), firstMedian, lastMedian,
                 double(peakAfterWalk) / 1e6, double(peakAfterWalk - peakAfterOpen) / 1e6);
 
     const QString copy = path + QStringLiteral(".saved.cnh");
@@ -296,15 +313,23 @@ int measure(const QString &path, bool wizardOnly)
         return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
     }();
     QFile::remove(copy);
+    const int count = window.Nodes().Count();
+    measureWizard(window);
+    measureWizardLists(window);
+
+    // What the wizard added is not asked about.
+    programState().Saved = true;
+    timer.restart();
+    window.mnuFileNew_Click();
+    settle();
+    const qint64 fresh = timer.nsecsElapsed();
 
     std::printf("%6d nodes  %6.1f MB  open %7.1f ms  save %6.1f ms  switch note %5.1f ms  list %5.1f ms  "
-                "peak %6.1f MB (file + %.1f MB; after open %.1f MB)%s\n",
-                window.Nodes().Count(), double(size) / 1e6, ms(open), ms(save), ms(switchNote), ms(switchList),
+                "new %6.1f ms  peak %6.1f MB (file + %.1f MB; after open %.1f MB)%s\n",
+                count, double(size) / 1e6, ms(open), ms(save), ms(switchNote), ms(switchList), ms(fresh),
                 double(peak) / 1e6, double(peak - size) / 1e6, double(peakAfterOpen) / 1e6,
                 same ? "" : "  SAVED BYTES DIFFER");
     std::fflush(stdout);
-    measureWizard(window);
-    measureWizardLists(window);
     return same ? 0 : 1;
 }
 
@@ -316,13 +341,18 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc >= 3 && std::strcmp(argv[1], "--measure") == 0) {
         QApplication app(argc, argv);
+        InstallAppStyle();
         installDefaultPlatform();
-        return measure(QString::fromLocal8Bit(argv[2]), argc == 4);
+        const bool wizardOnly = argc == 4 && std::strcmp(argv[3], "--wizard") == 0;
+        const bool walkAll = !(argc == 4 && std::strcmp(argv[3], "--no-walk") == 0);
+        return measure(QString::fromLocal8Bit(argv[2]), wizardOnly, walkAll);
     }
     QCoreApplication app(argc, argv);
-    if (argc == 4 && std::strcmp(argv[1], "--write") == 0) {
+    if (argc == 4 && (std::strcmp(argv[1], "--write") == 0 || std::strcmp(argv[1], "--write-deep") == 0)) {
         QString reason;
-        if (WriteDocumentFile(QString::fromLocal8Bit(argv[3]), GenerateStore(std::atoi(argv[2])), &reason))
+        const int size = std::atoi(argv[2]);
+        const Document document = std::strcmp(argv[1], "--write") == 0 ? GenerateStore(size) : GenerateDeepStore(size);
+        if (WriteDocumentFile(QString::fromLocal8Bit(argv[3]), document, &reason))
             return 0;
         std::fprintf(stderr, "cannot write %s: %s\n", argv[3], qPrintable(reason));
         return 1;

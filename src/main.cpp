@@ -1,3 +1,4 @@
+#include "platform/AppStyle.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "shell/Startup.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
         icon.addFile(QStringLiteral(":/icons/%1x%1/apps/" CAIRN_DESKTOP_ID ".png").arg(size));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral(CAIRN_DESKTOP_ID));
+    cairn::InstallAppStyle();
     cairn::installDefaultPlatform();
     cairn::InstallHelp();
 

@@ -12,6 +12,8 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Twips.h
 )
 target_sources(cairn_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AppStyle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppStyle.h
   ${CMAKE_CURRENT_LIST_DIR}/BusyPointer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BusyPointer.h
   ${CMAKE_CURRENT_LIST_DIR}/FontColourDialog.cpp

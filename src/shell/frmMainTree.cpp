@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -209,11 +210,16 @@ void frmMain::SelectNode(const QString &key)
 void frmMain::keepInView(QTreeWidgetItem *item)
 {
     // The view would also scroll sideways to show the whole of the wide
-    // column; only the row's own start needs to be in sight.
+    // column; only the row's own start needs to be in sight. Its sideways
+    // scroll is undone before the view hears of it, so the view does not
+    // scroll there and back (and draw every row again).
     QScrollBar *sideways = tvNodes->horizontalScrollBar();
     const int kept = sideways->value();
-    tvNodes->scrollToItem(item);
-    sideways->setValue(kept);
+    {
+        const QSignalBlocker still(sideways);
+        tvNodes->scrollToItem(item);
+        sideways->setValue(kept);
+    }
     const int left = tvNodes->visualItemRect(item).left();
     if (left < 0 || left > tvNodes->viewport()->width() - 2 * tvNodes->indentation())
         sideways->setValue(sideways->value() + left - tvNodes->indentation());

@@ -61,7 +61,7 @@ private Q_SLOTS:
             ShowActive(&w); // this platform gives no window the focus back after a modal one
             int runs = 0;
             WhenModal<QDialog>([](QDialog *dlg) {
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dlg, Qt::Key_F1);
+                QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : dlg, Qt::Key_F1); // not yet the application's focus under load
                 dlg->reject();
                 return false;
             }, &runs);

@@ -1,0 +1,195 @@
+#include "platform/AppStyle.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace cairn {
+
+namespace {
+
+// Qt's raster engine hands a fill of about a hundred spans (a span is a run
+// of one row, or one pixel of a line across the rows) to its thread pool.
+// What is drawn on every paint is drawn a band of at most this many pixels
+// at a time, which stays below that also for a rectangle's two sides.
+constexpr int BandLength = 32;
+// Pixels at each end of a slider taken from the style's drawing of a short
+// slider there; the rows (or columns) between are all alike.
+constexpr int SliderEnd = 12;
+
+// What decides how a scroll bar's groove looks: its size, parts and state,
+// its palette and the background it stands on.
+QString grooveKey(const QStyleOptionSlider &bar, const QWidget *widget)
+{
+    const QWidget *parent = widget ? widget->parentWidget() : nullptr;
+    return QStringLiteral("cairn-groove-%1-%2-%3-%4-%5-%6")
+        .arg(int(bar.state))
+        .arg(int(bar.activeSubControls))
+        .arg(bar.palette.cacheKey())
+        .arg(parent ? parent->palette().cacheKey() : 0)
+        .arg(int(bar.direction))
+        .arg(QString::number(int(bar.orientation)) + u'-' + QString::number(int(bar.subControls)) + u'-'
+             + QString::number(bar.rect.width())
+             + u'x' + QString::number(bar.rect.height()));
+}
+
+// The part `area` of a bar drawn from the origin: `under` (the groove, or
+// nothing) with the style's drawing of `part` over it. A picture of the
+// area's size is where the style's drawing is cut off for certain, and what
+// lies under it is already there, so the band is what the style would have
+// left there on the widget.
+QPixmap band(const QStyle *style, const QStyleOptionSlider &part, const QWidget *widget,
+             const QPixmap &under, const QRect &area)
+{
+    QPixmap band(area.size());
+    band.fill(Qt::transparent);
+    QPainter p(&band);
+    p.translate(-area.topLeft());
+    if (!under.isNull())
+        p.drawPixmap(0, 0, under);
+    style->drawComplexControl(QStyle::CC_ScrollBar, &part, &p, widget);
+    return band;
+}
+
+// Draws source of picture over target a few rows at a time (the rows of a
+// picture as high as the target go with them; a lower one is stretched).
+void drawInRows(QPainter *painter, const QRect &target, const QPixmap &picture, const QRect &source)
+{
+    for (int y = 0; y < target.height(); y += BandLength) {
+        const int rows = std::min(BandLength, target.height() - y);
+        const QRect from = source.height() == target.height()
+            ? QRect(source.x(), source.y() + y, source.width(), rows)
+            : source;
+        painter->drawPixmap(QRect(target.x(), target.y() + y, target.width(), rows), picture, from);
+    }
+}
+
+} // namespace
+
+AppStyle::AppStyle(QStyle *base) : QProxyStyle(base)
+{
+    // Only the style whose drawing this one is known to repeat exactly gets
+    // the shortcuts.
+    m_fusion = baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const
+{
+    if (element == PE_IndicatorBranch && m_fusion && !(option->state & State_Children))
+        return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                  QPainter *painter, const QWidget *widget) const
+{
+    if (control == CC_ScrollBar && drawScrollBar(option, painter, widget))
+        return;
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+bool AppStyle::drawScrollBar(const QStyleOptionComplex *option, QPainter *painter,
+                             const QWidget *widget) const
+{
+    // The same style as the branch indicator's shortcut, drawing in device
+    // pixels as a scroll bar widget does: in its own rectangle from the
+    // origin, which is where the style puts the bar's parts (whatever the
+    // rectangle's corner) and the edge of what it draws.
+    const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+    if (!m_fusion || !bar || bar->rect.isEmpty() || !bar->rect.topLeft().isNull()
+        || painter->transform().type() > QTransform::TxTranslate || painter->device()->devicePixelRatio() != 1
+        || baseStyle()->styleHint(SH_ScrollBar_Transient, option, widget))
+        return false;
+    const QStyle *style = baseStyle();
+    const QRect whole = bar->rect;
+    const bool vertical = bar->orientation == Qt::Vertical;
+    // Pixels [from, from + count) along the bar, across all of it.
+    auto along = [&](int from, int count) {
+        return vertical ? QRect(0, from, whole.width(), count) : QRect(from, 0, count, whole.height());
+    };
+
+    // The groove, made once a size and look (cutting the style's drawing of
+    // it into bands would change the corners of its outline).
+    QStyleOptionSlider part = *bar;
+    part.subControls = bar->subControls & ~(SC_ScrollBarSlider | SC_ScrollBarSubLine | SC_ScrollBarAddLine);
+    QPixmap groove;
+    const QString key = grooveKey(part, widget);
+    if (!QPixmapCache::find(key, &groove)) {
+        groove = band(style, part, widget, QPixmap(), whole);
+        QPixmapCache::insert(key, groove);
+    }
+    drawInRows(painter, whole, groove, whole);
+
+    // The slider. A short one as the style draws it; a longer one from two
+    // short ones at its two ends, which the style draws as it would the real
+    // one's ends, and a row (or column) of the first stretched between them.
+    if (bar->subControls & SC_ScrollBarSlider) {
+        part = *bar;
+        part.subControls = SC_ScrollBarSlider;
+        const QRect slider = style->subControlRect(CC_ScrollBar, &part, SC_ScrollBarSlider, widget);
+        const int start = vertical ? slider.top() : slider.left();
+        const int size = vertical ? slider.height() : slider.width();
+        // The slider from `at` drawn with its outline, a pixel beyond it.
+        auto drawn = [&](const QStyleOptionSlider &option, int at, int count) {
+            const QRect area = along(at - 2, count + 4);
+            return std::make_pair(area, band(style, option, widget, groove, area));
+        };
+        const int shortest = std::max(2 * SliderEnd + 1, style->pixelMetric(PM_ScrollBarSliderMin, bar, widget));
+        const QRect grooveRect = style->subControlRect(CC_ScrollBar, &part, SC_ScrollBarGroove, widget);
+        const int grooveStart = vertical ? grooveRect.top() : grooveRect.left();
+        const int grooveLength = vertical ? grooveRect.height() : grooveRect.width();
+        // A slider of the shortest length from `at`, or an empty area when
+        // the style would not put it there.
+        auto shortAt = [&](int at) {
+            QStyleOptionSlider option = part;
+            option.minimum = 0;
+            option.maximum = grooveLength - shortest;
+            option.pageStep = shortest;
+            option.sliderPosition = option.sliderValue = at - grooveStart;
+            option.upsideDown = false;
+            option.direction = Qt::LeftToRight;
+            const QRect expected = vertical ? QRect(slider.left(), at, slider.width(), shortest)
+                                            : QRect(at, slider.top(), shortest, slider.height());
+            if (style->subControlRect(CC_ScrollBar, &option, SC_ScrollBarSlider, widget) != expected)
+                return std::make_pair(QRect(), QPixmap());
+            return drawn(option, at, shortest);
+        };
+        const auto first = size > 3 * SliderEnd ? shortAt(start) : std::make_pair(QRect(), QPixmap());
+        const auto last = first.second.isNull() ? first : shortAt(start + size - shortest);
+        if (last.second.isNull()) {
+            const auto whole = drawn(part, start, size);
+            painter->drawPixmap(whole.first.topLeft(), whole.second);
+        } else {
+            // Both are drawn from two pixels before the slider's start.
+            const int cut = 2 + SliderEnd;
+            const QRect head = along(0, cut);
+            const QRect tail = along(2 + shortest - SliderEnd, SliderEnd + 2);
+            const QRect line = along(cut, 1);
+            drawInRows(painter, along(start + SliderEnd, size - 2 * SliderEnd), first.second, line);
+            painter->drawPixmap(head.translated(first.first.topLeft()), first.second, head);
+            painter->drawPixmap(tail.translated(last.first.topLeft()), last.second, tail);
+        }
+    }
+
+    // The arrow buttons, small enough to draw as they are, last as the style
+    // draws them.
+    part = *bar;
+    part.subControls = bar->subControls & (SC_ScrollBarSubLine | SC_ScrollBarAddLine);
+    if (part.subControls)
+        style->drawComplexControl(CC_ScrollBar, &part, painter, widget);
+    return true;
+}
+
+void InstallAppStyle()
+{
+    QApplication::setStyle(new AppStyle(QStyleFactory::create(QApplication::style()->name())));
+}
+
+} // namespace cairn
