@@ -1,20 +1,36 @@
 // What the albums keep outside their page (the free-memory figure, the store
-// of their pictures) and the picture dialog's preview placement and file checks.
+// of their pictures), the picture dialog's preview placement and file checks,
+// and the full-size window's size, place and caption, worked out in twips on
+// a 1280 x 1024 pixel screen and checked in pixels (to a pixel either way).
 #include "album/AddPicture.h"
 #include "album/AlbumStore.h"
+#include "album/FullSize.h"
 #include "album/mdlMemory.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <sys/stat.h>
 
 using namespace cairn;
 
 namespace {
 constexpr quint64 MB = 1024 * 1024;
+constexpr double Px = 15; // twips to a pixel
+constexpr double ScreenW = 1280 * Px, ScreenH = 1024 * Px;
+
+void expectRect(const FullSizeLayout &got, int left, int top, int width, int height)
+{
+    const int actual[] = {TwipsToPixelsEven(got.windowLeft), TwipsToPixelsEven(got.windowTop),
+                          TwipsToPixelsEven(got.windowWidth), TwipsToPixelsEven(got.windowHeight)};
+    const int wanted[] = {left, top, width, height};
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(std::abs(actual[i] - wanted[i]) <= 1,
+                 qPrintable(QStringLiteral("measure %1: %2, wanted %3").arg(i).arg(actual[i]).arg(wanted[i])));
 }
+} // namespace
 
 class TestAlbum : public QObject {
     Q_OBJECT
@@ -59,8 +75,7 @@ private Q_SLOTS:
         // The environment names a file; figures set in the process win over it.
         QTemporaryDir dir;
         QFile file(dir.filePath("meminfo"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("MemTotal:       65536 kB\nMemFree:        1024 kB\nMemAvailable:    2048 kB\n");
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("MemTotal: 65536 kB\nMemFree: 1024 kB\nMemAvailable: 2048 kB\n") > 0);
         file.close();
         qputenv("CAIRNHOLDER_MEMINFO", file.fileName().toLocal8Bit());
         QCOMPARE(FreeMemoryPercent(), 3);
@@ -117,6 +132,56 @@ private Q_SLOTS:
             QSize size;
             QCOMPARE(ReadPictureFile(path, &bytes, &size), failure);
         }
+    }
+
+    void fitsPictures()
+    {
+        // Picture size in pixels; the reference size, -1 for the picture's
+        // own; the window wanted; the caption wanted ("" for the title alone).
+        const struct { int w, h; double ref; int left, top, width, height; const char *percent; } cases[] = {
+            {640, 480, -1, 320, 272, 640, 480, ""},
+            {50, 40, -1, 583, 455, 113, 113, ""},            // small: the minimum window
+            {30, 60, -1, 583, 455, 113, 113, ""},            // small and tall
+            {1000, 3000, -1, 492, 67, 297, 891, "30"},       // tall: screen height less 2000 twips
+            {2560, 1024, -1, 17, 263, 1247, 499, "49"},      // wide: screen width less 500 twips
+            {2560, 1024, 0, 57, 279, 1167, 467, "46"},       // no reference: only the screen limit
+            // Under 1700 twips high: the minimum height, the width plus 100,
+            // kept even though the screen limit then shrinks the picture.
+            {1260, 100, 0, 7, 455, 1267, 113, "93"},
+        };
+        for (const auto &c : cases) {
+            FullSizeInput in;
+            in.realWidth = c.w * Px, in.realHeight = c.h * Px, in.screenWidth = ScreenW, in.screenHeight = ScreenH;
+            in.reference = c.ref < 0 ? (c.w >= c.h ? in.realWidth : in.realHeight) : c.ref;
+            const FullSizeLayout got = FullSizeFit(in);
+            expectRect(got, c.left, c.top, c.width, c.height);
+            // The picture sits in the middle of the window.
+            QVERIFY(std::abs(got.imageLeft * 2 + got.imageWidth - got.windowWidth) < 1
+                    && std::abs(got.imageTop * 2 + got.imageHeight - got.windowHeight) < 1);
+            const SizeInfo info = ShowSizeInfo(in.realWidth, in.realHeight, got.imageWidth, got.imageHeight, "T");
+            const QString percent = QString::fromLatin1(c.percent);
+            QCOMPARE(info.caption, percent.isEmpty()
+                         ? QStringLiteral("T - Tamrick Cairnholder")
+                         : QStringLiteral("T  (%1% of the real size) - Tamrick Cairnholder").arg(percent));
+            QCOMPARE(info.showLabel, !percent.isEmpty());
+        }
+        // A picture that failed to load gets the window's design size.
+        expectRect(FullSizeFailed(ScreenW, ScreenH), 383, 336, 514, 352);
+    }
+
+    void sizeLabelInPixels()
+    {
+        QCOMPARE(ShowSizeInfo(640 * Px, 480 * Px, 512 * Px, 384 * Px, "T").label,
+                 QString("80% of the real size\nReal size: 640x480 pixels\nCurrent size: 512x384 pixels"));
+        // Twips become pixels rounded, halves to the even neighbour.
+        const struct { double twips; int pixels; } rounding[] = {{100, 7}, {97, 6}, {22.5, 2}, {37.5, 2}};
+        for (const auto &r : rounding)
+            QCOMPARE(TwipsToPixelsEven(r.twips), r.pixels);
+        // The file name after whichever separator comes last.
+        const struct { const char *path, *name; } names[] = {
+            {"/a/b\\c.jpg", "c.jpg"}, {"C:\\x/y\\z.png", "z.png"}, {"a\\b/c.gif", "c.gif"}, {"plain.jpg", "plain.jpg"}};
+        for (const auto &n : names)
+            QCOMPARE(PictureFileName(QString::fromLatin1(n.path)), QString::fromLatin1(n.name));
     }
 };
 
