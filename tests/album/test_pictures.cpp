@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QFile>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,33 +84,22 @@ private Q_SLOTS:
     void filesLoadOrAreBroken()
     {
         const QImage photo = Filled(400, 300, Qt::blue);
-        Write(at("empty.jpg"), {});
-        Write(at("text.jpg"), "not a picture at all\n");
-        Write(at("cut.jpg"), Encoded(photo, "jpg").left(60));
-        Write(at("locked.jpg"), Encoded(photo, "jpg"));
+        const QList<std::pair<const char *, QByteArray>> files = {
+            {"empty.jpg", {}}, {"text.jpg", "not a picture at all\n"}, {"cut.jpg", Encoded(photo, "jpg").left(60)},
+            {"locked.jpg", Encoded(photo, "jpg")}, {"huge.png", HugePng()}, {"bitmap.dib", Encoded(photo, "bmp")},
+            {"png.jpg", Encoded(photo, "png")}, {"big.jpg", Encoded(Filled(7744, 5808, Qt::green), "jpg")},
+            {"rotated.jpg", RotatedJpeg(Filled(200, 100, Qt::red))}};
+        for (const auto &[name, bytes] : files)
+            Write(at(name), bytes);
         ::chmod(QFile::encodeName(at("locked.jpg")).constData(), 0);
         QVERIFY(::mkfifo(QFile::encodeName(at("fifo.jpg")).constData(), 0600) == 0);
-        Write(at("huge.png"), HugePng());
-        Write(at("bitmap.dib"), Encoded(photo, "bmp"));
-        Write(at("png.jpg"), Encoded(photo, "png"));
-        Write(at("big.jpg"), Encoded(Filled(7744, 5808, Qt::green), "jpg"));
-        Write(at("rotated.jpg"), RotatedJpeg(Filled(200, 100, Qt::red)));
-        const struct {
-            const char *name;
-            QSize fitted; // empty: broken
-            FileStep failed;
-        } cases[] = {
-            {"missing.jpg", {}, FileStep::Stat},
-            {"empty.jpg", {}, FileStep::None},
-            {"text.jpg", {}, FileStep::None},
-            {"cut.jpg", {}, FileStep::None},
-            {"locked.jpg", getuid() == 0 ? QSize(128, 96) : QSize(), getuid() == 0 ? FileStep::None : FileStep::Open},
-            {"fifo.jpg", {}, FileStep::Type},
-            {"huge.png", {}, FileStep::None},
-            {"bitmap.dib", {128, 96}, FileStep::None},
-            {"png.jpg", {128, 96}, FileStep::None},
-            {"big.jpg", {128, 96}, FileStep::None},
-            {"rotated.jpg", {64, 128}, FileStep::None},
+        // The size fitted in the box (empty: broken) and the step of reading the file that failed.
+        const bool root = getuid() == 0;
+        const struct { const char *name; QSize fitted; FileStep failed; } cases[] = {
+            {"missing.jpg", {}, FileStep::Stat}, {"empty.jpg", {}, FileStep::None}, {"text.jpg", {}, FileStep::None},
+            {"cut.jpg", {}, FileStep::None}, {"locked.jpg", root ? QSize(128, 96) : QSize(), root ? FileStep::None : FileStep::Open},
+            {"fifo.jpg", {}, FileStep::Type}, {"huge.png", {}, FileStep::None}, {"bitmap.dib", {128, 96}, FileStep::None},
+            {"png.jpg", {128, 96}, FileStep::None}, {"big.jpg", {128, 96}, FileStep::None}, {"rotated.jpg", {64, 128}, FileStep::None},
         };
         for (const auto &c : cases) {
             QElapsedTimer clock;
@@ -145,15 +133,14 @@ private Q_SLOTS:
         QVERIFY(!DecodeThumb(photo, ThumbBox).broken);
         const QImage written(cached);
         QCOMPARE(written.size(), QSize(128, 96));
-        QCOMPARE(written.text("Thumb::URI"), QUrl::fromLocalFile(photo).toString(QUrl::FullyEncoded));
-        QCOMPARE(written.text("Thumb::Image::Width") + "x" + written.text("Thumb::Image::Height"), QString("400x300"));
-        QCOMPARE(written.text("Thumb::Size"), QString::number(QFileInfo(photo).size()));
-        QCOMPARE(written.text("Software"), QString("Tamrick Cairnholder"));
-        struct stat info;
-        QVERIFY(::stat(QFile::encodeName(cached).constData(), &info) == 0);
-        QCOMPARE(info.st_mode & 0777, mode_t(0600));
-        QVERIFY(::stat(QFile::encodeName(at("cache/thumbnails/normal")).constData(), &info) == 0);
-        QCOMPARE(info.st_mode & 0777, mode_t(0700));
+        QCOMPARE(QStringList({written.text("Thumb::URI"), written.text("Thumb::Image::Width"), written.text("Thumb::Image::Height"),
+                              written.text("Thumb::Size"), written.text("Software")}),
+                 QStringList({QUrl::fromLocalFile(photo).toString(QUrl::FullyEncoded), "400", "300",
+                              QString::number(QFileInfo(photo).size()), "Tamrick Cairnholder"}));
+        struct stat file, folder;
+        QVERIFY(::stat(QFile::encodeName(cached).constData(), &file) == 0
+                && ::stat(QFile::encodeName(at("cache/thumbnails/normal")).constData(), &folder) == 0);
+        QCOMPARE(QString::number(file.st_mode & 0777, 8) + QString::number(folder.st_mode & 0777, 8), "600700");
 
         // A cached thumbnail of the same keys is taken as it is...
         QImage marked = Filled(10, 10, Qt::red);
@@ -162,10 +149,10 @@ private Q_SLOTS:
         QVERIFY(marked.save(cached, "png"));
         QCOMPARE(DecodeThumb(photo, ThumbBox).image.size(), QSize(10, 10));
         // ...until the picture changes.
-        QFile file(photo);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
-        file.close();
+        QFile changed(photo);
+        QVERIFY(changed.open(QIODevice::ReadWrite)
+                && changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        changed.close();
         QCOMPARE(DecodeThumb(photo, ThumbBox).image.size(), QSize(128, 96));
     }
 
@@ -181,8 +168,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!service.busy());
         QCoreApplication::processEvents();
         QCOMPARE(service.decodesStarted(), 40);
-        QVERIFY(service.cachedBytes() <= PictureService::CacheBytes);
-        QVERIFY(service.cachedBytes() > PictureService::CacheBytes / 2);
+        QVERIFY(service.cachedBytes() <= PictureService::CacheBytes && service.cachedBytes() > PictureService::CacheBytes / 2);
     }
 };
 
