@@ -22,14 +22,6 @@ convert -size 300x200 gradient:green-yellow "$pics/moving.gif"
 convert -size 4000x3000 gradient:navy-gold -quality 95 "$pics/large.jpg"
 for n in $(seq 1 200); do ln "$pics/large.jpg" "$pics/l$n.jpg"; done
 
-album() { # key, name, tag, then the pictures' paths
-    key=$1 name=$2 tag=$3
-    shift 3
-    node "$key" FolderMain "$name" NewAlbum "$tag" '‡information related to the node‡' | head -1
-    echo '‡information related to the node‡'
-    for path; do printf '%s\n' "$path$s$(basename "$path")$s"; done
-    echo '‡end of package‡'
-}
 {
     node FolderMain "" "New Store" Normal 0,1
     album Album1 Holiday 1,2 $(seq -f "$pics/%g.jpg" 1 17) "$pics/clear.png" "$pics/moving.gif" "$pics/gone.jpg"
