@@ -80,9 +80,8 @@ private Q_SLOTS:
     {
         Window w;
         w.find(&frmMain::mnuNodeFind_Click, "n?te");
-        QCOMPARE(w.main.SelectedKey(), "Note2");
+        QCOMPARE(w.main.SelectedKey() + w.nextOn(), "Note2010");
         QCOMPARE(w.page(), w.main.Notes().page());
-        QCOMPARE(w.nextOn(), "010");
         w.main.mnuNodeFindNext_Click(); // literal: no "n?te" anywhere
         QCOMPARE(w.message() + w.nextOn(), "nodes. The search item was not found.000");
         w.find(&frmMain::mnuNodeFind_Click, "notes");
@@ -96,8 +95,7 @@ private Q_SLOTS:
         w.next();
         QCOMPARE(notes.SelStart(), notes.Text().lastIndexOf("NOTE"));
         w.next();
-        QCOMPARE(w.message(), "note. The search item was not found.");
-        QCOMPARE(notes.SelText() + w.nextOn("tbText"), "NOTE0100");
+        QCOMPARE(w.message() + notes.SelText() + w.nextOn("tbText"), "note. The search item was not found.NOTE0100");
     }
 
     void listRows()
@@ -130,8 +128,7 @@ private Q_SLOTS:
         QCOMPARE(w.message() + w.nextOn("tbAlbum"), "album. The search item was not found.0000");
         w.find(&frmMain::mnuToolsFind_Click, "s", "Album3");
         w.next();
-        QCOMPARE(pictures->selectedItems(), QList<QListWidgetItem *>({pictures->item(1)}));
-        QCOMPARE(w.nextOn("tbAlbum"), "0000");
+        QVERIFY(pictures->selectedItems() == QList<QListWidgetItem *>({pictures->item(1)}) && w.nextOn("tbAlbum") == "0000");
 
         w.find(&frmMain::mnuToolsFind_Click, "NO", "FolderMain");
         QCOMPARE(w.nextOn(), "101");
@@ -155,8 +152,7 @@ private Q_SLOTS:
         onDialog<frmFind>([](frmFind *d) { d->close(); });
         w.main.mnuNodeFind_Click();
         dialog = &frmFind::of(w.main);
-        QCOMPARE(dialog->cboFind->count(), 0);
-        QVERIFY(dialog->searchText().isEmpty() && !dialog->cmdOK->isEnabled());
+        QVERIFY(dialog->cboFind->count() == 0 && dialog->searchText().isEmpty() && !dialog->cmdOK->isEnabled());
     }
 
     void patternMatchesNamesAsTyped()
