@@ -157,9 +157,8 @@ private Q_SLOTS:
         albums.setBody("Album2", AlbumBody{{{"/a.jpg", "a"}, {"/b.jpg", "b"}}}, false);
         albums.setBody("Album1", AlbumBody{{{"/c.jpg", "c"}}}, true);
         QCOMPARE(albums.keys(), QStringList({"Album2", "Album1"}));
-        QCOMPARE(albums.CountThumbs("Album2"), 2);
-        QCOMPARE(albums.CountThumbs("Album1"), 0); // list mode has rows, not thumbnails
-        QVERIFY(!albums.hasSelection("Album2"));
+        // List mode has rows, not thumbnails.
+        QVERIFY(albums.CountThumbs("Album2") == 2 && albums.CountThumbs("Album1") == 0 && !albums.hasSelection("Album2"));
         albums.album("Album2").selected.insert(1);
         QVERIFY(albums.hasSelection("Album2"));
         QCOMPARE(albums.body("Album2").pictures.at(1).title, QString("b"));

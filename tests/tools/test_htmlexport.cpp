@@ -315,18 +315,11 @@ private Q_SLOTS:
     void options()
     {
         AlbumExportChoice c;
-        c.columns = "2.5";
-        c.bold = true;
-        c.font = "Zeta";
-        c.thumbQuality = "-5";
-        c.imageQuality = "abc";
+        c.columns = "2.5", c.bold = true, c.font = "Zeta", c.thumbQuality = "-5", c.imageQuality = "abc";
         AlbumExport e = AlbumExportOptions(c);
         QVERIFY(e.options.perRow == 2 && e.options.face == "verdana, arial" && !e.options.bold && e.options.size == 2);
         QVERIFY(e.thumbQuality == 0 && e.imageQuality == 100 && e.bigImages && e.options.kind == HtmlKind::Album);
-        c.columns = "3.5";
-        c.forced = true;
-        c.sizeItem = "4 (14 pt)";
-        c.compressThumbs = c.compressImages = false;
+        c.columns = "3.5", c.forced = true, c.sizeItem = "4 (14 pt)", c.compressThumbs = c.compressImages = false;
         e = AlbumExportOptions(c);
         QVERIFY(e.options.perRow == 4 && e.options.face == "Zeta" && e.options.bold && e.options.size == 4);
         QVERIFY(e.thumbQuality == 100 && e.imageQuality == 100 && !e.bigImages);
@@ -385,10 +378,9 @@ private Q_SLOTS:
         const QByteArray before = fileBytes(out + "/sea.png") + fileBytes(inside);
         AlbumExportSource source = Source({a, b, inside, dir.filePath("gone.png")}, true);
         const AlbumPictureFiles files(source, out, 60, 60, false);
-        QCOMPARE(files.write(1).target, "sea (2).png");
-        QCOMPARE(files.write(2).target, "sea.png");   // the same bytes: kept
-        QCOMPARE(files.write(1).target, "sea (2).png"); // again: its copy is kept
-        QCOMPARE(files.write(3).target, "own.png");   // the picture itself
+        // The one of the same bytes is kept, so is the first's copy the second time, and the picture itself.
+        QCOMPARE(QStringList({files.write(1).target, files.write(2).target, files.write(1).target, files.write(3).target}),
+                 QStringList({"sea (2).png", "sea.png", "sea (2).png", "own.png"}));
         QCOMPARE(fileBytes(out + "/sea.png") + fileBytes(inside), before);
         QCOMPARE(fileBytes(out + "/sea (2).png"), fileBytes(a));
         const AlbumPictureFiles::Result gone = files.write(4);
