@@ -27,11 +27,7 @@ struct FakePictureList final : PictureList {
     int count() const override { return int(rows.size()); }
     AlbumPicture row(int index) const override { return rows.value(index); }
     void remove(int index) override { rows.removeAt(index); }
-    void insert(int at, const QList<AlbumPicture> &added) override
-    {
-        for (int i = 0; i < added.size(); ++i)
-            rows.insert(at + i, added[i]);
-    }
+    void insert(int at, const QList<AlbumPicture> &added) override { rows = rows.mid(0, at) + added + rows.mid(at); }
     void selectOnly(int index) override { selected = index; }
 };
 

@@ -398,10 +398,8 @@ private Q_SLOTS:
         const QString other = w.add(KindAlbum);
         w.main.Albums().store().setPictures(other, {{w.path("x.jpg"), "x"}});
         w.add(KindAlbum);
-        QStringList paths;
-        for (int i = 1; i <= 2; ++i)
-            paths << Picture(w.path(QStringLiteral("p%1.jpg").arg(i)), {64, 64}, Qt::red, "JPG");
-        w.main.Albums().store().setPictures(w.main.SelectedKey(), {{paths[0], "one"}, {paths[1], "two"}});
+        w.main.Albums().store().setPictures(w.main.SelectedKey(), {{Picture(w.path("p1.jpg"), {64, 64}, Qt::red, "JPG"), "one"},
+                                                                  {Picture(w.path("p2.jpg"), {64, 64}, Qt::red, "JPG"), "two"}});
         w.fake.savePaths << w.path("album.html");
         onDialog<frmHTMLAlbum>([&](frmHTMLAlbum *d) {
             QVERIFY(d->tabOption->tabText(1) == "&Advaced" && d->lblHint->isHidden());

@@ -1,10 +1,9 @@
 #!/bin/sh
-# As a user would, on a virtual X display: an album of 20 pictures (JPEGs, a
-# transparent PNG, a GIF and one missing) exported with 3 columns and the
-# large pictures left as copies, the hint of the Advanced tab shown; then an
-# album of 200 large pictures whose export is cancelled: the progress window
-# closes, nothing is asked, the page stays empty and the menus work again.
-# Screenshots and the first page are left in the output folder.
+# As a user would: 20 pictures (JPEGs, a transparent PNG, a GIF, one missing)
+# exported in 3 columns, large pictures left as copies, the Advanced tab's
+# hint shown; 200 large pictures whose export is cancelled: nothing is asked,
+# the page stays empty, the menus work again. Screenshots and the first page
+# go to the output folder.
 # Usage: xvfb_albumexport.sh <program> <output folder>
 set -eu
 . "$(dirname "$0")/../support/xvfb_helpers.sh"
