@@ -363,9 +363,11 @@ private Q_SLOTS:
         QCOMPARE(programState().FullPicTitle, QString("Picture 3"));
     }
 
+    // The list's events; then two list albums that a damaged file gives
+    // page 1 both, each keeping its own rows.
     void listEvents()
     {
-        AlbumWindow w({3}, {500, 400}, {"1,2,low"});
+        AlbumWindow w({3, 2}, {500, 400}, {"1,2,low", "1,3,low"});
         AlbumPage &page = w.albums();
         QListWidget *list = page.view();
         QAction *del = Button(w.main, "tbAlbum", "Delete"), *all = Button(w.main, "tbAlbum", "DeleteAll");
@@ -414,13 +416,7 @@ private Q_SLOTS:
         page.tbAlbum_ButtonClick(del);
         QCOMPARE(w.fake.messages.last().title, QString("Remove image"));
         QVERIFY(page.preview()->PicturePath().isEmpty() && !programState().Saved && list->count() == 3);
-    }
 
-    void albumsSharingAPageIndexKeepTheirOwnRows()
-    {
-        // A damaged file gives both list albums page 1.
-        AlbumWindow w({3, 2}, {500, 400}, {"1,2,low", "1,3,low"});
-        AlbumPage &page = w.albums();
         w.main.SelectNode("Album2");
         QCOMPARE(page.lvAlbum(1), &page.store().album("Album2"));
         page.view()->item(0)->setSelected(true);
