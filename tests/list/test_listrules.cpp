@@ -52,7 +52,7 @@ class TestListRules : public QObject {
 private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale("en_US")); } // the dates of the sort cases
 
-    void definitionsReadComposedAndRefused()
+    void definitionsTypesAndAllowedStrings()
     {
         // the flags in the tag's order: increase, check, date; the allowed strings after them
         const struct { QString tag, type; QList<int> flags; QStringList allowed; } good[] = {
@@ -75,10 +75,7 @@ private Q_SLOTS:
             QCOMPARE(ParseFieldTag(tag).type(), FieldUnknown);
             QCOMPARE(SortKindOf(tag), SortKind::Text);
         }
-    }
 
-    void typesSortKindsAndYes()
-    {
         for (int code = 1; code <= 9; ++code)
             QCOMPARE(int(FieldTypeCode(FieldTypeName(code))), code);
         QCOMPARE(FieldTypeCode("Yes / No"), FieldYesNo);
@@ -89,6 +86,17 @@ private Q_SLOTS:
         // "Yes" in any letter case, nothing else
         for (const auto &[text, yes] : {std::pair{"Yes", 1}, {"yEs", 1}, {"No", 0}, {" yes", 0}, {"True", 0}, {"", 0}})
             QCOMPARE(IsYes(text), yes);
+
+        QCOMPARE(AllowedStringsOf("Text,,0,0,0" + P + M), QStringList());
+        QCOMPARE(AllowedStringsOf("Text,,0,0,0" + P + "a" + P + P + "b"), (QStringList{"a", "b"}));
+        QCOMPARE(AllowedStringsOf("Text,,0,0,0"), QStringList());
+        QCOMPARE(JoinConstraint({"a", "b"}), "a" + P + "b");
+        QCOMPARE(JoinConstraint({}), QString());
+
+        // Empty strings are dropped; an edit of a damaged definition keeps no flag of it.
+        QCOMPARE(WriteFieldTag("Text", true, false, "red" + P + P + "blue"), "Text,,0,1,0" + P + "red" + P + "blue");
+        QCOMPARE(WriteFieldTag("Number", false, false, "", "Number,,0"), "Number,,0,0,0" + P);
+        QCOMPARE(WriteFieldTag("Text", false, false, "", "Text,,0,0,0" + P + M), "Text,,0,0,0" + P + M); // still locked
     }
 
     void numbers()
@@ -200,20 +208,6 @@ private Q_SLOTS:
         QCOMPARE(ConstraintButtonsFor(3, 1), (C{true, true, true, true, true}));
     }
 
-    void allowedStringsReadAndWritten()
-    {
-        QCOMPARE(AllowedStringsOf("Text,,0,0,0" + P + M), QStringList());
-        QCOMPARE(AllowedStringsOf("Text,,0,0,0" + P + "a" + P + P + "b"), (QStringList{"a", "b"}));
-        QCOMPARE(AllowedStringsOf("Text,,0,0,0"), QStringList());
-        QCOMPARE(JoinConstraint({"a", "b"}), "a" + P + "b");
-        QCOMPARE(JoinConstraint({}), QString());
-
-        // Empty strings are dropped; an edit of a damaged definition keeps no flag of it.
-        QCOMPARE(WriteFieldTag("Text", true, false, "red" + P + P + "blue"), "Text,,0,1,0" + P + "red" + P + "blue");
-        QCOMPARE(WriteFieldTag("Number", false, false, "", "Number,,0"), "Number,,0,0,0" + P);
-        QCOMPARE(WriteFieldTag("Text", false, false, "", "Text,,0,0,0" + P + M), "Text,,0,0,0" + P + M); // still locked
-    }
-
     void rowsByTypeAndMode()
     {
         const QStringList entry = {"a", "Dec 01,2020", "YES"};
@@ -247,7 +241,7 @@ private Q_SLOTS:
             QVERIFY(!EntryRowFor("T", none, 0, nullptr).allowed);
     }
 
-    void numberAndAddressBoxes() // the keys a number box takes are pressed in the window tests
+    void entryEditorBoxes() // the keys a number box takes are pressed in the window tests
     {
         const std::pair<const char *, int> spins[] = {{"", 1}, {"", -1}, {"2.5", 1}, {"0.5", -1}, {"pasted", 1}, {"1", -1}};
         QStringList spun;
@@ -260,31 +254,14 @@ private Q_SLOTS:
             QCOMPARE(NumberFallback(bad), "0");
         QCOMPARE(NumberFallback("3.5"), "3.5");
 
-        QCOMPARE(AutoIncreaseStart(std::nullopt), "1");
-        QCOMPARE(AutoIncreaseStart(QString("41")), "42");
-        QCOMPARE(AutoIncreaseStart(QString("Dune")), "1");
+        QCOMPARE(QStringList({AutoIncreaseStart(std::nullopt), AutoIncreaseStart(QString("41")), AutoIncreaseStart(QString("Dune"))}),
+                 QStringList({"1", "42", "1"}));
 
         // an "@" after the first character and a dot, which may stand before the "@"
         for (const auto &[address, valid] : {std::pair{"a@b.c", true}, {"a.b@c", true}, {"@b.c", false},
                                              {"a@bc", false}, {"ab.c", false}, {"", false}})
             QVERIFY2(EmailValid(address) == valid, address);
-    }
 
-    void datesLeftInABox()
-    {
-        const QDate today(2026, 3, 4);
-        const QLocale us(QLocale::English, QLocale::UnitedStates);
-        for (const auto &[text, date] : {std::pair{"12/25/2026", "Dec 25,2026"}, {"Dec 25,2026", "Dec 25,2026"}, {"hello", "Mar 04,2026"}, {"", ""}})
-            QCOMPARE(NormalizedDate(text, today, us), QString(date));
-        const QLocale de(QLocale::German, QLocale::Germany);
-        const QString christmas = EditorDateText(QDate(2026, 12, 25), de);
-        QCOMPARE(NormalizedDate("25.12.2026", today, de), christmas);
-        QCOMPARE(NormalizedDate(christmas, today, de), christmas);
-        QCOMPARE(NormalizedDate("12/25/2026", today, de), EditorDateText(today, de));
-    }
-
-    void labelsAndScrolling()
-    {
         const auto oneEach = [](const QString &s) { return int(s.size()); };
         const QString fits(75, u'a');
         QCOMPARE(FitLabel(fits, oneEach).text, fits);
@@ -297,6 +274,21 @@ private Q_SLOTS:
         // a bar only for a sheet taller than its viewport, and at most as far as a bar goes
         QVERIFY(!EditorScrollFor(100, 100).shown);
         QCOMPARE(EditorScrollFor(100000, 10).maximum, 32767);
+    }
+
+    void datesLeftInABox()
+    {
+        const QDate today(2026, 3, 4);
+        const QLocale us(QLocale::English, QLocale::UnitedStates), de(QLocale::German, QLocale::Germany), c = QLocale::c();
+        const QString christmas = EditorDateText(QDate(2026, 12, 25), de), deToday = EditorDateText(today, de);
+        const struct { QLocale locale; QString text, out; } cases[] = {
+            {us, "12/25/2026", "Dec 25,2026"}, {us, "Dec 25,2026", "Dec 25,2026"}, {us, "hello", "Mar 04,2026"}, {us, "", ""},
+            {de, "25.12.2026", christmas}, {de, christmas, christmas}, {de, "12/25/2026", deToday},
+            // the C locale reads its own month-first form
+            {c, "12/25/2026", "Dec 25,2026"}, {c, "12/25/26", "Dec 25,2026"}, {c, "2026-12-25", "Dec 25,2026"},
+            {c, "Dec 25,2026", "Dec 25,2026"}, {c, "25/12/2026", "Mar 04,2026"}};
+        for (const auto &k : cases)
+            QVERIFY2(NormalizedDate(k.text, today, k.locale) == k.out, qPrintable(k.locale.name() + ' ' + k.text));
     }
 
     void clicks_data()
@@ -432,14 +424,6 @@ private Q_SLOTS:
         m.ColumnClick(1);
         QCOMPARE(selected(), "01010");
         QCOMPARE(m.cell(view.currentIndex().row(), 1), QString("d"));
-    }
-
-    void cLocaleReadsItsOwnMonthFirstForm()
-    {
-        const QDate today(2026, 3, 4), christmas(2026, 12, 25);
-        for (const char *text : {"12/25/2026", "12/25/26", "2026-12-25", "Dec 25,2026"})
-            QCOMPARE(NormalizedDate(text, today, QLocale::c()), EditorDateText(christmas, QLocale::c()));
-        QCOMPARE(NormalizedDate("25/12/2026", today, QLocale::c()), "Mar 04,2026");
     }
 };
 
