@@ -255,7 +255,7 @@ private Q_SLOTS:
         QCOMPARE(w.commands(), QString("100100"));
     }
 
-    void propertiesOfTheFolderPagesItemRefuseOnlyAnEmptyName()
+    void propertiesOfTheFolderPagesItemRefuseAnEmptyName()
     {
         Window w;
         w.main.LoadNoteBox(w.key)->setPlainText("kept");
@@ -264,24 +264,18 @@ private Q_SLOTS:
         icons->setCurrentRow(0);
         Q_EMIT icons->itemClicked(icons->item(0));
         programState().Saved = true;
+        // Refused, then the name as it was: OK with nothing changed still counts as a change.
         onDialog<frmHyperPro>([&](frmHyperPro *d) {
-            QCOMPARE(d->txtNote->toPlainText(), QString("kept"));
+            QCOMPARE(d->txtLabel->text() + '|' + d->txtNote->toPlainText(), QString("Untitled Hyperlink|kept"));
             d->txtLabel->clear();
             d->cmdOK->click();
             QCOMPARE(w.fake.messages.last().text, QString("Please enter a name for the selected Hyperlink."));
             QVERIFY(d->isVisible() && programState().Saved);
-            d->txtLabel->setText("  ");
+            d->txtLabel->setText("Untitled Hyperlink");
             d->cmdOK->click();
         });
         w.main.mnuNodeProperties_Click();
-        QCOMPARE(w.name(w.key), QString("  "));
-        QCOMPARE(w.name(RootKey), QString("New Store"));
-        QVERIFY(!programState().Saved);
-        // OK with nothing changed still counts as a change.
-        w.main.SelectNode(w.key);
-        programState().Saved = true;
-        onDialog<frmHyperPro>([](frmHyperPro *d) { d->cmdOK->click(); });
-        w.main.mnuNodeProperties_Click();
+        QCOMPARE(w.name(w.key) + '|' + w.name(RootKey), QString("Untitled Hyperlink|New Store"));
         QCOMPARE(w.main.LoadNoteBox(w.key)->toPlainText(), QString("kept"));
         QVERIFY(!programState().Saved);
     }

@@ -24,7 +24,7 @@ class TestLinkRules : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void commandsFollowRowsAndSelection()
+    void commandsFollowRowsAndSelectionAndShellFailuresAreTold()
     {
         // rows, selected -> Delete, Edit
         const struct { int rows, selected; bool del, edit; } page[] = {
@@ -37,10 +37,7 @@ private Q_SLOTS:
         // its own test does not reach: one row, and no current row.
         QVERIFY((LinkListButtonsFor(1, 0) == LinkListButtons{true, true, true, false, false}));
         QVERIFY((LinkListButtonsFor(3, -1) == LinkListButtons{true, true, true, true, true}));
-    }
-
-    void onlyListedShellFailuresAreTold()
-    {
+        // Only the listed shell failures are told.
         for (int told : {0, 2, 3, 5, 8, 11, 27, 31})
             QVERIFY2(ShellFailureText(told).startsWith("Can not open the file. "), qPrintable(QString::number(told)));
         QVERIFY(ShellFailureText(8).contains("operation. \nRestart"));

@@ -109,7 +109,6 @@ private Q_SLOTS:
     {
         Window w;
         programState().Saved = true;
-        const QString plain = w.file("a.txt", "text");
         w.import(QString()); // Cancel on an empty note: no question, nothing read
         QVERIFY(w.fake.messages.isEmpty());
         QCOMPARE(w.fake.dialogTitles, QStringList{"Open a text file"});
@@ -124,33 +123,28 @@ private Q_SLOTS:
                                                   "text will be lost.\nAre you sure you want to do this?"));
         QCOMPARE(w.fake.messages[0].buttons, MsgButtons::YesNoDefaultNo);
         QCOMPARE(w.fake.dialogTitles.size(), 1); // No: no file dialog
-        QCOMPARE(w.page().Text(), QString("x"));
-        QVERIFY(programState().Saved);
-
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.import(plain);
-        QCOMPARE(w.page().Text(), QString("text"));
-        QVERIFY(!programState().Saved);
+        QVERIFY(w.page().Text() == "x" && programState().Saved);
 
         // The name chooses the format, and failures leave the note.
         const struct { QString name; QByteArray bytes; QString text; } reads[] = {
+            {"a.txt", "text", "text"},
             {"x.RTF", Sample, "Bold café €"},
             {"myrtf", Sample, "Bold café €"}, // no dot, still rich text
             {"x.log", QByteArray("{\\rtf1 raw}\r\nline\0two", 21), "{\\rtf1 raw}\nlinetwo"}};
         for (const auto &read : reads) {
+            programState().Saved = true;
             w.fake.answers.enqueue(MsgAnswer::Yes);
             w.import(w.file(read.name, read.bytes));
-            QCOMPARE(w.page().Text(), read.text);
+            QVERIFY(w.page().Text() == read.text && !programState().Saved);
         }
         programState().Saved = true;
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.import(w.file("fake.rtf", "not rich"));
-        QCOMPARE(w.fake.messages.last().text, QString("The file is damaged or is not a Rich Text Format file."));
-        QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.import(w.path("gone.txt"));
-        QCOMPARE(w.fake.messages.last().text, "Cannot open " + w.path("gone.txt"));
-        QCOMPARE(w.fake.messages.last().title, QString("Error in opening"));
+        const auto failed = [&w](const QString &path) {
+            w.fake.answers.enqueue(MsgAnswer::Yes);
+            w.import(path);
+            return w.fake.messages.last().title + '|' + w.fake.messages.last().text;
+        };
+        QCOMPARE(failed(w.file("fake.rtf", "not rich")), "Error reading|The file is damaged or is not a Rich Text Format file.");
+        QCOMPARE(failed(w.path("gone.txt")), "Error in opening|Cannot open " + w.path("gone.txt"));
         QCOMPARE(w.page().Text(), QString("{\\rtf1 raw}\nlinetwo"));
         QVERIFY(programState().Saved);
     }
@@ -461,11 +455,8 @@ private Q_SLOTS:
         w.view()->moveCursor(QTextCursor::End);
         QTest::keyClicks(w.view(), "x");
         QVERIFY(w.styleAt(19) == serif);
-    }
 
-    void theFontDialogKeepsAnyFamilyAndHalfPoints()
-    {
-        cairn::test::FakePlatform fake;
+        // The font dialog keeps any family and half points.
         QFont start = Font("Arial Not Here", 10.5, true);
         start.setStrikeOut(true);
         FontColourDialog d(nullptr, start, 0x0000ff);
@@ -473,12 +464,12 @@ private Q_SLOTS:
         QCOMPARE(d.spnSize->value(), 10.5);
         d.cboStyle->setCurrentIndex(3); // bold italic
         d.chkUnderline->setChecked(true);
-        fake.colourAnswers << false;
+        w.fake.colourAnswers << false;
         d.cmdColour->click(); // Cancel keeps the colour
         QCOMPARE(d.chosenColour(), quint32(0x0000ff));
-        const QFont chosen = d.chosenFont();
-        QCOMPARE(chosen.pointSizeF(), 10.5);
-        QVERIFY(chosen.bold() && chosen.italic() && chosen.underline() && chosen.strikeOut());
+        const QFont picked = d.chosenFont();
+        QCOMPARE(picked.pointSizeF(), 10.5);
+        QVERIFY(picked.bold() && picked.italic() && picked.underline() && picked.strikeOut());
         QVERIFY(d.lblSample->font().italic() && d.lblSample->font().underline());
     }
 };
