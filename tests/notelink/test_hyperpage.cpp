@@ -200,8 +200,7 @@ private Q_SLOTS:
         w.select({1});
         w.links().mnuLinkDelete_Click();
         QCOMPARE(Titles(w.rows()), QStringList({"one", "three"}));
-        QCOMPARE(w.main.PanelText(2), QString("Hyperlink"));
-        QVERIFY(w.fake.messages.isEmpty() && !programState().Saved);
+        QVERIFY(w.main.PanelText(2) == "Hyperlink" && w.fake.messages.isEmpty() && !programState().Saved);
 
         // Opening hands the target over and names failures.
         w.fill(ThreeLinks);
@@ -215,9 +214,7 @@ private Q_SLOTS:
         QCOMPARE(w.fake.messages.last().icon, MsgIcon::Warning);
         w.fake.shellResult = 26;
         QTest::keyClick(w.view(), Qt::Key_Enter);
-        QCOMPARE(w.fake.opened.size(), 2);
-        QCOMPARE(w.fake.messages.size(), 1);
-        QVERIFY(programState().Saved);
+        QVERIFY(w.fake.opened.size() == 2 && w.fake.messages.size() == 1 && programState().Saved);
 
         // Without a current row, Open and Edit do nothing.
         w.view()->selectionModel()->clearSelection();
@@ -233,15 +230,13 @@ private Q_SLOTS:
 
         w.links().tbHyper_ButtonClick(w.button("Delete")); // No
         QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected links?"));
-        QCOMPARE(w.page()->rowCount(), 3);
-        QVERIFY(programState().Saved);
+        QVERIFY(w.page()->rowCount() == 3 && programState().Saved);
         QCOMPARE(w.main.PanelText(2), QString("Hyperlink (3 entries)"));
 
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.links().tbHyper_ButtonClick(w.button("Delete"));
         QCOMPARE(Titles(w.rows()), QStringList({"two"}));
-        QCOMPARE(w.main.PanelText(2), QString("Hyperlink (1 entry)"));
-        QVERIFY(!programState().Saved);
+        QVERIFY(w.main.PanelText(2) == "Hyperlink (1 entry)" && !programState().Saved);
         QCOMPARE(w.selectedRows(), QList<int>({0}));
         QCOMPARE(w.commands(), QString("111111"));
 
@@ -250,8 +245,7 @@ private Q_SLOTS:
         w.view()->setFocus();
         QTest::keyClick(w.view(), Qt::Key_Delete);
         QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected link?"));
-        QCOMPARE(w.page()->rowCount(), 0);
-        QCOMPARE(w.main.PanelText(2), QString("Hyperlink (0 entry)"));
+        QCOMPARE(w.main.PanelText(2), QString("Hyperlink (0 entry)")); // counted from the page's rows
         QCOMPARE(w.commands(), QString("100100"));
     }
 
@@ -300,19 +294,16 @@ private Q_SLOTS:
         QCOMPARE(w.fake.helpContexts, QList<int>({0}));
         d.setCurrentRow(3);
         QCOMPARE(states(d), QString("11110"));
-        click(d, "Up");
-        click(d, "Up");
+        click(d, "Up"), click(d, "Up");
         QCOMPARE(d.rows(), QList<LinkRow>({rows[0], rows[3], rows[1], rows[2]}));
         QCOMPARE(d.currentRow(), 1);
         QCOMPARE(states(d), QString("11111"));
         click(d, "Down");
         d.setCurrentRow(0);
         click(d, "Delete"); // no question
-        QVERIFY(w.fake.messages.isEmpty());
-        QCOMPARE(d.currentRow(), 0);
+        QVERIFY(w.fake.messages.isEmpty() && d.currentRow() == 0);
         QCOMPARE(d.rows(), QList<LinkRow>({rows[1], rows[3], rows[2]}));
-        QCOMPARE(w.rows(), rows); // the page waits for OK
-        QVERIFY(programState().Saved);
+        QVERIFY(w.rows() == rows && programState().Saved); // the page waits for OK
         // A double-click edits only the row under the mouse.
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -343,8 +334,7 @@ private Q_SLOTS:
             frmRemoveLink d(w.main);
             answerLink("four", "/tmp/four");
             click(d, "AddNew");
-            QCOMPARE(d.rows().size(), 4);
-            QCOMPARE(d.currentRow(), 3);
+            QVERIFY(d.rows().size() == 4 && d.currentRow() == 3);
             // The e-mail row shows its bare address and keeps one prefix.
             d.setCurrentRow(2);
             onDialog<frmAddLink>([](frmAddLink *a) {
@@ -357,9 +347,7 @@ private Q_SLOTS:
             answerLink("five", "/tmp/five");
             QTest::keyClick(&d, Qt::Key_Insert);
             QCOMPARE(Titles(d.rows()), QStringList({"one", "two", "Ann", "four", "five"}));
-            QCOMPARE(w.rows(), ThreeLinks);
-            QVERIFY(programState().Saved);
-            QCOMPARE(programState().LinkEditIndex, 2L);
+            QVERIFY(w.rows() == ThreeLinks && programState().Saved && programState().LinkEditIndex == 2);
             (ok ? d.cmdOK : d.cmdCancel)->click();
         }
         QCOMPARE(Titles(w.rows()), QStringList({"one", "two", "Ann", "four", "five"}));

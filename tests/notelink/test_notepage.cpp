@@ -182,14 +182,11 @@ private Q_SLOTS:
         w.view()->setFocus();
         QTRY_VERIFY(w.view()->hasFocus());
         w.select(0, 2);
-        w.page().mnuTextCut_Click();
-        QCOMPARE(w.page().Text(), QString("cdef"));
-        w.page().mnuTextDel_Click(); // nothing selected: the character after the caret
-        QCOMPARE(w.page().Text(), QString("def"));
-        w.page().mnuTextPast_Click();
-        QCOMPARE(w.page().Text(), QString("abdef"));
-        w.page().mnuTextSelAll_Click();
-        QCOMPARE(w.page().SelText(), QString("abdef"));
+        QString texts; // Delete with nothing selected takes the character after the caret
+        for (auto command : {&NotePage::mnuTextCut_Click, &NotePage::mnuTextDel_Click, &NotePage::mnuTextPast_Click})
+            (page.*command)(), texts += page.Text() + '|';
+        page.mnuTextSelAll_Click();
+        QCOMPARE(texts + page.SelText(), QString("cdef|def|abdef|abdef"));
         // With the note box focused, the note box is edited, not the note.
         QPlainTextEdit *box = w.main.Boxes().view();
         box->setPlainText("box");
@@ -267,8 +264,8 @@ private Q_SLOTS:
         w.view()->insertPlainText("more ");
         const QByteArray saved = fileBytes(doc);
         w.exportTo(doc);
-        QCOMPARE(w.fake.messages.last().text, "Cannot save over the open document " + doc);
-        QCOMPARE(w.fake.messages.last().title, QString("Error in saving"));
+        QCOMPARE(w.fake.messages.last().title + '|' + w.fake.messages.last().text,
+                 "Error in saving|Cannot save over the open document " + doc);
         QCOMPARE(fileBytes(doc), saved);
         const QString nowhere = w.path("no/such/folder.txt");
         w.exportTo(nowhere);
@@ -279,8 +276,7 @@ private Q_SLOTS:
         w.main.SelectNode(w.note);
         QCOMPARE(w.page().Text(), QString("Bold café €"));
         const RichStyle first{"Courier New", 10, true, false, false, false, 0x0000ff};
-        QVERIFY(w.page().SelStyle() == first);
-        QVERIFY(w.styleAt(5) == first); // one font for the whole note
+        QVERIFY(w.page().SelStyle() == first && w.styleAt(5) == first); // one font for the whole note
         QVERIFY(programState().Saved);
         // Paste brings plain text in the caret's format.
         auto *mime = new QMimeData;
@@ -341,8 +337,7 @@ private Q_SLOTS:
         w.type("");
         onDialog<frmDateTime>([](frmDateTime *d) { QTest::keyClick(d, Qt::Key_Escape); });
         w.page().mnuInsertDate_Click();
-        QCOMPARE(w.page().Text(), QString());
-        QVERIFY(programState().Saved);
+        QVERIFY(w.page().Text().isEmpty() && programState().Saved);
         onDialog<frmDateTime>([](frmDateTime *d) {
             d->FillDates(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)));
             QListWidget *list = d->lstDateTime;
@@ -362,12 +357,11 @@ private Q_SLOTS:
     {
         Window w;
         // The tree's node: with no option ever clicked, upper case; then lower.
-        answerCase();
-        w.main.mnuNodeCase_Click();
-        QCOMPARE(w.name(w.note), QString("UNTITLED NOTE"));
-        answerCase(1);
-        w.main.mnuNodeCase_Click();
-        QCOMPARE(w.name(w.note), QString("untitled note"));
+        for (const auto &[option, name] : {std::pair{-1, "UNTITLED NOTE"}, {1, "untitled note"}}) {
+            answerCase(option);
+            w.main.mnuNodeCase_Click();
+            QCOMPARE(w.name(w.note), QString(name));
+        }
         // The folder page's item and its node, not the selected folder.
         w.main.SelectNode(RootKey);
         w.main.Folders().lstviwIcon->setCurrentRow(0);
@@ -384,8 +378,7 @@ private Q_SLOTS:
         answerCase();
         w.main.mnuToolsCase_Click();
         QCOMPARE(w.page().Text(), QString("bold Red Plain text"));
-        QVERIFY(w.styleAt(5).bold && w.styleAt(5).colour == 0x0000ff);
-        QVERIFY(!w.styleAt(9).bold && w.styleAt(9).family == "Arial");
+        QVERIFY(w.styleAt(5).bold && w.styleAt(5).colour == 0x0000ff && !w.styleAt(9).bold && w.styleAt(9).family == "Arial");
         QCOMPARE(w.view()->textCursor().position(), 14);
         QVERIFY(!w.view()->textCursor().hasSelection() && !programState().Saved);
         // Nothing selected: nothing changes, and still the document counts as
@@ -434,8 +427,7 @@ private Q_SLOTS:
         QVERIFY(!programState().Saved);
         // The font dialog started from the first character's font and colour.
         QCOMPARE(w.fake.fontStarts.size(), 2);
-        QCOMPARE(w.fake.fontStarts[1].first.family(), QString("Courier New"));
-        QCOMPARE(w.fake.fontStarts[1].second, quint32(0x0000ff));
+        QCOMPARE(w.fake.fontStarts[1].first.family() + QString::number(w.fake.fontStarts[1].second, 16), QString("Courier Newff"));
 
         // A chosen font is given at once: Cancel of the properties keeps it.
         w.fake.fontAnswers.enqueue(true);
