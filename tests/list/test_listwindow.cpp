@@ -352,7 +352,7 @@ private Q_SLOTS:
         QCOMPARE(w.list().body().entries.last(), QStringList({"plum", "", "Yes", "", ""}));
     }
 
-    void numberAndDateBoxesWhenLeft()
+    void numberAndDateBoxesAndTheCalendar()
     {
         Window w(books());
         frmData *dialog = w.openActive();
@@ -379,6 +379,36 @@ private Q_SLOTS:
         qobject_cast<QLineEdit *>(dialog->datMain->box(3))->setText("hello");
         dialog->cmdOK_Click(); // Enter leaves no box: OK runs the step itself
         QCOMPARE(w.list().body().entries.last().at(3), EditorDateText(QDate::currentDate()));
+
+        dialog = w.openActive(); // the calendar writes on a day click only
+        ucDate *editor = dialog->datMain;
+        QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
+        QPointer<frmMonthView> calendar = editor->calendar();
+        QVERIFY(calendar);
+        QCOMPARE(calendar->MonthView1->selectedDate(), QDate::currentDate());
+        auto *days = calendar->MonthView1->findChild<QTableView *>();
+        // moving through the days, Enter and another month write nothing; Escape closes
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Return);
+        calendar->MonthView1->showNextMonth();
+        QVERIFY(calendar);
+        QTest::keyClick(days, Qt::Key_Escape);
+        w.settle();
+        QVERIFY(!calendar);
+        QCOMPARE(editor->Text(3), QString());
+
+        // a day clicked is written, and the focus moves on from the date box
+        QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
+        calendar = editor->calendar();
+        days = calendar->MonthView1->findChild<QTableView *>();
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->model()->index(3, 3)).center());
+        const QDate picked = calendar ? calendar->MonthView1->selectedDate() : QDate();
+        w.settle();
+        QVERIFY(!calendar);
+        QVERIFY(picked.isValid());
+        QCOMPARE(editor->Text(3), EditorDateText(picked));
+        QCOMPARE(QApplication::focusWidget(), dialog->datMain->box(1)); // two rows on, wrapping
+        dialog->reject();
     }
 
     void boundToItsPageAndEntry()
@@ -454,40 +484,6 @@ private Q_SLOTS:
         QTRY_VERIFY(editor->calendar());
         QCOMPARE(editor->calendar()->geometry().topLeft(), editor->box(17)->mapToGlobal(QPoint(0, 20)));
         w.page().entryDialog()->reject();
-    }
-
-    void calendarWritesOnADayClickOnly()
-    {
-        Window w(books());
-        frmData *dialog = w.openActive();
-        ucDate *editor = dialog->datMain;
-        QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
-        QPointer<frmMonthView> calendar = editor->calendar();
-        QVERIFY(calendar);
-        QCOMPARE(calendar->MonthView1->selectedDate(), QDate::currentDate());
-        auto *days = calendar->MonthView1->findChild<QTableView *>();
-        // moving through the days, Enter and another month write nothing; Escape closes
-        QTest::keyClick(days, Qt::Key_Right);
-        QTest::keyClick(days, Qt::Key_Return);
-        calendar->MonthView1->showNextMonth();
-        QVERIFY(calendar);
-        QTest::keyClick(days, Qt::Key_Escape);
-        w.settle();
-        QVERIFY(!calendar);
-        QCOMPARE(editor->Text(3), QString());
-
-        // a day clicked is written, and the focus moves on from the date box
-        QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
-        calendar = editor->calendar();
-        days = calendar->MonthView1->findChild<QTableView *>();
-        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->model()->index(3, 3)).center());
-        const QDate picked = calendar ? calendar->MonthView1->selectedDate() : QDate();
-        w.settle();
-        QVERIFY(!calendar);
-        QVERIFY(picked.isValid());
-        QCOMPARE(editor->Text(3), EditorDateText(picked));
-        QCOMPARE(QApplication::focusWidget(), dialog->datMain->box(1)); // two rows on, wrapping
-        dialog->reject();
     }
 
     void fieldsCancelLeavesTheSavedBytesAndOkRebuilds()

@@ -274,7 +274,7 @@ private Q_SLOTS:
         QVERIFY(!programState().Saved);
     }
 
-    void linkListMovesAndRemovesWholeRowsAndWritesThemBack()
+    void linkListEditsItsOwnRowsUntilOkAndWritesThemBack()
     {
         Window w;
         {
@@ -323,11 +323,7 @@ private Q_SLOTS:
         QVERIFY(!programState().Saved);
         w.saveAs(w.path("moved.cnh")); // what is saved is what the page shows
         QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find(w.key)).hyper().links, w.rows());
-    }
 
-    void linkListAddsAndEditsInItsOwnRowsUntilOk()
-    {
-        Window w;
         w.fill(ThreeLinks);
         programState().LinkEditIndex = 2; // left behind by another opener
         for (bool ok : {false, true}) {

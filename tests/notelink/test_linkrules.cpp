@@ -81,7 +81,7 @@ private Q_SLOTS:
         }
     }
 
-    void newLinkNeedsBothBoxesAndKindChangesEmptyThem()
+    void linkDialogStates()
     {
         LinkDialogState s;
         s.openToAdd();
@@ -122,11 +122,7 @@ private Q_SLOTS:
         s.setPath("example.org/a b");
         QCOMPARE(s.links(false).first().target, QString("example.org/a b"));
         QCOMPARE(OneLineText("a\r\nb\nc\rd"), QString("a b c d"));
-    }
 
-    void editingShowsTheBareAddressAndBrowseFillsTheBoxes()
-    {
-        LinkDialogState s;
         // row, from the wizard -> kind, path shown, target written back
         const struct { LinkRow row; bool wizard; QString kind, path, target; } cases[] = {
             {{"Ann", "mailto:ann@example.org", "Email"}, false, "Email", "ann@example.org", "mailto:ann@example.org"},
