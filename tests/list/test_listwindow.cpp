@@ -657,28 +657,21 @@ private Q_SLOTS:
         // A string there already asks; Cancel keeps the box open with its text.
         frmConstraint c(&w.main, nullptr);
         c.Form_Load("Text,,0,0,0" + P + "red");
-        auto enter = [&](MsgAnswer answer, const QString &text) {
+        // The string entered with this answer queued: the dialog's result, its text, the questions asked, the list.
+        const auto enter = [&](MsgAnswer answer, const QString &text) {
             auto *e = new frmEnterString(c);
             e->txtString->setText(text);
+            const qsizetype asked = w.fake.messages.size();
             w.fake.answers.enqueue(answer);
             e->cmdOK_Click();
-            return e;
+            return QString("%1 %2 %3 ").arg(e->result()).arg(e->txtString->text()).arg(w.fake.messages.size() - asked) + c.strings().join(',');
         };
-        frmEnterString *e = enter(MsgAnswer::No, "red");
-        QCOMPARE(e->result(), int(QDialog::Rejected));
-        QCOMPARE(c.strings(), QStringList{"red"});
+        QCOMPARE(enter(MsgAnswer::No, "red"), QString("0 red 1 red"));
         QCOMPARE(w.fake.messages.last().text, QString("An item with the name you specified already exists.\nAdd it anyway?"));
         QCOMPARE(w.fake.messages.last().buttons, MsgButtons::YesNoCancel);
-        e = enter(MsgAnswer::Cancel, "red");
-        QCOMPARE(c.strings(), QStringList{"red"});
-        QCOMPARE(e->txtString->text(), QString("red")); // stays open with its text
-        e = enter(MsgAnswer::Yes, "red");
-        QCOMPARE(e->result(), int(QDialog::Accepted));
-        QCOMPARE(c.strings(), (QStringList{"red", "red"}));
-        const int asked = int(w.fake.messages.size());
-        enter(MsgAnswer::Yes, "Red"); // another letter case: no question
-        QCOMPARE(int(w.fake.messages.size()), asked);
-        QCOMPARE(c.strings().size(), 3);
+        QCOMPARE(enter(MsgAnswer::Cancel, "red"), QString("0 red 1 red"));
+        QCOMPARE(enter(MsgAnswer::Yes, "red"), QString("1 red 1 red,red"));
+        QCOMPARE(enter(MsgAnswer::Yes, "Red"), QString("1 Red 0 red,red,Red")); // another letter case: no question
     }
 
     void okRunsEveryLeaveRuleFirst() // by mouse, Enter, Alt+O, Tab onto OK and Enter

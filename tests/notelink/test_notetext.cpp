@@ -84,9 +84,7 @@ private Q_SLOTS:
             for (char c : bytes)
                 QVERIFY2(uchar(c) < 0x80, "the writer's output is 7-bit");
             QVERIFY(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1"));
-            const RichText back = read(bytes);
-            QCOMPARE(back.text, form.text);
-            QVERIFY2(back == form, qPrintable(QString::number(seed)));
+            QVERIFY2(read(bytes) == form, qPrintable(QString::number(seed)));
         }
     }
 
