@@ -207,8 +207,8 @@ private Q_SLOTS:
         Window w(shelf());
         w.select({1, 2});
         w.button("Delete")->trigger(); // the fake answers No: everything stays
-        QCOMPARE(w.list().entryCount(), 5);
-        QVERIFY(programState().Saved);
+        QCOMPARE(w.fake.messages.at(0).text, QString("Are you sure you want to delete selected list entries?"));
+        QVERIFY(w.list().entryCount() == 5 && programState().Saved);
 
         // One, three and four of five: the entry now at the lowest removed
         // position is the selected one.

@@ -132,8 +132,7 @@ private Q_SLOTS:
         for (const auto &c : cases) {
             s.openToEdit(c.row, c.wizard);
             QCOMPARE(s.caption(), QString("Edit link"));
-            QCOMPARE(s.kind(), c.kind);
-            QCOMPARE(s.path(), c.path);
+            QCOMPARE(s.kind() + '|' + s.path(), c.kind + '|' + c.path);
             QVERIFY(s.okEnabled() && !s.emailRefused());
             QCOMPARE(s.links(c.wizard).first().target, c.target);
         }
@@ -146,8 +145,7 @@ private Q_SLOTS:
 
         s.chooseFiles({"/home/ann/c.txt", "/home/ann/a.txt", "/home/ann/b\nc.txt"});
         QVERIFY(s.severalFiles() && !s.titleEnabled() && s.useFullPathEnabled() && s.okEnabled());
-        QCOMPARE(s.path(), QString("/home/ann"));
-        QVERIFY(s.title().isEmpty() && s.okProblem().isEmpty());
+        QCOMPARE(s.path() + '|' + s.title() + '|' + s.okProblem(), QString("/home/ann||"));
         s.chooseFiles({}); // cancelled: the choice stands
         const QList<LinkRow> rows = s.links(false);
         QCOMPARE(rows.size(), 3);
