@@ -22,35 +22,12 @@ void PictureListView::setUp(QTreeWidget &view)
     SetUpReportList(view, {QStringLiteral("Image title"), QStringLiteral("Image path")});
 }
 
-int PictureListView::count() const { return m_view.topLevelItemCount(); }
+AlbumPicture PictureListView::rowOf(const QTreeWidgetItem &item) const { return {item.text(1), item.text(0)}; }
 
-AlbumPicture PictureListView::row(int index) const
+QTreeWidgetItem *PictureListView::itemOf(const AlbumPicture &picture) const
 {
-    const QTreeWidgetItem *item = m_view.topLevelItem(index);
-    return item ? AlbumPicture{item->text(1), item->text(0)} : AlbumPicture{};
+    return new QTreeWidgetItem({picture.title, picture.path});
 }
-
-QList<AlbumPicture> PictureListView::rows() const
-{
-    QList<AlbumPicture> out;
-    out.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        out.append(row(i));
-    return out;
-}
-
-void PictureListView::remove(int index) { delete m_view.takeTopLevelItem(index); }
-
-void PictureListView::insert(int at, const QList<AlbumPicture> &rows)
-{
-    QList<QTreeWidgetItem *> items;
-    items.reserve(rows.size());
-    for (const AlbumPicture &picture : rows)
-        items.append(new QTreeWidgetItem({picture.title, picture.path}));
-    m_view.insertTopLevelItems(std::clamp(at, 0, count()), items);
-}
-
-void PictureListView::selectOnly(int index) { SelectOnlyRow(m_view, index); }
 
 AlbumWizardItems::AlbumWizardItems(QWidget *parent, PageHost &host) : QWidget(parent), m_host(host)
 {

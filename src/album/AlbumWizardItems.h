@@ -19,22 +19,15 @@ namespace cairn {
 class PageHost;
 
 // The pictures page's list as the picture dialog sees it: title and full path.
-class PictureListView final : public PictureList {
+class PictureListView final : public ReportRows<PictureList, AlbumPicture> {
 public:
-    explicit PictureListView(QTreeWidget &view) : m_view(view) {}
+    using ReportRows::ReportRows;
     // The columns "Image title" and "Image path", several rows selectable.
     static void setUp(QTreeWidget &view);
 
-    int count() const override;
-    AlbumPicture row(int index) const override;
-    QList<AlbumPicture> rows() const;
-    int current() const override { return SelectedCurrentRow(m_view); }
-    void remove(int index) override;
-    void insert(int at, const QList<AlbumPicture> &rows) override;
-    void selectOnly(int index) override;
-
 private:
-    QTreeWidget &m_view;
+    AlbumPicture rowOf(const QTreeWidgetItem &item) const override;
+    QTreeWidgetItem *itemOf(const AlbumPicture &row) const override;
 };
 
 class AlbumWizardItems final : public QWidget, public WizardItems {

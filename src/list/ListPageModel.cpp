@@ -65,9 +65,10 @@ int ListPageModel::columnTwips(int column) const
 
 void ListPageModel::setColumnTwips(int column, int twips)
 {
+    twips = std::clamp(twips, 0, MaxColumnWidth);
     if (column < 0 || column >= fieldCount() || m_body.columns.at(column).width == twips)
         return;
-    m_body.columns[column].width = std::clamp(twips, 0, MaxColumnWidth);
+    m_body.columns[column].width = twips;
     m_edited = true; // saved with the page, without asking to save for it
 }
 

@@ -20,22 +20,15 @@ class PageHost;
 
 // The links page's list as the link dialog sees it: title, target as typed
 // (an e-mail address bare) and the kind, shown by its picture.
-class LinkListView final : public LinkList {
+class LinkListView final : public ReportRows<LinkList, LinkRow> {
 public:
-    explicit LinkListView(QTreeWidget &view) : m_view(view) {}
+    using ReportRows::ReportRows;
     // The columns "Link Name" and "Link Path", several rows selectable.
     static void setUp(QTreeWidget &view);
 
-    int count() const override;
-    LinkRow row(int index) const override;
-    QList<LinkRow> rows() const;
-    int current() const override { return SelectedCurrentRow(m_view); }
-    void remove(int index) override;
-    void insert(int at, const QList<LinkRow> &rows) override;
-    void selectOnly(int index) override;
-
 private:
-    QTreeWidget &m_view;
+    LinkRow rowOf(const QTreeWidgetItem &item) const override;
+    QTreeWidgetItem *itemOf(const LinkRow &row) const override;
 };
 
 class HyperWizardItems final : public QWidget, public WizardItems {

@@ -7,12 +7,14 @@
 // operations the item lists share: several rows of a list may be selected,
 // and "the selected row" is the current row while it is selected.
 
+#include <QList>
 #include <QStringList>
+#include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 class QToolBar;
-class QTreeWidget;
 class QWidget;
 
 namespace cairn {
@@ -52,5 +54,47 @@ int SelectedRowCount(const QTreeWidget &view);
 void RemoveSelectedRows(QTreeWidget &view, bool select);
 // Makes the row current and the only one selected, and scrolls it into view.
 void SelectOnlyRow(QTreeWidget &view, int index);
+
+// An item page's list as an item dialog sees it (List, the dialog's list
+// interface, with rows of type Row): the kind says how a row becomes an item
+// of the report list and how an item reads back.
+template <typename List, typename Row>
+class ReportRows : public List {
+public:
+    explicit ReportRows(QTreeWidget &view) : m_view(view) {}
+
+    int count() const override { return m_view.topLevelItemCount(); }
+    Row row(int index) const override
+    {
+        const QTreeWidgetItem *item = m_view.topLevelItem(index);
+        return item ? rowOf(*item) : Row{};
+    }
+    QList<Row> rows() const
+    {
+        QList<Row> out;
+        out.reserve(count());
+        for (int i = 0; i < count(); ++i)
+            out.append(row(i));
+        return out;
+    }
+    int current() const override { return SelectedCurrentRow(m_view); }
+    void remove(int index) override { delete m_view.takeTopLevelItem(index); }
+    void insert(int at, const QList<Row> &rows) override
+    {
+        QList<QTreeWidgetItem *> items;
+        items.reserve(rows.size());
+        for (const Row &row : rows)
+            items.append(itemOf(row));
+        m_view.insertTopLevelItems(std::clamp(at, 0, count()), items);
+    }
+    void selectOnly(int index) override { SelectOnlyRow(m_view, index); }
+
+protected:
+    virtual Row rowOf(const QTreeWidgetItem &item) const = 0;
+    virtual QTreeWidgetItem *itemOf(const Row &row) const = 0;
+
+private:
+    QTreeWidget &m_view;
+};
 
 } // namespace cairn

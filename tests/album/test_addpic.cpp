@@ -1,8 +1,8 @@
 // Adding pictures over the main window: the picture dialog for an album and
 // for a list of pictures, and the batch loader's jobs and guards.
 #include "../tree/MainWindowFixture.h"
-#include "FakePictureList.h"
 #include "album/AlbumPage.h"
+#include "album/PictureList.h"
 #include "album/frmAddPic.h"
 #include "album/frmReadPic.h"
 #include "album/mdlMemory.h"
@@ -18,6 +18,26 @@ using namespace cairn::test;
 namespace {
 
 constexpr quint64 MB = 1024 * 1024;
+
+// A list of pictures as the node wizard keeps them, with its selected row.
+struct FakePictureList final : PictureList {
+    QList<AlbumPicture> rows;
+    int selected = -1;
+    int current() const override { return selected; }
+    int count() const override { return int(rows.size()); }
+    AlbumPicture row(int index) const override { return rows.value(index); }
+    void remove(int index) override { rows.removeAt(index); }
+    void insert(int at, const QList<AlbumPicture> &added) override { rows = rows.mid(0, at) + added + rows.mid(at); }
+    void selectOnly(int index) override { selected = index; }
+};
+
+QStringList Titles(const QList<AlbumPicture> &rows)
+{
+    QStringList t;
+    for (const AlbumPicture &r : rows)
+        t << r.title;
+    return t;
+}
 
 // Albums Album1... of these sizes ("Old 1"...), lists where lists says so; Album1 shown.
 struct Pics : MainWindow {

@@ -1,25 +1,108 @@
 // What the albums keep outside their page (the free-memory figure, the store
-// of their pictures) and the picture dialog's preview placement and file checks.
+// of their pictures), the picture dialog's preview placement and file checks,
+// the full-size window's size, place and caption, worked out in twips on a
+// 1280 x 1024 pixel screen and checked in pixels (to a pixel either way); and
+// pictures from real files: what loads, what is broken, the desktop's shared
+// thumbnail cache.
 #include "album/AddPicture.h"
 #include "album/AlbumStore.h"
+#include "album/FullSize.h"
+#include "album/PictureService.h"
 #include "album/mdlMemory.h"
 
+#include <QBuffer>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
+#include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace cairn;
 
 namespace {
 constexpr quint64 MB = 1024 * 1024;
+constexpr double Px = 15; // twips to a pixel
+constexpr double ScreenW = 1280 * Px, ScreenH = 1024 * Px;
+
+void expectRect(const FullSizeLayout &got, int left, int top, int width, int height)
+{
+    const int actual[] = {TwipsToPixelsEven(got.windowLeft), TwipsToPixelsEven(got.windowTop),
+                          TwipsToPixelsEven(got.windowWidth), TwipsToPixelsEven(got.windowHeight)};
+    const int wanted[] = {left, top, width, height};
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(std::abs(actual[i] - wanted[i]) <= 1,
+                 qPrintable(QStringLiteral("measure %1: %2, wanted %3").arg(i).arg(actual[i]).arg(wanted[i])));
 }
+QImage Filled(int w, int h, QColor colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray Encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A JPEG whose EXIF says "turn a quarter clockwise to stand upright".
+QByteArray RotatedJpeg(const QImage &stored)
+{
+    QByteArray jpeg = Encoded(stored, "jpg");
+    const QByteArray tiff = QByteArray("II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0", 26);
+    QByteArray app1 = "Exif" + QByteArray(2, '\0') + tiff;
+    const int length = app1.size() + 2;
+    app1.prepend(char(length & 0xff)).prepend(char(length >> 8)).prepend("\xff\xe1");
+    return jpeg.insert(2, app1);
+}
+
+// A PNG whose header claims 30,000 by 30,000 pixels.
+QByteArray HugePng()
+{
+    QByteArray png = Encoded(Filled(1, 1, Qt::red), "png");
+    const char size[] = {0, 0, 0x75, 0x30};
+    png.replace(16, 4, size, 4).replace(20, 4, size, 4);
+    // The header chunk's CRC-32 over its type and data.
+    quint32 c = 0xffffffffu;
+    for (char byte : png.mid(12, 17)) {
+        c ^= quint8(byte);
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1)));
+    }
+    c ^= 0xffffffffu;
+    const char crcBytes[] = {char(c >> 24), char(c >> 16), char(c >> 8), char(c)};
+    return png.replace(29, 4, crcBytes, 4);
+}
+
+} // namespace
 
 class TestAlbum : public QObject {
     Q_OBJECT
 
+    QTemporaryDir dir;
+    QString at(const QString &name) const { return dir.filePath(name); }
+
 private Q_SLOTS:
+    void initTestCase() { qputenv("XDG_CACHE_HOME", QFile::encodeName(at("cache"))); }
+
     void cleanup()
     {
         ClearMemoryFigures();
@@ -57,18 +140,14 @@ private Q_SLOTS:
             QVERIFY2(!ParseMemInfo(bad, &available, &total), bad);
 
         // The environment names a file; figures set in the process win over it.
-        QTemporaryDir dir;
-        QFile file(dir.filePath("meminfo"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("MemTotal:       65536 kB\nMemFree:        1024 kB\nMemAvailable:    2048 kB\n");
-        file.close();
-        qputenv("CAIRNHOLDER_MEMINFO", file.fileName().toLocal8Bit());
+        Write(at("meminfo"), "MemTotal: 65536 kB\nMemFree: 1024 kB\nMemAvailable: 2048 kB\n");
+        qputenv("CAIRNHOLDER_MEMINFO", QFile::encodeName(at("meminfo")));
         QCOMPARE(FreeMemoryPercent(), 3);
         SetMemoryFigures(400 * MB, 512 * MB);
         QCOMPARE(FreeMemoryPercent(), 78);
         ClearMemoryFigures();
         // A file that cannot be read reports plenty.
-        qputenv("CAIRNHOLDER_MEMINFO", dir.filePath("missing").toLocal8Bit());
+        qputenv("CAIRNHOLDER_MEMINFO", QFile::encodeName(at("missing")));
         QCOMPARE(FreeMemoryPercent(), 100);
     }
 
@@ -78,9 +157,8 @@ private Q_SLOTS:
         albums.setBody("Album2", AlbumBody{{{"/a.jpg", "a"}, {"/b.jpg", "b"}}}, false);
         albums.setBody("Album1", AlbumBody{{{"/c.jpg", "c"}}}, true);
         QCOMPARE(albums.keys(), QStringList({"Album2", "Album1"}));
-        QCOMPARE(albums.CountThumbs("Album2"), 2);
-        QCOMPARE(albums.CountThumbs("Album1"), 0); // list mode has rows, not thumbnails
-        QVERIFY(!albums.hasSelection("Album2"));
+        // List mode has rows, not thumbnails.
+        QVERIFY(albums.CountThumbs("Album2") == 2 && albums.CountThumbs("Album1") == 0 && !albums.hasSelection("Album2"));
         albums.album("Album2").selected.insert(1);
         QVERIFY(albums.hasSelection("Album2"));
         QCOMPARE(albums.body("Album2").pictures.at(1).title, QString("b"));
@@ -97,19 +175,13 @@ private Q_SLOTS:
 
     void whyAFileGivesNoPreview()
     {
-        QTemporaryDir dir;
-        QImage(40, 20, QImage::Format_RGB32).save(dir.filePath("wide.png"));
-        QFile wide(dir.filePath("wide.png"));
-        const QByteArray png = wide.open(QIODevice::ReadOnly) ? wide.readAll() : QByteArray();
-        const auto file = [&](const char *name, const QByteArray &bytes) {
-            QFile f(dir.filePath(name));
-            return f.open(QIODevice::WriteOnly) && f.write(bytes) >= 0 ? f.fileName() : QString();
-        };
-        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600) == 0);
+        const QByteArray png = Encoded(Filled(40, 20, Qt::white), "png");
+        const auto file = [this](const char *name, const QByteArray &bytes) { return Write(at(name), bytes), at(name); };
+        QVERIFY(::mkfifo(QFile::encodeName(at("fifo")).constData(), 0600) == 0);
         using F = PictureFailure;
         const QList<QPair<QString, F>> cases = {
-            {wide.fileName(), F::None}, {dir.filePath("gone/a.png"), F::PathNotFound},
-            {dir.filePath("a.png"), F::FileNotFound}, {dir.filePath("fifo"), F::Access}, {dir.path(), F::Access},
+            {file("wide.png", png), F::None}, {at("gone/a.png"), F::PathNotFound},
+            {at("a.png"), F::FileNotFound}, {at("fifo"), F::Access}, {dir.path(), F::Access},
             {"/dev/zero", F::Access}, {file("empty.png", ""), F::Invalid}, {file("text.png", "words"), F::Invalid},
             {file("cut.png", png.left(20)), F::Invalid}};
         for (const auto &[path, failure] : cases) {
@@ -117,6 +189,146 @@ private Q_SLOTS:
             QSize size;
             QCOMPARE(ReadPictureFile(path, &bytes, &size), failure);
         }
+    }
+
+    void fitsPictures()
+    {
+        // Picture size in pixels; the reference size, -1 for the picture's
+        // own; the window wanted; the caption wanted ("" for the title alone).
+        const struct { int w, h; double ref; int left, top, width, height; const char *percent; } cases[] = {
+            {640, 480, -1, 320, 272, 640, 480, ""},
+            {50, 40, -1, 583, 455, 113, 113, ""},            // small: the minimum window
+            {30, 60, -1, 583, 455, 113, 113, ""},            // small and tall
+            {1000, 3000, -1, 492, 67, 297, 891, "30"},       // tall: screen height less 2000 twips
+            {2560, 1024, -1, 17, 263, 1247, 499, "49"},      // wide: screen width less 500 twips
+            {2560, 1024, 0, 57, 279, 1167, 467, "46"},       // no reference: only the screen limit
+            // Under 1700 twips high: the minimum height, the width plus 100,
+            // kept even though the screen limit then shrinks the picture.
+            {1260, 100, 0, 7, 455, 1267, 113, "93"},
+        };
+        for (const auto &c : cases) {
+            FullSizeInput in;
+            in.realWidth = c.w * Px, in.realHeight = c.h * Px, in.screenWidth = ScreenW, in.screenHeight = ScreenH;
+            in.reference = c.ref < 0 ? (c.w >= c.h ? in.realWidth : in.realHeight) : c.ref;
+            const FullSizeLayout got = FullSizeFit(in);
+            expectRect(got, c.left, c.top, c.width, c.height);
+            // The picture sits in the middle of the window.
+            QVERIFY(std::abs(got.imageLeft * 2 + got.imageWidth - got.windowWidth) < 1
+                    && std::abs(got.imageTop * 2 + got.imageHeight - got.windowHeight) < 1);
+            const SizeInfo info = ShowSizeInfo(in.realWidth, in.realHeight, got.imageWidth, got.imageHeight, "T");
+            const QString percent = QString::fromLatin1(c.percent);
+            QCOMPARE(info.caption, percent.isEmpty()
+                         ? QStringLiteral("T - Tamrick Cairnholder")
+                         : QStringLiteral("T  (%1% of the real size) - Tamrick Cairnholder").arg(percent));
+            QCOMPARE(info.showLabel, !percent.isEmpty());
+        }
+        // A picture that failed to load gets the window's design size.
+        expectRect(FullSizeFailed(ScreenW, ScreenH), 383, 336, 514, 352);
+    }
+
+    void sizeLabelInPixels()
+    {
+        QCOMPARE(ShowSizeInfo(640 * Px, 480 * Px, 512 * Px, 384 * Px, "T").label,
+                 QString("80% of the real size\nReal size: 640x480 pixels\nCurrent size: 512x384 pixels"));
+        // Twips become pixels rounded, halves to the even neighbour.
+        const struct { double twips; int pixels; } rounding[] = {{100, 7}, {97, 6}, {22.5, 2}, {37.5, 2}};
+        for (const auto &r : rounding)
+            QCOMPARE(TwipsToPixelsEven(r.twips), r.pixels);
+        // The file name after whichever separator comes last.
+        const struct { const char *path, *name; } names[] = {
+            {"/a/b\\c.jpg", "c.jpg"}, {"C:\\x/y\\z.png", "z.png"}, {"a\\b/c.gif", "c.gif"}, {"plain.jpg", "plain.jpg"}};
+        for (const auto &n : names)
+            QCOMPARE(PictureFileName(QString::fromLatin1(n.path)), QString::fromLatin1(n.name));
+    }
+
+    void filesLoadOrAreBroken()
+    {
+        const QImage photo = Filled(400, 300, Qt::blue);
+        const QList<std::pair<const char *, QByteArray>> files = {
+            {"empty.jpg", {}}, {"text.jpg", "not a picture at all\n"}, {"cut.jpg", Encoded(photo, "jpg").left(60)},
+            {"locked.jpg", Encoded(photo, "jpg")}, {"huge.png", HugePng()}, {"bitmap.dib", Encoded(photo, "bmp")},
+            {"png.jpg", Encoded(photo, "png")}, {"big.jpg", Encoded(Filled(7744, 5808, Qt::green), "jpg")},
+            {"rotated.jpg", RotatedJpeg(Filled(200, 100, Qt::red))}};
+        for (const auto &[name, bytes] : files)
+            Write(at(name), bytes);
+        ::chmod(QFile::encodeName(at("locked.jpg")).constData(), 0);
+        QVERIFY(::mkfifo(QFile::encodeName(at("fifo.jpg")).constData(), 0600) == 0);
+        // The size fitted in the box (empty: broken) and the step of reading the file that failed.
+        const bool root = getuid() == 0;
+        const struct { const char *name; QSize fitted; FileStep failed; } cases[] = {
+            {"missing.jpg", {}, FileStep::Stat}, {"empty.jpg", {}, FileStep::None}, {"text.jpg", {}, FileStep::None},
+            {"cut.jpg", {}, FileStep::None}, {"locked.jpg", root ? QSize(128, 96) : QSize(), root ? FileStep::None : FileStep::Open},
+            {"fifo.jpg", {}, FileStep::Type}, {"huge.png", {}, FileStep::None}, {"bitmap.dib", {128, 96}, FileStep::None},
+            {"png.jpg", {128, 96}, FileStep::None}, {"big.jpg", {128, 96}, FileStep::None}, {"rotated.jpg", {64, 128}, FileStep::None},
+        };
+        for (const auto &c : cases) {
+            QElapsedTimer clock;
+            clock.start();
+            const Decoded decoded = DecodePicture(at(c.name), ThumbBox);
+            QVERIFY2(clock.elapsed() < 3000, c.name);
+            QVERIFY2(decoded.broken == c.fitted.isEmpty(), c.name);
+            QCOMPARE(decoded.image.size(), c.fitted.isEmpty() ? QSize(0, 0) : c.fitted);
+            QCOMPARE(ProbePicture(at(c.name)).file.failed, c.failed);
+        }
+        QCOMPARE(ProbePicture(at("missing.jpg")).file.error, ENOENT);
+        QCOMPARE(ProbePicture(at("rotated.jpg")).size, QSize(100, 200));
+        // A one-bit palette picture keeps its colour when it is fitted.
+        QImage mono(300, 300, QImage::Format_Mono);
+        mono.setColorTable({qRgb(255, 165, 0), qRgb(255, 165, 0)});
+        mono.fill(0);
+        Write(at("mono.png"), Encoded(mono, "png"));
+        QCOMPARE(DecodePicture(at("mono.png"), ThumbBox).image.pixel(5, 5), qRgb(255, 165, 0));
+        ThumbHolder holder;
+        QVERIFY(holder.OpenPicture(at("big.jpg")));
+        QCOMPARE(holder.Path, at("big.jpg"));
+        QVERIFY(!holder.OpenPicture(at("fifo.jpg")));
+    }
+
+    void sharedCacheIsReadWhileValidAndWrittenPrivately()
+    {
+        const QString photo = at("photo.jpg");
+        Write(photo, Encoded(Filled(400, 300, Qt::blue), "jpg"));
+        const QString cached = SharedThumbPath(photo, ThumbBox);
+        QVERIFY(cached.startsWith(at("cache/thumbnails/normal/")));
+        QVERIFY(!DecodeThumb(photo, ThumbBox).broken);
+        const QImage written(cached);
+        QCOMPARE(written.size(), QSize(128, 96));
+        QCOMPARE(QStringList({written.text("Thumb::URI"), written.text("Thumb::Image::Width"), written.text("Thumb::Image::Height"),
+                              written.text("Thumb::Size"), written.text("Software")}),
+                 QStringList({QUrl::fromLocalFile(photo).toString(QUrl::FullyEncoded), "400", "300",
+                              QString::number(QFileInfo(photo).size()), "Tamrick Cairnholder"}));
+        struct stat file, folder;
+        QVERIFY(::stat(QFile::encodeName(cached).constData(), &file) == 0
+                && ::stat(QFile::encodeName(at("cache/thumbnails/normal")).constData(), &folder) == 0);
+        QCOMPARE(QString::number(file.st_mode & 0777, 8) + QString::number(folder.st_mode & 0777, 8), "600700");
+
+        // A cached thumbnail of the same keys is taken as it is...
+        QImage marked = Filled(10, 10, Qt::red);
+        for (const QString &key : written.textKeys())
+            marked.setText(key, written.text(key));
+        QVERIFY(marked.save(cached, "png"));
+        QCOMPARE(DecodeThumb(photo, ThumbBox).image.size(), QSize(10, 10));
+        // ...until the picture changes.
+        QFile changed(photo);
+        QVERIFY(changed.open(QIODevice::ReadWrite)
+                && changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        changed.close();
+        QCOMPARE(DecodeThumb(photo, ThumbBox).image.size(), QSize(128, 96));
+    }
+
+    void cacheKeepsItsBound()
+    {
+        PictureService service([](const QString &, int) {
+            return Decoded{Filled(1000, 1000, Qt::gray), false, QSize(1000, 1000)};
+        });
+        QList<PictureKey> keys;
+        for (int i = 0; i < 40; ++i)
+            keys.append(PictureKey{QString::number(i), ThumbBox, service.generation()});
+        service.want(keys);
+        QTRY_VERIFY(!service.busy());
+        QCoreApplication::processEvents();
+        QCOMPARE(service.decodesStarted(), 40);
+        QVERIFY(service.cachedBytes() <= PictureService::CacheBytes && service.cachedBytes() > PictureService::CacheBytes / 2);
     }
 };
 

@@ -133,12 +133,9 @@ private Q_SLOTS:
         QVERIFY(w.bar()->isVisible());
         w.bar()->setValue(50);
         w.sizePane({600, 400});
-        QCOMPARE(w.bar()->value(), 50);
-        QCOMPARE(w.entry().thumbs.at(3).Top, 182);
+        QCOMPARE(QPoint(w.bar()->value(), w.entry().thumbs.at(3).Top), QPoint(50, 182));
         w.sizePane({660, 400});
-        QCOMPARE(w.bar()->value(), 0);
-        QCOMPARE(w.entry().thumbs.at(3).Top, 22);
-        QCOMPARE(w.albums().ThumbColumns, 4);
+        QCOMPARE(QList<int>({w.bar()->value(), w.entry().thumbs.at(3).Top, w.albums().ThumbColumns}), QList<int>({0, 22, 4}));
     }
 
     void barRangeAfterPaintAndResize()
@@ -146,8 +143,7 @@ private Q_SLOTS:
         // 33 rows of 3 end 5,302 pixels down: 5,000 below a pane of 302.
         AlbumWindow w({99}, {500, 302});
         w.pane()->repaint();
-        QCOMPARE(w.bar()->maximum(), 5000);
-        QCOMPARE(QPoint(w.bar()->singleStep(), w.bar()->pageStep()), QPoint(500, 1500));
+        QCOMPARE(QList<int>({w.bar()->maximum(), w.bar()->singleStep(), w.bar()->pageStep()}), QList<int>({5000, 500, 1500}));
         w.sizePane({520, 302});
         w.albums().PicAlbum_Resize();
         QCOMPARE(QPoint(w.bar()->singleStep(), w.bar()->pageStep()), QPoint(2000, 1000));
@@ -169,13 +165,11 @@ private Q_SLOTS:
         QCOMPARE(w.enabledInMenu(), QStringList({"mnuThumbNew"}));
         w.click(Qt::LeftButton, {10, 30});
         w.click(Qt::LeftButton, {330, 30});
-        QCOMPARE(w.entry("Album2").selected, QSet<int>({2}));
-        QCOMPARE(w.entry("Album1").selected, QSet<int>({1}));
+        QCOMPARE(QList({w.entry("Album2").selected, w.entry("Album1").selected}), QList<QSet<int>>({{2}, {1}}));
         QVERIFY(Button(w.main, "tbAlbum", "Delete")->isEnabled());
         w.click(Qt::RightButton, {10, 30});
         QCOMPARE(w.entry("Album2").selected, QSet<int>({0}));
-        QCOMPARE(w.enabledInMenu().size(), 5);
-        QCOMPARE(w.albums().mnuThumb->defaultAction(), w.albums().mnuThumbPreview);
+        QVERIFY(w.enabledInMenu().size() == 5 && w.albums().mnuThumb->defaultAction() == w.albums().mnuThumbPreview);
         w.click(Qt::RightButton, {200, 250});
         QCOMPARE(w.enabledInMenu().size(), 5);
         QTest::mouseDClick(w.albums().picThumbs, Qt::LeftButton, {}, {170, 10});
@@ -185,15 +179,15 @@ private Q_SLOTS:
     void deletingAFolderDropsOnlyItsAlbums()
     {
         MainWindow w;
-        const QString folder = w.add(KindFolder, RootKey);
-        const QString inside = w.add(KindAlbum, folder), outside = w.add(KindAlbum, RootKey);
-        w.main.Albums().store().setPictures(inside, Pictures(2).pictures);
-        w.main.Albums().store().setPictures(outside, Pictures(3).pictures);
+        AlbumStore &store = w.main.Albums().store();
+        const QString folder = w.add(KindFolder, RootKey), inside = w.add(KindAlbum, folder), outside = w.add(KindAlbum, RootKey);
+        store.setPictures(inside, Pictures(2).pictures);
+        store.setPictures(outside, Pictures(3).pictures);
         w.main.SelectNode(folder);
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.main.mnuNodeDelete_Click();
-        QCOMPARE(w.main.Albums().store().keys(), QStringList({outside}));
-        QCOMPARE(w.main.Albums().store().find(outside)->thumbs.last().Index, 5L);
+        QCOMPARE(store.keys(), QStringList({outside}));
+        QCOMPARE(store.find(outside)->thumbs.last().Index, 5L);
     }
 
     void onlyCellsOnScreenAreDecoded()
@@ -201,11 +195,9 @@ private Q_SLOTS:
         AlbumWindow w({2000});
         // 3 columns, rows 0 to 2 of the 378 pixels under the toolbar.
         QStringList first;
-        for (int i = 1; i <= 9; ++i)
-            first << QString("/nowhere/%1.jpg").arg(i);
-        w.decoded.sort();
-        first.sort();
-        QCOMPARE(w.decoded, first);
+        for (const AlbumPicture &picture : Pictures(9).pictures)
+            first << picture.path;
+        QVERIFY(std::is_permutation(w.decoded.begin(), w.decoded.end(), first.begin(), first.end()));
         w.decoded.clear();
         const int pool = w.albums().pictures().poolSize();
         // A jump from the top to the end, and on to the middle before the
@@ -226,32 +218,25 @@ private Q_SLOTS:
         QCOMPARE(ready.count(), 0);
     }
 
-    void brokenPicturesKeepPathAndTitle()
+    // A picture, a missing one and an empty file: the broken two keep their
+    // path and title; one full-size window at a time.
+    void brokenPicturesAndTheFullSizeWindow()
     {
         MainWindow w;
         w.main.resize(900, 700);
         w.main.show();
-        const QString album = w.add(KindAlbum, RootKey);
-        const QList<AlbumPicture> pictures = {{w.path("gone.jpg"), "gone"}, {w.path("empty.jpg"), "empty"}};
-        QFile(w.path("empty.jpg")).open(QIODevice::WriteOnly);
-        w.main.Albums().store().setPictures(album, pictures);
-        w.main.Albums().AlignThumbs();
-        QTRY_VERIFY(w.main.Albums().store().find(album)->thumbs.at(1).broken);
-        QVERIFY(w.main.Albums().store().find(album)->thumbs.at(0).broken);
-        const Document read = SavedAs(w, "broken.cnh");
-        QCOMPARE(read.nodes.last().body.album().pictures, pictures);
-    }
-
-    void fullSizeWindowIsOneAtATime()
-    {
-        MainWindow w;
-        w.main.show();
+        AlbumPage &page = w.main.Albums();
         const QString album = w.add(KindAlbum, RootKey);
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::red);
-        QVERIFY(picture.save(w.path("small.png")));
-        w.main.Albums().store().setPictures(album, {{w.path("small.png"), "T"}, {w.path("gone.png"), "gone"}});
-        AlbumPage &page = w.main.Albums();
+        QVERIFY(picture.save(w.path("small.png")) && QFile(w.path("empty.jpg")).open(QIODevice::WriteOnly));
+        const QList<AlbumPicture> pictures = {{w.path("small.png"), "T"}, {w.path("gone.png"), "gone"}, {w.path("empty.jpg"), "empty"}};
+        page.store().setPictures(album, pictures);
+        page.AlignThumbs();
+        QTRY_VERIFY(page.store().find(album)->thumbs.at(2).broken);
+        QVERIFY(page.store().find(album)->thumbs.at(1).broken && !page.store().find(album)->thumbs.at(0).broken);
+        QCOMPARE(SavedAs(w, "broken.cnh").nodes.last().body.album().pictures, pictures);
+
         page.tnAlbum_DblClick(0);
         QPointer<frmFull> first = page.fullWindow();
         QVERIFY(first && first->isVisible() && !first->isModal());
@@ -266,9 +251,8 @@ private Q_SLOTS:
         QTimer::singleShot(0, [&] {
             frmFull *second = page.fullWindow();
             QVERIFY(second && second != first && second->isModal());
-            QCOMPARE(second->windowTitle(), QString("Full Display"));
+            QCOMPARE(second->windowTitle() + "|" + second->lblWarn->text(), "Full Display|Cannot load the image file.");
             QCOMPARE(second->size(), QSize(514, 352));
-            QCOMPARE(second->lblWarn->text(), QString("Cannot load the image file."));
             QVERIFY(second->lblWarn->isVisible() && !second->lblSizeInfo->isVisible());
             QTest::keyClick(second, Qt::Key_Escape);
             checked = true;
@@ -291,16 +275,14 @@ private Q_SLOTS:
         programState().Saved = true;
         press("DeleteAll");
         QCOMPARE(Asked(w), QStringList({"Are you sure you want to remove all thumbnails?", "Remove thumbnails"}));
-        QCOMPARE(w.entry().pictures.size(), 3);
-        QVERIFY(programState().Saved);
+        QVERIFY(w.entry().pictures.size() == 3 && programState().Saved);
         // Delete removes only the shown album's selected thumbnails.
         w.fake.answers.enqueue(MsgAnswer::Yes);
         press("Delete");
         QCOMPARE(Asked(w), QStringList({"Are you sure you want to remove selected thumbnail?", "Remove thumbnail"}));
         QCOMPARE(w.entry().pictures, Pictures(1).pictures);
-        QCOMPARE(w.entry("Album2").selected, QSet<int>({0}));
-        QVERIFY(!programState().Saved);
-        QVERIFY(!Button(w.main, "tbAlbum", "Delete")->isEnabled());
+        QVERIFY(w.entry("Album2").selected == QSet<int>({0}) && !programState().Saved
+                && !Button(w.main, "tbAlbum", "Delete")->isEnabled());
 
         // The Delete key asks too.
         w.click(Qt::LeftButton, {10, 30});
@@ -308,8 +290,7 @@ private Q_SLOTS:
         QTRY_VERIFY(page.picThumbs->hasFocus());
         const qsizetype asked = w.fake.messages.size();
         QTest::keyClick(page.picThumbs, Qt::Key_Delete);
-        QCOMPARE(w.fake.messages.size(), asked + 1);
-        QCOMPARE(w.entry().pictures.size(), 1);
+        QVERIFY(w.fake.messages.size() == asked + 1 && w.entry().pictures.size() == 1);
 
         // Open hands the picture to the desktop; a failure says why.
         for (const auto &[code, what] : {std::pair{2, "file"}, {3, "path"}}) {
@@ -319,7 +300,6 @@ private Q_SLOTS:
                                                           "Please check the link and try again.").arg(what));
         }
         QCOMPARE(w.fake.opened.last(), QString("/nowhere/1.jpg"));
-
     }
 
     void switchingToListMode()
@@ -339,8 +319,7 @@ private Q_SLOTS:
             mode->setChecked(!mode->isChecked()); // as a click on the button does
             page.tbAlbum_ButtonClick(mode);
         };
-        const long images = page.lngImageCounter;
-        const long pages = page.counter();
+        const long images = page.lngImageCounter, pages = page.counter();
         programState().Saved = true;
         click(); // answered No
         QCOMPARE(Asked(w), QStringList({"Are you sure you want to change to\npreview mode?", "Toggle the mode"}));
@@ -361,8 +340,7 @@ private Q_SLOTS:
         const QListWidgetItem *row = page.view()->item(4);
         QCOMPARE(QVariantList({row->text(), row->data(AlbumPage::RowKeyRole), row->data(AlbumPage::RowPathRole)}),
                  QVariantList({"Picture 5", keys.last(), "/nowhere/5.jpg"}));
-        QCOMPARE(w.entry("Album2").thumbs.size(), 5);
-        QVERIFY(programState().Saved);
+        QVERIFY(w.entry("Album2").thumbs.size() == 5 && programState().Saved);
 
         // The list: Ctrl+A, a double-click by the file name, Enter modally.
         QListWidget *list = page.view();
@@ -385,9 +363,11 @@ private Q_SLOTS:
         QCOMPARE(programState().FullPicTitle, QString("Picture 3"));
     }
 
+    // The list's events; then two list albums that a damaged file gives
+    // page 1 both, each keeping its own rows.
     void listEvents()
     {
-        AlbumWindow w({3}, {500, 400}, {"1,2,low"});
+        AlbumWindow w({3, 2}, {500, 400}, {"1,2,low", "1,3,low"});
         AlbumPage &page = w.albums();
         QListWidget *list = page.view();
         QAction *del = Button(w.main, "tbAlbum", "Delete"), *all = Button(w.main, "tbAlbum", "DeleteAll");
@@ -435,15 +415,8 @@ private Q_SLOTS:
         w.fake.answers.enqueue(MsgAnswer::Yes);
         page.tbAlbum_ButtonClick(del);
         QCOMPARE(w.fake.messages.last().title, QString("Remove image"));
-        QVERIFY(page.preview()->PicturePath().isEmpty() && !programState().Saved);
-        QCOMPARE(list->count(), 3);
-    }
+        QVERIFY(page.preview()->PicturePath().isEmpty() && !programState().Saved && list->count() == 3);
 
-    void albumsSharingAPageIndexKeepTheirOwnRows()
-    {
-        // A damaged file gives both list albums page 1.
-        AlbumWindow w({3, 2}, {500, 400}, {"1,2,low", "1,3,low"});
-        AlbumPage &page = w.albums();
         w.main.SelectNode("Album2");
         QCOMPARE(page.lvAlbum(1), &page.store().album("Album2"));
         page.view()->item(0)->setSelected(true);
@@ -458,15 +431,12 @@ private Q_SLOTS:
 
     void renameAndProperties()
     {
-        MainWindow w;
-        w.main.show();
-        const QString other = w.add(KindAlbum, RootKey), album = w.add(KindAlbum, RootKey);
-        AlbumPage &page = w.main.Albums();
-        page.store().setPictures(other, Pictures(2).pictures);
-        page.store().setPictures(album, Pictures(3).pictures);
+        AlbumWindow w({2, 3});
+        AlbumPage &page = w.albums();
+        const QString other = "Album1", album = "Album2";
+        w.main.SelectNode(album);
         page.store().album(other).selected = {0};
         page.store().album(album).selected = {1, 2};
-        w.main.SelectNode(album);
         // The shown album's first selected picture, never the other album's;
         // an empty title is a title.
         for (const QString &title : {QString("Beach"), QString()}) {
@@ -495,7 +465,7 @@ private Q_SLOTS:
         });
         w.main.mnuNodeProperties_Click();
         QCOMPARE(w.name(album), QString("Holiday"));
-        QCOMPARE(w.name(RootKey), QString("New Store"));
+        QCOMPARE(w.name(RootKey), QString("Store"));
     }
 };
 

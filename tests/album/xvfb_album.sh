@@ -1,11 +1,9 @@
 #!/bin/sh
-# As a user would: opens an album of seven numbered pictures (the seventh
-# missing) with the window three columns wide, clicks one and right-clicks
-# another, then opens an album of 2,000 pictures and drags its bar to the
-# bottom: the last screen fills with pictures. Then double-clicks pictures
-# of four shapes and a missing one, switches that album to list mode, clicks
-# a row (its preview beside the note box) and right-clicks another.
-# Screenshots go to the output folder.
+# As a user would: an album of seven pictures (one missing) three columns
+# wide, a click and a right-click; 2,000 pictures scrolled to the end, which
+# fills with pictures; full-size windows of four shapes and a missing one;
+# list mode, a row's preview beside the note box, a right-click. Screenshots
+# go to the output folder.
 # Usage: xvfb_album.sh <program> <output folder>
 set -eu
 . "$(dirname "$0")/../support/xvfb_helpers.sh"

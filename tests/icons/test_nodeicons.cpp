@@ -54,15 +54,11 @@ private Q_SLOTS:
 
     void unknownNamesAndSizesGiveAPlainPicture()
     {
-        for (const QString &name : {QString(), QString("normal"), QString("Folder")}) {
-            const QImage image = NodeIconImage(name, 16);
-            QVERIFY(hasInk(image));
-            QCOMPARE(image, NodeIconImage("NoSuchName", 16));
-        }
-        QVERIFY(NodeIconImage("NoSuchName", 16).size() == QSize(16, 16));
-        const QImage command = CommandIconImage("NoSuchKey", 32);
-        QVERIFY(hasInk(command));
-        QCOMPARE(command, CommandIconImage(QString(), 32));
+        const QImage plain = NodeIconImage("NoSuchName", 16), command = CommandIconImage("NoSuchKey", 32);
+        QVERIFY(plain.size() == QSize(16, 16) && hasInk(plain) && hasInk(command));
+        for (const QString &name : {QString(), QString("normal"), QString("Folder")})
+            QCOMPARE(NodeIconImage(name, 16), plain);
+        QCOMPARE(CommandIconImage(QString(), 32), command);
         QVERIFY(!NodeIconImage("Camera", 0).isNull() && !CommandIconImage("Save", -5).isNull());
     }
 };

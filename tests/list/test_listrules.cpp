@@ -52,7 +52,7 @@ class TestListRules : public QObject {
 private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale("en_US")); } // the dates of the sort cases
 
-    void definitionsReadComposedAndRefused()
+    void definitionsTypesAndAllowedStrings()
     {
         // the flags in the tag's order: increase, check, date; the allowed strings after them
         const struct { QString tag, type; QList<int> flags; QStringList allowed; } good[] = {
@@ -75,10 +75,7 @@ private Q_SLOTS:
             QCOMPARE(ParseFieldTag(tag).type(), FieldUnknown);
             QCOMPARE(SortKindOf(tag), SortKind::Text);
         }
-    }
 
-    void typesSortKindsAndYes()
-    {
         for (int code = 1; code <= 9; ++code)
             QCOMPARE(int(FieldTypeCode(FieldTypeName(code))), code);
         QCOMPARE(FieldTypeCode("Yes / No"), FieldYesNo);
@@ -89,6 +86,17 @@ private Q_SLOTS:
         // "Yes" in any letter case, nothing else
         for (const auto &[text, yes] : {std::pair{"Yes", 1}, {"yEs", 1}, {"No", 0}, {" yes", 0}, {"True", 0}, {"", 0}})
             QCOMPARE(IsYes(text), yes);
+
+        QCOMPARE(AllowedStringsOf("Text,,0,0,0" + P + M), QStringList());
+        QCOMPARE(AllowedStringsOf("Text,,0,0,0" + P + "a" + P + P + "b"), (QStringList{"a", "b"}));
+        QCOMPARE(AllowedStringsOf("Text,,0,0,0"), QStringList());
+        QCOMPARE(JoinConstraint({"a", "b"}), "a" + P + "b");
+        QCOMPARE(JoinConstraint({}), QString());
+
+        // Empty strings are dropped; an edit of a damaged definition keeps no flag of it.
+        QCOMPARE(WriteFieldTag("Text", true, false, "red" + P + P + "blue"), "Text,,0,1,0" + P + "red" + P + "blue");
+        QCOMPARE(WriteFieldTag("Number", false, false, "", "Number,,0"), "Number,,0,0,0" + P);
+        QCOMPARE(WriteFieldTag("Text", false, false, "", "Text,,0,0,0" + P + M), "Text,,0,0,0" + P + M); // still locked
     }
 
     void numbers()
@@ -101,37 +109,31 @@ private Q_SLOTS:
             QVERIFY2(!ReadNumber(no), no);
     }
 
-    void dates_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QDate>("date"); // invalid: none of the texts reads
-        // English month names are read in every locale.
-        const QDate march(2024, 3, 7), october(2024, 10, 5);
-        QTest::newRow("US") << "en_US" << QStringList{"Mar 07,2024", "Mar 7,2024", "mar 7, 2024", "3/7/24", "3/7/2024", "2024-03-07"} << march;
-        QTest::newRow("US 1930") << "en_US" << QStringList{"3/7/30"} << QDate(1930, 3, 7);
-        QTest::newRow("US 2029") << "en_US" << QStringList{"3/7/29"} << QDate(2029, 3, 7);
-        QTest::newRow("US 2000") << "en_US" << QStringList{"3/7/00"} << QDate(2000, 3, 7);
-        QTest::newRow("US unread") << "en_US" << QStringList{"", "Mar 32,2024", "Foo 07,2024", "yesterday", "2024-13-01", "Mar 07 2024", "Mar 7,  2024"} << QDate();
-        QTest::newRow("German") << "de_DE" << QStringList{"Oct 05,2024", "05.10.24", "05.10.2024"} << october;
-        QTest::newRow("German 1995") << "de_DE" << QStringList{"05.10.95"} << QDate(1995, 10, 5);
-        QTest::newRow("German unread") << "de_DE" << QStringList{"10/5/24"} << QDate();
-        QTest::newRow("US years 1-9999 only") << "en_US" << QStringList{"-0001-01-01", "Jan 01,-0001", "1/1/-1", "1/1/10000", "Jan 01,10000"} << QDate();
-    }
     void dates()
     {
-        QFETCH(QString, locale);
-        QFETCH(QStringList, texts);
-        QFETCH(QDate, date);
-        QLocale::setDefault(QLocale(locale));
-        const DateReader r;
-        for (const QString &text : texts)
-            QCOMPARE(r.read(text).value_or(QDate()), date);
-        if (!date.isValid())
-            return;
-        // the editor's own form and the locale's long form read back
-        QCOMPARE(r.read(EditorDateText(date)), date);
-        QCOMPARE(r.read(QLocale().toString(date, QLocale::LongFormat)), date);
+        // English month names are read in every locale; for an invalid date none of the texts reads.
+        const QDate march(2024, 3, 7), october(2024, 10, 5);
+        const struct { const char *locale; QStringList texts; QDate date; } cases[] = {
+            {"en_US", {"Mar 07,2024", "Mar 7,2024", "mar 7, 2024", "3/7/24", "3/7/2024", "2024-03-07"}, march},
+            {"en_US", {"3/7/30"}, QDate(1930, 3, 7)},
+            {"en_US", {"3/7/29"}, QDate(2029, 3, 7)},
+            {"en_US", {"3/7/00"}, QDate(2000, 3, 7)},
+            {"en_US", {"", "Mar 32,2024", "Foo 07,2024", "yesterday", "2024-13-01", "Mar 07 2024", "Mar 7,  2024"}, QDate()},
+            {"de_DE", {"Oct 05,2024", "05.10.24", "05.10.2024"}, october},
+            {"de_DE", {"05.10.95"}, QDate(1995, 10, 5)},
+            {"de_DE", {"10/5/24"}, QDate()},
+            // years 1 to 9999 only
+            {"en_US", {"-0001-01-01", "Jan 01,-0001", "1/1/-1", "1/1/10000", "Jan 01,10000"}, QDate()}};
+        for (const auto &c : cases) {
+            QLocale::setDefault(QLocale(c.locale));
+            const DateReader r;
+            for (const QString &text : c.texts)
+                QVERIFY2(r.read(text).value_or(QDate()) == c.date, qPrintable(c.locale + (' ' + text)));
+            if (c.date.isValid()) { // the editor's own form and the locale's long form read back
+                QCOMPARE(r.read(EditorDateText(c.date)), c.date);
+                QCOMPARE(r.read(QLocale().toString(c.date, QLocale::LongFormat)), c.date);
+            }
+        }
     }
 
     void flagTextsAndKeys()
@@ -200,20 +202,6 @@ private Q_SLOTS:
         QCOMPARE(ConstraintButtonsFor(3, 1), (C{true, true, true, true, true}));
     }
 
-    void allowedStringsReadAndWritten()
-    {
-        QCOMPARE(AllowedStringsOf("Text,,0,0,0" + P + M), QStringList());
-        QCOMPARE(AllowedStringsOf("Text,,0,0,0" + P + "a" + P + P + "b"), (QStringList{"a", "b"}));
-        QCOMPARE(AllowedStringsOf("Text,,0,0,0"), QStringList());
-        QCOMPARE(JoinConstraint({"a", "b"}), "a" + P + "b");
-        QCOMPARE(JoinConstraint({}), QString());
-
-        // Empty strings are dropped; an edit of a damaged definition keeps no flag of it.
-        QCOMPARE(WriteFieldTag("Text", true, false, "red" + P + P + "blue"), "Text,,0,1,0" + P + "red" + P + "blue");
-        QCOMPARE(WriteFieldTag("Number", false, false, "", "Number,,0"), "Number,,0,0,0" + P);
-        QCOMPARE(WriteFieldTag("Text", false, false, "", "Text,,0,0,0" + P + M), "Text,,0,0,0" + P + M); // still locked
-    }
-
     void rowsByTypeAndMode()
     {
         const QStringList entry = {"a", "Dec 01,2020", "YES"};
@@ -247,7 +235,7 @@ private Q_SLOTS:
             QVERIFY(!EntryRowFor("T", none, 0, nullptr).allowed);
     }
 
-    void numberAndAddressBoxes() // the keys a number box takes are pressed in the window tests
+    void entryEditorBoxes() // the keys a number box takes are pressed in the window tests
     {
         const std::pair<const char *, int> spins[] = {{"", 1}, {"", -1}, {"2.5", 1}, {"0.5", -1}, {"pasted", 1}, {"1", -1}};
         QStringList spun;
@@ -260,31 +248,14 @@ private Q_SLOTS:
             QCOMPARE(NumberFallback(bad), "0");
         QCOMPARE(NumberFallback("3.5"), "3.5");
 
-        QCOMPARE(AutoIncreaseStart(std::nullopt), "1");
-        QCOMPARE(AutoIncreaseStart(QString("41")), "42");
-        QCOMPARE(AutoIncreaseStart(QString("Dune")), "1");
+        QCOMPARE(QStringList({AutoIncreaseStart(std::nullopt), AutoIncreaseStart(QString("41")), AutoIncreaseStart(QString("Dune"))}),
+                 QStringList({"1", "42", "1"}));
 
         // an "@" after the first character and a dot, which may stand before the "@"
         for (const auto &[address, valid] : {std::pair{"a@b.c", true}, {"a.b@c", true}, {"@b.c", false},
                                              {"a@bc", false}, {"ab.c", false}, {"", false}})
             QVERIFY2(EmailValid(address) == valid, address);
-    }
 
-    void datesLeftInABox()
-    {
-        const QDate today(2026, 3, 4);
-        const QLocale us(QLocale::English, QLocale::UnitedStates);
-        for (const auto &[text, date] : {std::pair{"12/25/2026", "Dec 25,2026"}, {"Dec 25,2026", "Dec 25,2026"}, {"hello", "Mar 04,2026"}, {"", ""}})
-            QCOMPARE(NormalizedDate(text, today, us), QString(date));
-        const QLocale de(QLocale::German, QLocale::Germany);
-        const QString christmas = EditorDateText(QDate(2026, 12, 25), de);
-        QCOMPARE(NormalizedDate("25.12.2026", today, de), christmas);
-        QCOMPARE(NormalizedDate(christmas, today, de), christmas);
-        QCOMPARE(NormalizedDate("12/25/2026", today, de), EditorDateText(today, de));
-    }
-
-    void labelsAndScrolling()
-    {
         const auto oneEach = [](const QString &s) { return int(s.size()); };
         const QString fits(75, u'a');
         QCOMPARE(FitLabel(fits, oneEach).text, fits);
@@ -299,67 +270,63 @@ private Q_SLOTS:
         QCOMPARE(EditorScrollFor(100000, 10).maximum, 32767);
     }
 
-    void clicks_data()
+    void datesLeftInABox()
     {
-        QTest::addColumn<QStringList>("types");
-        QTest::addColumn<QStringList>("entries");
-        QTest::addColumn<QList<int>>("clicks");
-        QTest::addColumn<int>("shown");           // the column whose cells are compared
-        QTest::addColumn<QStringList>("expected");
-        QTest::addColumn<QList<int>>("marks");    // every column's sort mark afterwards
-        QTest::addColumn<bool>("sorted");         // only a text sort leaves the sorted state on
-        QTest::addColumn<bool>("edited");
+        const QDate today(2026, 3, 4);
+        const QLocale us(QLocale::English, QLocale::UnitedStates), de(QLocale::German, QLocale::Germany), c = QLocale::c();
+        const QString christmas = EditorDateText(QDate(2026, 12, 25), de), deToday = EditorDateText(today, de);
+        const struct { QLocale locale; QString text, out; } cases[] = {
+            {us, "12/25/2026", "Dec 25,2026"}, {us, "Dec 25,2026", "Dec 25,2026"}, {us, "hello", "Mar 04,2026"}, {us, "", ""},
+            {de, "25.12.2026", christmas}, {de, christmas, christmas}, {de, "12/25/2026", deToday},
+            // the C locale reads its own month-first form
+            {c, "12/25/2026", "Dec 25,2026"}, {c, "12/25/26", "Dec 25,2026"}, {c, "2026-12-25", "Dec 25,2026"},
+            {c, "Dec 25,2026", "Dec 25,2026"}, {c, "25/12/2026", "Mar 04,2026"}};
+        for (const auto &k : cases)
+            QVERIFY2(NormalizedDate(k.text, today, k.locale) == k.out, qPrintable(k.locale.name() + ' ' + k.text));
+    }
+
+    void clicks()
+    {
         const QStringList dates = {"Mar 05,2024|a", "|b", "Jan 01,1999|c", "|d", "12/31/23|e"};
         const QStringList ambiguous = {"100|100", "9|9", "10|10"};
         const QStringList unreadable = {"3|a", "lots|b", "1|c", "|d", "2,5|e"};
         const QStringList dt = {"Date", "Text"}, nt = {"Number", "Text"};
-        using L = QList<int>;
-        using S = QStringList;
-        // empty cells come first ascending and last descending; the third click ascends again
-        QTest::newRow("date up") << dt << dates << L{0} << 1 << S{"b", "d", "c", "e", "a"} << L{1, 0} << false << true;
-        QTest::newRow("date down") << dt << dates << L{0, 0} << 1 << S{"a", "e", "c", "b", "d"} << L{2, 0} << false << true;
-        QTest::newRow("date up again") << dt << dates << L{0, 0, 0} << 1 << S{"b", "d", "c", "e", "a"} << L{1, 0} << false << true;
-        // another column takes the only mark and starts ascending; whole entries move
-        QTest::newRow("then text") << dt << dates << L{0, 0, 0, 1} << 0 << S{"Mar 05,2024", "", "Jan 01,1999", "", "12/31/23"}
-                                   << L{0, 1} << true << true;
-        QTest::newRow("number") << nt << ambiguous << L{0} << 0 << S{"9", "10", "100"} << L{1, 0} << false << true;
-        QTest::newRow("currency") << S{"Currency"} << S{"100", "9", "10"} << L{0} << 0 << S{"9", "10", "100"} << L{1} << false << true;
-        QTest::newRow("digits as text") << nt << ambiguous << L{1} << 1 << S{"10", "100", "9"} << L{0, 1} << true << true;
-        QTest::newRow("digits as text down") << nt << ambiguous << L{1, 1} << 1 << S{"9", "100", "10"} << L{0, 2} << true << true;
-        QTest::newRow("number after text") << nt << ambiguous << L{1, 1, 0} << 0 << S{"9", "10", "100"} << L{1, 0} << false << true;
-        // one value throughout (case is ignored in a text sort): nothing moves, nothing is edited
-        QTest::newRow("one value") << S{"Number", "Yes / No", "Text"} << S{"5|Yes|a", "5|yes|b", "5|YES|c"} << L{0, 0, 1, 1} << 2
-                                   << S{"a", "b", "c"} << L{0, 2, 0} << true << false;
-        // cells that are no number sort as empty ones
-        QTest::newRow("unreadable up") << nt << unreadable << L{0} << 1 << S{"b", "d", "e", "c", "a"} << L{1, 0} << false << true;
-        QTest::newRow("unreadable down") << nt << unreadable << L{0, 0} << 1 << S{"a", "c", "b", "d", "e"} << L{2, 0} << false << true;
-        QTest::newRow("damaged as text") << S{"Number,,x"} << S{"b", "A", "c"} << L{0} << 0 << S{"A", "b", "c"} << L{1} << true << true;
-        // no entries: the mark only; a click past the columns is nothing
-        QTest::newRow("no entries") << S{"Text"} << S{} << L{0, 5} << 0 << S{} << L{1} << false << false;
-    }
-    void clicks()
-    {
-        QFETCH(QStringList, types);
-        QFETCH(QStringList, entries);
-        QFETCH(QList<int>, clicks);
-        QFETCH(int, shown);
-        QFETCH(QList<int>, marks);
-        ListPageModel m(list(types, entries));
-        for (int c : clicks)
-            m.ColumnClick(c);
-        QTEST(column(m, shown), "expected");
-        QList<int> shownMarks;
-        for (int c = 0; c < types.size(); ++c)
-            shownMarks << m.sortMark(c);
-        QCOMPARE(shownMarks, marks);
-        QTEST(m.Sorted(), "sorted");
-        QTEST(m.isEdited(), "edited");
-        if (m.Sorted()) { // new entries go by the marked column, its way
-            int key = 0;
-            while (marks.at(key) == 0)
-                ++key;
-            QCOMPARE(m.SortKey(), key);
-            QCOMPARE(m.SortOrder(), marks.at(key) == 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        // after the clicks: the cells of column `shown`, every column's sort mark, then S when
+        // sorted (only a text sort leaves that state on) and E when edited
+        const struct { QStringList types, entries; QList<int> clicks; int shown; const char *state; } cases[] = {
+            // empty cells come first ascending and last descending; the third click ascends again
+            {dt, dates, {0}, 1, "b|d|c|e|a 10 -E"},
+            {dt, dates, {0, 0}, 1, "a|e|c|b|d 20 -E"},
+            {dt, dates, {0, 0, 0}, 1, "b|d|c|e|a 10 -E"},
+            // another column takes the only mark and starts ascending; whole entries move
+            {dt, dates, {0, 0, 0, 1}, 0, "Mar 05,2024||Jan 01,1999||12/31/23 01 SE"},
+            {nt, ambiguous, {0}, 0, "9|10|100 10 -E"},
+            {{"Currency"}, {"100", "9", "10"}, {0}, 0, "9|10|100 1 -E"},
+            {nt, ambiguous, {1}, 1, "10|100|9 01 SE"}, // digits as text
+            {nt, ambiguous, {1, 1}, 1, "9|100|10 02 SE"},
+            {nt, ambiguous, {1, 1, 0}, 0, "9|10|100 10 -E"},
+            // one value throughout (case is ignored in a text sort): nothing moves, nothing is edited
+            {{"Number", "Yes / No", "Text"}, {"5|Yes|a", "5|yes|b", "5|YES|c"}, {0, 0, 1, 1}, 2, "a|b|c 020 S-"},
+            // cells that are no number sort as empty ones
+            {nt, unreadable, {0}, 1, "b|d|e|c|a 10 -E"},
+            {nt, unreadable, {0, 0}, 1, "a|c|b|d|e 20 -E"},
+            {{"Number,,x"}, {"b", "A", "c"}, {0}, 0, "A|b|c 1 SE"}, // damaged: as text
+            // no entries: the mark only; a click past the columns is nothing
+            {{"Text"}, {}, {0, 5}, 0, " 1 --"}};
+        for (const auto &c : cases) {
+            ListPageModel m(list(c.types, c.entries));
+            for (int k : c.clicks)
+                m.ColumnClick(k);
+            QString marks;
+            for (int k = 0; k < c.types.size(); ++k)
+                marks += QString::number(m.sortMark(k));
+            QCOMPARE(column(m, c.shown).join('|') + ' ' + marks + ' ' + (m.Sorted() ? 'S' : '-') + (m.isEdited() ? 'E' : '-'),
+                     QString(c.state));
+            if (m.Sorted()) { // new entries go by the marked column, its way
+                const int key = int(std::max(marks.indexOf(u'1'), marks.indexOf(u'2')));
+                QCOMPARE(m.SortKey(), key);
+                QCOMPARE(m.SortOrder(), marks.at(key) == u'2' ? Qt::DescendingOrder : Qt::AscendingOrder);
+            }
         }
     }
 
@@ -432,14 +399,6 @@ private Q_SLOTS:
         m.ColumnClick(1);
         QCOMPARE(selected(), "01010");
         QCOMPARE(m.cell(view.currentIndex().row(), 1), QString("d"));
-    }
-
-    void cLocaleReadsItsOwnMonthFirstForm()
-    {
-        const QDate today(2026, 3, 4), christmas(2026, 12, 25);
-        for (const char *text : {"12/25/2026", "12/25/26", "2026-12-25", "Dec 25,2026"})
-            QCOMPARE(NormalizedDate(text, today, QLocale::c()), EditorDateText(christmas, QLocale::c()));
-        QCOMPARE(NormalizedDate("25/12/2026", today, QLocale::c()), "Mar 04,2026");
     }
 };
 

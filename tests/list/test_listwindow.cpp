@@ -156,6 +156,17 @@ QAction *button(QToolBar *bar, const char *key) { return Part<QAction>(*bar, bar
 // A button of a dialog's toolbar pressed (nothing happens when it is off).
 void press(QToolBar *bar, const char *key) { button(bar, key)->trigger(); }
 
+// The next field properties dialog gets this name (and this type, with Auto Date) and OK.
+void answerField(const QString &name, const QString &dateType = {})
+{
+    onDialog<frmAddNew>([=](frmAddNew *p) {
+        p->txtName->setText(name);
+        if (!dateType.isEmpty())
+            p->cboType->setCurrentText(dateType), p->chkDate->setChecked(true);
+        p->cmdOK->click();
+    });
+}
+
 FieldRow row(const QString &name, const QString &tag, const QString &key = {})
 {
     return {name, FieldFlagText(tag, 1), FieldFlagText(tag, 3), FieldFlagText(tag, 4), tag, key};
@@ -196,8 +207,8 @@ private Q_SLOTS:
         Window w(shelf());
         w.select({1, 2});
         w.button("Delete")->trigger(); // the fake answers No: everything stays
-        QCOMPARE(w.list().entryCount(), 5);
-        QVERIFY(programState().Saved);
+        QCOMPARE(w.fake.messages.at(0).text, QString("Are you sure you want to delete selected list entries?"));
+        QVERIFY(w.list().entryCount() == 5 && programState().Saved);
 
         // One, three and four of five: the entry now at the lowest removed
         // position is the selected one.
@@ -205,15 +216,14 @@ private Q_SLOTS:
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.button("Delete")->trigger();
         QCOMPARE(w.fake.messages.size(), 2);
-        QCOMPARE(w.fake.messages.at(1).text, QString("Are you sure you want to delete selected list entries?"));
-        QCOMPARE(w.fake.messages.at(1).title, QString("Deletion confirm"));
+        QCOMPARE(w.fake.messages.at(1).title + '|' + w.fake.messages.at(1).text,
+                 QString("Deletion confirm|Are you sure you want to delete selected list entries?"));
         QCOMPARE(w.fake.messages.at(1).buttons, MsgButtons::YesNo);
         QCOMPARE(w.firstCells(), QStringList({"2", "5"}));
         QCOMPARE(w.main.PanelText(2), QString("List (2 entries)"));
-        QVERIFY(!programState().Saved && w.enabled("mnuFileSave"));
+        QVERIFY(!programState().Saved && w.enabled("mnuFileSave") && w.button("Delete")->isEnabled());
+        QCOMPARE(w.selected(), QModelIndexList{w.list().index(0, 0)});
         QCOMPARE(w.view()->currentIndex().row(), 0);
-        QCOMPARE(w.selected().size(), 1);
-        QVERIFY(w.button("Delete")->isEnabled());
 
         // The last entries: the new last one is selected.
         w.select({1});
@@ -290,7 +300,7 @@ private Q_SLOTS:
         QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list(), expected);
     }
 
-    void addingAndModifying()
+    void addingAndModifyingWithEveryKindOfBox()
     {
         Window w(books());
         frmData *dialog = w.open(false);
@@ -320,13 +330,11 @@ private Q_SLOTS:
         QCOMPARE(w.list().cell(0, 0), "Anna");
         QCOMPARE(w.selected(), QModelIndexList{w.list().index(0, 0)});
         QCOMPARE(w.view()->currentIndex().row(), 0);
-    }
 
-    void unknownColumnKeepsItsValuesAndPathsBrowse()
-    {
-        Window w(books(), "List2");
+        // A column of no known type keeps its values; paths browse.
+        w.main.SelectNode("List2");
         w.select({0});
-        frmData *dialog = w.open(true);
+        dialog = w.open(true);
         QCOMPARE(dialog->datMain->values(), QStringList({"teal", "x", "Yes", "/srv", "/a.txt"}));
         dialog->datMain->setText(1, "y");
         // a cancelled chooser keeps the box, a chosen file replaces it
@@ -344,31 +352,7 @@ private Q_SLOTS:
         QCOMPARE(w.list().body().entries.last(), QStringList({"plum", "", "Yes", "", ""}));
     }
 
-    void badAddressAsksAgainUnlessCancelled()
-    {
-        Window w(books());
-        QPointer<frmData> dialog = w.openActive();
-        auto *mail = qobject_cast<QLineEdit *>(dialog->datMain->box(2));
-        // activated, the dialog moves the focus from the first row's
-        // drop-down past the number box to the address
-        QTRY_COMPARE(QApplication::focusWidget(), mail);
-        mail->setText("bad");
-        QTest::keyClick(mail, Qt::Key_Return);
-        QCOMPARE(w.fake.messages.size(), 1);
-        QCOMPARE(w.fake.messages.at(0).title, "Wrong email address");
-        QCOMPARE(w.fake.messages.at(0).text, "The email address you've entered does not seem to be correct.\n"
-                                             "It must be something like 'ann@example.org'.");
-        QVERIFY(dialog && dialog->isVisible() && mail->hasFocus());
-        QCOMPARE(mail->selectedText(), "bad");
-        // leaving the box for another row asks too (the entry script); for Cancel it does not
-        QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
-        w.settle();
-        QVERIFY(!dialog);
-        QCOMPARE(w.fake.messages.size(), 1);
-        QCOMPARE(w.list().entryCount(), 2);
-    }
-
-    void numberAndDateBoxesWhenLeft()
+    void numberAndDateBoxesAndTheCalendar()
     {
         Window w(books());
         frmData *dialog = w.openActive();
@@ -395,6 +379,36 @@ private Q_SLOTS:
         qobject_cast<QLineEdit *>(dialog->datMain->box(3))->setText("hello");
         dialog->cmdOK_Click(); // Enter leaves no box: OK runs the step itself
         QCOMPARE(w.list().body().entries.last().at(3), EditorDateText(QDate::currentDate()));
+
+        dialog = w.openActive(); // the calendar writes on a day click only
+        ucDate *editor = dialog->datMain;
+        QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
+        QPointer<frmMonthView> calendar = editor->calendar();
+        QVERIFY(calendar);
+        QCOMPARE(calendar->MonthView1->selectedDate(), QDate::currentDate());
+        auto *days = calendar->MonthView1->findChild<QTableView *>();
+        // moving through the days, Enter and another month write nothing; Escape closes
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Return);
+        calendar->MonthView1->showNextMonth();
+        QVERIFY(calendar);
+        QTest::keyClick(days, Qt::Key_Escape);
+        w.settle();
+        QVERIFY(!calendar);
+        QCOMPARE(editor->Text(3), QString());
+
+        // a day clicked is written, and the focus moves on from the date box
+        QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
+        calendar = editor->calendar();
+        days = calendar->MonthView1->findChild<QTableView *>();
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->model()->index(3, 3)).center());
+        const QDate picked = calendar ? calendar->MonthView1->selectedDate() : QDate();
+        w.settle();
+        QVERIFY(!calendar);
+        QVERIFY(picked.isValid());
+        QCOMPARE(editor->Text(3), EditorDateText(picked));
+        QCOMPARE(QApplication::focusWidget(), dialog->datMain->box(1)); // two rows on, wrapping
+        dialog->reject();
     }
 
     void boundToItsPageAndEntry()
@@ -424,15 +438,25 @@ private Q_SLOTS:
         books->removeEntries({0});
         w.settle();
         QVERIFY(!open);
+        // among equal entries it follows its own, not a copy
+        ListBody twins = books->body();
+        twins.entries = {{"Dune", "1", "", ""}, {"Emma", "2", "", ""}, {"Dune", "1", "", ""}};
+        books->setBody(twins);
+        w.select({2});
+        open = w.open(true);
+        books->removeEntries({1});
+        open->datMain->setText(1, "3");
+        open->cmdOK_Click();
+        twins.entries = {{"Dune", "1", "", ""}, {"Dune", "3", "", ""}};
+        QCOMPARE(books->body().entries, twins.entries);
 
         // the fields changed: closed without writing
         open = w.open(false);
-        ListBody other = books->body();
-        other.columns.removeLast();
-        books->setBody(other);
+        twins.columns.removeLast();
+        books->setBody(twins);
         w.settle();
         QVERIFY(!open);
-        QCOMPARE(books->entryCount(), 0);
+        QCOMPARE(books->body().entries, twins.entries);
 
         // its node deleted: closed
         open = w.open(false);
@@ -444,12 +468,10 @@ private Q_SLOTS:
 
     void manyFieldsScroll()
     {
-        Window w(books());
-        w.add(KindList, RootKey);
-        ListBody wide;
+        QStringList wide;
         for (int c = 0; c < 20; ++c)
-            wide.columns.append({QString("F%1").arg(c), (c == 17 ? "Date,,0,0,0" : "Text,,0,0,0") + P, 900});
-        w.list().setBody(wide);
+            wide << QString("F%1:").arg(c) + (c == 17 ? "Date,,0,0,0" : "Text,,0,0,0") + P;
+        Window w(Lists({ListNode(1, "Wide", wide, {})}));
         w.main.show();
         ucDate *editor = w.open(false)->datMain;
         QScrollBar *bar = editor->scrollBar();
@@ -464,41 +486,6 @@ private Q_SLOTS:
         w.page().entryDialog()->reject();
     }
 
-    void calendarWritesOnADayClickOnly()
-    {
-        Window w(books());
-        frmData *dialog = w.openActive();
-        ucDate *editor = dialog->datMain;
-        QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
-        QPointer<frmMonthView> calendar = editor->calendar();
-        QVERIFY(calendar);
-        QCOMPARE(calendar->MonthView1->selectedDate(), QDate::currentDate());
-        auto *days = calendar->MonthView1->findChild<QTableView *>();
-        // moving through the days, Enter and another month write nothing; Escape closes
-        QTest::keyClick(days, Qt::Key_Right);
-        QTest::keyClick(days, Qt::Key_Return);
-        calendar->MonthView1->showNextMonth();
-        QVERIFY(calendar);
-        QCOMPARE(editor->Text(3), QString());
-        QTest::keyClick(days, Qt::Key_Escape);
-        w.settle();
-        QVERIFY(!calendar);
-        QCOMPARE(editor->Text(3), QString());
-
-        // a day clicked is written, and the focus moves on from the date box
-        QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
-        calendar = editor->calendar();
-        days = calendar->MonthView1->findChild<QTableView *>();
-        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->model()->index(3, 3)).center());
-        const QDate picked = calendar ? calendar->MonthView1->selectedDate() : QDate();
-        w.settle();
-        QVERIFY(!calendar);
-        QVERIFY(picked.isValid());
-        QCOMPARE(editor->Text(3), EditorDateText(picked));
-        QCOMPARE(QApplication::focusWidget(), dialog->datMain->box(1)); // two rows on, wrapping
-        dialog->reject();
-    }
-
     void fieldsCancelLeavesTheSavedBytesAndOkRebuilds()
     {
         Window w(three());
@@ -506,10 +493,7 @@ private Q_SLOTS:
         onDialog<frmAddItem>([](frmAddItem *d) {
             d->lvItems->selectRow(0);
             press(d->tbButtons, "Down");
-            onDialog<frmAddNew>([](frmAddNew *p) {
-                p->txtName->setText("renamed");
-                p->cmdOK->click();
-            });
+            answerField("renamed");
             press(d->tbButtons, "Property");
             press(d->tbButtons, "Delete"); // edited, the field is deleted without a question
             d->cmdCancel->click();
@@ -531,18 +515,14 @@ private Q_SLOTS:
             press(d->tbButtons, "Up"); // C, A, B
             QCOMPARE(d->lvItems->currentRow(), 0);
             QVERIFY(!button(d->tbButtons, "Up")->isEnabled());
-            onDialog<frmAddNew>([](frmAddNew *p) {
-                p->txtName->setText("D");
-                p->cmdOK->click();
-            });
+            answerField("D");
             press(d->tbButtons, "AddNew"); // C, A, B, D
             d->lvItems->selectRow(2);
             w.fake.answers.enqueue(MsgAnswer::No);
             press(d->tbButtons, "Delete");
             QCOMPARE(d->lvItems->count(), 4);
-            QCOMPARE(w.fake.messages.last().title, QString("Delete a field"));
-            QCOMPARE(w.fake.messages.last().text,
-                     QString("The data in the selected field will be deleted.\nAre you sure you want to delete this field?"));
+            QCOMPARE(w.fake.messages.last().title + '|' + w.fake.messages.last().text,
+                     QString("Delete a field|The data in the selected field will be deleted.\nAre you sure you want to delete this field?"));
             w.fake.answers.enqueue(MsgAnswer::Yes);
             press(d->tbButtons, "Delete"); // C, A, D
             QCOMPARE(d->lvItems->currentRow(), 2); // the new last row
@@ -551,12 +531,7 @@ private Q_SLOTS:
             press(d->tbButtons, "Delete"); // D, added here: no question
             QCOMPARE(int(w.fake.messages.size()), asked);
             QCOMPARE(d->lvItems->currentRow(), 1);
-            onDialog<frmAddNew>([](frmAddNew *p) {
-                p->txtName->setText("D");
-                p->cboType->setCurrentText("Date");
-                p->chkDate->setChecked(true);
-                p->cmdOK->click();
-            });
+            answerField("D", "Date");
             press(d->tbButtons, "AddNew");
             d->cmdOK->click();
         });
@@ -682,28 +657,21 @@ private Q_SLOTS:
         // A string there already asks; Cancel keeps the box open with its text.
         frmConstraint c(&w.main, nullptr);
         c.Form_Load("Text,,0,0,0" + P + "red");
-        auto enter = [&](MsgAnswer answer, const QString &text) {
+        // The string entered with this answer queued: the dialog's result, its text, the questions asked, the list.
+        const auto enter = [&](MsgAnswer answer, const QString &text) {
             auto *e = new frmEnterString(c);
             e->txtString->setText(text);
+            const qsizetype asked = w.fake.messages.size();
             w.fake.answers.enqueue(answer);
             e->cmdOK_Click();
-            return e;
+            return QString("%1 %2 %3 ").arg(e->result()).arg(e->txtString->text()).arg(w.fake.messages.size() - asked) + c.strings().join(',');
         };
-        frmEnterString *e = enter(MsgAnswer::No, "red");
-        QCOMPARE(e->result(), int(QDialog::Rejected));
-        QCOMPARE(c.strings(), QStringList{"red"});
+        QCOMPARE(enter(MsgAnswer::No, "red"), QString("0 red 1 red"));
         QCOMPARE(w.fake.messages.last().text, QString("An item with the name you specified already exists.\nAdd it anyway?"));
         QCOMPARE(w.fake.messages.last().buttons, MsgButtons::YesNoCancel);
-        e = enter(MsgAnswer::Cancel, "red");
-        QCOMPARE(c.strings(), QStringList{"red"});
-        QCOMPARE(e->txtString->text(), QString("red")); // stays open with its text
-        e = enter(MsgAnswer::Yes, "red");
-        QCOMPARE(e->result(), int(QDialog::Accepted));
-        QCOMPARE(c.strings(), (QStringList{"red", "red"}));
-        const int asked = int(w.fake.messages.size());
-        enter(MsgAnswer::Yes, "Red"); // another letter case: no question
-        QCOMPARE(int(w.fake.messages.size()), asked);
-        QCOMPARE(c.strings().size(), 3);
+        QCOMPARE(enter(MsgAnswer::Cancel, "red"), QString("0 red 1 red"));
+        QCOMPARE(enter(MsgAnswer::Yes, "red"), QString("1 red 1 red,red"));
+        QCOMPARE(enter(MsgAnswer::Yes, "Red"), QString("1 Red 0 red,red,Red")); // another letter case: no question
     }
 
     void okRunsEveryLeaveRuleFirst() // by mouse, Enter, Alt+O, Tab onto OK and Enter
@@ -714,18 +682,31 @@ private Q_SLOTS:
             [key](frmData *) { key(Qt::Key_Return); },
             [key](frmData *) { key(Qt::Key_O, Qt::AltModifier); },
             [key](frmData *) { key(Qt::Key_Tab); key(Qt::Key_Tab); key(Qt::Key_Return); }}; // past the calendar button
-        for (const auto &ok : routes) {
+        for (int i = 0; i <= routes.size(); ++i) { // the last time Cancel follows the refusal
+            const auto &ok = routes.at(i % routes.size());
             Window w(books());
             QPointer<frmData> dialog = w.openActive();
+            // activated, the dialog moves the focus from the first row's
+            // drop-down past the number box to the address
             QTRY_COMPARE(QApplication::focusWidget(), dialog->datMain->box(2));
             dialog->datMain->box(3)->setFocus();
             for (const auto &[r, text] : QList<std::pair<int, QString>>{{1, ""}, {2, "bad-click"}, {3, "2026-12-25"}})
                 dialog->datMain->setText(r, text);
             ok(dialog);
             QTRY_COMPARE(w.fake.messages.size(), 1);
+            QCOMPARE(w.fake.messages.at(0).title + '|' + w.fake.messages.at(0).text,
+                     QString("Wrong email address|The email address you've entered does not seem to be correct.\n"
+                             "It must be something like 'ann@example.org'."));
             QVERIFY(dialog && dialog->datMain->box(2)->hasFocus());
             QCOMPARE(qobject_cast<QLineEdit *>(dialog->datMain->box(2))->selectedText(), "bad-click");
             QCOMPARE(w.list().entryCount(), 2);
+            if (i == routes.size()) { // leaving the box for Cancel asks nothing
+                QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+                w.settle();
+                QVERIFY(!dialog && w.fake.messages.size() == 1);
+                QCOMPARE(w.list().entryCount(), 2);
+                break;
+            }
             dialog->datMain->setText(2, "ok@x.org");
             ok(dialog);
             QTRY_VERIFY(!w.page().entryDialog());
@@ -741,20 +722,6 @@ private Q_SLOTS:
         QTest::keyClick(box, Qt::Key_Space);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(w.list().body().entries, QList<QStringList>({{"Yes"}}));
-    }
-
-    void followsItsEntryNotACopy()
-    {
-        Window w(books());
-        ListBody twins = w.list().body();
-        twins.entries = {{"Dune", "1", "", ""}, {"Emma", "2", "", ""}, {"Dune", "1", "", ""}};
-        w.list().setBody(twins);
-        w.select({2});
-        frmData *dialog = w.open(true);
-        w.list().removeEntries({1});
-        dialog->datMain->setText(1, "3");
-        dialog->cmdOK_Click();
-        QCOMPARE(w.list().body().entries, QList<QStringList>({{"Dune", "1", "", ""}, {"Dune", "3", "", ""}}));
     }
 };
 

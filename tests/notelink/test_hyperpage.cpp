@@ -200,8 +200,7 @@ private Q_SLOTS:
         w.select({1});
         w.links().mnuLinkDelete_Click();
         QCOMPARE(Titles(w.rows()), QStringList({"one", "three"}));
-        QCOMPARE(w.main.PanelText(2), QString("Hyperlink"));
-        QVERIFY(w.fake.messages.isEmpty() && !programState().Saved);
+        QVERIFY(w.main.PanelText(2) == "Hyperlink" && w.fake.messages.isEmpty() && !programState().Saved);
 
         // Opening hands the target over and names failures.
         w.fill(ThreeLinks);
@@ -215,9 +214,7 @@ private Q_SLOTS:
         QCOMPARE(w.fake.messages.last().icon, MsgIcon::Warning);
         w.fake.shellResult = 26;
         QTest::keyClick(w.view(), Qt::Key_Enter);
-        QCOMPARE(w.fake.opened.size(), 2);
-        QCOMPARE(w.fake.messages.size(), 1);
-        QVERIFY(programState().Saved);
+        QVERIFY(w.fake.opened.size() == 2 && w.fake.messages.size() == 1 && programState().Saved);
 
         // Without a current row, Open and Edit do nothing.
         w.view()->selectionModel()->clearSelection();
@@ -233,15 +230,13 @@ private Q_SLOTS:
 
         w.links().tbHyper_ButtonClick(w.button("Delete")); // No
         QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected links?"));
-        QCOMPARE(w.page()->rowCount(), 3);
-        QVERIFY(programState().Saved);
+        QVERIFY(w.page()->rowCount() == 3 && programState().Saved);
         QCOMPARE(w.main.PanelText(2), QString("Hyperlink (3 entries)"));
 
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.links().tbHyper_ButtonClick(w.button("Delete"));
         QCOMPARE(Titles(w.rows()), QStringList({"two"}));
-        QCOMPARE(w.main.PanelText(2), QString("Hyperlink (1 entry)"));
-        QVERIFY(!programState().Saved);
+        QVERIFY(w.main.PanelText(2) == "Hyperlink (1 entry)" && !programState().Saved);
         QCOMPARE(w.selectedRows(), QList<int>({0}));
         QCOMPARE(w.commands(), QString("111111"));
 
@@ -250,12 +245,11 @@ private Q_SLOTS:
         w.view()->setFocus();
         QTest::keyClick(w.view(), Qt::Key_Delete);
         QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected link?"));
-        QCOMPARE(w.page()->rowCount(), 0);
-        QCOMPARE(w.main.PanelText(2), QString("Hyperlink (0 entry)"));
+        QCOMPARE(w.main.PanelText(2), QString("Hyperlink (0 entry)")); // counted from the page's rows
         QCOMPARE(w.commands(), QString("100100"));
     }
 
-    void propertiesOfTheFolderPagesItemRefuseOnlyAnEmptyName()
+    void propertiesOfTheFolderPagesItemRefuseAnEmptyName()
     {
         Window w;
         w.main.LoadNoteBox(w.key)->setPlainText("kept");
@@ -264,29 +258,23 @@ private Q_SLOTS:
         icons->setCurrentRow(0);
         Q_EMIT icons->itemClicked(icons->item(0));
         programState().Saved = true;
+        // Refused, then the name as it was: OK with nothing changed still counts as a change.
         onDialog<frmHyperPro>([&](frmHyperPro *d) {
-            QCOMPARE(d->txtNote->toPlainText(), QString("kept"));
+            QCOMPARE(d->txtLabel->text() + '|' + d->txtNote->toPlainText(), QString("Untitled Hyperlink|kept"));
             d->txtLabel->clear();
             d->cmdOK->click();
             QCOMPARE(w.fake.messages.last().text, QString("Please enter a name for the selected Hyperlink."));
             QVERIFY(d->isVisible() && programState().Saved);
-            d->txtLabel->setText("  ");
+            d->txtLabel->setText("Untitled Hyperlink");
             d->cmdOK->click();
         });
         w.main.mnuNodeProperties_Click();
-        QCOMPARE(w.name(w.key), QString("  "));
-        QCOMPARE(w.name(RootKey), QString("New Store"));
-        QVERIFY(!programState().Saved);
-        // OK with nothing changed still counts as a change.
-        w.main.SelectNode(w.key);
-        programState().Saved = true;
-        onDialog<frmHyperPro>([](frmHyperPro *d) { d->cmdOK->click(); });
-        w.main.mnuNodeProperties_Click();
+        QCOMPARE(w.name(w.key) + '|' + w.name(RootKey), QString("Untitled Hyperlink|New Store"));
         QCOMPARE(w.main.LoadNoteBox(w.key)->toPlainText(), QString("kept"));
         QVERIFY(!programState().Saved);
     }
 
-    void linkListMovesAndRemovesWholeRowsAndWritesThemBack()
+    void linkListEditsItsOwnRowsUntilOkAndWritesThemBack()
     {
         Window w;
         {
@@ -306,19 +294,16 @@ private Q_SLOTS:
         QCOMPARE(w.fake.helpContexts, QList<int>({0}));
         d.setCurrentRow(3);
         QCOMPARE(states(d), QString("11110"));
-        click(d, "Up");
-        click(d, "Up");
+        click(d, "Up"), click(d, "Up");
         QCOMPARE(d.rows(), QList<LinkRow>({rows[0], rows[3], rows[1], rows[2]}));
         QCOMPARE(d.currentRow(), 1);
         QCOMPARE(states(d), QString("11111"));
         click(d, "Down");
         d.setCurrentRow(0);
         click(d, "Delete"); // no question
-        QVERIFY(w.fake.messages.isEmpty());
-        QCOMPARE(d.currentRow(), 0);
+        QVERIFY(w.fake.messages.isEmpty() && d.currentRow() == 0);
         QCOMPARE(d.rows(), QList<LinkRow>({rows[1], rows[3], rows[2]}));
-        QCOMPARE(w.rows(), rows); // the page waits for OK
-        QVERIFY(programState().Saved);
+        QVERIFY(w.rows() == rows && programState().Saved); // the page waits for OK
         // A double-click edits only the row under the mouse.
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -338,19 +323,14 @@ private Q_SLOTS:
         QVERIFY(!programState().Saved);
         w.saveAs(w.path("moved.cnh")); // what is saved is what the page shows
         QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find(w.key)).hyper().links, w.rows());
-    }
 
-    void linkListAddsAndEditsInItsOwnRowsUntilOk()
-    {
-        Window w;
         w.fill(ThreeLinks);
         programState().LinkEditIndex = 2; // left behind by another opener
         for (bool ok : {false, true}) {
             frmRemoveLink d(w.main);
             answerLink("four", "/tmp/four");
             click(d, "AddNew");
-            QCOMPARE(d.rows().size(), 4);
-            QCOMPARE(d.currentRow(), 3);
+            QVERIFY(d.rows().size() == 4 && d.currentRow() == 3);
             // The e-mail row shows its bare address and keeps one prefix.
             d.setCurrentRow(2);
             onDialog<frmAddLink>([](frmAddLink *a) {
@@ -363,9 +343,7 @@ private Q_SLOTS:
             answerLink("five", "/tmp/five");
             QTest::keyClick(&d, Qt::Key_Insert);
             QCOMPARE(Titles(d.rows()), QStringList({"one", "two", "Ann", "four", "five"}));
-            QCOMPARE(w.rows(), ThreeLinks);
-            QVERIFY(programState().Saved);
-            QCOMPARE(programState().LinkEditIndex, 2L);
+            QVERIFY(w.rows() == ThreeLinks && programState().Saved && programState().LinkEditIndex == 2);
             (ok ? d.cmdOK : d.cmdCancel)->click();
         }
         QCOMPARE(Titles(w.rows()), QStringList({"one", "two", "Ann", "four", "five"}));

@@ -24,7 +24,7 @@ class TestLinkRules : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void commandsFollowRowsAndSelection()
+    void commandsFollowRowsAndSelectionAndShellFailuresAreTold()
     {
         // rows, selected -> Delete, Edit
         const struct { int rows, selected; bool del, edit; } page[] = {
@@ -37,10 +37,7 @@ private Q_SLOTS:
         // its own test does not reach: one row, and no current row.
         QVERIFY((LinkListButtonsFor(1, 0) == LinkListButtons{true, true, true, false, false}));
         QVERIFY((LinkListButtonsFor(3, -1) == LinkListButtons{true, true, true, true, true}));
-    }
-
-    void onlyListedShellFailuresAreTold()
-    {
+        // Only the listed shell failures are told.
         for (int told : {0, 2, 3, 5, 8, 11, 27, 31})
             QVERIFY2(ShellFailureText(told).startsWith("Can not open the file. "), qPrintable(QString::number(told)));
         QVERIFY(ShellFailureText(8).contains("operation. \nRestart"));
@@ -84,7 +81,7 @@ private Q_SLOTS:
         }
     }
 
-    void newLinkNeedsBothBoxesAndKindChangesEmptyThem()
+    void linkDialogStates()
     {
         LinkDialogState s;
         s.openToAdd();
@@ -125,11 +122,7 @@ private Q_SLOTS:
         s.setPath("example.org/a b");
         QCOMPARE(s.links(false).first().target, QString("example.org/a b"));
         QCOMPARE(OneLineText("a\r\nb\nc\rd"), QString("a b c d"));
-    }
 
-    void editingShowsTheBareAddressAndBrowseFillsTheBoxes()
-    {
-        LinkDialogState s;
         // row, from the wizard -> kind, path shown, target written back
         const struct { LinkRow row; bool wizard; QString kind, path, target; } cases[] = {
             {{"Ann", "mailto:ann@example.org", "Email"}, false, "Email", "ann@example.org", "mailto:ann@example.org"},
@@ -139,8 +132,7 @@ private Q_SLOTS:
         for (const auto &c : cases) {
             s.openToEdit(c.row, c.wizard);
             QCOMPARE(s.caption(), QString("Edit link"));
-            QCOMPARE(s.kind(), c.kind);
-            QCOMPARE(s.path(), c.path);
+            QCOMPARE(s.kind() + '|' + s.path(), c.kind + '|' + c.path);
             QVERIFY(s.okEnabled() && !s.emailRefused());
             QCOMPARE(s.links(c.wizard).first().target, c.target);
         }
@@ -153,8 +145,7 @@ private Q_SLOTS:
 
         s.chooseFiles({"/home/ann/c.txt", "/home/ann/a.txt", "/home/ann/b\nc.txt"});
         QVERIFY(s.severalFiles() && !s.titleEnabled() && s.useFullPathEnabled() && s.okEnabled());
-        QCOMPARE(s.path(), QString("/home/ann"));
-        QVERIFY(s.title().isEmpty() && s.okProblem().isEmpty());
+        QCOMPARE(s.path() + '|' + s.title() + '|' + s.okProblem(), QString("/home/ann||"));
         s.chooseFiles({}); // cancelled: the choice stands
         const QList<LinkRow> rows = s.links(false);
         QCOMPARE(rows.size(), 3);

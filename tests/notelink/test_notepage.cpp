@@ -109,7 +109,6 @@ private Q_SLOTS:
     {
         Window w;
         programState().Saved = true;
-        const QString plain = w.file("a.txt", "text");
         w.import(QString()); // Cancel on an empty note: no question, nothing read
         QVERIFY(w.fake.messages.isEmpty());
         QCOMPARE(w.fake.dialogTitles, QStringList{"Open a text file"});
@@ -124,33 +123,28 @@ private Q_SLOTS:
                                                   "text will be lost.\nAre you sure you want to do this?"));
         QCOMPARE(w.fake.messages[0].buttons, MsgButtons::YesNoDefaultNo);
         QCOMPARE(w.fake.dialogTitles.size(), 1); // No: no file dialog
-        QCOMPARE(w.page().Text(), QString("x"));
-        QVERIFY(programState().Saved);
-
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.import(plain);
-        QCOMPARE(w.page().Text(), QString("text"));
-        QVERIFY(!programState().Saved);
+        QVERIFY(w.page().Text() == "x" && programState().Saved);
 
         // The name chooses the format, and failures leave the note.
         const struct { QString name; QByteArray bytes; QString text; } reads[] = {
+            {"a.txt", "text", "text"},
             {"x.RTF", Sample, "Bold café €"},
             {"myrtf", Sample, "Bold café €"}, // no dot, still rich text
             {"x.log", QByteArray("{\\rtf1 raw}\r\nline\0two", 21), "{\\rtf1 raw}\nlinetwo"}};
         for (const auto &read : reads) {
+            programState().Saved = true;
             w.fake.answers.enqueue(MsgAnswer::Yes);
             w.import(w.file(read.name, read.bytes));
-            QCOMPARE(w.page().Text(), read.text);
+            QVERIFY(w.page().Text() == read.text && !programState().Saved);
         }
         programState().Saved = true;
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.import(w.file("fake.rtf", "not rich"));
-        QCOMPARE(w.fake.messages.last().text, QString("The file is damaged or is not a Rich Text Format file."));
-        QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.import(w.path("gone.txt"));
-        QCOMPARE(w.fake.messages.last().text, "Cannot open " + w.path("gone.txt"));
-        QCOMPARE(w.fake.messages.last().title, QString("Error in opening"));
+        const auto failed = [&w](const QString &path) {
+            w.fake.answers.enqueue(MsgAnswer::Yes);
+            w.import(path);
+            return w.fake.messages.last().title + '|' + w.fake.messages.last().text;
+        };
+        QCOMPARE(failed(w.file("fake.rtf", "not rich")), "Error reading|The file is damaged or is not a Rich Text Format file.");
+        QCOMPARE(failed(w.path("gone.txt")), "Error in opening|Cannot open " + w.path("gone.txt"));
         QCOMPARE(w.page().Text(), QString("{\\rtf1 raw}\nlinetwo"));
         QVERIFY(programState().Saved);
     }
@@ -188,14 +182,11 @@ private Q_SLOTS:
         w.view()->setFocus();
         QTRY_VERIFY(w.view()->hasFocus());
         w.select(0, 2);
-        w.page().mnuTextCut_Click();
-        QCOMPARE(w.page().Text(), QString("cdef"));
-        w.page().mnuTextDel_Click(); // nothing selected: the character after the caret
-        QCOMPARE(w.page().Text(), QString("def"));
-        w.page().mnuTextPast_Click();
-        QCOMPARE(w.page().Text(), QString("abdef"));
-        w.page().mnuTextSelAll_Click();
-        QCOMPARE(w.page().SelText(), QString("abdef"));
+        QString texts; // Delete with nothing selected takes the character after the caret
+        for (auto command : {&NotePage::mnuTextCut_Click, &NotePage::mnuTextDel_Click, &NotePage::mnuTextPast_Click})
+            (page.*command)(), texts += page.Text() + '|';
+        page.mnuTextSelAll_Click();
+        QCOMPARE(texts + page.SelText(), QString("cdef|def|abdef|abdef"));
         // With the note box focused, the note box is edited, not the note.
         QPlainTextEdit *box = w.main.Boxes().view();
         box->setPlainText("box");
@@ -273,8 +264,8 @@ private Q_SLOTS:
         w.view()->insertPlainText("more ");
         const QByteArray saved = fileBytes(doc);
         w.exportTo(doc);
-        QCOMPARE(w.fake.messages.last().text, "Cannot save over the open document " + doc);
-        QCOMPARE(w.fake.messages.last().title, QString("Error in saving"));
+        QCOMPARE(w.fake.messages.last().title + '|' + w.fake.messages.last().text,
+                 "Error in saving|Cannot save over the open document " + doc);
         QCOMPARE(fileBytes(doc), saved);
         const QString nowhere = w.path("no/such/folder.txt");
         w.exportTo(nowhere);
@@ -285,8 +276,7 @@ private Q_SLOTS:
         w.main.SelectNode(w.note);
         QCOMPARE(w.page().Text(), QString("Bold café €"));
         const RichStyle first{"Courier New", 10, true, false, false, false, 0x0000ff};
-        QVERIFY(w.page().SelStyle() == first);
-        QVERIFY(w.styleAt(5) == first); // one font for the whole note
+        QVERIFY(w.page().SelStyle() == first && w.styleAt(5) == first); // one font for the whole note
         QVERIFY(programState().Saved);
         // Paste brings plain text in the caret's format.
         auto *mime = new QMimeData;
@@ -347,8 +337,7 @@ private Q_SLOTS:
         w.type("");
         onDialog<frmDateTime>([](frmDateTime *d) { QTest::keyClick(d, Qt::Key_Escape); });
         w.page().mnuInsertDate_Click();
-        QCOMPARE(w.page().Text(), QString());
-        QVERIFY(programState().Saved);
+        QVERIFY(w.page().Text().isEmpty() && programState().Saved);
         onDialog<frmDateTime>([](frmDateTime *d) {
             d->FillDates(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)));
             QListWidget *list = d->lstDateTime;
@@ -368,12 +357,11 @@ private Q_SLOTS:
     {
         Window w;
         // The tree's node: with no option ever clicked, upper case; then lower.
-        answerCase();
-        w.main.mnuNodeCase_Click();
-        QCOMPARE(w.name(w.note), QString("UNTITLED NOTE"));
-        answerCase(1);
-        w.main.mnuNodeCase_Click();
-        QCOMPARE(w.name(w.note), QString("untitled note"));
+        for (const auto &[option, name] : {std::pair{-1, "UNTITLED NOTE"}, {1, "untitled note"}}) {
+            answerCase(option);
+            w.main.mnuNodeCase_Click();
+            QCOMPARE(w.name(w.note), QString(name));
+        }
         // The folder page's item and its node, not the selected folder.
         w.main.SelectNode(RootKey);
         w.main.Folders().lstviwIcon->setCurrentRow(0);
@@ -390,8 +378,7 @@ private Q_SLOTS:
         answerCase();
         w.main.mnuToolsCase_Click();
         QCOMPARE(w.page().Text(), QString("bold Red Plain text"));
-        QVERIFY(w.styleAt(5).bold && w.styleAt(5).colour == 0x0000ff);
-        QVERIFY(!w.styleAt(9).bold && w.styleAt(9).family == "Arial");
+        QVERIFY(w.styleAt(5).bold && w.styleAt(5).colour == 0x0000ff && !w.styleAt(9).bold && w.styleAt(9).family == "Arial");
         QCOMPARE(w.view()->textCursor().position(), 14);
         QVERIFY(!w.view()->textCursor().hasSelection() && !programState().Saved);
         // Nothing selected: nothing changes, and still the document counts as
@@ -440,8 +427,7 @@ private Q_SLOTS:
         QVERIFY(!programState().Saved);
         // The font dialog started from the first character's font and colour.
         QCOMPARE(w.fake.fontStarts.size(), 2);
-        QCOMPARE(w.fake.fontStarts[1].first.family(), QString("Courier New"));
-        QCOMPARE(w.fake.fontStarts[1].second, quint32(0x0000ff));
+        QCOMPARE(w.fake.fontStarts[1].first.family() + QString::number(w.fake.fontStarts[1].second, 16), QString("Courier Newff"));
 
         // A chosen font is given at once: Cancel of the properties keeps it.
         w.fake.fontAnswers.enqueue(true);
@@ -461,11 +447,8 @@ private Q_SLOTS:
         w.view()->moveCursor(QTextCursor::End);
         QTest::keyClicks(w.view(), "x");
         QVERIFY(w.styleAt(19) == serif);
-    }
 
-    void theFontDialogKeepsAnyFamilyAndHalfPoints()
-    {
-        cairn::test::FakePlatform fake;
+        // The font dialog keeps any family and half points.
         QFont start = Font("Arial Not Here", 10.5, true);
         start.setStrikeOut(true);
         FontColourDialog d(nullptr, start, 0x0000ff);
@@ -473,12 +456,12 @@ private Q_SLOTS:
         QCOMPARE(d.spnSize->value(), 10.5);
         d.cboStyle->setCurrentIndex(3); // bold italic
         d.chkUnderline->setChecked(true);
-        fake.colourAnswers << false;
+        w.fake.colourAnswers << false;
         d.cmdColour->click(); // Cancel keeps the colour
         QCOMPARE(d.chosenColour(), quint32(0x0000ff));
-        const QFont chosen = d.chosenFont();
-        QCOMPARE(chosen.pointSizeF(), 10.5);
-        QVERIFY(chosen.bold() && chosen.italic() && chosen.underline() && chosen.strikeOut());
+        const QFont picked = d.chosenFont();
+        QCOMPARE(picked.pointSizeF(), 10.5);
+        QVERIFY(picked.bold() && picked.italic() && picked.underline() && picked.strikeOut());
         QVERIFY(d.lblSample->font().italic() && d.lblSample->font().underline());
     }
 };

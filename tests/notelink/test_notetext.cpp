@@ -84,9 +84,7 @@ private Q_SLOTS:
             for (char c : bytes)
                 QVERIFY2(uchar(c) < 0x80, "the writer's output is 7-bit");
             QVERIFY(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1"));
-            const RichText back = read(bytes);
-            QCOMPARE(back.text, form.text);
-            QVERIFY2(back == form, qPrintable(QString::number(seed)));
+            QVERIFY2(read(bytes) == form, qPrintable(QString::number(seed)));
         }
     }
 
@@ -150,6 +148,8 @@ private Q_SLOTS:
                                 "{\\rtf1\\'0", "{\\rtf1 }}}}x", "{\\rtf1\\uc999999999\\u65 abc"})
             read(bad);
         QCOMPARE(read("{\\rtf1 a}trailing").text, QStringLiteral("a"));
+        // sizes are kept to what the font dialogs offer
+        QCOMPARE(runsOf(read("{\\rtf1 \\fs999999999 x}")) + '|' + runsOf(read("{\\rtf1 \\fs1 x}")), QString("1  1638|1  1"));
     }
 
     // Whatever a damaged file reads to is a form the writer writes back the same.
@@ -208,24 +208,18 @@ private Q_SLOTS:
 #endif
     }
 
-    void everyRowOfAMorning()
-    {
-        const QStringList rows = DateTimeRows(At(2026, 3, 7, 9, 5, 3), English());
-        const QStringList expected = {
-            "3/7/2026", "Saturday, March 07,2026", "March 7, 2026", "3/7/26", "2026-03-07", "7-March-26",
-            "3.7.2026", "Mar. 7,26", "7 March 2026", "March 26", "Mar-26", "3/7/2026 9:5 AM",
-            "3/7/2026 9:5:3 AM", "9:5 AM", "9:5:3 AM", "9:5", "9:5:3"};
-        QCOMPARE(rows, expected);
-    }
-
-    void hoursSeparatorsAndOtherLocalesNames()
+    void dateRowsHoursSeparatorsAndOtherLocalesNames()
     {
         const DateNames english = English(), german = DateNamesOf(QLocale(QLocale::German, QLocale::Germany));
+        const QDateTime morning = At(2026, 3, 7, 9, 5, 3), evening = At(2026, 12, 25, 21, 45, 30),
+                        midnight = At(2026, 1, 1, 0, 30, 0), noon = At(2026, 1, 1, 12, 0, 0);
+        QCOMPARE(DateTimeRows(morning, english),
+                 QStringList({"3/7/2026", "Saturday, March 07,2026", "March 7, 2026", "3/7/26", "2026-03-07", "7-March-26",
+                              "3.7.2026", "Mar. 7,26", "7 March 2026", "March 26", "Mar-26", "3/7/2026 9:5 AM",
+                              "3/7/2026 9:5:3 AM", "9:5 AM", "9:5:3 AM", "9:5", "9:5:3"}));
         DateNames odd = english;
         odd.dateSeparator = u'-';
         odd.timeSeparator = u'.';
-        const QDateTime morning = At(2026, 3, 7, 9, 5, 3), evening = At(2026, 12, 25, 21, 45, 30),
-                        midnight = At(2026, 1, 1, 0, 30, 0), noon = At(2026, 1, 1, 12, 0, 0);
         const struct { QString format; QDateTime moment; DateNames names; QString out; } cases[] = {
             {"m/d/yyyy h:n AM/PM", evening, english, "12/25/2026 9:45 PM"},
             {"h:n:s AM/PM", evening, english, "9:45:30 PM"},
@@ -273,10 +267,7 @@ private Q_SLOTS:
             QCOMPARE(ChangeCase(odd, mode, Never).size(), odd.size());
         for (long mode = CaseLower; mode <= CaseRandom; ++mode)
             QCOMPARE(ChangeCase(QString(), mode, [] { return 0.0; }), QString());
-    }
 
-    void randomCaseDrawsForAllButDigits()
-    {
         // The text changed by the scripted draws, then how many were drawn.
         const auto random = [](const QString &in, const QList<double> &draws) {
             int taken = 0;
@@ -292,11 +283,6 @@ private Q_SLOTS:
         QVERIFY(mixed.count(u'A') > 4500 && mixed.count(u'A') < 5500);
     }
 
-    void importedSizesKeepToTheFontDialogs()
-    {
-        QCOMPARE(runsOf(read("{\\rtf1 \\fs999999999 x}")), QString("1  1638"));
-        QCOMPARE(runsOf(read("{\\rtf1 \\fs1 x}")), QString("1  1"));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestNoteText)

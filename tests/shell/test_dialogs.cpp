@@ -30,8 +30,7 @@ private Q_SLOTS:
             first.txtNew->setText(QStringLiteral("abc"));
             first.txtConfirm->setText(QStringLiteral("abd"));
             first.cmdOK_Click();
-            QCOMPARE(fake.messageTexts().size(), 1); // not the same
-            QVERIFY(!LockFromState(programState()).hasPassword());
+            QVERIFY(fake.messageTexts().size() == 1 && !LockFromState(programState()).hasPassword()); // not the same
             first.txtConfirm->setText(QStringLiteral("abc"));
             first.cmdOK_Click();
             QCOMPARE(first.result(), int(QDialog::Accepted));
@@ -69,14 +68,12 @@ private Q_SLOTS:
         Action(w, "mnuFileLock")->trigger();
         QVERIFY(!QToolTip::isVisible() && programState().Locked && !w.isVisible() && !other.isVisible());
         frmLock *lock = ShownLock();
-        QVERIFY(lock);
-        QVERIFY(!lock->isModal()); // does not block
-        QVERIFY(LockOnDisk().locked); // a crash while locked stays locked
+        // It does not block, and a crash while locked stays locked.
+        QVERIFY(lock && !lock->isModal() && LockOnDisk().locked);
 
         lock->txtPassword->setText(QStringLiteral("pw"));
         lock->cmdOK->click();
-        QVERIFY(w.isVisible() && other.isVisible() && !programState().Locked);
-        QVERIFY(!QToolTip::isVisible()); // windows come back, the tooltip does not
+        QVERIFY(w.isVisible() && other.isVisible() && !programState().Locked && !QToolTip::isVisible()); // not the tooltip
         QTRY_VERIFY(!ShownLock());
 
         // Cancel closes the main window the normal way, with its save question.
@@ -91,8 +88,7 @@ private Q_SLOTS:
         fake.answers.enqueue(MsgAnswer::No);
         lock->close(); // the close box means Cancel
         QTRY_VERIFY(!ShownLock());
-        QVERIFY(LockOnDisk().locked); // the next start asks for the password
-        QVERIFY(QFile::exists(Settings::defaultFileName()));
+        QVERIFY(LockOnDisk().locked && QFile::exists(Settings::defaultFileName())); // the next start asks for the password
     }
 
     void optionsOkWritesAndApplies()
@@ -109,12 +105,10 @@ private Q_SLOTS:
         QCOMPARE(dlg.chosenFont(), before);
         QCOMPARE(dlg.chosenColor(), 0u);
         QVERIFY(!QFile::exists(Settings::defaultFileName()));
-        dlg.chkShowTooltip->setChecked(false);
-        dlg.chkShowTime->setChecked(false);
-        dlg.chkAutoSave->setChecked(true);
+        for (const auto &[box, on] : {std::pair{dlg.chkShowTooltip, false}, {dlg.chkShowTime, false}, {dlg.chkAutoSave, true}, {dlg.chkOpenPreview, true}})
+            box->setChecked(on);
         QVERIFY(dlg.updInterval->isEnabled());
         dlg.updInterval->setValue(30);
-        dlg.chkOpenPreview->setChecked(true);
         fake.fontAnswers.enqueue(true);
         fake.nextFont = QFont(QStringLiteral("Courier New"), 14);
         fake.nextFont.setBold(true);
@@ -131,9 +125,7 @@ private Q_SLOTS:
         Settings().load(stored);
         for (const ProgramState &st : {programState(), stored}) {
             QVERIFY(!st.ShowTooltip && st.AutoSave && st.OpenPreview && st.DefaultFontBold);
-            QCOMPARE(st.AutoSaveInterval, 30);
-            QCOMPARE(st.DefaultFontSize, 14.0);
-            QCOMPARE(st.DefaultFontColor, 0x0000ffu);
+            QCOMPARE(QList<double>({double(st.AutoSaveInterval), st.DefaultFontSize, double(st.DefaultFontColor)}), QList<double>({30, 14, 255}));
         }
     }
 
@@ -150,11 +142,10 @@ private Q_SLOTS:
     void aboutScrollsAndBothBoxesNameTheVersions()
     {
         frmAbout about;
-        QVERIFY(about.lblVersion->text().contains(QStringLiteral(CAIRN_VERSION)));
-        QVERIFY(about.tmrScroll->isActive());
+        QVERIFY(about.lblVersion->text().contains(QStringLiteral(CAIRN_VERSION)) && about.tmrScroll->isActive());
         const int start = about.ScrollOffset();
-        about.tmrScroll_Timer();
-        about.tmrScroll_Timer();
+        for (int i = 0; i < 2; ++i)
+            about.tmrScroll_Timer();
         QCOMPARE(about.ScrollOffset(), start + 2);
         for (int i = 0; i < 2000; ++i)
             about.tmrScroll_Timer();

@@ -98,8 +98,7 @@ private Q_SLOTS:
 
         ViewItem(w, 2)->trigger();
         QCOMPARE(programState().ViewMode, 2);
-        QVERIFY(ViewItem(w, 2)->isChecked() && !ViewItem(w, 1)->isChecked());
-        QVERIFY(tree->isVisible() && !noteBox->isVisible());
+        QVERIFY(ViewItem(w, 2)->isChecked() && !ViewItem(w, 1)->isChecked() && tree->isVisible() && !noteBox->isVisible());
 
         ViewItem(w, 3)->trigger();
         QVERIFY(!tree->isVisible());
@@ -126,8 +125,7 @@ private Q_SLOTS:
         }
         programState() = ProgramState();
         LoadedMain again;
-        QCOMPARE(programState().ViewMode, 2);
-        QVERIFY(ViewItem(again, 2)->isChecked());
+        QVERIFY(programState().ViewMode == 2 && ViewItem(again, 2)->isChecked());
         QCOMPARE(again.size(), QSize(700, 500));
         QVERIFY(!programState().ShowTutorial && fake.messages.isEmpty());
 

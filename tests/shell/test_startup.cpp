@@ -106,8 +106,7 @@ private Q_SLOTS:
         again.Timer1_Timer();
         QCOMPARE(again.MainWindow()->windowTitle(), QStringLiteral("last.cnh - Tamrick Cairnholder"));
         QCOMPARE(programState().DocumentPath, last);
-        QVERIFY(programState().Saved);
-        QCOMPARE(fake.messages.size(), 1);
+        QVERIFY(programState().Saved && fake.messages.size() == 1);
     }
 
     // A start while locked: the lock dialog is answered with these passwords, then Cancel.

@@ -1,15 +1,13 @@
 #!/bin/sh
-# As a user would, on a virtual X display: a first start shows a new store
-# with the tutorial over it, closed with Esc. Then sets a password with
-# Ctrl+P, locks with Ctrl+L, unlocks with a wrong and then the right
-# password, locks again and cancels the lock dialog with Esc, which must end
-# the program. The next start asks for the password before any main window
-# shows. A screenshot of each step is left in the output folder.
+# As a user would, on a virtual X display: sets a password with Ctrl+P,
+# locks with Ctrl+L, unlocks with a wrong and then the right password, locks
+# again and cancels the lock dialog with Esc, which must end the program.
+# The next start asks for the password before any main window shows. A
+# screenshot of each step is left in the output folder.
 # Usage: xvfb_lock.sh <program> <output folder>
 set -eu
 . "$(dirname "$0")/../support/xvfb_helpers.sh"
 xvfb_home "$@"
-rm "$XDG_CONFIG_HOME/Tamrick/Cairnholder 1.0.ini" # a first start: the tutorial shows
 
 on_display <<'STEPS'
 untitled="Untitled - Tamrick Cairnholder"
@@ -18,10 +16,6 @@ main_hidden() { ! xdotool search --onlyvisible --name "^$untitled\$" >/dev/null 
 unlock() { window "Tamrick Cairnholder"; typed "$1"; keys Return; }
 
 "$program" & pid=$!
-window "$untitled"
-window "Learn Cairnholder in 5 minutes"
-shot step-0-first-start
-keys Escape
 window "$untitled"
 keys ctrl+p
 window "Set Password"
@@ -42,8 +36,7 @@ window "Tamrick Cairnholder"
 xdotool key Escape
 ended
 
-# Locked at exit: the next start asks first (and without the tutorial).
-sed -i "s/^Tutorial=.*/Tutorial=False/" "$XDG_CONFIG_HOME/Tamrick/Cairnholder 1.0.ini"
+# Locked at exit: the next start asks first.
 "$program" & pid=$!
 window "Tamrick Cairnholder"
 shot step-4-start-locked

@@ -1,6 +1,8 @@
-// Find and Find Next through the main window, on a small document with
-// every kind of page: what is found and selected, the positions, which Find
-// Next commands are on afterwards, and the dialog's text and history.
+// The find rules over plain data: the node pattern, each place's search from
+// the start and from a position, the last-row rule, the not-found texts; and
+// Find and Find Next through the main window, on a small document with every
+// kind of page: what is found and selected, the positions, which Find Next
+// commands are on afterwards, and the dialog's text and history.
 #include "DocFixtures.h"
 #include "MainWindowFixture.h"
 #include "album/AlbumPage.h"
@@ -8,6 +10,7 @@
 #include "list/ListPage.h"
 #include "notelink/HyperPage.h"
 #include "notelink/NotePage.h"
+#include "tools/FindRules.h"
 #include "tools/frmFind.h"
 
 #include <QComboBox>
@@ -77,9 +80,8 @@ private Q_SLOTS:
     {
         Window w;
         w.find(&frmMain::mnuNodeFind_Click, "n?te");
-        QCOMPARE(w.main.SelectedKey(), "Note2");
+        QCOMPARE(w.main.SelectedKey() + w.nextOn(), "Note2010");
         QCOMPARE(w.page(), w.main.Notes().page());
-        QCOMPARE(w.nextOn(), "010");
         w.main.mnuNodeFindNext_Click(); // literal: no "n?te" anywhere
         QCOMPARE(w.message() + w.nextOn(), "nodes. The search item was not found.000");
         w.find(&frmMain::mnuNodeFind_Click, "notes");
@@ -93,8 +95,7 @@ private Q_SLOTS:
         w.next();
         QCOMPARE(notes.SelStart(), notes.Text().lastIndexOf("NOTE"));
         w.next();
-        QCOMPARE(w.message(), "note. The search item was not found.");
-        QCOMPARE(notes.SelText() + w.nextOn("tbText"), "NOTE0100");
+        QCOMPARE(w.message() + notes.SelText() + w.nextOn("tbText"), "note. The search item was not found.NOTE0100");
     }
 
     void listRows()
@@ -127,8 +128,7 @@ private Q_SLOTS:
         QCOMPARE(w.message() + w.nextOn("tbAlbum"), "album. The search item was not found.0000");
         w.find(&frmMain::mnuToolsFind_Click, "s", "Album3");
         w.next();
-        QCOMPARE(pictures->selectedItems(), QList<QListWidgetItem *>({pictures->item(1)}));
-        QCOMPARE(w.nextOn("tbAlbum"), "0000");
+        QVERIFY(pictures->selectedItems() == QList<QListWidgetItem *>({pictures->item(1)}) && w.nextOn("tbAlbum") == "0000");
 
         w.find(&frmMain::mnuToolsFind_Click, "NO", "FolderMain");
         QCOMPARE(w.nextOn(), "101");
@@ -152,8 +152,63 @@ private Q_SLOTS:
         onDialog<frmFind>([](frmFind *d) { d->close(); });
         w.main.mnuNodeFind_Click();
         dialog = &frmFind::of(w.main);
-        QCOMPARE(dialog->cboFind->count(), 0);
-        QVERIFY(dialog->searchText().isEmpty() && !dialog->cmdOK->isEnabled());
+        QVERIFY(dialog->cboFind->count() == 0 && dialog->searchText().isEmpty() && !dialog->cmdOK->isEnabled());
+    }
+
+    void patternMatchesNamesAsTyped()
+    {
+        const struct { const char *pattern, *name; bool match; } cases[] = {
+            {"n?te", "Notes", true}, {"n?te", "Diary", false}, {"NOTES", "my notes", true},
+            {"v1.0", "v100", false}, {"v1.0", "v1.0 beta", true}, {"(x)", "a(x)", true}, {"(x)", "x", false},
+            {"[^a]", "b", false}, {"[^a]", "^", true}, {"+", "ab", false}, {"a+", "a+b", true},
+            {"$", "a$", true}, {"a|b", "a", false}, {"\\d", "5", false}, {"\\d", "\\d", true},
+            {"v#", "v7", true}, {"v#", "vx", false}, {"#", "\xD9\xA3", false},
+            {"[a-c]x", "Bx", true}, {"[a-c]x", "dx", false}, {"[!a-c]x", "dx", true}, {"[!a-c]x", "ax", false},
+            {"[z-a]", "m", false}, {"[!z-a]", "m", true}, {"[ab", "x[abc", true}, {"[ab", "a", false},
+            {"a*c", "abbbc", true}, {"a*c", "ab", false}, {"a?b", "a\xF0\x9F\x98\x80" "b", true}, {"a??b", "a\xF0\x9F\x98\x80" "b", false}, {"\xCE\xBA\xCE\xB1\xCE\xBB", "\xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7", true},
+        };
+        for (const auto &c : cases)
+            QVERIFY2(FindPattern(QString::fromUtf8(c.pattern)).matches(QString::fromUtf8(c.name)) == c.match, c.pattern);
+        QVERIFY(!FindPattern(QString(10000, u'a')).matches(QString(9999, u'a')));
+        QVERIFY(FindPattern(QString(10000, u'[')).matches(QString(10000, u'[')));
+    }
+
+    void nodeSearchesPastTheEndAndWithoutText()
+    {
+        const QStringList names = {"New Store", "Notes"};
+        auto at = [&names](long i) -> const QString & { return names[i - 1]; };
+        QCOMPARE(NextNodeName("Notes", 3, 2, at) + FindNodeName("x", 2, at), 0);
+        QCOMPARE(NextNodeName("", 2, 2, at), 2); // an empty box steps on
+    }
+
+    void pageSearchesFirstAndNext()
+    {
+        const PageFindData note{PageFindData::Text, "a\nNote n?te NOTE", {}, -1, false, {}, {}};
+        const PageFindData list{PageFindData::Rows, {}, {{"one", "xabcx"}, {"Ab", "-"}, {"Abc", "-"}, {"two", "-", "zab"}, {"ab", "-", "-", "ab"}}, 3, true, {}, {}};
+        const PageFindData links{PageFindData::Rows, {}, list.rows, 3, false, {}, {}};
+        const PageFindData thumbs{PageFindData::Thumbs, {}, {}, -1, false,
+                                  {{1, "Album1", "Sea"}, {2, "Album2", "Hill"}, {3, "Album2", "Seaside"}, {4, "Album2", "sea"}}, "Album2"};
+        const struct { const PageFindData &page; const char *what; long after, found, position; } cases[] = {
+            {note, "n?te", 0, 8, 8}, {note, "note", 0, 3, 3}, {note, "note", 3, 13, 13}, {note, "note", 13, 0, 0},
+            {note, "", 5, 6, 6}, {note, "a", 99, 0, 0},
+            {list, "ab", 0, 2, 2}, {list, "bc", 0, 1, 1}, {list, "ab", 2, 3, 3}, {list, "ab", 3, 5, 0},
+            {list, "zab", 0, 4, 4}, {list, "zab", 4, 0, 0}, {list, "", 1, 2, 2}, {list, "ab", 50, 0, 0},
+            {links, "bc", 0, 0, 0}, {links, "one", 0, 1, 1},
+            {thumbs, "sea", 0, 3, 3}, {thumbs, "SEA", 3, 4, 4}, {thumbs, "sea", 4, 0, 0}, {thumbs, "sea", 70, 0, 0},
+        };
+        for (const auto &c : cases) {
+            const long found = FindOnPage(c.page, c.what, c.after);
+            QCOMPARE(found, c.found);
+            QCOMPARE(PositionAfter(c.page, found), c.position);
+        }
+    }
+
+    void notFoundTexts()
+    {
+        const char *endings[] = {"items.", "nodes.", "note.", "List.", "hyperlink.", "album.", "items."};
+        for (long mode = 0; mode <= 6; ++mode)
+            QCOMPARE(NotFoundText(mode), QStringLiteral("Cairnholder has finished searching the %1 The search item "
+                                                        "was not found.").arg(endings[mode]));
     }
 };
 

@@ -1,10 +1,9 @@
 #!/bin/sh
-# As a user would, on a virtual X display: an album of 20 pictures (JPEGs, a
-# transparent PNG, a GIF and one missing) exported with 3 columns and the
-# large pictures left as copies, the hint of the Advanced tab shown; then an
-# album of 200 large pictures whose export is cancelled: the progress window
-# closes, nothing is asked, the page stays empty and the menus work again.
-# Screenshots and the first page are left in the output folder.
+# As a user would: 20 pictures (JPEGs, a transparent PNG, a GIF, one missing)
+# exported in 3 columns, large pictures left as copies, the Advanced tab's
+# hint shown; 200 large pictures whose export is cancelled: nothing is asked,
+# the page stays empty, the menus work again. Screenshots and the first page
+# go to the output folder.
 # Usage: xvfb_albumexport.sh <program> <output folder>
 set -eu
 . "$(dirname "$0")/../support/xvfb_helpers.sh"
@@ -22,14 +21,6 @@ convert -size 300x200 gradient:green-yellow "$pics/moving.gif"
 convert -size 4000x3000 gradient:navy-gold -quality 95 "$pics/large.jpg"
 for n in $(seq 1 200); do ln "$pics/large.jpg" "$pics/l$n.jpg"; done
 
-album() { # key, name, tag, then the pictures' paths
-    key=$1 name=$2 tag=$3
-    shift 3
-    node "$key" FolderMain "$name" NewAlbum "$tag" '‡information related to the node‡' | head -1
-    echo '‡information related to the node‡'
-    for path; do printf '%s\n' "$path$s$(basename "$path")$s"; done
-    echo '‡end of package‡'
-}
 {
     node FolderMain "" "New Store" Normal 0,1
     album Album1 Holiday 1,2 $(seq -f "$pics/%g.jpg" 1 17) "$pics/clear.png" "$pics/moving.gif" "$pics/gone.jpg"

@@ -44,9 +44,8 @@ private Q_SLOTS:
         fill(nodes);
         QCOMPARE(order(nodes), QStringList({"FolderMain", "Folder1", "Note1", "Folder2", "Hyper1", "List1"}));
         QCOMPARE(QList<int>({nodes.Index(RootKey), nodes.Index("List1"), nodes.Index("Nope")}), QList<int>({1, 6, 0}));
-        QVERIFY(!nodes.add(RootKey, "Note1", "dup", "NewNote"));
-        QVERIFY(!nodes.add("Missing", "Note9", "orphan", "NewNote"));
-        QVERIFY(!nodes.add({}, "Folder9", "second root", "Normal"));
+        QVERIFY(!nodes.add(RootKey, "Note1", "dup", "NewNote") && !nodes.add("Missing", "Note9", "orphan", "NewNote")
+                && !nodes.add({}, "Folder9", "second root", "Normal"));
         QCOMPARE(nodes.find("Folder1")->Children, QStringList({"Note1", "Folder2"}));
 
         // Paths and depths come from the parents.
