@@ -1,5 +1,7 @@
 #include "BenchStore.h"
 
+#include <QRandomGenerator>
+
 #include "tree/NodeModel.h"
 
 #include <QCoreApplication>
@@ -185,6 +187,22 @@ Document GenerateDeepStore(int levels)
         }
     }
     return d;
+}
+
+QImage BenchPhoto(int n, int width, int height)
+{
+    QRandomGenerator random(quint32(n) * 7919u + 17);
+    QImage image(width, height, QImage::Format_RGB32);
+    const int r0 = random.bounded(256), g0 = random.bounded(256), b0 = random.bounded(256);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = int(random.generate() & 63) - 32;
+            line[x] = qRgb(qBound(0, r0 + x / 32 + grain, 255), qBound(0, g0 + y / 24 + grain, 255),
+                           qBound(0, b0 + (x + y) / 48 - grain, 255));
+        }
+    }
+    return image;
 }
 
 } // namespace cairn::bench

@@ -4,6 +4,8 @@
 
 #include "tree/Document.h"
 
+#include <QImage>
+
 namespace cairn::bench {
 
 // A store of `count` nodes: 60 % notes of about 5 KB of words, 36 % folders,
@@ -14,6 +16,10 @@ Document GenerateStore(int count);
 // about 1 KB before the next folder, so that tree order goes down a level
 // every six nodes.
 Document GenerateDeepStore(int levels);
+
+// A photo-like picture, the same for the same n: a gradient of its own
+// colours with grain, so each compresses to a few megabytes as a JPEG.
+QImage BenchPhoto(int n, int width = 4000, int height = 3000);
 
 // Peak and current resident memory of this process, in bytes (-1 when unknown).
 qint64 peakMemory();

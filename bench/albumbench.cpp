@@ -78,24 +78,6 @@ constexpr int Distinct = 2000;
 
 QString pictureName(const QString &folder, int n) { return QString("%1/photo%2.jpg").arg(folder).arg(n, 5, 10, QChar('0')); }
 
-// A photo-like picture: a gradient of its own colours, shapes and grain,
-// so each compresses to a few megabytes.
-QImage photo(int n, int width = 4000, int height = 3000)
-{
-    QRandomGenerator random(quint32(n) * 7919u + 17);
-    QImage image(width, height, QImage::Format_RGB32);
-    const int r0 = random.bounded(256), g0 = random.bounded(256), b0 = random.bounded(256);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int grain = int(random.generate() & 63) - 32;
-            line[x] = qRgb(qBound(0, r0 + x / 32 + grain, 255), qBound(0, g0 + y / 24 + grain, 255),
-                           qBound(0, b0 + (x + y) / 48 - grain, 255));
-        }
-    }
-    return image;
-}
-
 void makePictures(const QString &folder)
 {
     QDir().mkpath(folder);
@@ -106,7 +88,7 @@ void makePictures(const QString &folder)
         if (QFile::exists(path))
             continue;
         ++made;
-        pool.start([n, path] { photo(n).save(path + ".part", "JPG", 88) && QFile::rename(path + ".part", path); });
+        pool.start([n, path] { BenchPhoto(n).save(path + ".part", "JPG", 88) && QFile::rename(path + ".part", path); });
     }
     pool.waitForDone();
     if (made)
@@ -445,7 +427,7 @@ int main(int argc, char **argv)
         writeDocument(doc, folder + "/pictures", 1, 2000);
         const QString large = folder + "/photo45mp.jpg";
         if (!QFile::exists(large))
-            photo(1, 8192, 5504).save(large, "JPG", 88);
+            BenchPhoto(1, 8192, 5504).save(large, "JPG", 88);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CACHE_HOME", folder + "/cache-album2000");
         env.insert("XDG_CONFIG_HOME", folder + "/config");

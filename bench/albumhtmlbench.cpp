@@ -19,6 +19,7 @@
 // at how many photos the progress window was painted.
 // Every run writes into a fresh folder beside FOLDER's photos, removed after.
 
+#include "BenchPlatform.h"
 #include "BenchStore.h"
 #include "album/AlbumPage.h"
 #include "album/AlbumStore.h"
@@ -57,39 +58,7 @@ constexpr int Distinct = 40;
 constexpr int Photos = 1000;
 constexpr int Quality = 60;
 
-class No final : public MessageService {
-public:
-    MsgAnswer show(QWidget *, const QString &, const QString &, MsgButtons, MsgIcon) override { return MsgAnswer::No; }
-};
-
-class SaveTo final : public FileDialogService {
-public:
-    QString path;
-    QString openFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QStringList openFiles(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QString saveFile(QWidget *, const QString &, const QString &, const QString &, bool) override { return path; }
-    QString folder(QWidget *, const QString &, const QString &) override { return {}; }
-};
-
 QString PhotoName(const QString &folder, int n) { return QStringLiteral("%1/photo%2.jpg").arg(folder).arg(n, 4, 10, QChar(u'0')); }
-
-// A photo-like picture: a gradient of its own colours with grain, so each
-// compresses to a few megabytes.
-QImage Photo(int n)
-{
-    QRandomGenerator random(quint32(n) * 7919u + 17);
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    const int r0 = random.bounded(256), g0 = random.bounded(256), b0 = random.bounded(256);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int grain = int(random.generate() & 63) - 32;
-            line[x] = qRgb(qBound(0, r0 + x / 32 + grain, 255), qBound(0, g0 + y / 24 + grain, 255),
-                           qBound(0, b0 + (x + y) / 48 - grain, 255));
-        }
-    }
-    return image;
-}
 
 QStringList MakePhotos(const QString &folder)
 {
@@ -98,7 +67,7 @@ QStringList MakePhotos(const QString &folder)
     for (int n = 1; n <= Distinct; ++n) {
         const QString path = PhotoName(folder, n);
         if (!QFile::exists(path))
-            pool.start([n, path] { Photo(n).save(path + ".part", "JPG", 88) && QFile::rename(path + ".part", path); });
+            pool.start([n, path] { BenchPhoto(n).save(path + ".part", "JPG", 88) && QFile::rename(path + ".part", path); });
     }
     pool.waitForDone();
     QStringList paths;

@@ -6,6 +6,7 @@
 // page written and synced, the question after it answered No; each the
 // best of 5 runs, with the page's size.
 
+#include "BenchPlatform.h"
 #include "BenchStore.h"
 #include "notelink/HyperPage.h"
 #include "notelink/LinkPageModel.h"
@@ -31,20 +32,6 @@ using namespace cairn;
 using namespace cairn::bench;
 
 namespace {
-
-class No final : public MessageService {
-public:
-    MsgAnswer show(QWidget *, const QString &, const QString &, MsgButtons, MsgIcon) override { return MsgAnswer::No; }
-};
-
-class SaveTo final : public FileDialogService {
-public:
-    QString path;
-    QString openFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QStringList openFiles(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QString saveFile(QWidget *, const QString &, const QString &, const QString &, bool) override { return path; }
-    QString folder(QWidget *, const QString &, const QString &) override { return {}; }
-};
 
 QString AddNode(frmMain &main, void (frmMain::*command)())
 {
