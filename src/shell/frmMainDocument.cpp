@@ -68,7 +68,6 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
     };
 
     m_nodes.adoptStore(std::move(document.nodes));
-    QHash<QString, QString> icons;
     m_quiet = true;
     for (int i = 0; i < count; ++i) {
         if (process && i % YieldEvery == 0) {
@@ -87,12 +86,6 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
             *lowMemory = true;
             return giveUp();
         }
-        // One string per icon name is shared by every node (as the parent's
-        // key is), so the copies the reader made can go.
-        auto icon = icons.constFind(source.icon);
-        if (icon == icons.cend())
-            icon = icons.insert(source.icon, source.icon);
-        source.icon = *icon;
         if (!m_nodes.addStored(i))
             return giveUp(); // the reader has checked keys and parents; never expected
     }

@@ -4,7 +4,9 @@
 #include "tree/DocumentText.h"
 #include "tree/NodeModel.h"
 
-#include <QSet>
+#include <QHash>
+
+#include <cstring>
 
 #include <atomic>
 #include <cmath>
@@ -223,8 +225,14 @@ NodeBody NodeBody::raw(std::shared_ptr<const QByteArray> source, qsizetype offse
     body.m_source = std::move(source);
     body.m_offset = offset;
     body.m_length = length;
-    body.m_rawKind = kind;
+    body.m_rawKind = int(kind);
     return body;
+}
+
+const NodeBody::Value &NodeBody::value() const
+{
+    static const Value none;
+    return m_value ? *m_value : none;
 }
 
 QByteArrayView NodeBody::rawBytes() const
@@ -318,6 +326,31 @@ bool damaged(DocumentError *error)
 
 } // namespace
 
+namespace {
+
+// The icon names of a document are a handful, shared by thousands of nodes:
+// each distinct field is decoded once and every node holding the same bytes
+// shares that string.
+class SharedIcons {
+public:
+    QString operator()(Span span)
+    {
+        for (const auto &[bytes, name] : m_names)
+            if (bytes.size() == span.n && std::memcmp(bytes.data(), span.p, size_t(span.n)) == 0)
+                return name;
+        QString name = decodeText(span);
+        if (m_names.size() < MaxNames)
+            m_names.append({QByteArrayView(span.p, span.n), name});
+        return name;
+    }
+
+private:
+    static constexpr qsizetype MaxNames = 32;
+    QList<std::pair<QByteArrayView, QString>> m_names;
+};
+
+} // namespace
+
 bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
                   DocumentError *warning)
 {
@@ -329,7 +362,9 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
     Scanner sc(begin, begin + source->size());
 
     QList<DocNode> nodes;
-    QSet<QString> keys;
+    // Each key's node, so a node holds its parent's own key string.
+    QHash<QString, qsizetype> keys;
+    SharedIcons icons;
     while (sc.pos < sc.limit) {
         Span header[6];
         for (Span &field : header)
@@ -340,21 +375,27 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
 
         DocNode node;
         node.key = decodeText(header[0]);
-        node.parentKey = decodeText(header[1]);
         const long kind = GetNodeType(node.key);
-        NodeTag tag;
-        if (kind == KindNone || keys.contains(node.key))
+        if (kind == KindNone)
             return damaged(error);
         if (nodes.isEmpty()) {
-            if (node.key != RootKey || !node.parentKey.isEmpty())
+            if (node.key != RootKey || header[1].n != 0)
                 return damaged(error);
-        } else if (!keys.contains(node.parentKey)) {
-            return damaged(error);
+        } else {
+            const auto parent = keys.constFind(decodeText(header[1]));
+            if (parent == keys.cend())
+                return damaged(error);
+            node.parentKey = nodes[*parent].key;
         }
+        const qsizetype known = keys.size();
+        keys.insert(node.key, nodes.size());
+        if (keys.size() == known)
+            return damaged(error); // a second node with this key
         node.name = decodeText(header[2]);
-        node.icon = decodeText(header[3]);
+        node.icon = icons(header[3]);
         node.tag = decodeText(header[4]);
         node.noteBox = decodeText(header[5]);
+        NodeTag tag;
         if (!NodeTag::parse(node.tag, &tag))
             return damaged(error);
 
@@ -368,7 +409,6 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
         }
         if (!sc.token(Token::End) || !sc.newline())
             return damaged(error);
-        keys.insert(node.key);
         nodes.append(std::move(node));
     }
     if (nodes.isEmpty())

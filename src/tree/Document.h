@@ -87,10 +87,10 @@ public:
     using Value = std::variant<std::monostate, NoteBody, ListBody, AlbumBody, HyperBody>;
 
     NodeBody() = default;
-    NodeBody(NoteBody v) : m_value(std::move(v)) {}
-    NodeBody(ListBody v) : m_value(std::move(v)) {}
-    NodeBody(AlbumBody v) : m_value(std::move(v)) {}
-    NodeBody(HyperBody v) : m_value(std::move(v)) {}
+    NodeBody(NoteBody v) : m_value(std::make_shared<const Value>(std::move(v))) {}
+    NodeBody(ListBody v) : m_value(std::make_shared<const Value>(std::move(v))) {}
+    NodeBody(AlbumBody v) : m_value(std::make_shared<const Value>(std::move(v))) {}
+    NodeBody(HyperBody v) : m_value(std::make_shared<const Value>(std::move(v))) {}
 
     // A body that stays undecoded in source[offset, offset + length) until
     // it is asked for. The source must have been validated by the reader.
@@ -118,14 +118,17 @@ public:
     // How many raw bodies were decoded in this run (what a benchmark counts).
     static long decodeCount();
 
-    const Value &value() const { return m_value; }
+    // The value (std::monostate for a raw body or a folder's).
+    const Value &value() const;
 
 private:
+    // A document holds a body per node, most of them raw: the value lives
+    // apart (shared by copies, never changed) so a raw body stays small.
     std::shared_ptr<const QByteArray> m_source;
     qsizetype m_offset = 0;
     qsizetype m_length = 0;
-    long m_rawKind = 0;
-    Value m_value;
+    int m_rawKind = 0;
+    std::shared_ptr<const Value> m_value;
 };
 
 struct DocNode {
