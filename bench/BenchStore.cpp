@@ -103,11 +103,11 @@ Document GenerateStore(int count)
         const long number = ++pages[kind];
         n.key = KindWord(kind) + QString::number(number);
         n.parentKey = folders[r.below(int(folders.size()))];
-        n.name = text(r, 12 + r.below(20)).simplified();
+        n.setName(text(r, 12 + r.below(20)).simplified());
         n.icon = NewNodeIcon(kind);
-        n.tag = QString::number(kind == KindFolder ? 0 : number) + u',' + QString::number(++box);
+        n.setTag(QString::number(kind == KindFolder ? 0 : number) + u',' + QString::number(++box));
         if (r.below(4) == 0)
-            n.noteBox = text(r, 40 + r.below(200));
+            n.setNoteBox(text(r, 40 + r.below(200)));
         switch (kind) {
         case KindFolder:
             folders << n.key;
@@ -168,18 +168,18 @@ Document GenerateDeepStore(int levels)
         DocNode folder;
         folder.key = KindWord(KindFolder) + QString::number(level);
         folder.parentKey = parent;
-        folder.name = text(r, 12 + r.below(20)).simplified();
+        folder.setName(text(r, 12 + r.below(20)).simplified());
         folder.icon = NewNodeIcon(KindFolder);
-        folder.tag = QStringLiteral("0,") + QString::number(++box);
+        folder.setTag(QStringLiteral("0,") + QString::number(++box));
         parent = folder.key;
         d.nodes.append(std::move(folder));
         for (int i = 0; i < 5; ++i) {
             DocNode note;
             note.key = KindWord(KindNote) + QString::number(++notes);
             note.parentKey = parent;
-            note.name = text(r, 12 + r.below(20)).simplified();
+            note.setName(text(r, 12 + r.below(20)).simplified());
             note.icon = NewNodeIcon(KindNote);
-            note.tag = QString::number(notes) + u',' + QString::number(++box);
+            note.setTag(QString::number(notes) + u',' + QString::number(++box));
             NoteBody b;
             b.text = text(r, 800 + r.below(400));
             note.body = b;

@@ -124,7 +124,7 @@ int main(int argc, char *argv[])
     const int count = int(d.nodes.size());
     const int named[3] = {count * 3 / 10, count * 7 / 10, count - 40};
     for (int i : named)
-        d.nodes[i].name += u' ' + Word;
+        d.nodes[i].setName(d.nodes[i].name() + u' ' + Word);
     QString listKey, noteKey;
     for (int i = 1; i < count && (listKey.isEmpty() || noteKey.isEmpty()); ++i) {
         DocNode &n = d.nodes[i];
@@ -141,7 +141,7 @@ int main(int argc, char *argv[])
             b.entries[9989][6] = QStringLiteral("a rare ") + Word + QStringLiteral(" here");
             n.body = b;
             listKey = n.key;
-        } else if (n.kind() == KindNote && noteKey.isEmpty() && !n.name.contains(Word)) {
+        } else if (n.kind() == KindNote && noteKey.isEmpty() && !n.name().contains(Word)) {
             QString text;
             const QString line = QStringLiteral("the garden letter of the morning river by the window\n");
             while (text.size() < 1000000 - 3000)

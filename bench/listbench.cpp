@@ -68,9 +68,9 @@ Document generate(int count)
     Document d;
     DocNode root;
     root.key = RootKey;
-    root.name = QStringLiteral("New Store");
+    root.setName(QStringLiteral("New Store"));
     root.icon = QStringLiteral("Normal");
-    root.tag = QStringLiteral("0,1");
+    root.setTag(QStringLiteral("0,1"));
     d.nodes.append(root);
 
     ListBody list;
@@ -90,9 +90,9 @@ Document generate(int count)
     DocNode node;
     node.key = QStringLiteral("List1");
     node.parentKey = RootKey;
-    node.name = QStringLiteral("Big list");
+    node.setName(QStringLiteral("Big list"));
     node.icon = QStringLiteral("NewList");
-    node.tag = QStringLiteral("1,2");
+    node.setTag(QStringLiteral("1,2"));
     node.body = NodeBody(std::move(list));
     d.nodes.append(node);
 
@@ -104,8 +104,8 @@ Document generate(int count)
     for (int i = 0; i < 10; ++i)
         wide.entries.append(QStringList(50, QString::number(i)));
     node.key = QStringLiteral("List2");
-    node.name = QStringLiteral("Wide list");
-    node.tag = QStringLiteral("2,3");
+    node.setName(QStringLiteral("Wide list"));
+    node.setTag(QStringLiteral("2,3"));
     node.body = NodeBody(std::move(wide));
     d.nodes.append(node);
     return d;

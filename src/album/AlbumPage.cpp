@@ -784,12 +784,12 @@ void AlbumPage::load(TreeNode &node)
 bool AlbumPage::reading(DocNode &stored, bool lowMemory)
 {
     NodeTag parsed;
-    NodeTag::parse(stored.tag, &parsed);
+    NodeTag::parse(stored.tag(), &parsed);
     if (parsed.low)
         return true;
     if (lowMemory) {
         parsed.low = true;
-        stored.tag = parsed.toString();
+        stored.setTag(parsed.toString());
         return true;
     }
     // Thumbnails stay loaded: watch the free memory while albums come in.

@@ -264,7 +264,7 @@ void frmMain::mnuFileSaveAs_Click()
 void frmMain::collectNode(const TreeNode &node, DocNode &out) const
 {
     if (m_noteBoxes->isEdited(node))
-        out.noteBox = m_noteBoxes->collect(node);
+        out.setNoteBox(m_noteBoxes->collect(node));
     if (const PageKind *page = m_pages->of(node); page && page->isEdited(node))
         out.body = page->collect(node);
 }

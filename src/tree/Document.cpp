@@ -46,7 +46,63 @@ bool LinkRow::operator==(const LinkRow &o) const
 
 bool HyperBody::operator==(const HyperBody &o) const { return links == o.links; }
 
+DocNode::DocNode(QString key, QString parentKey, QString name, QString icon, QString tag,
+                 QString noteBox, NodeBody body)
+    : key(std::move(key)), parentKey(std::move(parentKey)), icon(std::move(icon)),
+      body(std::move(body)), m_texts{std::move(name), std::move(tag), std::move(noteBox)}
+{
+}
+
 long DocNode::kind() const { return GetNodeType(key); }
+
+void DocNode::setRead(std::shared_ptr<const QByteArray> source, qsizetype offset)
+{
+    m_source = std::move(source);
+    m_offset = offset;
+    m_read = (1 << Name) | (1 << Tag) | (1 << NoteBox);
+    m_decoded = 0;
+    for (QString &text : m_texts)
+        text.clear();
+}
+
+bool DocNode::readBytes(Text which, QByteArrayView *bytes) const
+{
+    if (!(m_read & (1 << which)))
+        return false;
+    // Name, icon, tag, note box: the field's place among them.
+    const int field = which == Name ? 0 : which == Tag ? 2 : 3;
+    const char *const begin = m_source->constData();
+    Scanner sc(begin + m_offset, begin + m_source->size());
+    Span span;
+    for (int i = 0; i <= field; ++i)
+        sc.field(&span);
+    *bytes = QByteArrayView(span.p, span.n);
+    return true;
+}
+
+QString DocNode::peek(Text which) const
+{
+    QByteArrayView bytes;
+    if ((m_decoded & (1 << which)) || !readBytes(which, &bytes))
+        return m_texts[which];
+    return decodeText(Span{bytes.data(), bytes.size()});
+}
+
+const QString &DocNode::text(Text which) const
+{
+    if (!(m_decoded & (1 << which))) {
+        m_texts[which] = peek(which);
+        m_decoded |= quint8(1 << which);
+    }
+    return m_texts[which];
+}
+
+void DocNode::setText(Text which, const QString &text)
+{
+    m_texts[which] = text;
+    m_decoded |= quint8(1 << which);
+    m_read &= quint8(~(1 << which));
+}
 
 // ---------------------------------------------------------------------------
 // Bodies. One parser per kind serves both the reader, which only checks the
@@ -281,9 +337,9 @@ Document Document::newStore()
     Document document;
     DocNode root;
     root.key = RootKey;
-    root.name = NewStoreName;
+    root.setName(NewStoreName);
     root.icon = QStringLiteral("Normal");
-    root.tag = QStringLiteral("0,1");
+    root.setTag(QStringLiteral("0,1"));
     document.nodes.append(root);
     return document;
 }
@@ -301,9 +357,10 @@ DocCounters Document::counters() const
     long *const byKind[] = {nullptr, &c.lngFolderCounter, &c.lngNoteCounter,
                             &c.lngListCounter, &c.lngAlbCounter, &c.lngHyperCounter};
     for (const DocNode &node : nodes) {
+        const QString text = node.peek(DocNode::Tag);
         NodeTag tag;
-        if (!NodeTag::parse(node.tag, &tag))
-            tag = NodeTag{TagValue(TagPage, node.tag), TagValue(TagNoteBox, node.tag), false};
+        if (!NodeTag::parse(text, &tag))
+            tag = NodeTag{TagValue(TagPage, text), TagValue(TagNoteBox, text), false};
         c.lngSNoteCounter = std::max(c.lngSNoteCounter, long(tag.noteBox));
         const long kind = node.kind();
         if (kind >= KindFolder && kind <= KindHyper)
@@ -391,13 +448,11 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
         keys.insert(node.key, nodes.size());
         if (keys.size() == known)
             return damaged(error); // a second node with this key
-        node.name = decodeText(header[2]);
         node.icon = icons(header[3]);
-        node.tag = decodeText(header[4]);
-        node.noteBox = decodeText(header[5]);
         NodeTag tag;
-        if (!NodeTag::parse(node.tag, &tag))
+        if (!NodeTag::parse(decodeText(header[4]), &tag))
             return damaged(error);
+        node.setRead(source, header[2].p - begin);
 
         if (kind != KindFolder) {
             if (!sc.token(Token::Related) || !sc.newline())
@@ -517,15 +572,26 @@ void writeBody(Output &o, const NodeBody &body, long kind)
     }
 }
 
+// A text still as read is written as its bytes, which read back the same.
+void writeText(Output &o, const DocNode &node, DocNode::Text which)
+{
+    QByteArrayView bytes;
+    if (node.readBytes(which, &bytes))
+        o.raw(bytes);
+    else
+        o.text(node.peek(which));
+    o.token(Token::Splitter);
+}
+
 void writeDocument(Output &o, const Document &document)
 {
     for (const DocNode &node : document.nodes) {
         o.field(node.key);
         o.field(node.parentKey);
-        o.field(node.name);
+        writeText(o, node, DocNode::Name);
         o.field(node.icon);
-        o.field(node.tag);
-        o.field(node.noteBox);
+        writeText(o, node, DocNode::Tag);
+        writeText(o, node, DocNode::NoteBox);
         o.newline();
         const long kind = node.kind();
         if (kind >= KindNote && kind <= KindHyper) {
@@ -545,8 +611,15 @@ qsizetype estimatedSize(const Document &document)
 {
     qsizetype size = 0;
     for (const DocNode &node : document.nodes) {
-        size += 256 + 3 * (node.key.size() + node.parentKey.size() + node.name.size()
-                           + node.icon.size() + node.tag.size() + node.noteBox.size());
+        qsizetype texts = node.key.size() + node.parentKey.size() + node.icon.size();
+        for (const DocNode::Text which : {DocNode::Name, DocNode::Tag, DocNode::NoteBox}) {
+            QByteArrayView bytes;
+            if (node.readBytes(which, &bytes))
+                size += bytes.size();
+            else
+                texts += node.peek(which).size();
+        }
+        size += 256 + 3 * texts;
         if (node.body.isRaw()) {
             size += node.body.rawBytes().size();
         } else if (const auto *note = std::get_if<NoteBody>(&node.body.value())) {

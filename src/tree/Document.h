@@ -8,6 +8,7 @@
 // is never touched is written back byte for byte.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -131,16 +132,50 @@ private:
     std::shared_ptr<const Value> m_value;
 };
 
-struct DocNode {
+class DocNode {
+public:
+    DocNode() = default;
+    DocNode(QString key, QString parentKey, QString name, QString icon, QString tag,
+            QString noteBox = {}, NodeBody body = {});
+
     QString key;
     QString parentKey; // empty for the root
-    QString name;
     QString icon;
-    QString tag;
-    QString noteBox; // LF line breaks
     NodeBody body;
 
+    // The name, the tag and the note-box text (LF line breaks). A node that
+    // was read decodes each from the bytes read when it is first asked for,
+    // so a large document holds no string for what is never shown, and
+    // writes each it was not given as those bytes.
+    const QString &name() const { return text(Name); }
+    const QString &tag() const { return text(Tag); }
+    const QString &noteBox() const { return text(NoteBox); }
+    void setName(const QString &name) { setText(Name, name); }
+    void setTag(const QString &tag) { setText(Tag, tag); }
+    void setNoteBox(const QString &noteBox) { setText(NoteBox, noteBox); }
+
+    enum Text { Name, Tag, NoteBox };
+    // Takes name, tag and note box from the header fields read at
+    // source[offset]: name, icon, tag and note box, each ended by its
+    // splitter. The reader has checked them.
+    void setRead(std::shared_ptr<const QByteArray> source, qsizetype offset);
+    // The text's bytes in file form while it is as read; false once it was
+    // set. What is written for a text that was not set.
+    bool readBytes(Text which, QByteArrayView *bytes) const;
+    // The text, without keeping a decoded copy (for a look at every node).
+    QString peek(Text which) const;
+
     long kind() const;
+
+private:
+    const QString &text(Text which) const;
+    void setText(Text which, const QString &text);
+
+    mutable QString m_texts[3];
+    quint8 m_read = 0;            // a bit per text still as read
+    mutable quint8 m_decoded = 7; // a bit per text in m_texts
+    std::shared_ptr<const QByteArray> m_source;
+    qsizetype m_offset = 0;
 };
 
 // The running counters after a document is read: each kind counter is the
@@ -190,7 +225,8 @@ inline const QString DamagedCharactersText = QStringLiteral(
 bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
                   DocumentError *warning = nullptr);
 // Writes a document; for every file this program wrote,
-// WriteDocument(read(bytes)) == bytes. Raw bodies are copied byte for byte.
+// WriteDocument(read(bytes)) == bytes. Raw bodies, and the texts of a node
+// still as read, are copied byte for byte.
 // Every "‡" of a text is written followed by U+2060 (the reader drops
 // it again), and CR LF or a lone CR in a text is written as LF. A body whose
 // kind does not match its node's key is written as the empty body of the

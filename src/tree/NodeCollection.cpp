@@ -40,7 +40,7 @@ QList<DocNode> NodeCollection::takeStore()
 void NodeCollection::setStored(TreeNode &node, const QString &noteBox, NodeBody body)
 {
     DocNode &entry = node.entry();
-    entry.noteBox = noteBox;
+    entry.setNoteBox(noteBox);
     entry.body = std::move(body);
 }
 
@@ -99,7 +99,7 @@ TreeNode *NodeCollection::add(const QString &parentKey, const QString &key, cons
     DocNode entry;
     entry.key = key;
     entry.parentKey = parentKey;
-    entry.name = text;
+    entry.setName(text);
     entry.icon = image;
     m_store.append(std::move(entry));
     TreeNode *node = insert(int(m_store.size() - 1));

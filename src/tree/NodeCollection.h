@@ -28,10 +28,10 @@ class NodeCollection;
 class TreeNode {
 public:
     const QString &Key() const { return entry().key; }
-    const QString &Text() const { return entry().name; }
-    void setText(const QString &text) { entry().name = text; }
-    const QString &Tag() const { return entry().tag; }
-    void setTag(const QString &tag) { entry().tag = tag; }
+    const QString &Text() const { return entry().name(); }
+    void setText(const QString &text) { entry().setName(text); }
+    const QString &Tag() const { return entry().tag(); }
+    void setTag(const QString &tag) { entry().setTag(tag); }
     // The icon; a node is shown with the same icon when it is selected.
     const QString &Image() const { return entry().icon; }
     const QString &SelectedImage() const { return entry().icon; }
@@ -75,7 +75,7 @@ public:
     QList<DocNode> takeStore();
 
     // What was read or created for a node until the widgets take over.
-    const QString &storedNoteBox(const TreeNode &node) const { return node.entry().noteBox; }
+    const QString &storedNoteBox(const TreeNode &node) const { return node.entry().noteBox(); }
     const NodeBody &storedBody(const TreeNode &node) const { return node.entry().body; }
     void setStored(TreeNode &node, const QString &noteBox, NodeBody body);
     // Puts the store in the nodes' order (entry i - 1 for node i) and drops

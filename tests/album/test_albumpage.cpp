@@ -425,7 +425,7 @@ private Q_SLOTS:
         w.main.SelectNode("Album1");
         QCOMPARE(page.view()->count(), 3);
         const Document read = SavedAs(w, "shared.cnh");
-        QCOMPARE(read.nodes.at(1).tag + read.nodes.at(2).tag, QString("1,2,low1,3,low"));
+        QCOMPARE(read.nodes.at(1).tag() + read.nodes.at(2).tag(), QString("1,2,low1,3,low"));
         QCOMPARE(read.nodes.at(2).body.album().pictures, Pictures(2).pictures.mid(1));
     }
 

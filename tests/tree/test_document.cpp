@@ -152,12 +152,12 @@ private Q_SLOTS:
                                           {{"Ja"}, {"Nein"}}}));
         QTest::newRow("Windows-1252") << fixtures::readData("cp1252.cnh") << cp1252 << "" << WriteDocument(cp1252);
 
-        // A "‡" that starts no token reads as itself; saved, it is escaped.
+        // A "‡" that starts no token reads as itself; a text not edited is
+        // saved as it was read.
         Document stray = Document::newStore();
-        stray.nodes[0].name = QString::fromUtf8("a\u2021b\u2021");
-        QTest::newRow("stray mark")
-            << package({"FolderMain", "", "a\xE2\x80\xA1" "b\xE2\x80\xA1", "Normal", "0,1", ""})
-            << stray << "" << WriteDocument(stray);
+        stray.nodes[0].setName(QString::fromUtf8("a\u2021b\u2021"));
+        const QByteArray strayBytes = package({"FolderMain", "", "a\xE2\x80\xA1" "b\xE2\x80\xA1", "Normal", "0,1", ""});
+        QTest::newRow("stray mark") << strayBytes << stray << "" << strayBytes;
 
         // A decimal comma, a fractional width: a raw body goes back as it came.
         const QByteArray numbers =
@@ -173,8 +173,8 @@ private Q_SLOTS:
 
         // The marks escaped where user text holds them.
         Document escaped = Document::newStore();
-        escaped.nodes[0].name = QString::fromUtf8("a\u2021b");
-        escaped.nodes[0].noteBox = QString::fromUtf8("\u2021\u2060");
+        escaped.nodes[0].setName(QString::fromUtf8("a\u2021b"));
+        escaped.nodes[0].setNoteBox(QString::fromUtf8("\u2021\u2060"));
         const QByteArray escapes = package({"FolderMain", "", "a\xE2\x80\xA1\xE2\x81\xA0" "b", "Normal", "0,1",
                                             "\xE2\x80\xA1\xE2\x81\xA0\xE2\x81\xA0"});
         QTest::newRow("escaped marks") << escapes << escaped << "" << escapes;
@@ -190,7 +190,7 @@ private Q_SLOTS:
         for (const QByteArray &bad : malformed) {
             const QString replacement = "Books" + QString(bad.size(), QChar(0xFFFD));
             Document named = example;
-            named.nodes[2].name = replacement;
+            named.nodes[2].setName(replacement);
             QTest::addRow("malformed %s", bad.toHex().constData())
                 << QByteArray(lf).replace("Books", "Books" + bad) << named << damaged
                 << QByteArray(lf).replace("Books", replacement.toUtf8());
@@ -218,9 +218,9 @@ private Q_SLOTS:
         QTest::addColumn<Document>("document");
         QTest::addColumn<Document>("expected");
         Document breaks = withNodes({node("Note1", "FolderMain", "n", "NewNote", "1,2", "", note("a\r\nb\rc\r\r\nd"))});
-        breaks.nodes[0].noteBox = "one\r\ntwo\rthree\n";
+        breaks.nodes[0].setNoteBox("one\r\ntwo\rthree\n");
         Document lf = withNodes({node("Note1", "FolderMain", "n", "NewNote", "1,2", "", note("a\nb\nc\n\nd"))});
-        lf.nodes[0].noteBox = "one\ntwo\nthree\n";
+        lf.nodes[0].setNoteBox("one\ntwo\nthree\n");
         QTest::newRow("line breaks as LF") << breaks << lf;
 
         QTest::newRow("page of the wrong kind")

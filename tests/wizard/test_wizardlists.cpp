@@ -152,7 +152,7 @@ private Q_SLOTS:
         w.saveAs(w.path("a.cnh"));
         Document doc;
         DocumentError error;
-        QVERIFY(ReadDocumentFile(w.path("a.cnh"), &doc, &error) && doc.nodes.last().name == "‡ \\ Ωμέγα");
+        QVERIFY(ReadDocumentFile(w.path("a.cnh"), &doc, &error) && doc.nodes.last().name() == "‡ \\ Ωμέγα");
         const NodeBody body = doc.nodes.last().body.decoded(kind + 1);
         QString got;
         for (const LinkRow &l : body.hyper().links)
