@@ -67,7 +67,7 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
         return false;
     };
 
-    m_nodes.adoptStore(std::move(document.nodes));
+    m_nodes.adoptStore(std::move(document.nodes), std::move(document.keys));
     m_quiet = true;
     for (int i = 0; i < count; ++i) {
         if (process && i % YieldEvery == 0) {

@@ -49,8 +49,11 @@ bool HyperBody::operator==(const HyperBody &o) const { return links == o.links; 
 DocNode::DocNode(QString key, QString parentKey, QString name, QString icon, QString tag,
                  QString noteBox, NodeBody body)
     : key(std::move(key)), parentKey(std::move(parentKey)), icon(std::move(icon)),
-      body(std::move(body)), m_texts{std::move(name), std::move(tag), std::move(noteBox)}
+      body(std::move(body))
 {
+    m_texts[Name] = std::move(name);
+    m_texts[Tag] = std::move(tag);
+    m_texts[NoteBox] = std::move(noteBox);
 }
 
 long DocNode::kind() const { return GetNodeType(key); }
@@ -61,8 +64,7 @@ void DocNode::setRead(std::shared_ptr<const QByteArray> source, qsizetype offset
     m_offset = offset;
     m_read = (1 << Name) | (1 << Tag) | (1 << NoteBox);
     m_decoded = 0;
-    for (QString &text : m_texts)
-        text.clear();
+    m_texts.clear();
 }
 
 bool DocNode::readBytes(Text which, QByteArrayView *bytes) const
@@ -84,7 +86,7 @@ QString DocNode::peek(Text which) const
 {
     QByteArrayView bytes;
     if ((m_decoded & (1 << which)) || !readBytes(which, &bytes))
-        return m_texts[which];
+        return m_texts.at(which);
     return decodeText(Span{bytes.data(), bytes.size()});
 }
 
@@ -469,6 +471,7 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
     if (nodes.isEmpty())
         return damaged(error);
     out->nodes = std::move(nodes);
+    out->keys = std::move(keys);
     if (damagedCharacters && warning)
         *warning = DocumentError{ErrorReadingTitle, DamagedCharactersText};
     return true;

@@ -9,10 +9,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <variant>
 
@@ -171,11 +173,39 @@ private:
     const QString &text(Text which) const;
     void setText(Text which, const QString &text);
 
-    mutable QString m_texts[3];
-    quint8 m_read = 0;            // a bit per text still as read
-    mutable quint8 m_decoded = 7; // a bit per text in m_texts
+    // The decoded or given texts, made when the first is needed: most nodes
+    // of a large document never need them. Copies are deep.
+    class Texts {
+    public:
+        Texts() = default;
+        Texts(const Texts &o) : m_p(o.m_p ? std::make_unique<Array>(*o.m_p) : nullptr) {}
+        Texts(Texts &&) noexcept = default;
+        Texts &operator=(const Texts &o)
+        {
+            if (this != &o)
+                m_p = o.m_p ? std::make_unique<Array>(*o.m_p) : nullptr;
+            return *this;
+        }
+        Texts &operator=(Texts &&) noexcept = default;
+        QString &operator[](int i)
+        {
+            if (!m_p)
+                m_p = std::make_unique<Array>();
+            return (*m_p)[size_t(i)];
+        }
+        QString at(int i) const { return m_p ? (*m_p)[size_t(i)] : QString(); }
+        void clear() { m_p.reset(); }
+
+    private:
+        using Array = std::array<QString, 3>;
+        std::unique_ptr<Array> m_p;
+    };
+
+    mutable Texts m_texts;
     std::shared_ptr<const QByteArray> m_source;
     qsizetype m_offset = 0;
+    quint8 m_read = 0;            // a bit per text still as read
+    mutable quint8 m_decoded = 7; // a bit per text in m_texts
 };
 
 // The running counters after a document is read: each kind counter is the
@@ -195,6 +225,10 @@ struct DocCounters {
 
 struct Document {
     QList<DocNode> nodes;
+    // Each node's index in nodes by its key, as the reader found them (empty
+    // for a document made otherwise), so the node store need not build its
+    // own. Whoever changes the keys or the order of nodes clears it.
+    QHash<QString, qsizetype> keys;
 
     // A new store: the root "New Store" alone.
     static Document newStore();

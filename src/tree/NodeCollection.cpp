@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace cairn {
 
@@ -22,12 +23,20 @@ void NodeCollection::clear()
     m_store.clear();
 }
 
-void NodeCollection::adoptStore(QList<DocNode> &&nodes)
+void NodeCollection::adoptStore(QList<DocNode> &&nodes, QHash<QString, qsizetype> &&keys)
 {
     clear();
     m_store = std::move(nodes);
     m_nodes.reserve(size_t(m_store.size()));
-    m_index.reserve(m_store.size());
+    if (keys.size() == m_store.size())
+        m_index = std::move(keys);
+    else
+        m_index.reserve(m_store.size());
+}
+
+const TreeNode *NodeCollection::added(qsizetype position) const
+{
+    return position >= 0 && size_t(position) < m_nodes.size() ? m_nodes[size_t(position)].get() : nullptr;
 }
 
 QList<DocNode> NodeCollection::takeStore()
@@ -71,7 +80,10 @@ TreeNode *NodeCollection::insert(int stored)
 {
     DocNode &entry = m_store[stored];
     TreeNode *parent = nullptr;
-    if (entry.key.isEmpty() || m_index.contains(entry.key))
+    const qsizetype position = qsizetype(m_nodes.size());
+    const auto known = m_index.constFind(entry.key);
+    // A key of the adopted index waiting for this very node is no clash.
+    if (entry.key.isEmpty() || (known != m_index.cend() && (*known != position || stored != position)))
         return nullptr;
     if (entry.parentKey.isEmpty()) {
         if (!m_nodes.empty())
@@ -86,7 +98,8 @@ TreeNode *NodeCollection::insert(int stored)
     node->m_owner = this;
     node->m_stored = stored;
     TreeNode *raw = node.get();
-    m_index.insert(entry.key, m_nodes.size());
+    if (known == m_index.cend())
+        m_index.insert(entry.key, position);
     m_nodes.push_back(std::move(node));
     if (parent)
         parent->Children.append(entry.key);
@@ -115,20 +128,19 @@ TreeNode *NodeCollection::addStored(int index)
 
 TreeNode *NodeCollection::find(const QString &key)
 {
-    const auto it = m_index.constFind(key);
-    return it == m_index.cend() ? nullptr : m_nodes[*it].get();
+    return const_cast<TreeNode *>(std::as_const(*this).find(key));
 }
 
 const TreeNode *NodeCollection::find(const QString &key) const
 {
     const auto it = m_index.constFind(key);
-    return it == m_index.cend() ? nullptr : m_nodes[*it].get();
+    return it == m_index.cend() ? nullptr : added(*it);
 }
 
 int NodeCollection::Index(const QString &key) const
 {
     const auto it = m_index.constFind(key);
-    return it == m_index.cend() ? 0 : int(*it) + 1;
+    return it == m_index.cend() || !added(*it) ? 0 : int(*it) + 1;
 }
 
 const TreeNode *NodeCollection::at(int index) const
@@ -210,7 +222,7 @@ QStringList NodeCollection::subtree(const QString &key) const
 void NodeCollection::reindexFrom(size_t from)
 {
     for (size_t i = from; i < m_nodes.size(); ++i)
-        m_index[m_nodes[i]->Key()] = i;
+        m_index[m_nodes[i]->Key()] = qsizetype(i);
 }
 
 QStringList NodeCollection::removeSubtree(const QString &key)
@@ -226,7 +238,7 @@ QStringList NodeCollection::removeSubtree(const QString &key)
     size_t first = m_nodes.size();
     QList<int> stored;
     for (const QString &k : keys) {
-        const size_t position = m_index.value(k);
+        const size_t position = size_t(m_index.value(k));
         first = std::min(first, position);
         stored.append(m_nodes[position]->m_stored);
     }
@@ -270,7 +282,7 @@ bool NodeCollection::move(const QString &key, const QString &targetKey)
     // their order among themselves (parents stay before children).
     size_t first = m_nodes.size();
     for (const QString &k : keys)
-        first = std::min(first, m_index.value(k));
+        first = std::min(first, size_t(m_index.value(k)));
     const QSet<QString> moving(keys.cbegin(), keys.cend());
     std::stable_partition(m_nodes.begin() + std::ptrdiff_t(first), m_nodes.end(),
                           [&](const std::unique_ptr<TreeNode> &n) { return !moving.contains(n->Key()); });

@@ -65,9 +65,10 @@ public:
     TreeNode *add(const QString &parentKey, const QString &key, const QString &text,
                   const QString &image);
 
-    // Takes the nodes of a read document as the store; addStored(i) then
-    // adds node i of it with the same checks as add().
-    void adoptStore(QList<DocNode> &&nodes);
+    // Takes the nodes of a read document as the store, and its key index
+    // when it holds every node; addStored(i) then adds node i of it with the
+    // same checks as add().
+    void adoptStore(QList<DocNode> &&nodes, QHash<QString, qsizetype> &&keys = {});
     DocNode &storeAt(int index) { return m_store[index]; }
     TreeNode *addStored(int index);
     // Gives the store back (the nodes go), so that a read that stopped
@@ -84,7 +85,7 @@ public:
 
     TreeNode *find(const QString &key);
     const TreeNode *find(const QString &key) const;
-    bool contains(const QString &key) const { return m_index.contains(key); }
+    bool contains(const QString &key) const { return find(key) != nullptr; }
 
     // 1-based index in added order; 0 when the key is unknown.
     int Index(const QString &key) const;
@@ -120,7 +121,10 @@ private:
     void reindexFrom(size_t from);
 
     std::vector<std::unique_ptr<TreeNode>> m_nodes;
-    QHash<QString, size_t> m_index; // key -> position in m_nodes
+    // key -> position in m_nodes; after adoptStore() it also holds the
+    // nodes of the store still to be added, each at the position it will take.
+    QHash<QString, qsizetype> m_index;
+    const TreeNode *added(qsizetype position) const;
     QList<DocNode> m_store;
 };
 

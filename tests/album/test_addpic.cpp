@@ -43,7 +43,8 @@ QStringList Titles(const QList<AlbumPicture> &rows)
 struct Pics : MainWindow {
     explicit Pics(QList<int> sizes, QList<bool> lists = {})
     {
-        Document d{{DocNode{RootKey, "", "Store", "Normal", "0,1", "", {}}}};
+        Document d;
+        d.nodes.append(DocNode{RootKey, "", "Store", "Normal", "0,1"});
         for (int i = 0; i < sizes.size(); ++i) {
             AlbumBody body;
             for (int p = 1; p <= sizes[i]; ++p)
