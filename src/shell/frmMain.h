@@ -302,6 +302,7 @@ private:
     // Widens the tree's column to show the node's whole name at its depth.
     void widenFor(const TreeNode &node);
     void buildChildren(QTreeWidgetItem *item);
+    void hideIndicatorIfChildless(QTreeWidgetItem *item);
     void dragScroll();
     void autoSaveTimer();
     void collectNode(const TreeNode &node, DocNode &out) const;
