@@ -57,6 +57,32 @@ QPixmap band(const QStyle *style, const QStyleOptionSlider &part, const QWidget 
     return band;
 }
 
+// The picture as an opaque one when no pixel of it lets anything through:
+// drawn then as a copy of its pixels rather than blended over what is
+// under it, with the same result.
+QPixmap opaqueIfSolid(const QPixmap &picture)
+{
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (!std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return picture;
+    }
+    return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
+}
+
+// The picture cached under key, made by make when it is not there.
+template <typename Make>
+QPixmap cached(const QString &key, Make make)
+{
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = make();
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
 // Draws source of picture over target a few rows at a time (the rows of a
 // picture as high as the target go with them; a lower one is stretched).
 void drawInRows(QPainter *painter, const QRect &target, const QPixmap &picture, const QRect &source)
@@ -119,23 +145,21 @@ bool AppStyle::drawScrollBar(const QStyleOptionComplex *option, QPainter *painte
     // it into bands would change the corners of its outline).
     QStyleOptionSlider part = *bar;
     part.subControls = bar->subControls & ~(SC_ScrollBarSlider | SC_ScrollBarSubLine | SC_ScrollBarAddLine);
-    QPixmap groove;
     const QString key = grooveKey(part, widget);
-    if (!QPixmapCache::find(key, &groove)) {
-        groove = band(style, part, widget, QPixmap(), whole);
-        QPixmapCache::insert(key, groove);
-    }
+    const QPixmap groove = cached(key, [&] { return opaqueIfSolid(band(style, part, widget, QPixmap(), whole)); });
     drawInRows(painter, whole, groove, whole);
 
     // The slider. A short one as the style draws it; a longer one from two
     // short ones at its two ends, which the style draws as it would the real
     // one's ends, and a row (or column) of the first stretched between them.
+    QRect sliderArea; // what the slider's drawing covers
     if (bar->subControls & SC_ScrollBarSlider) {
         part = *bar;
         part.subControls = SC_ScrollBarSlider;
         const QRect slider = style->subControlRect(CC_ScrollBar, &part, SC_ScrollBarSlider, widget);
         const int start = vertical ? slider.top() : slider.left();
         const int size = vertical ? slider.height() : slider.width();
+        sliderArea = along(start - 2, size + 4);
         // The slider from `at` drawn with its outline, a pixel beyond it.
         auto drawn = [&](const QStyleOptionSlider &option, int at, int count) {
             const QRect area = along(at - 2, count + 4);
@@ -159,7 +183,11 @@ bool AppStyle::drawScrollBar(const QStyleOptionComplex *option, QPainter *painte
                                             : QRect(at, slider.top(), shortest, slider.height());
             if (style->subControlRect(CC_ScrollBar, &option, SC_ScrollBarSlider, widget) != expected)
                 return std::make_pair(QRect(), QPixmap());
-            return drawn(option, at, shortest);
+            // The groove's look and the place decide the picture.
+            const QRect area = along(at - 2, shortest + 4);
+            return std::make_pair(area, cached(key + QStringLiteral("-slider-%1").arg(at), [&] {
+                return drawn(option, at, shortest).second;
+            }));
         };
         const auto first = size > 3 * SliderEnd ? shortAt(start) : std::make_pair(QRect(), QPixmap());
         const auto last = first.second.isNull() ? first : shortAt(start + size - shortest);
@@ -178,12 +206,27 @@ bool AppStyle::drawScrollBar(const QStyleOptionComplex *option, QPainter *painte
         }
     }
 
-    // The arrow buttons, small enough to draw as they are, last as the style
-    // draws them.
+    // The arrow buttons, last as the style draws them.
     part = *bar;
-    part.subControls = bar->subControls & (SC_ScrollBarSubLine | SC_ScrollBarAddLine);
-    if (part.subControls)
-        style->drawComplexControl(CC_ScrollBar, &part, painter, widget);
+    for (const SubControl arrow : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+        if (!(bar->subControls & arrow))
+            continue;
+        part.subControls = arrow;
+        const QRect button = style->subControlRect(CC_ScrollBar, &part, arrow, widget);
+        // A button the slider's outline reaches shows some of it through
+        // its corner; one clear of it is the same picture every time (an
+        // arrow looks spent at its end of the range).
+        if (button.intersects(sliderArea)) {
+            style->drawComplexControl(CC_ScrollBar, &part, painter, widget);
+            continue;
+        }
+        const QString arrowKey = key + QStringLiteral("-arrow-%1-%2-%3")
+                                           .arg(int(arrow))
+                                           .arg(int(bar->sliderValue <= bar->minimum))
+                                           .arg(int(bar->sliderValue >= bar->maximum));
+        const QPixmap drawn = cached(arrowKey, [&] { return band(style, part, widget, groove, whole); });
+        painter->drawPixmap(button.topLeft(), drawn, button);
+    }
     return true;
 }
 
