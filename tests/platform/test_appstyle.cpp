@@ -1,12 +1,15 @@
 // The program's style draws scroll bars as the style it stands on does, at
-// every slider length, position and state, from its cached pictures too.
+// every slider length, position and state, from its cached pictures too;
+// rows drawn from kept text layouts look as the style draws them.
 #include "platform/AppStyle.h"
+#include "platform/RowTextDelegate.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace cairn;
 
@@ -49,6 +52,44 @@ private Q_SLOTS:
             };
             QCOMPARE(draw(style), draw(*base));
             QCOMPARE(draw(style), draw(*base)); // the second time from the cache
+        }
+    }
+
+    void treeRowsLookAsTheStyleDrawsThem()
+    {
+        QApplication::setStyle(new AppStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+        // focused or not; the rows: plain, selected and current, in another
+        // colour, bold, disabled, shaped (ligatures, kerning, other scripts),
+        // wider than the column, below a parent
+        for (const bool focused : {true, false}) {
+            auto draw = [&](bool kept) {
+                QTreeWidget tree;
+                if (kept)
+                    tree.setItemDelegate(new RowTextDelegate(&tree));
+                tree.setTextElideMode(Qt::ElideNone);
+                const QStringList names = {"Hello world", "x", "Red", "Bold", "Off", "ffi fl AV To Wa",
+                                           QString::fromUtf8("café — Καλημέρα “quoted”"), QString(60, u'W'), "Child"};
+                tree.setUniformRowHeights(true);
+                for (const QString &name : names) {
+                    tree.addTopLevelItem(new QTreeWidgetItem(QStringList(name)));
+                    tree.topLevelItem(tree.topLevelItemCount() - 1)->setIcon(0, tree.style()->standardIcon(QStyle::SP_DirIcon));
+                }
+                tree.topLevelItem(2)->setForeground(0, Qt::red);
+                QFont bold = tree.font();
+                bold.setBold(true);
+                tree.topLevelItem(3)->setFont(0, bold);
+                tree.topLevelItem(4)->setFlags(Qt::NoItemFlags);
+                tree.topLevelItem(0)->addChild(tree.takeTopLevelItem(8));
+                tree.expandAll();
+                tree.resize(260, 240);
+                tree.show();
+                tree.setCurrentItem(tree.topLevelItem(1));
+                if (focused)
+                    tree.setFocus();
+                QApplication::processEvents();
+                return tree.grab().toImage();
+            };
+            QCOMPARE(draw(true), draw(false));
         }
     }
 };
