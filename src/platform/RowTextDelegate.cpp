@@ -27,7 +27,11 @@ RowTextDelegate::~RowTextDelegate() = default;
 
 const QTextLayout &RowTextDelegate::layoutFor(const QStyleOptionViewItem &option, int width) const
 {
-    const QString key = option.text + QChar(0x1f) + option.font.key() + QChar(0x1f) + QString::number(width);
+    if (option.font != m_font) { // a font's key is slow to make
+        m_font = option.font;
+        m_fontKey = option.font.key();
+    }
+    const QString key = option.text + QChar(0x1f) + m_fontKey + QChar(0x1f) + QString::number(width);
     if (const auto kept = m_layouts.constFind(key); kept != m_layouts.cend())
         return **kept;
     if (m_layouts.size() >= KeptLayouts)

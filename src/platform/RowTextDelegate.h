@@ -3,6 +3,7 @@
 // draws a row and draws the text from a layout it keeps. The style lays out
 // and shapes a row's text afresh for each of its parts at every painting,
 // which a tree repainted at every key pays for row after row.
+#include <QFont>
 #include <QHash>
 #include <QStyledItemDelegate>
 
@@ -24,6 +25,8 @@ private:
     // there are more than a few screens of them.
     const QTextLayout &layoutFor(const QStyleOptionViewItem &option, int width) const;
     mutable QHash<QString, std::shared_ptr<QTextLayout>> m_layouts;
+    mutable QFont m_font;
+    mutable QString m_fontKey;
 };
 
 } // namespace cairn

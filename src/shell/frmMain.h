@@ -3,6 +3,7 @@
 // status bar. Its public operations are what dialogs of every part of the
 // program call.
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -322,6 +323,12 @@ private:
     void WriteLockState();
     QWidget *m_pageColumn = nullptr; // header, page and note box right of the splitter
     bool m_positioning = false;
+    // The header's height, with the font and the name's line count it was
+    // measured for.
+    int headerHeight();
+    int m_headerHeight = -1;
+    int m_headerLines = 0;
+    QFont m_headerFont;
     QList<QPointer<QWidget>> m_hiddenByLock;
 };
 
