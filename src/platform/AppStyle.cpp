@@ -1,14 +1,17 @@
 #include "platform/AppStyle.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace cairn {
 
@@ -96,7 +99,133 @@ void drawInRows(QPainter *painter, const QRect &target, const QPixmap &picture, 
     }
 }
 
+// Texts of one line kept laid out, a few screens' worth.
+constexpr int KeptLines = 256;
+
 } // namespace
+
+// A text laid out once, as the painter lays out a line it draws: its
+// mnemonic marks taken out and the marked letters underlined, at no width
+// limit, placed where the font's lines fall on whole pixels.
+struct AppStyle::KeptLine {
+    QTextLayout layout;
+    qreal width = 0;
+    qreal height = 0;
+};
+
+const AppStyle::KeptLine &AppStyle::keptLine(const QFont &font, int flags, const QString &text) const
+{
+    if (font != m_linesFont) { // a font's key is slow to make
+        m_linesFont = font;
+        m_linesFontKey = font.key();
+    }
+    const int mnemonics = flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+    const QString key = QString::number(mnemonics) + QChar(0x1f) + m_linesFontKey + QChar(0x1f) + text;
+    if (const auto kept = m_lines.constFind(key); kept != m_lines.cend())
+        return **kept;
+    if (m_lines.size() >= KeptLines)
+        m_lines.clear();
+
+    QString shown = text;
+    QList<QTextLayout::FormatRange> underlined;
+    if (mnemonics && text.contains(u'&')) {
+        shown.clear();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) == u'&') {
+                if (++i == text.size())
+                    break;
+                if (text.at(i) != u'&' && !(flags & Qt::TextHideMnemonic)) {
+                    QTextLayout::FormatRange range;
+                    range.start = int(shown.size());
+                    range.length = 1;
+                    range.format.setFontUnderline(true);
+                    underlined.append(range);
+                }
+            }
+            shown += text.at(i);
+        }
+    }
+    auto line = std::make_shared<KeptLine>();
+    line->layout.setText(shown);
+    line->layout.setFont(font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    line->layout.setTextOption(option);
+    line->layout.setCacheEnabled(true);
+    line->layout.setFormats(underlined);
+    const qreal leading = QFontMetricsF(font).leading();
+    line->height = -leading;
+    line->layout.beginLayout();
+    for (QTextLine each = line->layout.createLine(); each.isValid(); each = line->layout.createLine()) {
+        each.setLineWidth(0x01000000);
+        line->height = std::ceil(line->height + leading);
+        each.setPosition(QPointF(0, line->height));
+        line->height += each.ascent() + each.descent();
+        line->width = std::max(line->width, each.naturalTextWidth());
+    }
+    line->layout.endLayout();
+    m_lines.insert(key, line);
+    return *line;
+}
+
+bool AppStyle::drawLine(QPainter *painter, const QRect &rect, int flags, const QString &text) const
+{
+    // One line, left to right, placed at the left or the centre: the cases
+    // whose placing is repeated here exactly.
+    constexpr int Others = Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::TextJustificationForced
+                           | Qt::TextExpandTabs | Qt::AlignRight | Qt::AlignJustify | Qt::TextForceRightToLeft;
+    if ((flags & Others) || painter->layoutDirection() == Qt::RightToLeft)
+        return false;
+    for (const QChar c : text) {
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c.unicode() == 0x9c
+            || c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+            return false;
+    }
+    if (painter->pen().style() == Qt::NoPen)
+        return true;
+    const KeptLine &line = keptLine(painter->font(), flags, text);
+    if (line.layout.text().isEmpty())
+        return true;
+    qreal top = 0;
+    if (flags & Qt::AlignBottom)
+        top = rect.height() - line.height;
+    else if (flags & Qt::AlignVCenter)
+        top = (rect.height() - line.height) / 2;
+    const qreal left = flags & Qt::AlignHCenter ? (rect.width() - line.width) / 2 : 0;
+    const bool clip = !(flags & Qt::TextDontClip)
+                      && !QRectF(rect).contains(QRectF(rect.x() + left, rect.y() + top, line.width, line.height));
+    if (clip) {
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+    }
+    for (int i = 0; i < line.layout.lineCount(); ++i) {
+        const QTextLine each = line.layout.lineAt(i);
+        const qreal x = flags & Qt::AlignHCenter ? (rect.width() - each.horizontalAdvance()) / 2 : 0;
+        each.draw(painter, QPointF(rect.x() + x, rect.y() + top));
+    }
+    if (clip)
+        painter->restore();
+    return true;
+}
+
+void AppStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                            const QString &text, QPalette::ColorRole textRole) const
+{
+    // What the Fusion style does, with the line drawn from its kept layout.
+    if (!m_fusion) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    if (text.isEmpty())
+        return;
+    const QPen pen = painter->pen();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), pen.widthF()));
+    if (!drawLine(painter, rect, flags, text))
+        painter->drawText(rect, flags, text);
+    painter->setPen(pen);
+}
 
 AppStyle::AppStyle(QStyle *base) : QProxyStyle(base)
 {

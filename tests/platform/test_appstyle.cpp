@@ -55,6 +55,38 @@ private Q_SLOTS:
         }
     }
 
+    void itemTextLooksAsTheBaseStyleDrawsIt()
+    {
+        const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
+        const AppStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QStringList texts = {"&File",  "E&xport", "a && b", "Tail&",       "&gypsy",
+                                   "Level: 12", "ffi AV To", QString::fromUtf8("café — Καλημέρα"), QString(40, u'W'),
+                                   "two\nlines", QString::fromUtf8("שלום")};
+        const int menu = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
+        const int flags[] = {menu, menu | Qt::TextHideMnemonic, Qt::AlignLeft | Qt::AlignVCenter,
+                             Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignRight | Qt::AlignTop};
+        QFont odd = QApplication::font();
+        odd.setPointSizeF(9.5); // lines that do not fall on whole pixels
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::ButtonText, Qt::blue);
+        for (const QFont &font : {QApplication::font(), odd})
+            for (const QString &text : texts)
+                for (const int f : flags)
+                    for (const QRect &rect : {QRect(3, 2, 60, 20), QRect(5, 5, 30, 10)})
+                        for (const bool enabled : {true, false}) {
+                            auto draw = [&](const QStyle &by) {
+                                QImage image(90, 30, QImage::Format_ARGB32_Premultiplied);
+                                image.fill(Qt::green);
+                                QPainter painter(&image);
+                                painter.setFont(font);
+                                by.drawItemText(&painter, rect, f, palette, enabled, text,
+                                                enabled ? QPalette::ButtonText : QPalette::NoRole);
+                                return image;
+                            };
+                            QCOMPARE(draw(style), draw(*base));
+                        }
+    }
+
     void treeRowsLookAsTheStyleDrawsThem()
     {
         QApplication::setStyle(new AppStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
