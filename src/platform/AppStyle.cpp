@@ -171,10 +171,10 @@ const AppStyle::KeptLine &AppStyle::keptLine(const QFont &font, int flags, const
 
 bool AppStyle::drawLine(QPainter *painter, const QRect &rect, int flags, const QString &text) const
 {
-    // One line, left to right, placed at the left or the centre: the cases
-    // whose placing is repeated here exactly.
+    // One line without tabs, left to right, placed at the left or the
+    // centre: the cases whose placing is repeated here exactly.
     constexpr int Others = Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::TextJustificationForced
-                           | Qt::TextExpandTabs | Qt::AlignRight | Qt::AlignJustify | Qt::TextForceRightToLeft;
+                           | Qt::AlignRight | Qt::AlignJustify | Qt::TextForceRightToLeft;
     if ((flags & Others) || painter->layoutDirection() == Qt::RightToLeft)
         return false;
     for (const QChar c : text) {

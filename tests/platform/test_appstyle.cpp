@@ -61,9 +61,9 @@ private Q_SLOTS:
         const AppStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
         const QStringList texts = {"&File",  "E&xport", "a && b", "Tail&",       "&gypsy",
                                    "Level: 12", "ffi AV To", QString::fromUtf8("café — Καλημέρα"), QString(40, u'W'),
-                                   "two\nlines", QString::fromUtf8("שלום")};
+                                   "two\nlines", "tab\there", QString::fromUtf8("שלום")};
         const int menu = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
-        const int flags[] = {menu, menu | Qt::TextHideMnemonic, Qt::AlignLeft | Qt::AlignVCenter,
+        const int flags[] = {menu, menu | Qt::TextHideMnemonic, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs,
                              Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignRight | Qt::AlignTop};
         QFont odd = QApplication::font();
         odd.setPointSizeF(9.5); // lines that do not fall on whole pixels
