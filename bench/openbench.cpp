@@ -6,10 +6,12 @@
 //           the event loop is idle
 //   save    writing the document back (no page was touched but the ones shown)
 //   switch  showing a note page and a list page for the first time
-//   walk    then every node shown in tree order, as Down pressed through
-//           the expanded tree shows them: the median and worst switch, the
-//           median of the first and of the last thousand, the whole walk,
-//           and the peak memory after it against the peak after opening
+//   expand  every branch expanded, as keypad * does
+//   walk    then Down pressed from the root's row to the last, showing
+//           every node: the median and worst switch, the median of the
+//           first and of the last thousand, the whole walk, the CPU time a
+//           switch, and the peak memory after it against the peak after
+//           opening
 //   peak    the process's peak resident memory (VmHWM)
 //   new     File > New after the walk and the save, until the new store
 //           is shown
@@ -28,7 +30,7 @@
 //   openbench 20000           one size
 //   openbench --measure FILE  measure one existing file
 //   openbench --measure FILE --no-walk   the same without the walk (the
-//                             tree expanded as a walk would leave it)
+//                             tree expanded all the same)
 //   openbench --write N FILE  only write the generated N-node document
 //   openbench --write-deep LEVELS FILE   only write a tree LEVELS deep (see
 //                             GenerateDeepStore), to measure with --measure
@@ -65,6 +67,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -74,6 +77,7 @@
 #include <cstdlib>
 #include <vector>
 #include <cstring>
+#include <ctime>
 
 using namespace cairn;
 using namespace cairn::bench;
@@ -213,6 +217,40 @@ void measureWizardLists(frmMain &window)
     std::fflush(stdout);
 }
 
+// Presses Down through the expanded tree from the root's row: each switch's
+// time until it was shown and until it was painted. False when a press did
+// not reach the next node in tree order. A function of its own, so that
+// callgrind can count the walk alone (--toggle-collect='*walkTree*').
+Q_NEVER_INLINE bool walkTree(frmMain &window, QTreeWidget *tree, const QStringList &treeOrder, std::vector<double> &switches,
+              std::vector<double> &shows)
+{
+    switches.reserve(size_t(treeOrder.size()));
+    shows.reserve(size_t(treeOrder.size()));
+    QElapsedTimer timer;
+    for (qsizetype i = 1; i < treeOrder.size(); ++i) {
+        timer.restart();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(tree, &press);
+        shows.push_back(ms(timer.nsecsElapsed()));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(tree, &release);
+        settle();
+        switches.push_back(ms(timer.nsecsElapsed()));
+        if (window.SelectedKey() != treeOrder[i]) {
+            std::printf("the walk reached %s, not %s\n", qPrintable(window.SelectedKey()), qPrintable(treeOrder[i]));
+            return false;
+        }
+    }
+    return true;
+}
+
+double cpuSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 int measure(const QString &path, bool wizardOnly, bool walkAll)
 {
     const qint64 size = QFileInfo(path).size();
@@ -264,27 +302,25 @@ int measure(const QString &path, bool wizardOnly, bool walkAll)
         for (auto it = node->Children.crbegin(); it != node->Children.crend(); ++it)
             pending.append(*it);
     }
-    // A switch: the page shown (SetNode) and the window painted; shows
-    // holds the first part alone.
+    // The walk a user makes: every branch expanded (as keypad * does), then
+    // Down pressed from the root to the last row. A switch is the page shown
+    // and the window painted; shows holds the first part alone.
+    auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("tvNodes"));
+    window.SelectNode(RootKey);
+    settle();
+    timer.restart();
+    tree->expandAll();
+    settle();
+    const qint64 expandAll = timer.nsecsElapsed();
     std::vector<double> switches, shows;
-    switches.reserve(size_t(treeOrder.size()));
-    shows.reserve(size_t(treeOrder.size()));
-    if (!walkAll) {
-        // What the walk leaves behind: every branch expanded.
-        if (auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("tvNodes")))
-            tree->expandAll();
-        settle();
+    if (!walkAll)
         treeOrder.clear();
-    }
     QElapsedTimer walk;
     walk.start();
-    for (const QString &key : treeOrder) {
-        timer.restart();
-        window.SelectNode(key);
-        shows.push_back(ms(timer.nsecsElapsed()));
-        settle();
-        switches.push_back(ms(timer.nsecsElapsed()));
-    }
+    const double cpuBefore = cpuSeconds();
+    if (!walkTree(window, tree, treeOrder, switches, shows))
+        return 1;
+    const double cpuPerSwitch = switches.empty() ? 0 : (cpuSeconds() - cpuBefore) * 1e3 / double(switches.size());
     const double walkSeconds = double(walk.nsecsElapsed()) / 1e9;
     const qint64 peakAfterWalk = peakMemory();
     auto median = [](std::vector<double> v) {
@@ -294,15 +330,15 @@ int measure(const QString &path, bool wizardOnly, bool walkAll)
         return v[v.size() / 2];
     };
     const auto worst = std::max_element(switches.begin(), switches.end());
-    const QString worstKey = walkAll && worst != switches.end() ? treeOrder[worst - switches.begin()] : QString();
+    const QString worstKey = worst != switches.end() ? treeOrder[worst - switches.begin() + 1] : QString();
     const size_t stretch = std::min<size_t>(1000, switches.size());
     const double firstMedian = median({switches.begin(), switches.begin() + qsizetype(stretch)});
     const double lastMedian = median({switches.end() - qsizetype(stretch), switches.end()});
     if (walkAll)
         std::printf("%6d nodes  walk %6.1f s  switch median %.2f ms (shown %.2f ms, painted after)  worst %.1f ms (%s)  "
-                "first 1000 %.2f ms  last 1000 %.2f ms  peak after walk %.1f MB (+%.1f MB over open)\n",
+                "first 1000 %.2f ms  last 1000 %.2f ms  CPU %.2f ms a switch  peak after walk %.1f MB (+%.1f MB over open)\n",
                 int(switches.size()), walkSeconds, median(switches), median(shows),
-                *worst, qPrintable(worstKey), firstMedian, lastMedian,
+                *worst, qPrintable(worstKey), firstMedian, lastMedian, cpuPerSwitch,
                 double(peakAfterWalk) / 1e6, double(peakAfterWalk - peakAfterOpen) / 1e6);
 
     const QString copy = path + QStringLiteral(".saved.cnh");
@@ -329,8 +365,8 @@ int measure(const QString &path, bool wizardOnly, bool walkAll)
     const qint64 fresh = timer.nsecsElapsed();
 
     std::printf("%6d nodes  %6.1f MB  open %7.1f ms  save %6.1f ms  switch note %5.1f ms  list %5.1f ms  "
-                "new %6.1f ms  peak %6.1f MB (file + %.1f MB; after open %.1f MB)%s\n",
-                count, double(size) / 1e6, ms(open), ms(save), ms(switchNote), ms(switchList), ms(fresh),
+                "expand all %6.1f ms  new %6.1f ms  peak %6.1f MB (file + %.1f MB; after open %.1f MB)%s\n",
+                count, double(size) / 1e6, ms(open), ms(save), ms(switchNote), ms(switchList), ms(expandAll), ms(fresh),
                 double(peak) / 1e6, double(peak - size) / 1e6, double(peakAfterOpen) / 1e6,
                 same ? "" : "  SAVED BYTES DIFFER");
     std::fflush(stdout);

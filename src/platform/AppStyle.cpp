@@ -1,14 +1,17 @@
 #include "platform/AppStyle.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace cairn {
 
@@ -57,6 +60,32 @@ QPixmap band(const QStyle *style, const QStyleOptionSlider &part, const QWidget 
     return band;
 }
 
+// The picture as an opaque one when no pixel of it lets anything through:
+// drawn then as a copy of its pixels rather than blended over what is
+// under it, with the same result.
+QPixmap opaqueIfSolid(const QPixmap &picture)
+{
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (!std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return picture;
+    }
+    return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
+}
+
+// The picture cached under key, made by make when it is not there.
+template <typename Make>
+QPixmap cached(const QString &key, Make make)
+{
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = make();
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
 // Draws source of picture over target a few rows at a time (the rows of a
 // picture as high as the target go with them; a lower one is stretched).
 void drawInRows(QPainter *painter, const QRect &target, const QPixmap &picture, const QRect &source)
@@ -70,7 +99,133 @@ void drawInRows(QPainter *painter, const QRect &target, const QPixmap &picture, 
     }
 }
 
+// Texts of one line kept laid out, a few screens' worth.
+constexpr int KeptLines = 256;
+
 } // namespace
+
+// A text laid out once, as the painter lays out a line it draws: its
+// mnemonic marks taken out and the marked letters underlined, at no width
+// limit, placed where the font's lines fall on whole pixels.
+struct AppStyle::KeptLine {
+    QTextLayout layout;
+    qreal width = 0;
+    qreal height = 0;
+};
+
+const AppStyle::KeptLine &AppStyle::keptLine(const QFont &font, int flags, const QString &text) const
+{
+    if (font != m_linesFont) { // a font's key is slow to make
+        m_linesFont = font;
+        m_linesFontKey = font.key();
+    }
+    const int mnemonics = flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+    const QString key = QString::number(mnemonics) + QChar(0x1f) + m_linesFontKey + QChar(0x1f) + text;
+    if (const auto kept = m_lines.constFind(key); kept != m_lines.cend())
+        return **kept;
+    if (m_lines.size() >= KeptLines)
+        m_lines.clear();
+
+    QString shown = text;
+    QList<QTextLayout::FormatRange> underlined;
+    if (mnemonics && text.contains(u'&')) {
+        shown.clear();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) == u'&') {
+                if (++i == text.size())
+                    break;
+                if (text.at(i) != u'&' && !(flags & Qt::TextHideMnemonic)) {
+                    QTextLayout::FormatRange range;
+                    range.start = int(shown.size());
+                    range.length = 1;
+                    range.format.setFontUnderline(true);
+                    underlined.append(range);
+                }
+            }
+            shown += text.at(i);
+        }
+    }
+    auto line = std::make_shared<KeptLine>();
+    line->layout.setText(shown);
+    line->layout.setFont(font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    line->layout.setTextOption(option);
+    line->layout.setCacheEnabled(true);
+    line->layout.setFormats(underlined);
+    const qreal leading = QFontMetricsF(font).leading();
+    line->height = -leading;
+    line->layout.beginLayout();
+    for (QTextLine each = line->layout.createLine(); each.isValid(); each = line->layout.createLine()) {
+        each.setLineWidth(0x01000000);
+        line->height = std::ceil(line->height + leading);
+        each.setPosition(QPointF(0, line->height));
+        line->height += each.ascent() + each.descent();
+        line->width = std::max(line->width, each.naturalTextWidth());
+    }
+    line->layout.endLayout();
+    m_lines.insert(key, line);
+    return *line;
+}
+
+bool AppStyle::drawLine(QPainter *painter, const QRect &rect, int flags, const QString &text) const
+{
+    // One line without tabs, left to right, placed at the left or the
+    // centre: the cases whose placing is repeated here exactly.
+    constexpr int Others = Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::TextJustificationForced
+                           | Qt::AlignRight | Qt::AlignJustify | Qt::TextForceRightToLeft;
+    if ((flags & Others) || painter->layoutDirection() == Qt::RightToLeft)
+        return false;
+    for (const QChar c : text) {
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c.unicode() == 0x9c
+            || c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+            return false;
+    }
+    if (painter->pen().style() == Qt::NoPen)
+        return true;
+    const KeptLine &line = keptLine(painter->font(), flags, text);
+    if (line.layout.text().isEmpty())
+        return true;
+    qreal top = 0;
+    if (flags & Qt::AlignBottom)
+        top = rect.height() - line.height;
+    else if (flags & Qt::AlignVCenter)
+        top = (rect.height() - line.height) / 2;
+    const qreal left = flags & Qt::AlignHCenter ? (rect.width() - line.width) / 2 : 0;
+    const bool clip = !(flags & Qt::TextDontClip)
+                      && !QRectF(rect).contains(QRectF(rect.x() + left, rect.y() + top, line.width, line.height));
+    if (clip) {
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+    }
+    for (int i = 0; i < line.layout.lineCount(); ++i) {
+        const QTextLine each = line.layout.lineAt(i);
+        const qreal x = flags & Qt::AlignHCenter ? (rect.width() - each.horizontalAdvance()) / 2 : 0;
+        each.draw(painter, QPointF(rect.x() + x, rect.y() + top));
+    }
+    if (clip)
+        painter->restore();
+    return true;
+}
+
+void AppStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                            const QString &text, QPalette::ColorRole textRole) const
+{
+    // What the Fusion style does, with the line drawn from its kept layout.
+    if (!m_fusion) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    if (text.isEmpty())
+        return;
+    const QPen pen = painter->pen();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), pen.widthF()));
+    if (!drawLine(painter, rect, flags, text))
+        painter->drawText(rect, flags, text);
+    painter->setPen(pen);
+}
 
 AppStyle::AppStyle(QStyle *base) : QProxyStyle(base)
 {
@@ -119,23 +274,21 @@ bool AppStyle::drawScrollBar(const QStyleOptionComplex *option, QPainter *painte
     // it into bands would change the corners of its outline).
     QStyleOptionSlider part = *bar;
     part.subControls = bar->subControls & ~(SC_ScrollBarSlider | SC_ScrollBarSubLine | SC_ScrollBarAddLine);
-    QPixmap groove;
     const QString key = grooveKey(part, widget);
-    if (!QPixmapCache::find(key, &groove)) {
-        groove = band(style, part, widget, QPixmap(), whole);
-        QPixmapCache::insert(key, groove);
-    }
+    const QPixmap groove = cached(key, [&] { return opaqueIfSolid(band(style, part, widget, QPixmap(), whole)); });
     drawInRows(painter, whole, groove, whole);
 
     // The slider. A short one as the style draws it; a longer one from two
     // short ones at its two ends, which the style draws as it would the real
     // one's ends, and a row (or column) of the first stretched between them.
+    QRect sliderArea; // what the slider's drawing covers
     if (bar->subControls & SC_ScrollBarSlider) {
         part = *bar;
         part.subControls = SC_ScrollBarSlider;
         const QRect slider = style->subControlRect(CC_ScrollBar, &part, SC_ScrollBarSlider, widget);
         const int start = vertical ? slider.top() : slider.left();
         const int size = vertical ? slider.height() : slider.width();
+        sliderArea = along(start - 2, size + 4);
         // The slider from `at` drawn with its outline, a pixel beyond it.
         auto drawn = [&](const QStyleOptionSlider &option, int at, int count) {
             const QRect area = along(at - 2, count + 4);
@@ -159,7 +312,11 @@ bool AppStyle::drawScrollBar(const QStyleOptionComplex *option, QPainter *painte
                                             : QRect(at, slider.top(), shortest, slider.height());
             if (style->subControlRect(CC_ScrollBar, &option, SC_ScrollBarSlider, widget) != expected)
                 return std::make_pair(QRect(), QPixmap());
-            return drawn(option, at, shortest);
+            // The groove's look and the place decide the picture.
+            const QRect area = along(at - 2, shortest + 4);
+            return std::make_pair(area, cached(key + QStringLiteral("-slider-%1").arg(at), [&] {
+                return drawn(option, at, shortest).second;
+            }));
         };
         const auto first = size > 3 * SliderEnd ? shortAt(start) : std::make_pair(QRect(), QPixmap());
         const auto last = first.second.isNull() ? first : shortAt(start + size - shortest);
@@ -178,12 +335,27 @@ bool AppStyle::drawScrollBar(const QStyleOptionComplex *option, QPainter *painte
         }
     }
 
-    // The arrow buttons, small enough to draw as they are, last as the style
-    // draws them.
+    // The arrow buttons, last as the style draws them.
     part = *bar;
-    part.subControls = bar->subControls & (SC_ScrollBarSubLine | SC_ScrollBarAddLine);
-    if (part.subControls)
-        style->drawComplexControl(CC_ScrollBar, &part, painter, widget);
+    for (const SubControl arrow : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+        if (!(bar->subControls & arrow))
+            continue;
+        part.subControls = arrow;
+        const QRect button = style->subControlRect(CC_ScrollBar, &part, arrow, widget);
+        // A button the slider's outline reaches shows some of it through
+        // its corner; one clear of it is the same picture every time (an
+        // arrow looks spent at its end of the range).
+        if (button.intersects(sliderArea)) {
+            style->drawComplexControl(CC_ScrollBar, &part, painter, widget);
+            continue;
+        }
+        const QString arrowKey = key + QStringLiteral("-arrow-%1-%2-%3")
+                                           .arg(int(arrow))
+                                           .arg(int(bar->sliderValue <= bar->minimum))
+                                           .arg(int(bar->sliderValue >= bar->maximum));
+        const QPixmap drawn = cached(arrowKey, [&] { return band(style, part, widget, groove, whole); });
+        painter->drawPixmap(button.topLeft(), drawn, button);
+    }
     return true;
 }
 

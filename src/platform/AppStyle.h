@@ -11,11 +11,18 @@
 // - A tree's branch indicator of a row without children draws nothing in
 //   the Fusion style, which shows no branch lines, so it is skipped before
 //   the style works out its colours (once for every ancestor of every row
-//   painted). Both shortcuts are taken on the Fusion style only.
+//   painted).
+// - Text of one line (a menu bar's, a label's, a button's) is drawn from a
+//   layout kept for it, where the painter's own text drawing puts it.
+// The shortcuts are taken on the Fusion style only.
 //
 // What is drawn looks as the style draws it, pixel for pixel.
 
+#include <QFont>
+#include <QHash>
 #include <QProxyStyle>
+
+#include <memory>
 
 namespace cairn {
 
@@ -29,11 +36,20 @@ public:
                             QPainter *painter, const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
 private:
     bool drawScrollBar(const QStyleOptionComplex *option, QPainter *painter,
                        const QWidget *widget) const;
+    struct KeptLine;
+    bool drawLine(QPainter *painter, const QRect &rect, int flags, const QString &text) const;
+    const KeptLine &keptLine(const QFont &font, int flags, const QString &text) const;
+
     bool m_fusion = false; // the base style, whose drawing the shortcuts repeat
+    mutable QHash<QString, std::shared_ptr<const KeptLine>> m_lines;
+    mutable QFont m_linesFont;
+    mutable QString m_linesFontKey;
 };
 
 // Makes AppStyle, on the style the application would use, the application's

@@ -19,4 +19,6 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FontColourDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontColourDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/QtPlatform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RowTextDelegate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RowTextDelegate.h
 )

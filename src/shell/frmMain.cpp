@@ -215,6 +215,7 @@ void frmMain::createFrame()
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFrameShape(QFrame::StyledPanel);
     Label2->setIndent(4);
+    Label2->setTextFormat(Qt::PlainText); // a name is shown as it is written, never as markup
     picPage = new QStackedWidget(m_pageColumn);
     picPage->setObjectName(QStringLiteral("picPage"));
     picContainer = new QWidget(m_pageColumn);

@@ -3,6 +3,7 @@
 // status bar. Its public operations are what dialogs of every part of the
 // program call.
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -302,6 +303,7 @@ private:
     // Widens the tree's column to show the node's whole name at its depth.
     void widenFor(const TreeNode &node);
     void buildChildren(QTreeWidgetItem *item);
+    void hideIndicatorIfChildless(QTreeWidgetItem *item);
     void dragScroll();
     void autoSaveTimer();
     void collectNode(const TreeNode &node, DocNode &out) const;
@@ -321,6 +323,12 @@ private:
     void WriteLockState();
     QWidget *m_pageColumn = nullptr; // header, page and note box right of the splitter
     bool m_positioning = false;
+    // The header's height, with the font and the name's line count it was
+    // measured for.
+    int headerHeight();
+    int m_headerHeight = -1;
+    int m_headerLines = 0;
+    QFont m_headerFont;
     QList<QPointer<QWidget>> m_hiddenByLock;
 };
 

@@ -295,6 +295,21 @@ void frmMain::SaveSettings()
 
 // --- Layout ---
 
+int frmMain::headerHeight()
+{
+    // The header is as high as its font and the lines of the name make it,
+    // whatever the name's letters; measured only when those change, a new
+    // name is not laid out once more at every page shown.
+    const QString &name = Label2->text();
+    const int lines = name.isEmpty() ? 0 : int(name.count(u'\n')) + 1;
+    if (lines != m_headerLines || Label2->font() != m_headerFont || m_headerHeight < 0) {
+        m_headerLines = lines;
+        m_headerFont = Label2->font();
+        m_headerHeight = Label2->sizeHint().height();
+    }
+    return m_headerHeight;
+}
+
 void frmMain::PositionControls()
 {
     if (!m_pageColumn || !m_pages || m_positioning)
@@ -306,7 +321,7 @@ void frmMain::PositionControls()
     in.height = imgSplitter->height();
     in.viewMode = st.ViewMode;
     in.splitter = st.SplitterWidth;
-    in.headerHeight = Label2->sizeHint().height();
+    in.headerHeight = headerHeight();
     in.noteBoxHeight = 100;
     in.preview = m_shownKind && m_shownKind->showsNotePreview();
     const LayoutResult r = ComputeLayout(in);

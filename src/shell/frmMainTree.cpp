@@ -7,6 +7,7 @@
 #include "pages/ProgramState.h"
 #include "pages/frmCase.h"
 #include "platform/Platform.h"
+#include "platform/RowTextDelegate.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
 #include "tree/MinTimer.h"
@@ -83,6 +84,7 @@ void frmMain::createTree()
     // Long names widen the column (widenFor) and get a horizontal scroll bar.
     tvNodes->header()->setStretchLastSection(false);
     tvNodes->setTextElideMode(Qt::ElideNone);
+    tvNodes->setItemDelegate(new RowTextDelegate(tvNodes));
     auto *events = new TreeEvents(this, [this](QObject *watched, QEvent *event) { return treeEvent(watched, event); });
     tvNodes->viewport()->installEventFilter(events);
     tvNodes->installEventFilter(events);
@@ -183,8 +185,16 @@ void frmMain::buildChildren(QTreeWidgetItem *item)
         if (const TreeNode *child = m_nodes.find(childKey))
             children.append(makeItem(*child));
     item->addChildren(children);
-    item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    // The branch keeps the indicator it was made with while it has children:
+    // a change of policy lays out the whole tree again.
+    hideIndicatorIfChildless(item);
     m_quiet = quiet;
+}
+
+void frmMain::hideIndicatorIfChildless(QTreeWidgetItem *item)
+{
+    if (item && item->childCount() == 0)
+        item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 
 QTreeWidgetItem *frmMain::NodeItem(const QString &key)
@@ -640,8 +650,10 @@ void frmMain::mnuNodeDelete_Click()
     for (const QString &k : keys)
         m_items.remove(k);
     m_quiet = true;
-    tvNodes->setCurrentItem(m_items.value(parentKey));
+    QTreeWidgetItem *parentItem = m_items.value(parentKey);
+    tvNodes->setCurrentItem(parentItem);
     delete item;
+    hideIndicatorIfChildless(parentItem);
     m_quiet = false;
     m_nodes.removeSubtree(key);
 
@@ -667,7 +679,9 @@ bool frmMain::MoveNode(const QString &key, const QString &targetKey)
         return false;
     buildChildren(target); // before the move, so the node is not made twice
     m_quiet = true;
-    item->parent()->removeChild(item);
+    QTreeWidgetItem *oldParent = item->parent();
+    oldParent->removeChild(item);
+    hideIndicatorIfChildless(oldParent);
     target->addChild(item);
     target->setExpanded(true);
     tvNodes->setCurrentItem(item);

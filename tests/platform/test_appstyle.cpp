@@ -1,12 +1,15 @@
 // The program's style draws scroll bars as the style it stands on does, at
-// every slider length, position and state, from its cached pictures too.
+// every slider length, position and state, from its cached pictures too;
+// rows drawn from kept text layouts look as the style draws them.
 #include "platform/AppStyle.h"
+#include "platform/RowTextDelegate.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace cairn;
 
@@ -49,6 +52,76 @@ private Q_SLOTS:
             };
             QCOMPARE(draw(style), draw(*base));
             QCOMPARE(draw(style), draw(*base)); // the second time from the cache
+        }
+    }
+
+    void itemTextLooksAsTheBaseStyleDrawsIt()
+    {
+        const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
+        const AppStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QStringList texts = {"&File",  "E&xport", "a && b", "Tail&",       "&gypsy",
+                                   "Level: 12", "ffi AV To", QString::fromUtf8("café — Καλημέρα"), QString(40, u'W'),
+                                   "two\nlines", "tab\there", QString::fromUtf8("שלום")};
+        const int menu = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
+        const int flags[] = {menu, menu | Qt::TextHideMnemonic, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs,
+                             Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignRight | Qt::AlignTop};
+        QFont odd = QApplication::font();
+        odd.setPointSizeF(9.5); // lines that do not fall on whole pixels
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::ButtonText, Qt::blue);
+        for (const QFont &font : {QApplication::font(), odd})
+            for (const QString &text : texts)
+                for (const int f : flags)
+                    for (const QRect &rect : {QRect(3, 2, 60, 20), QRect(5, 5, 30, 10)})
+                        for (const bool enabled : {true, false}) {
+                            auto draw = [&](const QStyle &by) {
+                                QImage image(90, 30, QImage::Format_ARGB32_Premultiplied);
+                                image.fill(Qt::green);
+                                QPainter painter(&image);
+                                painter.setFont(font);
+                                by.drawItemText(&painter, rect, f, palette, enabled, text,
+                                                enabled ? QPalette::ButtonText : QPalette::NoRole);
+                                return image;
+                            };
+                            QCOMPARE(draw(style), draw(*base));
+                        }
+    }
+
+    void treeRowsLookAsTheStyleDrawsThem()
+    {
+        QApplication::setStyle(new AppStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+        // focused or not; the rows: plain, selected and current, in another
+        // colour, bold, disabled, shaped (ligatures, kerning, other scripts),
+        // wider than the column, below a parent
+        for (const bool focused : {true, false}) {
+            auto draw = [&](bool kept) {
+                QTreeWidget tree;
+                if (kept)
+                    tree.setItemDelegate(new RowTextDelegate(&tree));
+                tree.setTextElideMode(Qt::ElideNone);
+                const QStringList names = {"Hello world", "x", "Red", "Bold", "Off", "ffi fl AV To Wa",
+                                           QString::fromUtf8("café — Καλημέρα “quoted”"), QString(60, u'W'), "Child"};
+                tree.setUniformRowHeights(true);
+                for (const QString &name : names) {
+                    tree.addTopLevelItem(new QTreeWidgetItem(QStringList(name)));
+                    tree.topLevelItem(tree.topLevelItemCount() - 1)->setIcon(0, tree.style()->standardIcon(QStyle::SP_DirIcon));
+                }
+                tree.topLevelItem(2)->setForeground(0, Qt::red);
+                QFont bold = tree.font();
+                bold.setBold(true);
+                tree.topLevelItem(3)->setFont(0, bold);
+                tree.topLevelItem(4)->setFlags(Qt::NoItemFlags);
+                tree.topLevelItem(0)->addChild(tree.takeTopLevelItem(8));
+                tree.expandAll();
+                tree.resize(260, 240);
+                tree.show();
+                tree.setCurrentItem(tree.topLevelItem(1));
+                if (focused)
+                    tree.setFocus();
+                QApplication::processEvents();
+                return tree.grab().toImage();
+            };
+            QCOMPARE(draw(true), draw(false));
         }
     }
 };

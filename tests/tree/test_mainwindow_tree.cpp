@@ -173,6 +173,29 @@ private Q_SLOTS:
                  QStringList({"Untitled Note", "kept text", "kept box", a, "Level: 2"}));
     }
 
+    void aBranchEmptiedByDeleteOrMoveShowsNoExpander()
+    {
+        Window w;
+        const QString a = w.add(KindFolder);
+        const QString gone = w.add(KindNote, a);
+        const QString b = w.add(KindFolder, RootKey);
+        const QString moved = w.add(KindNote, b);
+        w.saveAs(w.path("read.cnh"));
+        QVERIFY(w.main.OpenDocument(w.path("read.cnh")));
+        auto expander = [&w](const QString &key) {
+            QTreeWidgetItem *item = w.main.NodeItem(key);
+            return item->childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicatorWhenChildless || item->childCount();
+        };
+        w.main.SelectNode(gone);
+        w.main.SelectNode(moved);
+        QVERIFY(expander(a) && expander(b));
+        w.fake.answers.enqueue(MsgAnswer::Yes);
+        w.main.SelectNode(gone);
+        w.main.mnuNodeDelete_Click();
+        QVERIFY(w.main.MoveNode(moved, RootKey));
+        QVERIFY(!expander(a) && !expander(b));
+    }
+
     void renamesAndEditsClearSaved()
     {
         Window w;
