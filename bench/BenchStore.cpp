@@ -104,7 +104,7 @@ Document GenerateStore(int count)
         n.key = KindWord(kind) + QString::number(number);
         n.parentKey = folders[r.below(int(folders.size()))];
         n.setName(text(r, 12 + r.below(20)).simplified());
-        n.icon = NewNodeIcon(kind);
+        n.setIcon(NewNodeIcon(kind));
         n.setTag(QString::number(kind == KindFolder ? 0 : number) + u',' + QString::number(++box));
         if (r.below(4) == 0)
             n.setNoteBox(text(r, 40 + r.below(200)));
@@ -169,7 +169,7 @@ Document GenerateDeepStore(int levels)
         folder.key = KindWord(KindFolder) + QString::number(level);
         folder.parentKey = parent;
         folder.setName(text(r, 12 + r.below(20)).simplified());
-        folder.icon = NewNodeIcon(KindFolder);
+        folder.setIcon(NewNodeIcon(KindFolder));
         folder.setTag(QStringLiteral("0,") + QString::number(++box));
         parent = folder.key;
         d.nodes.append(std::move(folder));
@@ -178,7 +178,7 @@ Document GenerateDeepStore(int levels)
             note.key = KindWord(KindNote) + QString::number(++notes);
             note.parentKey = parent;
             note.setName(text(r, 12 + r.below(20)).simplified());
-            note.icon = NewNodeIcon(KindNote);
+            note.setIcon(NewNodeIcon(KindNote));
             note.setTag(QString::number(notes) + u',' + QString::number(++box));
             NoteBody b;
             b.text = text(r, 800 + r.below(400));

@@ -69,7 +69,7 @@ Document generate(int count)
     DocNode root;
     root.key = RootKey;
     root.setName(QStringLiteral("New Store"));
-    root.icon = QStringLiteral("Normal");
+    root.setIcon(QStringLiteral("Normal"));
     root.setTag(QStringLiteral("0,1"));
     d.nodes.append(root);
 
@@ -91,7 +91,7 @@ Document generate(int count)
     node.key = QStringLiteral("List1");
     node.parentKey = RootKey;
     node.setName(QStringLiteral("Big list"));
-    node.icon = QStringLiteral("NewList");
+    node.setIcon(QStringLiteral("NewList"));
     node.setTag(QStringLiteral("1,2"));
     node.body = NodeBody(std::move(list));
     d.nodes.append(node);

@@ -5,8 +5,7 @@
 #include "tree/NodeModel.h"
 
 #include <QHash>
-
-#include <cstring>
+#include <QMutex>
 
 #include <atomic>
 #include <cmath>
@@ -48,10 +47,10 @@ bool HyperBody::operator==(const HyperBody &o) const { return links == o.links; 
 
 DocNode::DocNode(QString key, QString parentKey, QString name, QString icon, QString tag,
                  QString noteBox, NodeBody body)
-    : key(std::move(key)), parentKey(std::move(parentKey)), icon(std::move(icon)),
-      body(std::move(body))
+    : key(std::move(key)), parentKey(std::move(parentKey)), body(std::move(body))
 {
     m_texts[Name] = std::move(name);
+    m_texts[Icon] = std::move(icon);
     m_texts[Tag] = std::move(tag);
     m_texts[NoteBox] = std::move(noteBox);
 }
@@ -62,7 +61,7 @@ void DocNode::setRead(std::shared_ptr<const QByteArray> source, qsizetype offset
 {
     m_source = std::move(source);
     m_offset = offset;
-    m_read = (1 << Name) | (1 << Tag) | (1 << NoteBox);
+    m_read = (1 << Name) | (1 << Icon) | (1 << Tag) | (1 << NoteBox);
     m_decoded = 0;
     m_texts.clear();
 }
@@ -71,22 +70,43 @@ bool DocNode::readBytes(Text which, QByteArrayView *bytes) const
 {
     if (!(m_read & (1 << which)))
         return false;
-    // Name, icon, tag, note box: the field's place among them.
-    const int field = which == Name ? 0 : which == Tag ? 2 : 3;
     const char *const begin = m_source->constData();
     Scanner sc(begin + m_offset, begin + m_source->size());
     Span span;
-    for (int i = 0; i <= field; ++i)
+    for (int i = 0; i <= which; ++i)
         sc.field(&span);
     *bytes = QByteArrayView(span.p, span.n);
     return true;
 }
+
+namespace {
+
+// The icon names are a handful, each shown for thousands of nodes: the
+// first few seen are decoded once and shared by every node that shows them.
+QString sharedIcon(QByteArrayView bytes)
+{
+    static QMutex lock;
+    static QList<std::pair<QByteArray, QString>> names;
+    constexpr qsizetype MaxNames = 64;
+    const QMutexLocker locked(&lock);
+    for (const auto &[known, name] : std::as_const(names))
+        if (known == bytes)
+            return name;
+    QString name = decodeText(Span{bytes.data(), bytes.size()});
+    if (names.size() < MaxNames)
+        names.append({bytes.toByteArray(), name});
+    return name;
+}
+
+} // namespace
 
 QString DocNode::peek(Text which) const
 {
     QByteArrayView bytes;
     if ((m_decoded & (1 << which)) || !readBytes(which, &bytes))
         return m_texts.at(which);
+    if (which == Icon)
+        return sharedIcon(bytes);
     return decodeText(Span{bytes.data(), bytes.size()});
 }
 
@@ -340,7 +360,7 @@ Document Document::newStore()
     DocNode root;
     root.key = RootKey;
     root.setName(NewStoreName);
-    root.icon = QStringLiteral("Normal");
+    root.setIcon(QStringLiteral("Normal"));
     root.setTag(QStringLiteral("0,1"));
     document.nodes.append(root);
     return document;
@@ -385,31 +405,6 @@ bool damaged(DocumentError *error)
 
 } // namespace
 
-namespace {
-
-// The icon names of a document are a handful, shared by thousands of nodes:
-// each distinct field is decoded once and every node holding the same bytes
-// shares that string.
-class SharedIcons {
-public:
-    QString operator()(Span span)
-    {
-        for (const auto &[bytes, name] : m_names)
-            if (bytes.size() == span.n && std::memcmp(bytes.data(), span.p, size_t(span.n)) == 0)
-                return name;
-        QString name = decodeText(span);
-        if (m_names.size() < MaxNames)
-            m_names.append({QByteArrayView(span.p, span.n), name});
-        return name;
-    }
-
-private:
-    static constexpr qsizetype MaxNames = 32;
-    QList<std::pair<QByteArrayView, QString>> m_names;
-};
-
-} // namespace
-
 bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
                   DocumentError *warning)
 {
@@ -423,7 +418,6 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
     QList<DocNode> nodes;
     // Each key's node, so a node holds its parent's own key string.
     QHash<QString, qsizetype> keys;
-    SharedIcons icons;
     while (sc.pos < sc.limit) {
         Span header[6];
         for (Span &field : header)
@@ -450,7 +444,6 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
         keys.insert(node.key, nodes.size());
         if (keys.size() == known)
             return damaged(error); // a second node with this key
-        node.icon = icons(header[3]);
         NodeTag tag;
         if (!NodeTag::parse(decodeText(header[4]), &tag))
             return damaged(error);
@@ -592,7 +585,7 @@ void writeDocument(Output &o, const Document &document)
         o.field(node.key);
         o.field(node.parentKey);
         writeText(o, node, DocNode::Name);
-        o.field(node.icon);
+        writeText(o, node, DocNode::Icon);
         writeText(o, node, DocNode::Tag);
         writeText(o, node, DocNode::NoteBox);
         o.newline();
@@ -614,8 +607,8 @@ qsizetype estimatedSize(const Document &document)
 {
     qsizetype size = 0;
     for (const DocNode &node : document.nodes) {
-        qsizetype texts = node.key.size() + node.parentKey.size() + node.icon.size();
-        for (const DocNode::Text which : {DocNode::Name, DocNode::Tag, DocNode::NoteBox}) {
+        qsizetype texts = node.key.size() + node.parentKey.size();
+        for (const DocNode::Text which : {DocNode::Name, DocNode::Icon, DocNode::Tag, DocNode::NoteBox}) {
             QByteArrayView bytes;
             if (node.readBytes(which, &bytes))
                 size += bytes.size();

@@ -142,22 +142,24 @@ public:
 
     QString key;
     QString parentKey; // empty for the root
-    QString icon;
     NodeBody body;
 
-    // The name, the tag and the note-box text (LF line breaks). A node that
+    // The name, the icon, the tag and the note-box text (LF line breaks). A node that
     // was read decodes each from the bytes read when it is first asked for,
     // so a large document holds no string for what is never shown, and
     // writes each it was not given as those bytes.
     const QString &name() const { return text(Name); }
+    const QString &icon() const { return text(Icon); }
     const QString &tag() const { return text(Tag); }
     const QString &noteBox() const { return text(NoteBox); }
     void setName(const QString &name) { setText(Name, name); }
+    void setIcon(const QString &icon) { setText(Icon, icon); }
     void setTag(const QString &tag) { setText(Tag, tag); }
     void setNoteBox(const QString &noteBox) { setText(NoteBox, noteBox); }
 
-    enum Text { Name, Tag, NoteBox };
-    // Takes name, tag and note box from the header fields read at
+    // In the order of their fields.
+    enum Text { Name, Icon, Tag, NoteBox };
+    // Takes name, icon, tag and note box from the header fields read at
     // source[offset]: name, icon, tag and note box, each ended by its
     // splitter. The reader has checked them.
     void setRead(std::shared_ptr<const QByteArray> source, qsizetype offset);
@@ -197,7 +199,7 @@ private:
         void clear() { m_p.reset(); }
 
     private:
-        using Array = std::array<QString, 3>;
+        using Array = std::array<QString, 4>;
         std::unique_ptr<Array> m_p;
     };
 
@@ -205,7 +207,7 @@ private:
     std::shared_ptr<const QByteArray> m_source;
     qsizetype m_offset = 0;
     quint8 m_read = 0;            // a bit per text still as read
-    mutable quint8 m_decoded = 7; // a bit per text in m_texts
+    mutable quint8 m_decoded = 15; // a bit per text in m_texts
 };
 
 // The running counters after a document is read: each kind counter is the

@@ -113,7 +113,7 @@ TreeNode *NodeCollection::add(const QString &parentKey, const QString &key, cons
     entry.key = key;
     entry.parentKey = parentKey;
     entry.setName(text);
-    entry.icon = image;
+    entry.setIcon(image);
     m_store.append(std::move(entry));
     TreeNode *node = insert(int(m_store.size() - 1));
     if (!node)

@@ -33,9 +33,9 @@ public:
     const QString &Tag() const { return entry().tag(); }
     void setTag(const QString &tag) { entry().setTag(tag); }
     // The icon; a node is shown with the same icon when it is selected.
-    const QString &Image() const { return entry().icon; }
-    const QString &SelectedImage() const { return entry().icon; }
-    void setImage(const QString &image) { entry().icon = image; }
+    const QString &Image() const { return entry().icon(); }
+    const QString &SelectedImage() const { return entry().icon(); }
+    void setImage(const QString &image) { entry().setIcon(image); }
     const QString &ParentKey() const { return entry().parentKey; } // empty for the root
     long kind() const;
 
