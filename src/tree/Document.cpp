@@ -300,7 +300,8 @@ NodeBody NodeBody::raw(std::shared_ptr<const QByteArray> source, qsizetype offse
     NodeBody body;
     if (!source || offset < 0 || length < 0 || offset + length > source->size())
         return body;
-    body.m_source = std::move(source);
+    body.m_data = std::move(source);
+    body.m_raw = true;
     body.m_offset = offset;
     body.m_length = length;
     body.m_rawKind = int(kind);
@@ -310,14 +311,14 @@ NodeBody NodeBody::raw(std::shared_ptr<const QByteArray> source, qsizetype offse
 const NodeBody::Value &NodeBody::value() const
 {
     static const Value none;
-    return m_value ? *m_value : none;
+    return m_raw || !m_data ? none : *static_cast<const Value *>(m_data.get());
 }
 
 QByteArrayView NodeBody::rawBytes() const
 {
-    if (!m_source)
+    if (!m_raw)
         return {};
-    return QByteArrayView(m_source->constData() + m_offset, m_length);
+    return QByteArrayView(static_cast<const QByteArray *>(m_data.get())->constData() + m_offset, m_length);
 }
 
 NoteBody NodeBody::note() const

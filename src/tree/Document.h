@@ -90,10 +90,10 @@ public:
     using Value = std::variant<std::monostate, NoteBody, ListBody, AlbumBody, HyperBody>;
 
     NodeBody() = default;
-    NodeBody(NoteBody v) : m_value(std::make_shared<const Value>(std::move(v))) {}
-    NodeBody(ListBody v) : m_value(std::make_shared<const Value>(std::move(v))) {}
-    NodeBody(AlbumBody v) : m_value(std::make_shared<const Value>(std::move(v))) {}
-    NodeBody(HyperBody v) : m_value(std::make_shared<const Value>(std::move(v))) {}
+    NodeBody(NoteBody v) : m_data(std::make_shared<const Value>(std::move(v))) {}
+    NodeBody(ListBody v) : m_data(std::make_shared<const Value>(std::move(v))) {}
+    NodeBody(AlbumBody v) : m_data(std::make_shared<const Value>(std::move(v))) {}
+    NodeBody(HyperBody v) : m_data(std::make_shared<const Value>(std::move(v))) {}
 
     // A body that stays undecoded in source[offset, offset + length) until
     // it is asked for. The source must have been validated by the reader.
@@ -104,7 +104,7 @@ public:
     static NodeBody raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
                         qsizetype length, long kind);
 
-    bool isRaw() const { return bool(m_source); }
+    bool isRaw() const { return m_raw; }
     // The node kind of a raw body as the reader found it (0 when not known).
     long rawKind() const { return m_rawKind; }
     // The undecoded bytes (empty unless isRaw()).
@@ -125,13 +125,14 @@ public:
     const Value &value() const;
 
 private:
-    // A document holds a body per node, most of them raw: the value lives
-    // apart (shared by copies, never changed) so a raw body stays small.
-    std::shared_ptr<const QByteArray> m_source;
+    // A document holds a body per node, most of them raw, so a body is
+    // small: the source bytes of a raw body (a QByteArray) or the value (a
+    // Value) lives apart, shared by copies and never changed.
+    std::shared_ptr<const void> m_data;
     qsizetype m_offset = 0;
     qsizetype m_length = 0;
     int m_rawKind = 0;
-    std::shared_ptr<const Value> m_value;
+    bool m_raw = false;
 };
 
 class DocNode {
