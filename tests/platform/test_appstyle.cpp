@@ -93,14 +93,18 @@ private Q_SLOTS:
         // focused or not; the rows: plain, selected and current, in another
         // colour, bold, disabled, shaped (ligatures, kerning, other scripts),
         // wider than the column, below a parent
+        QFont odd = QApplication::font();
+        odd.setPointSizeF(9.5);
         for (const bool focused : {true, false}) {
             auto draw = [&](bool kept) {
                 QTreeWidget tree;
+                if (!focused)
+                    tree.setFont(odd);
                 if (kept)
                     tree.setItemDelegate(new RowTextDelegate(&tree));
                 tree.setTextElideMode(Qt::ElideNone);
                 const QStringList names = {"Hello world", "x", "Red", "Bold", "Off", "ffi fl AV To Wa",
-                                           QString::fromUtf8("café — Καλημέρα “quoted”"), QString(60, u'W'), "Child"};
+                                           QString::fromUtf8("café — Καλημέρα “quoted” שלום"), QString(60, u'W'), "Child"};
                 tree.setUniformRowHeights(true);
                 for (const QString &name : names) {
                     tree.addTopLevelItem(new QTreeWidgetItem(QStringList(name)));
