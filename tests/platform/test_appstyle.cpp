@@ -90,17 +90,28 @@ private Q_SLOTS:
     void treeRowsLookAsTheStyleDrawsThem()
     {
         QApplication::setStyle(new AppStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
-        // focused or not; the rows: plain, selected and current, in another
-        // colour, bold, disabled, shaped (ligatures, kerning, other scripts),
-        // wider than the column, below a parent
+        // focused, or in an inactive window with colours of its own and a
+        // font whose lines fall between pixels; the rows: plain, selected and
+        // current, in another colour, bold, disabled, shaped (ligatures,
+        // kerning, other scripts), wider than the column, below a parent
+        QFont odd = QApplication::font();
+        odd.setPointSizeF(9.5);
         for (const bool focused : {true, false}) {
             auto draw = [&](bool kept) {
                 QTreeWidget tree;
+                QWidget other;
+                if (!focused) {
+                    tree.setFont(odd);
+                    QPalette palette = tree.palette();
+                    palette.setColor(QPalette::Inactive, QPalette::Text, Qt::darkGreen);
+                    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::yellow);
+                    tree.setPalette(palette);
+                }
                 if (kept)
                     tree.setItemDelegate(new RowTextDelegate(&tree));
                 tree.setTextElideMode(Qt::ElideNone);
                 const QStringList names = {"Hello world", "x", "Red", "Bold", "Off", "ffi fl AV To Wa",
-                                           QString::fromUtf8("café — Καλημέρα “quoted”"), QString(60, u'W'), "Child"};
+                                           QString::fromUtf8("café — Καλημέρα “quoted” שלום"), QString(60, u'W'), "Child"};
                 tree.setUniformRowHeights(true);
                 for (const QString &name : names) {
                     tree.addTopLevelItem(new QTreeWidgetItem(QStringList(name)));
@@ -116,8 +127,12 @@ private Q_SLOTS:
                 tree.resize(260, 240);
                 tree.show();
                 tree.setCurrentItem(tree.topLevelItem(1));
-                if (focused)
+                if (focused) {
                     tree.setFocus();
+                } else {
+                    other.show();
+                    other.activateWindow();
+                }
                 QApplication::processEvents();
                 return tree.grab().toImage();
             };
