@@ -104,27 +104,45 @@ constexpr int KeptLines = 256;
 
 } // namespace
 
-// A text laid out once, as the painter lays out a line it draws: its
+// A text laid out once: a line as the painter lays out one it draws (its
 // mnemonic marks taken out and the marked letters underlined, at no width
-// limit, placed where the font's lines fall on whole pixels.
+// limit, placed where the font's lines fall on whole pixels), or a row's as
+// the style lays it out.
 struct AppStyle::KeptLine {
     QTextLayout layout;
     qreal width = 0;
     qreal height = 0;
 };
 
-const AppStyle::KeptLine &AppStyle::keptLine(const QFont &font, int flags, const QString &text) const
+const QString &AppStyle::fontKey(const QFont &font) const
 {
-    if (font != m_linesFont) { // a font's key is slow to make
+    if (font != m_linesFont) {
         m_linesFont = font;
         m_linesFontKey = font.key();
     }
-    const int mnemonics = flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
-    const QString key = QString::number(mnemonics) + QChar(0x1f) + m_linesFontKey + QChar(0x1f) + text;
-    if (const auto kept = m_lines.constFind(key); kept != m_lines.cend())
-        return **kept;
+    return m_linesFontKey;
+}
+
+const AppStyle::KeptLine *AppStyle::kept(const QString &key) const
+{
+    const auto line = m_lines.constFind(key);
+    return line == m_lines.cend() ? nullptr : line->get();
+}
+
+const AppStyle::KeptLine &AppStyle::keep(const QString &key, std::shared_ptr<KeptLine> line) const
+{
     if (m_lines.size() >= KeptLines)
         m_lines.clear();
+    m_lines.insert(key, line);
+    return *line;
+}
+
+const AppStyle::KeptLine &AppStyle::keptLine(const QFont &font, int flags, const QString &text) const
+{
+    const int mnemonics = flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+    const QString key = u'L' + QString::number(mnemonics) + QChar(0x1f) + fontKey(font) + QChar(0x1f) + text;
+    if (const KeptLine *line = kept(key))
+        return *line;
 
     QString shown = text;
     QList<QTextLayout::FormatRange> underlined;
@@ -165,8 +183,89 @@ const AppStyle::KeptLine &AppStyle::keptLine(const QFont &font, int flags, const
         line->width = std::max(line->width, each.naturalTextWidth());
     }
     line->layout.endLayout();
-    m_lines.insert(key, line);
-    return *line;
+    return keep(key, line);
+}
+
+const AppStyle::KeptLine &AppStyle::keptRow(const QStyleOptionViewItem &option, int width) const
+{
+    // Laid out as the style lays out a row's text to draw it.
+    const QString key = u'R' + QString::number(width) + QChar(0x1f) + fontKey(option.font) + QChar(0x1f) + option.text;
+    if (const KeptLine *line = kept(key))
+        return *line;
+    auto line = std::make_shared<KeptLine>();
+    line->layout.setText(option.text);
+    line->layout.setFont(option.font);
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(option.direction);
+    textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+    line->layout.setTextOption(textOption);
+    line->layout.setCacheEnabled(true);
+    line->layout.beginLayout();
+    for (QTextLine each = line->layout.createLine(); each.isValid(); each = line->layout.createLine()) {
+        each.setLineWidth(width);
+        each.setPosition(QPointF(0, line->height));
+        line->height += each.height();
+    }
+    line->layout.endLayout();
+    return keep(key, line);
+}
+
+bool AppStyle::drawItemRow(const QStyleOptionViewItem &opt, QPainter *painter, const QWidget *widget) const
+{
+    // A row of one line, left to right and never elided, as a tree of
+    // names has them.
+    const bool oneLine = !opt.text.isEmpty() && opt.textElideMode == Qt::ElideNone
+                         && !(opt.features & QStyleOptionViewItem::WrapText) && !(opt.state & State_Editing)
+                         && opt.direction == Qt::LeftToRight && !opt.text.contains(u'\n')
+                         && !opt.text.contains(QChar::LineSeparator);
+    if (!oneLine)
+        return false;
+
+    // The row without its text (where the style puts a row's text does not
+    // depend on the text) and without its focus frame, which is drawn over
+    // the text.
+    QStyleOptionViewItem bare = opt;
+    bare.text.clear();
+    bare.state &= ~State_HasFocus;
+    QProxyStyle::drawControl(CE_ItemViewItem, &bare, painter, widget);
+
+    const int margin = pixelMetric(PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area = subElementRect(SE_ItemViewItemText, &bare, widget).adjusted(margin, 0, -margin, 0);
+    const KeptLine &line = keptRow(opt, area.width());
+    QPalette::ColorGroup group = opt.state & State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(opt.state & State_Active))
+        group = QPalette::Inactive;
+
+    painter->save();
+    painter->setClipRect(opt.rect, Qt::IntersectClip);
+    painter->setPen(opt.palette.color(group, opt.state & State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    const QRect placed = alignedRect(opt.direction, opt.displayAlignment & Qt::AlignVertical_Mask,
+                                     QSize(area.width(), int(line.height)), area);
+    line.layout.draw(painter, QPointF(area.x(), placed.top()));
+    if (opt.state & State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(opt);
+        focus.rect = subElementRect(SE_ItemViewItemFocusRect, &bare, widget);
+        focus.state |= State_KeyboardFocusChange | State_Item;
+        const QPalette::ColorGroup enabled = opt.state & State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        focus.backgroundColor = opt.palette.color(enabled, opt.state & State_Selected ? QPalette::Highlight
+                                                                                       : QPalette::Window);
+        drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+    painter->restore();
+    return true;
+}
+
+void AppStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                           const QWidget *widget) const
+{
+    if (element == CE_ItemViewItem && m_fusion) {
+        if (const auto *row = qstyleoption_cast<const QStyleOptionViewItem *>(option);
+            row && drawItemRow(*row, painter, widget))
+            return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 bool AppStyle::drawLine(QPainter *painter, const QRect &rect, int flags, const QString &text) const

@@ -12,8 +12,11 @@
 //   the Fusion style, which shows no branch lines, so it is skipped before
 //   the style works out its colours (once for every ancestor of every row
 //   painted).
-// - Text of one line (a menu bar's, a label's, a button's) is drawn from a
-//   layout kept for it, where the painter's own text drawing puts it.
+// - Text of one line (a menu bar's, a label's, a button's, an item view
+//   row's that is never elided) is drawn from a layout kept for it, where
+//   the painter's own text drawing, or the style's for a row, puts it: both
+//   lay out and shape the text afresh at every painting, several times a
+//   row.
 // The shortcuts are taken on the Fusion style only.
 //
 // What is drawn looks as the style draws it, pixel for pixel.
@@ -21,6 +24,7 @@
 #include <QFont>
 #include <QHash>
 #include <QProxyStyle>
+#include <QStyleOptionViewItem>
 
 #include <memory>
 
@@ -36,6 +40,8 @@ public:
                             QPainter *painter, const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
                       const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
@@ -45,9 +51,17 @@ private:
     struct KeptLine;
     bool drawLine(QPainter *painter, const QRect &rect, int flags, const QString &text) const;
     const KeptLine &keptLine(const QFont &font, int flags, const QString &text) const;
+    bool drawItemRow(const QStyleOptionViewItem &option, QPainter *painter, const QWidget *widget) const;
+    const KeptLine &keptRow(const QStyleOptionViewItem &option, int width) const;
+    // The kept line under key, or null; keeping one more forgets them all
+    // when there are more than a few screens of them.
+    const KeptLine *kept(const QString &key) const;
+    const KeptLine &keep(const QString &key, std::shared_ptr<KeptLine> line) const;
+    // The font's key, slow to make, made once a font.
+    const QString &fontKey(const QFont &font) const;
 
     bool m_fusion = false; // the base style, whose drawing the shortcuts repeat
-    mutable QHash<QString, std::shared_ptr<const KeptLine>> m_lines;
+    mutable QHash<QString, std::shared_ptr<const KeptLine>> m_lines; // by kind, font and text
     mutable QFont m_linesFont;
     mutable QString m_linesFontKey;
 };

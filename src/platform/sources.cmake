@@ -19,6 +19,4 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FontColourDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontColourDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/QtPlatform.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RowTextDelegate.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RowTextDelegate.h
 )

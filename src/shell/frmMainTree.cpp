@@ -7,7 +7,6 @@
 #include "pages/ProgramState.h"
 #include "pages/frmCase.h"
 #include "platform/Platform.h"
-#include "platform/RowTextDelegate.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
 #include "tree/MinTimer.h"
@@ -84,7 +83,6 @@ void frmMain::createTree()
     // Long names widen the column (widenFor) and get a horizontal scroll bar.
     tvNodes->header()->setStretchLastSection(false);
     tvNodes->setTextElideMode(Qt::ElideNone);
-    tvNodes->setItemDelegate(new RowTextDelegate(tvNodes));
     auto *events = new TreeEvents(this, [this](QObject *watched, QEvent *event) { return treeEvent(watched, event); });
     tvNodes->viewport()->installEventFilter(events);
     tvNodes->installEventFilter(events);

@@ -1,8 +1,8 @@
 // The program's style draws scroll bars as the style it stands on does, at
 // every slider length, position and state, from its cached pictures too;
-// rows drawn from kept text layouts look as the style draws them.
+// text and tree rows drawn from kept layouts look as the base style draws
+// them.
 #include "platform/AppStyle.h"
-#include "platform/RowTextDelegate.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -89,7 +89,8 @@ private Q_SLOTS:
 
     void treeRowsLookAsTheStyleDrawsThem()
     {
-        QApplication::setStyle(new AppStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+        const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
+        AppStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
         // focused, or in an inactive window with colours of its own and a
         // font whose lines fall between pixels; the rows: plain, selected and
         // current, in another colour, bold, disabled, shaped (ligatures,
@@ -107,8 +108,7 @@ private Q_SLOTS:
                     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::yellow);
                     tree.setPalette(palette);
                 }
-                if (kept)
-                    tree.setItemDelegate(new RowTextDelegate(&tree));
+                tree.setStyle(kept ? static_cast<QStyle *>(&style) : base.get());
                 tree.setTextElideMode(Qt::ElideNone);
                 const QStringList names = {"Hello world", "x", "Red", "Bold", "Off", "ffi fl AV To Wa",
                                            QString::fromUtf8("café — Καλημέρα “quoted” שלום"), QString(60, u'W'), "Child"};
