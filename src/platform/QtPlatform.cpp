@@ -25,7 +25,7 @@ public:
                    MsgButtons buttons, MsgIcon icon) override
     {
         QMessageBox box(parent);
-        box.setWindowTitle(title.isEmpty() ? ProductName : title);
+        box.setWindowTitle(title); // MsgBox gives the product name for none
         box.setText(text);
         switch (icon) {
         case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
