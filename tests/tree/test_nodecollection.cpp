@@ -142,6 +142,25 @@ private Q_SLOTS:
         QCOMPARE(children, model.size() - 1);
     }
 
+    // A small, full index (its runs of keys wrap round its end) under churn.
+    void keyIndexFindsWhatIsInAfterAnyRemoval()
+    {
+        QStringList keys;
+        for (int i = 0; i < 40; ++i)
+            keys << "Note" + QString::number(i * 7);
+        const auto keyAt = [&keys](qsizetype p) -> const QString & { return keys[p]; };
+        KeyIndex index;
+        QSet<int> in;
+        quint32 seed = 3;
+        for (int step = 0; step < 20000; ++step) {
+            const int i = int((seed = seed * 1103515245u + 12345u) >> 8) % 40;
+            QCOMPARE(in.contains(i) ? index.remove(keys[i], keyAt) : index.insert(keys[i], i, keyAt), true);
+            in.contains(i) ? void(in.remove(i)) : void(in.insert(i));
+            for (int k = 0; k < 40; ++k)
+                QCOMPARE(index.find(keys[k], keyAt), in.contains(k) ? k : -1);
+        }
+    }
+
     void moveRefusesToGoDeeperThan255()
     {
         NodeCollection nodes;
