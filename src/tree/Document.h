@@ -10,6 +10,7 @@
 #include "tree/KeyIndex.h"
 
 #include <QByteArray>
+#include <QAnyStringView>
 #include <QByteArrayView>
 #include <QHash>
 #include <QList>
@@ -143,40 +144,50 @@ public:
     DocNode(QString key, QString parentKey, QString name, QString icon, QString tag,
             QString noteBox = {}, NodeBody body = {});
 
-    QString key;
-    QString parentKey; // empty for the root
     NodeBody body;
 
-    // The name, the icon, the tag and the note-box text (LF line breaks). A node that
-    // was read decodes each from the bytes read when it is first asked for,
-    // so a large document holds no string for what is never shown, and
-    // writes each it was not given as those bytes.
+    // The header's texts, in the order of their fields: the key, the parent's
+    // key (empty for the root), the name, the icon, the tag and the note-box
+    // text (LF line breaks). A node that was read decodes each from the
+    // bytes read when it is first asked for, so a large document holds no
+    // string for what is never shown, and writes each it was not given as
+    // those bytes.
+    enum Text { Key, ParentKey, Name, Icon, Tag, NoteBox };
+    const QString &key() const { return text(Key); }
+    const QString &parentKey() const { return text(ParentKey); }
     const QString &name() const { return text(Name); }
     const QString &icon() const { return text(Icon); }
     const QString &tag() const { return text(Tag); }
     const QString &noteBox() const { return text(NoteBox); }
+    void setKey(const QString &key);
+    void setParentKey(const QString &parentKey) { setText(ParentKey, parentKey); }
     void setName(const QString &name) { setText(Name, name); }
     void setIcon(const QString &icon) { setText(Icon, icon); }
     void setTag(const QString &tag) { setText(Tag, tag); }
     void setNoteBox(const QString &noteBox) { setText(NoteBox, noteBox); }
+    // The key or the parent's key without making a string of it: the bytes
+    // read when they are plain ASCII (as every key this program makes is),
+    // else the decoded string.
+    QAnyStringView keyView() const { return view(Key); }
+    QAnyStringView parentKeyView() const { return view(ParentKey); }
 
-    // In the order of their fields.
-    enum Text { Name, Icon, Tag, NoteBox };
-    // Takes name, icon, tag and note box from the header fields read at
-    // source[offset]: name, icon, tag and note box, each ended by its
-    // splitter. The reader has checked them.
-    void setRead(std::shared_ptr<const QByteArray> source, qsizetype offset);
+    // Takes every text from the header fields read at source[offset], each
+    // ended by its splitter, for a node of the given kind. The reader has
+    // checked them.
+    void setRead(std::shared_ptr<const QByteArray> source, qsizetype offset, long kind);
     // The text's bytes in file form while it is as read; false once it was
     // set. What is written for a text that was not set.
     bool readBytes(Text which, QByteArrayView *bytes) const;
     // The text, without keeping a decoded copy (for a look at every node).
     QString peek(Text which) const;
 
-    long kind() const;
+    // The node kind of the key (KindNone for none).
+    long kind() const { return m_kind; }
 
 private:
     const QString &text(Text which) const;
     void setText(Text which, const QString &text);
+    QAnyStringView view(Text which) const;
 
     // The decoded or given texts, made when the first is needed: most nodes
     // of a large document never need them. Copies are deep.
@@ -202,15 +213,16 @@ private:
         void clear() { m_p.reset(); }
 
     private:
-        using Array = std::array<QString, 4>;
+        using Array = std::array<QString, 6>;
         std::unique_ptr<Array> m_p;
     };
 
     mutable Texts m_texts;
     std::shared_ptr<const QByteArray> m_source;
     qsizetype m_offset = 0;
-    quint8 m_read = 0;            // a bit per text still as read
-    mutable quint8 m_decoded = 15; // a bit per text in m_texts
+    quint8 m_read = 0;             // a bit per text still as read
+    mutable quint8 m_decoded = 63; // a bit per text in m_texts
+    qint8 m_kind = 0;
 };
 
 // The running counters after a document is read: each kind counter is the

@@ -33,11 +33,12 @@ void NodeCollection::clear()
     m_store.clear();
 }
 
-const QString &NodeCollection::KeyAt::operator()(qsizetype position) const
+QAnyStringView NodeCollection::KeyAt::operator()(qsizetype position) const
 {
     // A position past the added nodes is one the adopted index holds for a
     // node of the store still to be added, at its own entry.
-    return size_t(position) < c->m_nodes.size() ? c->m_nodes[size_t(position)]->Key() : c->m_store[position].key;
+    return size_t(position) < c->m_nodes.size() ? c->m_nodes[size_t(position)]->entry().keyView()
+                                                : c->m_store[position].keyView();
 }
 
 void NodeCollection::adoptStore(QList<DocNode> &&nodes, KeyIndex &&keys)
@@ -98,18 +99,18 @@ TreeNode *NodeCollection::insert(int stored)
     DocNode &entry = m_store[stored];
     TreeNode *parent = nullptr;
     const qsizetype position = qsizetype(m_nodes.size());
-    const qsizetype known = m_index.find(entry.key, KeyAt{this});
+    const QAnyStringView key = entry.keyView();
+    const qsizetype known = m_index.find(key, KeyAt{this});
     // A key of the adopted index waiting for this very node is no clash.
-    if (entry.key.isEmpty() || (known >= 0 && (known != position || stored != position)))
+    if (key.isEmpty() || (known >= 0 && (known != position || stored != position)))
         return nullptr;
-    if (entry.parentKey.isEmpty()) {
+    if (const QAnyStringView parentKey = entry.parentKeyView(); parentKey.isEmpty()) {
         if (!m_nodes.empty())
             return nullptr;
     } else {
-        parent = find(entry.parentKey);
+        parent = const_cast<TreeNode *>(findView(parentKey));
         if (!parent)
             return nullptr;
-        entry.parentKey = parent->Key();
     }
     TreeNode *node = nullptr;
     if (m_free.empty()) {
@@ -122,7 +123,7 @@ TreeNode *NodeCollection::insert(int stored)
     node->m_stored = stored;
     node->m_position = int(position);
     if (known < 0)
-        m_index.insert(entry.key, position, KeyAt{this});
+        m_index.insert(key, position, KeyAt{this});
     m_nodes.push_back(node);
     if (parent)
         parent->Children.m_nodes.append(node);
@@ -133,8 +134,10 @@ TreeNode *NodeCollection::add(const QString &parentKey, const QString &key, cons
                               const QString &image)
 {
     DocNode entry;
-    entry.key = key;
-    entry.parentKey = parentKey;
+    entry.setKey(key);
+    // The parent's own key string, so a key made here is held once.
+    const TreeNode *parent = find(parentKey);
+    entry.setParentKey(parent ? parent->Key() : parentKey);
     entry.setName(text);
     entry.setIcon(image);
     m_store.append(std::move(entry));
@@ -155,6 +158,11 @@ TreeNode *NodeCollection::find(const QString &key)
 }
 
 const TreeNode *NodeCollection::find(const QString &key) const
+{
+    return findView(key);
+}
+
+const TreeNode *NodeCollection::findView(QAnyStringView key) const
 {
     return added(m_index.find(key, KeyAt{this}));
 }
@@ -310,7 +318,7 @@ bool NodeCollection::move(const QString &key, const QString &targetKey)
     const QStringList keys = subtree(key);
     if (TreeNode *parent = find(node->ParentKey()))
         parent->Children.m_nodes.removeOne(node);
-    node->entry().parentKey = target->Key();
+    node->entry().setParentKey(target->Key());
     target->Children.m_nodes.append(node);
 
     // Take the subtree's nodes out of the order and append them, keeping

@@ -83,7 +83,7 @@ private:
 
 class TreeNode {
 public:
-    const QString &Key() const { return entry().key; }
+    const QString &Key() const { return entry().key(); }
     const QString &Text() const { return entry().name(); }
     void setText(const QString &text) { entry().setName(text); }
     const QString &Tag() const { return entry().tag(); }
@@ -92,7 +92,7 @@ public:
     const QString &Image() const { return entry().icon(); }
     const QString &SelectedImage() const { return entry().icon(); }
     void setImage(const QString &image) { entry().setIcon(image); }
-    const QString &ParentKey() const { return entry().parentKey; } // empty for the root
+    const QString &ParentKey() const { return entry().parentKey(); } // empty for the root
     long kind() const;
 
     ChildKeys Children;
@@ -182,6 +182,7 @@ public:
 private:
     friend class TreeNode;
     TreeNode *insert(int stored);
+    const TreeNode *findView(QAnyStringView key) const;
     // After the nodes from position from on were reordered or removed (of
     // oldCount nodes before), tells the nodes and the index their positions.
     void reindexFrom(size_t from, size_t oldCount);
@@ -189,7 +190,7 @@ private:
     // The key at a position of m_index.
     struct KeyAt {
         const NodeCollection *c;
-        const QString &operator()(qsizetype position) const;
+        QAnyStringView operator()(qsizetype position) const;
     };
 
     // The nodes in added order. They live in m_pool, which never moves one,
