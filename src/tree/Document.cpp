@@ -75,10 +75,10 @@ bool isAscii(QByteArrayView bytes)
 
 } // namespace
 
-void DocNode::setRead(std::shared_ptr<const QByteArray> source, qsizetype offset, long kind)
+void DocNode::setRead(SourceRef source, qsizetype offset, long kind)
 {
     m_source = std::move(source);
-    m_offset = offset;
+    m_offset = quint32(offset);
     m_read = (1 << Key) | (1 << ParentKey) | (1 << Name) | (1 << Icon) | (1 << Tag) | (1 << NoteBox);
     m_decoded = 0;
     m_kind = qint8(kind);
@@ -105,8 +105,8 @@ bool DocNode::readBytes(Text which, QByteArrayView *bytes) const
 {
     if (!(m_read & (1 << which)))
         return false;
-    const char *const begin = m_source->constData();
-    Scanner sc(begin + m_offset, begin + m_source->size());
+    const char *const begin = m_source->bytes.constData();
+    Scanner sc(begin + m_offset, begin + m_source->bytes.size());
     Span span;
     for (int i = 0; i <= which; ++i)
         sc.field(&span);
@@ -323,37 +323,36 @@ Body decodeAs(const NodeBody &b, long kind)
 
 long NodeBody::decodeCount() { return g_decodes; }
 
-NodeBody NodeBody::raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
-                       qsizetype length)
+NodeBody NodeBody::raw(SourceRef source, qsizetype offset, qsizetype length)
 {
     return raw(std::move(source), offset, length, 0);
 }
 
-NodeBody NodeBody::raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
-                       qsizetype length, long kind)
+NodeBody NodeBody::raw(SourceRef source, qsizetype offset, qsizetype length, long kind)
 {
     NodeBody body;
-    if (!source || offset < 0 || length < 0 || offset + length > source->size())
+    if (!source || offset < 0 || length < 0 || length > MaxRawLength || offset + length > source->bytes.size())
         return body;
-    body.m_data = std::move(source);
+    body.m_data = QExplicitlySharedDataPointer<const SharedPart>(source.data());
     body.m_raw = true;
     body.m_offset = offset;
-    body.m_length = length;
-    body.m_rawKind = int(kind);
+    body.m_length = quint32(length);
+    body.m_rawKind = qint8(kind);
     return body;
 }
 
 const NodeBody::Value &NodeBody::value() const
 {
     static const Value none;
-    return m_raw || !m_data ? none : *static_cast<const Value *>(m_data.get());
+    return m_raw || !m_data ? none : static_cast<const SharedValue *>(m_data.data())->value;
 }
 
 QByteArrayView NodeBody::rawBytes() const
 {
     if (!m_raw)
         return {};
-    return QByteArrayView(static_cast<const QByteArray *>(m_data.get())->constData() + m_offset, m_length);
+    return QByteArrayView(static_cast<const SourceBytes *>(m_data.data())->bytes.constData() + m_offset,
+                          qsizetype(m_length));
 }
 
 NoteBody NodeBody::note() const
@@ -447,9 +446,12 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
     if (!out)
         return damaged(error);
     bool damagedCharacters = false;
-    auto source = std::make_shared<QByteArray>(PrepareDocumentBytes(bytes, &damagedCharacters));
-    const char *const begin = source->constData();
-    Scanner sc(begin, begin + source->size());
+    const SourceRef source(new SourceBytes(PrepareDocumentBytes(bytes, &damagedCharacters)));
+    // A node keeps where its header starts in 32 bits.
+    if (source->bytes.size() > qsizetype(std::numeric_limits<quint32>::max()))
+        return damaged(error);
+    const char *const begin = source->bytes.constData();
+    Scanner sc(begin, begin + source->bytes.size());
 
     QList<DocNode> nodes;
     // Each key's node, so that every parent is known and no key comes twice.
@@ -484,7 +486,7 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
             if (!sc.token(Token::Related) || !sc.newline())
                 return damaged(error);
             const char *bodyStart = sc.pos;
-            if (!checkBody(sc, kind))
+            if (!checkBody(sc, kind) || sc.pos - bodyStart > NodeBody::MaxRawLength)
                 return damaged(error);
             node.body = NodeBody::raw(source, bodyStart - begin, sc.pos - bodyStart, kind);
         }

@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QAnyStringView>
 #include <QByteArrayView>
+#include <QExplicitlySharedDataPointer>
+#include <QSharedData>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -86,6 +88,23 @@ struct HyperBody {
     bool operator==(const HyperBody &o) const;
 };
 
+// What the nodes of a document share and never change: the bytes it was
+// read from, or a body's value. It counts its own users, so a node's handle
+// to it is one pointer.
+class SharedPart : public QSharedData {
+public:
+    virtual ~SharedPart() = default;
+};
+
+// The bytes a document was read from, which its nodes keep until they are
+// changed.
+class SourceBytes : public SharedPart {
+public:
+    explicit SourceBytes(QByteArray b) : bytes(std::move(b)) {}
+    const QByteArray bytes;
+};
+using SourceRef = QExplicitlySharedDataPointer<const SourceBytes>;
+
 // The body of one node: either still the bytes it was read from, or a value.
 // Folders have no body.
 class NodeBody {
@@ -93,19 +112,19 @@ public:
     using Value = std::variant<std::monostate, NoteBody, ListBody, AlbumBody, HyperBody>;
 
     NodeBody() = default;
-    NodeBody(NoteBody v) : m_data(std::make_shared<const Value>(std::move(v))) {}
-    NodeBody(ListBody v) : m_data(std::make_shared<const Value>(std::move(v))) {}
-    NodeBody(AlbumBody v) : m_data(std::make_shared<const Value>(std::move(v))) {}
-    NodeBody(HyperBody v) : m_data(std::make_shared<const Value>(std::move(v))) {}
+    NodeBody(NoteBody v) : m_data(new SharedValue(std::move(v))) {}
+    NodeBody(ListBody v) : m_data(new SharedValue(std::move(v))) {}
+    NodeBody(AlbumBody v) : m_data(new SharedValue(std::move(v))) {}
+    NodeBody(HyperBody v) : m_data(new SharedValue(std::move(v))) {}
 
+    // The longest raw body: more could only come from a damaged file.
+    static constexpr qsizetype MaxRawLength = 0xFFFFFFFF;
     // A body that stays undecoded in source[offset, offset + length) until
     // it is asked for. The source must have been validated by the reader.
-    static NodeBody raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
-                        qsizetype length);
+    static NodeBody raw(SourceRef source, qsizetype offset, qsizetype length);
     // The same, for a body known to be of the given node kind; asking it for
     // another kind then gives an empty value without looking at the bytes.
-    static NodeBody raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
-                        qsizetype length, long kind);
+    static NodeBody raw(SourceRef source, qsizetype offset, qsizetype length, long kind);
 
     bool isRaw() const { return m_raw; }
     // The node kind of a raw body as the reader found it (0 when not known).
@@ -128,13 +147,19 @@ public:
     const Value &value() const;
 
 private:
+    class SharedValue : public SharedPart {
+    public:
+        explicit SharedValue(Value v) : value(std::move(v)) {}
+        const Value value;
+    };
+
     // A document holds a body per node, most of them raw, so a body is
-    // small: the source bytes of a raw body (a QByteArray) or the value (a
-    // Value) lives apart, shared by copies and never changed.
-    std::shared_ptr<const void> m_data;
+    // small: the source bytes of a raw body or the value lives apart,
+    // shared by copies and never changed.
+    QExplicitlySharedDataPointer<const SharedPart> m_data;
     qsizetype m_offset = 0;
-    qsizetype m_length = 0;
-    int m_rawKind = 0;
+    quint32 m_length = 0;
+    qint8 m_rawKind = 0;
     bool m_raw = false;
 };
 
@@ -174,7 +199,7 @@ public:
     // Takes every text from the header fields read at source[offset], each
     // ended by its splitter, for a node of the given kind. The reader has
     // checked them.
-    void setRead(std::shared_ptr<const QByteArray> source, qsizetype offset, long kind);
+    void setRead(SourceRef source, qsizetype offset, long kind);
     // The text's bytes in file form while it is as read; false once it was
     // set. What is written for a text that was not set.
     bool readBytes(Text which, QByteArrayView *bytes) const;
@@ -218,8 +243,8 @@ private:
     };
 
     mutable Texts m_texts;
-    std::shared_ptr<const QByteArray> m_source;
-    qsizetype m_offset = 0;
+    SourceRef m_source;
+    quint32 m_offset = 0;
     quint8 m_read = 0;             // a bit per text still as read
     mutable quint8 m_decoded = 63; // a bit per text in m_texts
     qint8 m_kind = 0;

@@ -37,7 +37,7 @@ quint32 KeyIndex::hashOf(QAnyStringView key)
 void KeyIndex::reserve(qsizetype count)
 {
     qsizetype capacity = 16;
-    while (capacity * 3 < count * 4)
+    while (capacity * 7 < count * 8)
         capacity *= 2;
     if (capacity <= m_slots.size())
         return;

@@ -6,7 +6,8 @@
 //
 // Every call that has to compare keys takes keyAt, a callable giving the key
 // at a position (anything a QAnyStringView is made of). Open addressing with linear
-// probing; kept at most three quarters full.
+// probing; kept at most seven eighths full (the hashes kept in the slots
+// spare most comparisons of keys on the way).
 
 #include <QHash>
 #include <QList>
@@ -49,7 +50,7 @@ public:
     template <class KeyAt>
     bool insert(QAnyStringView key, qsizetype position, const KeyAt &keyAt)
     {
-        if ((m_size + 1) * 4 > m_slots.size() * 3)
+        if ((m_size + 1) * 8 > m_slots.size() * 7)
             reserve(m_size + 1);
         const quint32 hash = hashOf(key);
         qsizetype slot = qsizetype(hash) & (m_slots.size() - 1);
