@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace cairn {
@@ -18,10 +19,37 @@ NodeCollection::~NodeCollection() = default;
 
 qsizetype ChildKeys::indexOf(QStringView key) const
 {
-    for (qsizetype i = 0; i < m_nodes.size(); ++i)
-        if (QStringView(m_nodes[i]->Key()) == key)
+    for (qsizetype i = 0; i < size(); ++i)
+        if (QStringView(nodes()[i]->Key()) == key)
             return i;
     return -1;
+}
+
+void ChildKeys::append(TreeNode *node)
+{
+    const qint32 count = qint32(size());
+    if (!m_block || count == m_block->capacity) {
+        const qint32 capacity = std::max(2, count * 2);
+        auto *grown = static_cast<Block *>(std::realloc(m_block, sizeof(Block) + sizeof(TreeNode *) * size_t(capacity)));
+        if (!grown)
+            throw std::bad_alloc();
+        m_block = grown;
+        m_block->size = count;
+        m_block->capacity = capacity;
+    }
+    nodes()[count] = node;
+    ++m_block->size;
+}
+
+void ChildKeys::removeOne(const TreeNode *node)
+{
+    TreeNode **first = nodes();
+    TreeNode **last = first + size();
+    TreeNode **at = std::find(first, last, node);
+    if (at == last)
+        return;
+    std::move(at + 1, last, at);
+    --m_block->size;
 }
 
 void NodeCollection::clear()
@@ -126,7 +154,7 @@ TreeNode *NodeCollection::insert(int stored)
         m_index.insert(key, position, KeyAt{this});
     m_nodes.push_back(node);
     if (parent)
-        parent->Children.m_nodes.append(node);
+        parent->Children.append(node);
     return node;
 }
 
@@ -268,7 +296,7 @@ QStringList NodeCollection::removeSubtree(const QString &key)
         return {};
     const QStringList keys = subtree(key);
     if (TreeNode *parent = find(node->ParentKey()))
-        parent->Children.m_nodes.removeOne(node);
+        parent->Children.removeOne(node);
 
     QSet<const TreeNode *> gone;
     std::vector<TreeNode *> removed;
@@ -317,9 +345,9 @@ bool NodeCollection::move(const QString &key, const QString &targetKey)
     TreeNode *target = find(targetKey);
     const QStringList keys = subtree(key);
     if (TreeNode *parent = find(node->ParentKey()))
-        parent->Children.m_nodes.removeOne(node);
+        parent->Children.removeOne(node);
     node->entry().setParentKey(target->Key());
-    target->Children.m_nodes.append(node);
+    target->Children.append(node);
 
     // Take the subtree's nodes out of the order and append them, keeping
     // their order among themselves (parents stay before children).
