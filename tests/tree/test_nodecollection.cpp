@@ -142,6 +142,26 @@ private Q_SLOTS:
         QCOMPARE(children, model.size() - 1);
     }
 
+    // Keys of a file, held as the bytes read, are found by their text.
+    void keysReadFromAFileAreFoundWhateverTheirCharacters()
+    {
+        Document written = Document::newStore();
+        for (const auto &[key, parent] : {std::pair{"FolderÄ", "FolderMain"}, {"Note‡1", "FolderÄ"}, {"Note2", "FolderÄ"}})
+            written.nodes.append(DocNode(QString::fromUtf8(key), QString::fromUtf8(parent), "n", "Normal", "0,1", {},
+                                         key[0] == 'N' ? NodeBody(NoteBody()) : NodeBody()));
+        Document read;
+        DocumentError error;
+        QVERIFY(ReadDocument(WriteDocument(written), &read, &error));
+        NodeCollection nodes;
+        nodes.adoptStore(std::move(read.nodes), std::move(read.keys));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(nodes.addStored(i));
+        const TreeNode *note = nodes.find(QString::fromUtf8("Note‡1"));
+        QVERIFY(note && nodes.find("Note2"));
+        QCOMPARE(note->ParentKey(), QString::fromUtf8("FolderÄ"));
+        QCOMPARE(nodes.find(QString::fromUtf8("FolderÄ"))->Children.toList(), QStringList({QString::fromUtf8("Note‡1"), "Note2"}));
+    }
+
     // A small, full index (its runs of keys wrap round its end) under churn.
     void keyIndexFindsWhatIsInAfterAnyRemoval()
     {
