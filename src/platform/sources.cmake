@@ -18,5 +18,7 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BusyPointer.h
   ${CMAKE_CURRENT_LIST_DIR}/FontColourDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontColourDialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuBar.h
   ${CMAKE_CURRENT_LIST_DIR}/QtPlatform.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "icons/Icons.h"
 #include "pages/ProgramState.h"
+#include "platform/MenuBar.h"
 #include "platform/Platform.h"
 #include "shell/Layout.h"
 #include "shell/NoteBoxes.h"
@@ -71,6 +72,7 @@ frmMain::~frmMain()
 
 void frmMain::createMenus()
 {
+    setMenuBar(new MenuBar(this));
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileNew = addItem(mnuFile, "mnuFileNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
