@@ -447,8 +447,7 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
         return damaged(error);
     bool damagedCharacters = false;
     const SourceRef source(new SourceBytes(PrepareDocumentBytes(bytes, &damagedCharacters)));
-    // A node keeps where its header starts in 32 bits.
-    if (source->bytes.size() > qsizetype(std::numeric_limits<quint32>::max()))
+    if (source->bytes.size() > MaxDocumentBytes)
         return damaged(error);
     const char *const begin = source->bytes.constData();
     Scanner sc(begin, begin + source->bytes.size());
@@ -507,7 +506,7 @@ bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error,
                       DocumentError *warning)
 {
     QByteArray bytes;
-    if (!ReadRegularFile(path, &bytes)) {
+    if (CheckRegularFile(path).size > MaxDocumentBytes || !ReadRegularFile(path, &bytes)) {
         if (error)
             *error = DocumentError{ErrorOpeningTitle, QStringLiteral("Cannot open ") + path};
         return false;

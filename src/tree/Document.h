@@ -290,6 +290,9 @@ inline const QString ErrorOpeningTitle = QStringLiteral("Error in opening");
 inline const QString DamagedCharactersText = QStringLiteral(
     "The file has damaged characters. They are shown as \uFFFD; saving writes them so.");
 
+// The largest document read: a node keeps where its header starts in 32 bits.
+inline constexpr qsizetype MaxDocumentBytes = 0xFFFFFFFF;
+
 // Reads document bytes. On a damaged or foreign file returns false with the
 // "Error reading" error and leaves *out untouched. A file that reads with
 // damaged characters (invalid UTF-8, shown as U+FFFD) gives true and, when
@@ -309,9 +312,10 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
 // key's kind; a node's key must have a kind (see GetNodeType).
 QByteArray WriteDocument(const Document &document);
 
-// Reads a document file; a missing or unreadable path, or one that is no
-// regular file (see ReadRegularFile), gives "Cannot open " + path titled
-// "Error in opening". Never changes the file. *warning as for ReadDocument.
+// Reads a document file; a missing or unreadable path, one that is no
+// regular file (see ReadRegularFile) or one larger than MaxDocumentBytes
+// gives "Cannot open " + path titled "Error in opening". Never changes the
+// file. *warning as for ReadDocument.
 bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error,
                       DocumentError *warning = nullptr);
 // Writes the document through a temporary file that replaces the old one only
