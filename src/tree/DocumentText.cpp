@@ -178,8 +178,31 @@ bool allDigits(const char *p, const char *end)
 }
 } // namespace
 
+namespace {
+// The value of up to 15 decimal digits, exact in a double: the common case
+// of a number, taken without a copy or a conversion.
+bool smallInteger(Span span, quint64 *out)
+{
+    if (span.n == 0 || span.n > 15)
+        return false;
+    quint64 value = 0;
+    for (const char *p = span.p; p < span.p + span.n; ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        value = value * 10 + quint64(*p - '0');
+    }
+    *out = value;
+    return true;
+}
+} // namespace
+
 bool parseNumber(Span span, double *out)
 {
+    quint64 integer = 0;
+    if (smallInteger(span, &integer)) {
+        *out = double(integer);
+        return true;
+    }
     if (span.n == 0 || span.n > 40)
         return false;
     const char *end = span.p + span.n;
@@ -198,6 +221,12 @@ bool parseNumber(Span span, double *out)
 
 bool parseWritableNumber(Span span, double *out)
 {
+    // A whole number below 10^15 is written back as its digits.
+    quint64 integer = 0;
+    if (smallInteger(span, &integer)) {
+        *out = double(integer);
+        return true;
+    }
     double value = 0;
     if (!parseNumber(span, &value) || FormatNumber(value, "").isEmpty())
         return false;
@@ -207,20 +236,19 @@ bool parseWritableNumber(Span span, double *out)
 
 bool parseColour(Span span, quint32 *out)
 {
-    if (span.n > 8 || !allDigits(span.p, span.p + span.n))
+    quint64 value = 0;
+    if (span.n > 8 || !smallInteger(span, &value) || value > 0xFFFFFFu)
         return false;
-    const quint32 value = QByteArray(span.p, span.n).toUInt();
-    if (value > 0xFFFFFFu)
-        return false;
-    *out = value;
+    *out = quint32(value);
     return true;
 }
 
 bool parseCount(Span span, int *out)
 {
-    if (span.n > 9 || !allDigits(span.p, span.p + span.n))
+    quint64 value = 0;
+    if (span.n > 9 || !smallInteger(span, &value))
         return false;
-    *out = QByteArray(span.p, span.n).toInt();
+    *out = int(value);
     return true;
 }
 
