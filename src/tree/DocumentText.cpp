@@ -57,17 +57,73 @@ QByteArrayView tokenBytes(Token token)
     return {};
 }
 
+namespace {
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// A long text (a note's) searched 32 bytes at a time for all three bytes of
+// the mark, where the processor has AVX2: the quotes and dashes that share
+// its first byte do not stop the search, and the text is asked from memory a
+// few pages ahead.
+__attribute__((target("avx2"))) const char *findMarkLong(const char *p, const char *limit)
+{
+    const __m256i first = _mm256_set1_epi8(Mark[0]), second = _mm256_set1_epi8(Mark[1]),
+                  third = _mm256_set1_epi8(Mark[2]);
+    for (; limit - p >= 34; p += 32) {
+        _mm_prefetch(p + 4096, _MM_HINT_T0);
+        const auto *q = reinterpret_cast<const __m256i *>(p);
+        const __m256i hits = _mm256_and_si256(
+            _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(q), first),
+                             _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 1)), second)),
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 2)), third));
+        if (const unsigned mask = unsigned(_mm256_movemask_epi8(hits)))
+            return p + qCountTrailingZeroBits(mask);
+    }
+    return p;
+}
+#endif
+
+// The first "‡" in [p, limit), or nullptr. Most fields between tokens are
+// short: their first 16 bytes are looked through inline.
+inline const char *findMark(const char *p, const char *limit)
+{
+#ifdef __SSE2__
+    if (limit - p >= 18) {
+        const auto at = [](const char *q) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(q)); };
+        const __m128i hits = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi8(at(p), _mm_set1_epi8(Mark[0])),
+                          _mm_cmpeq_epi8(at(p + 1), _mm_set1_epi8(Mark[1]))),
+            _mm_cmpeq_epi8(at(p + 2), _mm_set1_epi8(Mark[2])));
+        if (const unsigned mask = unsigned(_mm_movemask_epi8(hits)))
+            return p + qCountTrailingZeroBits(mask);
+        p += 16;
+    }
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        p = findMarkLong(p, limit);
+        if (limit - p >= 34)
+            return p;
+    }
+#endif
+    while (p < limit) {
+        p = static_cast<const char *>(std::memchr(p, Mark[0], size_t(limit - p)));
+        if (!p || isMark(p, limit))
+            return p;
+        ++p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Token Scanner::next(const char *from, const char **at) const
 {
     const char *p = from;
     while (p < limit) {
-        p = static_cast<const char *>(std::memchr(p, 0xE2, size_t(limit - p)));
+        p = findMark(p, limit);
         if (!p)
             break;
-        if (!isMark(p, limit)) {
-            ++p;
-            continue;
-        }
         const char c = limit - p > 3 ? p[3] : 0;
         if (c == 'i') {
             if (startsWith(p, limit, SplitterBytes, SplitterSize)) {

@@ -290,7 +290,10 @@ private Q_SLOTS:
         QTest::newRow("size the writer cannot write") << withNote(noteFields(QByteArray(40, '9')));
         QTest::newRow("colour not a number") << withNote(noteFields("10", "black"));
         QTest::newRow("colour beyond 24 bits") << withNote(noteFields("10", "16777216"));
-        QTest::newRow("splitter in note text") << withNote(noteFields(), "a" + S + "b");
+        // Anywhere in a long text, after a quote that starts as the mark does.
+        for (int at = 0; at < 100; ++at)
+            QTest::addRow("splitter after %d bytes of text", at)
+                << withNote(noteFields(), "\xE2\x80\x9C" + QByteArray(at, 'a') + S + QByteArray(80, 'b'));
         QTest::newRow("count not a number") << root + listPackage("two" + S + "0" + S + "\n");
         QTest::newRow("count missing") << root + listPackage("0" + S + "\n");
         QTest::newRow("width not a number")
