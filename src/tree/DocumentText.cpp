@@ -235,8 +235,8 @@ bool allDigits(const char *p, const char *end)
 } // namespace
 
 namespace {
-// The value of up to 15 decimal digits, exact in a double: the common case
-// of a number, taken without a copy or a conversion.
+// The value of up to 15 decimal digits (a count, a colour), had without a
+// copy.
 bool smallInteger(Span span, quint64 *out)
 {
     if (span.n == 0 || span.n > 15)
@@ -250,15 +250,41 @@ bool smallInteger(Span span, quint64 *out)
     *out = value;
     return true;
 }
+
+// A number of at most 15 digits, a decimal point among them or not: the
+// digits and the power of ten are exact doubles, so their quotient is the
+// correctly rounded value the general conversion gives, had without a copy.
+bool smallNumber(Span span, double *out)
+{
+    if (span.n == 0 || span.n > 16)
+        return false;
+    quint64 digits = 0;
+    int count = 0, decimals = -1;
+    for (const char *p = span.p; p < span.p + span.n; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            digits = digits * 10 + quint64(*p - '0');
+            ++count;
+            if (decimals >= 0)
+                ++decimals;
+        } else if ((*p == '.' || *p == ',') && decimals < 0 && count > 0) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count > 15 || decimals == 0)
+        return false;
+    constexpr double Tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    *out = double(digits) / Tens[std::max(decimals, 0)];
+    return true;
+}
 } // namespace
 
 bool parseNumber(Span span, double *out)
 {
-    quint64 integer = 0;
-    if (smallInteger(span, &integer)) {
-        *out = double(integer);
+    if (smallNumber(span, out))
         return true;
-    }
     if (span.n == 0 || span.n > 40)
         return false;
     const char *end = span.p + span.n;
@@ -277,12 +303,10 @@ bool parseNumber(Span span, double *out)
 
 bool parseWritableNumber(Span span, double *out)
 {
-    // A whole number below 10^15 is written back as its digits.
-    quint64 integer = 0;
-    if (smallInteger(span, &integer)) {
-        *out = double(integer);
+    // A number of at most 15 digits is written back as those digits, at
+    // most: no longer than a number reads.
+    if (smallNumber(span, out))
         return true;
-    }
     double value = 0;
     if (!parseNumber(span, &value) || FormatNumber(value, "").isEmpty())
         return false;

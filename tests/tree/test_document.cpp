@@ -417,6 +417,21 @@ private Q_SLOTS:
         }
     }
 
+    // Short numbers are read without the general conversion: the same value.
+    void numbersReadAsTheGeneralConversion()
+    {
+        std::mt19937 generator(1206);
+        for (int round = 0; round < 20000; ++round) {
+            QByteArray text = QByteArray::number(generator() % 100000000u);
+            if (round % 4)
+                text += (round % 3 ? '.' : ',') + QByteArray::number(generator()).right(1 + round % 10);
+            double value = -1, written = -1;
+            const doctext::Span span{text.constData(), text.size()};
+            QVERIFY(doctext::parseNumber(span, &value) && doctext::parseWritableNumber(span, &written));
+            QVERIFY2(value == QByteArray(text).replace(',', '.').toDouble() && written == value, text);
+        }
+    }
+
     void filesThatCannotBeOpened()
     {
         QTemporaryDir dir;
