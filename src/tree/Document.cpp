@@ -418,7 +418,8 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
 
     QList<DocNode> nodes;
     // Each key's node, so a node holds its parent's own key string.
-    QHash<QString, qsizetype> keys;
+    KeyIndex keys;
+    const auto keyAt = [&nodes](qsizetype i) -> const QString & { return nodes[i].key; };
     while (sc.pos < sc.limit) {
         Span header[6];
         for (Span &field : header)
@@ -436,14 +437,12 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
             if (node.key != RootKey || header[1].n != 0)
                 return damaged(error);
         } else {
-            const auto parent = keys.constFind(decodeText(header[1]));
-            if (parent == keys.cend())
+            const qsizetype parent = keys.find(decodeText(header[1]), keyAt);
+            if (parent < 0)
                 return damaged(error);
-            node.parentKey = nodes[*parent].key;
+            node.parentKey = nodes[parent].key;
         }
-        const qsizetype known = keys.size();
-        keys.insert(node.key, nodes.size());
-        if (keys.size() == known)
+        if (!keys.insert(node.key, nodes.size(), keyAt))
             return damaged(error); // a second node with this key
         NodeTag tag;
         if (!NodeTag::parse(decodeText(header[4]), &tag))

@@ -7,6 +7,8 @@
 // only when it is asked for, so a large document opens quickly and a body that
 // is never touched is written back byte for byte.
 
+#include "tree/KeyIndex.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -231,7 +233,7 @@ struct Document {
     // Each node's index in nodes by its key, as the reader found them (empty
     // for a document made otherwise), so the node store need not build its
     // own. Whoever changes the keys or the order of nodes clears it.
-    QHash<QString, qsizetype> keys;
+    KeyIndex keys;
 
     // A new store: the root "New Store" alone.
     static Document newStore();

@@ -16,14 +16,31 @@ DocNode &TreeNode::entry() const { return m_owner->m_store[m_stored]; }
 NodeCollection::NodeCollection() = default;
 NodeCollection::~NodeCollection() = default;
 
+qsizetype ChildKeys::indexOf(QStringView key) const
+{
+    for (qsizetype i = 0; i < m_nodes.size(); ++i)
+        if (QStringView(m_nodes[i]->Key()) == key)
+            return i;
+    return -1;
+}
+
 void NodeCollection::clear()
 {
     m_nodes.clear();
+    m_pool.clear();
+    m_free.clear();
     m_index.clear();
     m_store.clear();
 }
 
-void NodeCollection::adoptStore(QList<DocNode> &&nodes, QHash<QString, qsizetype> &&keys)
+const QString &NodeCollection::KeyAt::operator()(qsizetype position) const
+{
+    // A position past the added nodes is one the adopted index holds for a
+    // node of the store still to be added, at its own entry.
+    return size_t(position) < c->m_nodes.size() ? c->m_nodes[size_t(position)]->Key() : c->m_store[position].key;
+}
+
+void NodeCollection::adoptStore(QList<DocNode> &&nodes, KeyIndex &&keys)
 {
     clear();
     m_store = std::move(nodes);
@@ -36,7 +53,7 @@ void NodeCollection::adoptStore(QList<DocNode> &&nodes, QHash<QString, qsizetype
 
 const TreeNode *NodeCollection::added(qsizetype position) const
 {
-    return position >= 0 && size_t(position) < m_nodes.size() ? m_nodes[size_t(position)].get() : nullptr;
+    return position >= 0 && size_t(position) < m_nodes.size() ? m_nodes[size_t(position)] : nullptr;
 }
 
 QList<DocNode> NodeCollection::takeStore()
@@ -81,9 +98,9 @@ TreeNode *NodeCollection::insert(int stored)
     DocNode &entry = m_store[stored];
     TreeNode *parent = nullptr;
     const qsizetype position = qsizetype(m_nodes.size());
-    const auto known = m_index.constFind(entry.key);
+    const qsizetype known = m_index.find(entry.key, KeyAt{this});
     // A key of the adopted index waiting for this very node is no clash.
-    if (entry.key.isEmpty() || (known != m_index.cend() && (*known != position || stored != position)))
+    if (entry.key.isEmpty() || (known >= 0 && (known != position || stored != position)))
         return nullptr;
     if (entry.parentKey.isEmpty()) {
         if (!m_nodes.empty())
@@ -94,16 +111,22 @@ TreeNode *NodeCollection::insert(int stored)
             return nullptr;
         entry.parentKey = parent->Key();
     }
-    auto node = std::make_unique<TreeNode>();
+    TreeNode *node = nullptr;
+    if (m_free.empty()) {
+        node = &m_pool.emplace_back();
+    } else {
+        node = m_free.back();
+        m_free.pop_back();
+    }
     node->m_owner = this;
     node->m_stored = stored;
-    TreeNode *raw = node.get();
-    if (known == m_index.cend())
-        m_index.insert(entry.key, position);
-    m_nodes.push_back(std::move(node));
+    node->m_position = int(position);
+    if (known < 0)
+        m_index.insert(entry.key, position, KeyAt{this});
+    m_nodes.push_back(node);
     if (parent)
-        parent->Children.append(entry.key);
-    return raw;
+        parent->Children.m_nodes.append(node);
+    return node;
 }
 
 TreeNode *NodeCollection::add(const QString &parentKey, const QString &key, const QString &text,
@@ -133,24 +156,23 @@ TreeNode *NodeCollection::find(const QString &key)
 
 const TreeNode *NodeCollection::find(const QString &key) const
 {
-    const auto it = m_index.constFind(key);
-    return it == m_index.cend() ? nullptr : added(*it);
+    return added(m_index.find(key, KeyAt{this}));
 }
 
 int NodeCollection::Index(const QString &key) const
 {
-    const auto it = m_index.constFind(key);
-    return it == m_index.cend() || !added(*it) ? 0 : int(*it) + 1;
+    const qsizetype position = m_index.find(key, KeyAt{this});
+    return added(position) ? int(position) + 1 : 0;
 }
 
 const TreeNode *NodeCollection::at(int index) const
 {
-    return index >= 1 && index <= Count() ? m_nodes[size_t(index - 1)].get() : nullptr;
+    return index >= 1 && index <= Count() ? m_nodes[size_t(index - 1)] : nullptr;
 }
 
 TreeNode *NodeCollection::at(int index)
 {
-    return index >= 1 && index <= Count() ? m_nodes[size_t(index - 1)].get() : nullptr;
+    return index >= 1 && index <= Count() ? m_nodes[size_t(index - 1)] : nullptr;
 }
 
 QString NodeCollection::FullPath(const QString &key) const
@@ -219,10 +241,16 @@ QStringList NodeCollection::subtree(const QString &key) const
     return keys;
 }
 
-void NodeCollection::reindexFrom(size_t from)
+void NodeCollection::reindexFrom(size_t from, size_t oldCount)
 {
-    for (size_t i = from; i < m_nodes.size(); ++i)
-        m_index[m_nodes[i]->Key()] = qsizetype(i);
+    // Each node still knows the position it had, so the index is told where
+    // every position went without looking at a key.
+    std::vector<qint32> to(oldCount, -1);
+    for (size_t i = from; i < m_nodes.size(); ++i) {
+        to[size_t(m_nodes[i]->m_position)] = qint32(i);
+        m_nodes[i]->m_position = int(i);
+    }
+    m_index.remap([&](qsizetype p) { return size_t(p) < from || size_t(p) >= oldCount ? p : to[size_t(p)]; });
 }
 
 QStringList NodeCollection::removeSubtree(const QString &key)
@@ -232,25 +260,31 @@ QStringList NodeCollection::removeSubtree(const QString &key)
         return {};
     const QStringList keys = subtree(key);
     if (TreeNode *parent = find(node->ParentKey()))
-        parent->Children.removeOne(key);
+        parent->Children.m_nodes.removeOne(node);
 
-    const QSet<QString> gone(keys.cbegin(), keys.cend());
+    QSet<const TreeNode *> gone;
+    std::vector<TreeNode *> removed;
     size_t first = m_nodes.size();
-    QList<int> stored;
     for (const QString &k : keys) {
-        const size_t position = size_t(m_index.value(k));
-        first = std::min(first, position);
-        stored.append(m_nodes[position]->m_stored);
+        TreeNode *n = find(k);
+        gone.insert(n);
+        removed.push_back(n);
+        first = std::min(first, size_t(n->m_position));
     }
     for (const QString &k : keys)
-        m_index.remove(k);
-    const auto end = std::remove_if(m_nodes.begin() + std::ptrdiff_t(first), m_nodes.end(),
-                                    [&](const std::unique_ptr<TreeNode> &n) { return gone.contains(n->Key()); });
-    m_nodes.erase(end, m_nodes.end());
-    reindexFrom(first);
-    // What was stored for the removed nodes is not needed any more.
-    for (int i : stored)
-        m_store[i] = DocNode();
+        m_index.remove(k, KeyAt{this});
+    const size_t count = m_nodes.size();
+    m_nodes.erase(std::remove_if(m_nodes.begin() + std::ptrdiff_t(first), m_nodes.end(),
+                                 [&](const TreeNode *n) { return gone.contains(n); }),
+                  m_nodes.end());
+    for (TreeNode *n : removed) {
+        // What was stored for the node is not needed any more, and its
+        // place goes to the next node added.
+        m_store[n->m_stored] = DocNode();
+        *n = TreeNode();
+        m_free.push_back(n);
+    }
+    reindexFrom(first, count);
     return keys;
 }
 
@@ -272,21 +306,25 @@ bool NodeCollection::move(const QString &key, const QString &targetKey)
     if (canMove(key, targetKey) != MoveCheck::Ok)
         return false;
     TreeNode *node = find(key);
+    TreeNode *target = find(targetKey);
     const QStringList keys = subtree(key);
     if (TreeNode *parent = find(node->ParentKey()))
-        parent->Children.removeOne(key);
-    node->entry().parentKey = targetKey;
-    find(targetKey)->Children.append(key);
+        parent->Children.m_nodes.removeOne(node);
+    node->entry().parentKey = target->Key();
+    target->Children.m_nodes.append(node);
 
     // Take the subtree's nodes out of the order and append them, keeping
     // their order among themselves (parents stay before children).
+    QSet<const TreeNode *> moving;
     size_t first = m_nodes.size();
-    for (const QString &k : keys)
-        first = std::min(first, size_t(m_index.value(k)));
-    const QSet<QString> moving(keys.cbegin(), keys.cend());
+    for (const QString &k : keys) {
+        const TreeNode *n = find(k);
+        moving.insert(n);
+        first = std::min(first, size_t(n->m_position));
+    }
     std::stable_partition(m_nodes.begin() + std::ptrdiff_t(first), m_nodes.end(),
-                          [&](const std::unique_ptr<TreeNode> &n) { return !moving.contains(n->Key()); });
-    reindexFrom(first);
+                          [&](const TreeNode *n) { return !moving.contains(n); });
+    reindexFrom(first, m_nodes.size());
     return true;
 }
 

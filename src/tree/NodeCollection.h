@@ -14,16 +14,72 @@
 
 #include "tree/Document.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
+#include <deque>
+#include <iterator>
 #include <vector>
 
 namespace cairn {
 
 class NodeCollection;
+class TreeNode;
+
+// The keys of a node's children, in the order shown under the node. It holds
+// the child nodes and reads each as its key, so a key is stored once.
+class ChildKeys {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::bidirectional_iterator_tag;
+        using value_type = QString;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const QString *;
+        using reference = const QString &;
+
+        const_iterator() = default;
+        reference operator*() const;
+        pointer operator->() const { return &**this; }
+        const_iterator &operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int) { return const_iterator(m_at++); }
+        const_iterator &operator--()
+        {
+            --m_at;
+            return *this;
+        }
+        const_iterator operator--(int) { return const_iterator(m_at--); }
+        bool operator==(const const_iterator &o) const { return m_at == o.m_at; }
+        bool operator!=(const const_iterator &o) const { return m_at != o.m_at; }
+
+    private:
+        friend class ChildKeys;
+        explicit const_iterator(TreeNode *const *at) : m_at(at) {}
+        TreeNode *const *m_at = nullptr;
+    };
+    using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+
+    qsizetype size() const { return m_nodes.size(); }
+    bool isEmpty() const { return m_nodes.isEmpty(); }
+    const QString &at(qsizetype i) const;
+    // The position of a child's key, or -1.
+    qsizetype indexOf(QStringView key) const;
+    bool contains(QStringView key) const { return indexOf(key) >= 0; }
+    QStringList toList() const { return QStringList(begin(), end()); }
+
+    const_iterator begin() const { return const_iterator(m_nodes.constData()); }
+    const_iterator end() const { return const_iterator(m_nodes.constData() + m_nodes.size()); }
+    const_reverse_iterator crbegin() const { return const_reverse_iterator(end()); }
+    const_reverse_iterator crend() const { return const_reverse_iterator(begin()); }
+
+private:
+    friend class NodeCollection;
+    QList<TreeNode *> m_nodes;
+};
 
 class TreeNode {
 public:
@@ -39,14 +95,22 @@ public:
     const QString &ParentKey() const { return entry().parentKey; } // empty for the root
     long kind() const;
 
-    QStringList Children; // keys, in the order shown under the node
+    ChildKeys Children;
 
 private:
     friend class NodeCollection;
     DocNode &entry() const;
     NodeCollection *m_owner = nullptr;
-    int m_stored = -1;
+    int m_stored = -1;   // its entry in the store
+    int m_position = -1; // in added order, 0-based
 };
+
+inline ChildKeys::const_iterator::reference ChildKeys::const_iterator::operator*() const
+{
+    return (*m_at)->Key();
+}
+
+inline const QString &ChildKeys::at(qsizetype i) const { return m_nodes.at(i)->Key(); }
 
 class NodeCollection {
 public:
@@ -68,7 +132,7 @@ public:
     // Takes the nodes of a read document as the store, and its key index
     // when it holds every node; addStored(i) then adds node i of it with the
     // same checks as add().
-    void adoptStore(QList<DocNode> &&nodes, QHash<QString, qsizetype> &&keys = {});
+    void adoptStore(QList<DocNode> &&nodes, KeyIndex &&keys = {});
     DocNode &storeAt(int index) { return m_store[index]; }
     TreeNode *addStored(int index);
     // Gives the store back (the nodes go), so that a read that stopped
@@ -92,7 +156,7 @@ public:
     // The node at a 1-based index, or nullptr.
     const TreeNode *at(int index) const;
     TreeNode *at(int index);
-    const TreeNode *root() const { return m_nodes.empty() ? nullptr : m_nodes.front().get(); }
+    const TreeNode *root() const { return m_nodes.empty() ? nullptr : m_nodes.front(); }
 
     // Names from the root down, joined by "\".
     QString FullPath(const QString &key) const;
@@ -118,12 +182,25 @@ public:
 private:
     friend class TreeNode;
     TreeNode *insert(int stored);
-    void reindexFrom(size_t from);
+    // After the nodes from position from on were reordered or removed (of
+    // oldCount nodes before), tells the nodes and the index their positions.
+    void reindexFrom(size_t from, size_t oldCount);
 
-    std::vector<std::unique_ptr<TreeNode>> m_nodes;
+    // The key at a position of m_index.
+    struct KeyAt {
+        const NodeCollection *c;
+        const QString &operator()(qsizetype position) const;
+    };
+
+    // The nodes in added order. They live in m_pool, which never moves one,
+    // so a node found stays where it is until it is removed; a removed
+    // node's place is given to the next node added.
+    std::vector<TreeNode *> m_nodes;
+    std::deque<TreeNode> m_pool;
+    std::vector<TreeNode *> m_free;
     // key -> position in m_nodes; after adoptStore() it also holds the
     // nodes of the store still to be added, each at the position it will take.
-    QHash<QString, qsizetype> m_index;
+    KeyIndex m_index;
     const TreeNode *added(qsizetype position) const;
     QList<DocNode> m_store;
 };

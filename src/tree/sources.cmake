@@ -4,6 +4,8 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Document.h
   ${CMAKE_CURRENT_LIST_DIR}/DocumentText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DocumentText.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeyIndex.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyIndex.h
   ${CMAKE_CURRENT_LIST_DIR}/MinTimer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MinTimer.h
   ${CMAKE_CURRENT_LIST_DIR}/NodeCollection.cpp

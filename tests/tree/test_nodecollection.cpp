@@ -1,6 +1,7 @@
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace cairn;
@@ -46,7 +47,7 @@ private Q_SLOTS:
         QCOMPARE(QList<int>({nodes.Index(RootKey), nodes.Index("List1"), nodes.Index("Nope")}), QList<int>({1, 6, 0}));
         QVERIFY(!nodes.add(RootKey, "Note1", "dup", "NewNote") && !nodes.add("Missing", "Note9", "orphan", "NewNote")
                 && !nodes.add({}, "Folder9", "second root", "Normal"));
-        QCOMPARE(nodes.find("Folder1")->Children, QStringList({"Note1", "Folder2"}));
+        QCOMPARE(nodes.find("Folder1")->Children.toList(), QStringList({"Note1", "Folder2"}));
 
         // Paths and depths come from the parents.
         nodes.find("Folder2")->setText("C\\with slash");
@@ -66,7 +67,7 @@ private Q_SLOTS:
         QCOMPARE(order(nodes), QStringList({"FolderMain", "Hyper1"}));
         QVERIFY(!nodes.find("List1"));
         QCOMPARE(nodes.Index("Hyper1"), 2);
-        QCOMPARE(nodes.find(RootKey)->Children, QStringList({"Hyper1"}));
+        QCOMPARE(nodes.find(RootKey)->Children.toList(), QStringList({"Hyper1"}));
         // The keys can be used again.
         QVERIFY(nodes.add(RootKey, "List1", "again", "NewList"));
     }
@@ -86,10 +87,78 @@ private Q_SLOTS:
         QVERIFY(nodes.move("Folder1", "Hyper1"));
         QCOMPARE(order(nodes), QStringList({"FolderMain", "Hyper1", "Folder1", "Note1", "Folder2", "List1"}));
         QCOMPARE(nodes.find("Folder1")->ParentKey(), QString("Hyper1"));
-        QCOMPARE(nodes.find(RootKey)->Children + nodes.find("Hyper1")->Children, QStringList({"Hyper1", "Folder1"}));
+        QCOMPARE(nodes.find(RootKey)->Children.toList() + nodes.find("Hyper1")->Children.toList(), QStringList({"Hyper1", "Folder1"}));
         QCOMPARE(nodes.Index("List1"), 6);
         QCOMPARE(nodes.FullPath("List1"), QString("New Store\\D\\A\\C\\E"));
         QCOMPARE(nodes.find("Note1")->Text(), QString("B"));
+    }
+
+    // Many adds, removes and moves, each checked against a plain model: every
+    // key still there is found at its place with its parent and children,
+    // every removed one is gone.
+    void manyChangesKeepEveryKeyFoundAtItsPlace()
+    {
+        NodeCollection nodes;
+        QStringList model; // keys in added order
+        QHash<QString, QString> parentOf;
+        quint32 seed = 7;
+        auto random = [&seed](int n) { return int((seed = seed * 1103515245u + 12345u) >> 8) % n; };
+        nodes.add({}, RootKey, NewStoreName, "Normal");
+        model << RootKey;
+        for (int step = 0, next = 1; step < 3000; ++step) {
+            const QString key = model[random(int(model.size()))];
+            const QString other = model[random(int(model.size()))];
+            if (const int op = random(20); op < 15 || model.size() < 20) {
+                const QString added = "Folder" + QString::number(next++);
+                QVERIFY(nodes.add(key, added, added, "Normal"));
+                model << added;
+                parentOf[added] = key;
+            } else if (const QStringList sub = nodes.subtree(key); op < 16 && key != RootKey) {
+                QCOMPARE(nodes.removeSubtree(key), sub);
+                for (const QString &k : sub) {
+                    model.removeOne(k);
+                    parentOf.remove(k);
+                    QVERIFY(!nodes.find(k));
+                }
+            } else if (nodes.move(key, other)) {
+                parentOf[key] = other;
+                const QSet<QString> moving(sub.cbegin(), sub.cend());
+                QStringList kept, moved;
+                for (const QString &k : std::as_const(model))
+                    (moving.contains(k) ? moved : kept) << k;
+                model = kept + moved;
+            }
+            QCOMPARE(order(nodes), model);
+        }
+        qsizetype children = 0;
+        for (int i = 0; i < model.size(); ++i) {
+            const TreeNode *node = nodes.find(model[i]);
+            QVERIFY(node && nodes.Index(model[i]) == i + 1);
+            QCOMPARE(node->ParentKey(), parentOf.value(model[i]));
+            for (const QString &child : node->Children)
+                QCOMPARE(parentOf.value(child), model[i]);
+            children += node->Children.size();
+        }
+        QCOMPARE(children, model.size() - 1);
+    }
+
+    // A small, full index (its runs of keys wrap round its end) under churn.
+    void keyIndexFindsWhatIsInAfterAnyRemoval()
+    {
+        QStringList keys;
+        for (int i = 0; i < 40; ++i)
+            keys << "Note" + QString::number(i * 7);
+        const auto keyAt = [&keys](qsizetype p) -> const QString & { return keys[p]; };
+        KeyIndex index;
+        QSet<int> in;
+        quint32 seed = 3;
+        for (int step = 0; step < 20000; ++step) {
+            const int i = int((seed = seed * 1103515245u + 12345u) >> 8) % 40;
+            QCOMPARE(in.contains(i) ? index.remove(keys[i], keyAt) : index.insert(keys[i], i, keyAt), true);
+            in.contains(i) ? void(in.remove(i)) : void(in.insert(i));
+            for (int k = 0; k < 40; ++k)
+                QCOMPARE(index.find(keys[k], keyAt), in.contains(k) ? k : -1);
+        }
     }
 
     void moveRefusesToGoDeeperThan255()
