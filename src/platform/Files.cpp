@@ -57,10 +57,15 @@ int OpenRegular(const QByteArray &name, FileCheck *check)
 // A big buffer is filled by the read one page fault at a time; where the
 // system offers large pages on request, asking for them on the buffer's
 // 2 MiB-aligned interior makes far fewer, faster faults. The ends stay as
-// they are, so the buffer takes no more memory. Without it, nothing changes.
+// they are, so the buffer takes no more memory. Only for 32 MiB or more,
+// which the allocator maps on its own and unmaps when it is freed: no large
+// page stays behind in memory it hands out again, as it could for a
+// picture's smaller buffer. Without large pages, nothing changes.
 void PreferLargePages(char *data, qsizetype size)
 {
 #ifdef MADV_HUGEPAGE
+    if (size < (qsizetype(32) << 20))
+        return;
     constexpr quintptr Large = quintptr(2) << 20;
     const quintptr first = (quintptr(data) + Large - 1) & ~(Large - 1);
     const quintptr last = (quintptr(data) + quintptr(size)) & ~(Large - 1);
