@@ -101,8 +101,8 @@ Document GenerateStore(int count)
             : slot < 97 ? KindList : slot < 98 ? KindAlbum : KindHyper;
         DocNode n;
         const long number = ++pages[kind];
-        n.key = KindWord(kind) + QString::number(number);
-        n.parentKey = folders[r.below(int(folders.size()))];
+        n.setKey(KindWord(kind) + QString::number(number));
+        n.setParentKey(folders[r.below(int(folders.size()))]);
         n.setName(text(r, 12 + r.below(20)).simplified());
         n.setIcon(NewNodeIcon(kind));
         n.setTag(QString::number(kind == KindFolder ? 0 : number) + u',' + QString::number(++box));
@@ -110,7 +110,7 @@ Document GenerateStore(int count)
             n.setNoteBox(text(r, 40 + r.below(200)));
         switch (kind) {
         case KindFolder:
-            folders << n.key;
+            folders << n.key();
             break;
         case KindNote: {
             NoteBody b;
@@ -166,17 +166,17 @@ Document GenerateDeepStore(int levels)
     long box = 1, notes = 0;
     for (int level = 1; level <= levels; ++level) {
         DocNode folder;
-        folder.key = KindWord(KindFolder) + QString::number(level);
-        folder.parentKey = parent;
+        folder.setKey(KindWord(KindFolder) + QString::number(level));
+        folder.setParentKey(parent);
         folder.setName(text(r, 12 + r.below(20)).simplified());
         folder.setIcon(NewNodeIcon(KindFolder));
         folder.setTag(QStringLiteral("0,") + QString::number(++box));
-        parent = folder.key;
+        parent = folder.key();
         d.nodes.append(std::move(folder));
         for (int i = 0; i < 5; ++i) {
             DocNode note;
-            note.key = KindWord(KindNote) + QString::number(++notes);
-            note.parentKey = parent;
+            note.setKey(KindWord(KindNote) + QString::number(++notes));
+            note.setParentKey(parent);
             note.setName(text(r, 12 + r.below(20)).simplified());
             note.setIcon(NewNodeIcon(KindNote));
             note.setTag(QString::number(notes) + u',' + QString::number(++box));

@@ -140,7 +140,7 @@ int main(int argc, char *argv[])
             }
             b.entries[9989][6] = QStringLiteral("a rare ") + Word + QStringLiteral(" here");
             n.body = b;
-            listKey = n.key;
+            listKey = n.key();
         } else if (n.kind() == KindNote && noteKey.isEmpty() && !n.name().contains(Word)) {
             QString text;
             const QString line = QStringLiteral("the garden letter of the morning river by the window\n");
@@ -151,7 +151,7 @@ int main(int argc, char *argv[])
             NoteBody b;
             b.text = text;
             n.body = b;
-            noteKey = n.key;
+            noteKey = n.key();
         }
     }
 

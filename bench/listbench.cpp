@@ -67,7 +67,7 @@ Document generate(int count)
     };
     Document d;
     DocNode root;
-    root.key = RootKey;
+    root.setKey(RootKey);
     root.setName(QStringLiteral("New Store"));
     root.setIcon(QStringLiteral("Normal"));
     root.setTag(QStringLiteral("0,1"));
@@ -88,8 +88,8 @@ Document generate(int count)
                              next() % 2 ? QStringLiteral("Yes") : QStringLiteral("No"), phrase(40)});
     }
     DocNode node;
-    node.key = QStringLiteral("List1");
-    node.parentKey = RootKey;
+    node.setKey(QStringLiteral("List1"));
+    node.setParentKey(RootKey);
     node.setName(QStringLiteral("Big list"));
     node.setIcon(QStringLiteral("NewList"));
     node.setTag(QStringLiteral("1,2"));
@@ -103,7 +103,7 @@ Document generate(int count)
         wide.columns.append({QStringLiteral("Field %1").arg(c + 1), ComposeFieldTag(typeNames.at(c % 9), {}, 0, 0, 0), 1000});
     for (int i = 0; i < 10; ++i)
         wide.entries.append(QStringList(50, QString::number(i)));
-    node.key = QStringLiteral("List2");
+    node.setKey(QStringLiteral("List2"));
     node.setName(QStringLiteral("Wide list"));
     node.setTag(QStringLiteral("2,3"));
     node.body = NodeBody(std::move(wide));

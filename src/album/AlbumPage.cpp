@@ -784,7 +784,7 @@ void AlbumPage::load(TreeNode &node)
 bool AlbumPage::reading(DocNode &stored, bool lowMemory)
 {
     NodeTag parsed;
-    NodeTag::parse(stored.tag(), &parsed);
+    NodeTag::parse(stored.peek(DocNode::Tag), &parsed); // a look, no kept copy
     if (parsed.low)
         return true;
     if (lowMemory) {

@@ -47,31 +47,66 @@ bool HyperBody::operator==(const HyperBody &o) const { return links == o.links; 
 
 DocNode::DocNode(QString key, QString parentKey, QString name, QString icon, QString tag,
                  QString noteBox, NodeBody body)
-    : key(std::move(key)), parentKey(std::move(parentKey)), body(std::move(body))
+    : body(std::move(body)), m_kind(qint8(GetNodeType(key)))
 {
+    m_texts[Key] = std::move(key);
+    m_texts[ParentKey] = std::move(parentKey);
     m_texts[Name] = std::move(name);
     m_texts[Icon] = std::move(icon);
     m_texts[Tag] = std::move(tag);
     m_texts[NoteBox] = std::move(noteBox);
 }
 
-long DocNode::kind() const { return GetNodeType(key); }
+void DocNode::setKey(const QString &key)
+{
+    setText(Key, key);
+    m_kind = qint8(GetNodeType(key));
+}
 
-void DocNode::setRead(std::shared_ptr<const QByteArray> source, qsizetype offset)
+namespace {
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes)
+        if (uchar(c) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void DocNode::setRead(SourceRef source, qsizetype offset, long kind)
 {
     m_source = std::move(source);
-    m_offset = offset;
-    m_read = (1 << Name) | (1 << Icon) | (1 << Tag) | (1 << NoteBox);
+    m_offset = quint32(offset);
+    m_read = (1 << Key) | (1 << ParentKey) | (1 << Name) | (1 << Icon) | (1 << Tag) | (1 << NoteBox);
     m_decoded = 0;
+    m_kind = qint8(kind);
     m_texts.clear();
+    // A key is looked up as its bytes only when they are plain ASCII, which
+    // read as themselves; any other is decoded now.
+    for (const Text which : {Key, ParentKey}) {
+        QByteArrayView bytes;
+        readBytes(which, &bytes);
+        if (!isAscii(bytes))
+            text(which);
+    }
+}
+
+QAnyStringView DocNode::view(Text which) const
+{
+    QByteArrayView bytes;
+    if ((m_decoded & (1 << which)) || !readBytes(which, &bytes))
+        return text(which);
+    return QLatin1StringView(bytes.data(), bytes.size());
 }
 
 bool DocNode::readBytes(Text which, QByteArrayView *bytes) const
 {
     if (!(m_read & (1 << which)))
         return false;
-    const char *const begin = m_source->constData();
-    Scanner sc(begin + m_offset, begin + m_source->size());
+    const char *const begin = m_source->bytes.constData();
+    Scanner sc(begin + m_offset, begin + m_source->bytes.size());
     Span span;
     for (int i = 0; i <= which; ++i)
         sc.field(&span);
@@ -288,37 +323,36 @@ Body decodeAs(const NodeBody &b, long kind)
 
 long NodeBody::decodeCount() { return g_decodes; }
 
-NodeBody NodeBody::raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
-                       qsizetype length)
+NodeBody NodeBody::raw(SourceRef source, qsizetype offset, qsizetype length)
 {
     return raw(std::move(source), offset, length, 0);
 }
 
-NodeBody NodeBody::raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
-                       qsizetype length, long kind)
+NodeBody NodeBody::raw(SourceRef source, qsizetype offset, qsizetype length, long kind)
 {
     NodeBody body;
-    if (!source || offset < 0 || length < 0 || offset + length > source->size())
+    if (!source || offset < 0 || length < 0 || length > MaxRawLength || offset + length > source->bytes.size())
         return body;
-    body.m_data = std::move(source);
+    body.m_data = QExplicitlySharedDataPointer<const SharedPart>(source.data());
     body.m_raw = true;
     body.m_offset = offset;
-    body.m_length = length;
-    body.m_rawKind = int(kind);
+    body.m_length = quint32(length);
+    body.m_rawKind = qint8(kind);
     return body;
 }
 
 const NodeBody::Value &NodeBody::value() const
 {
     static const Value none;
-    return m_raw || !m_data ? none : *static_cast<const Value *>(m_data.get());
+    return m_raw || !m_data ? none : static_cast<const SharedValue *>(m_data.data())->value;
 }
 
 QByteArrayView NodeBody::rawBytes() const
 {
     if (!m_raw)
         return {};
-    return QByteArrayView(static_cast<const QByteArray *>(m_data.get())->constData() + m_offset, m_length);
+    return QByteArrayView(static_cast<const SourceBytes *>(m_data.data())->bytes.constData() + m_offset,
+                          qsizetype(m_length));
 }
 
 NoteBody NodeBody::note() const
@@ -359,7 +393,7 @@ Document Document::newStore()
 {
     Document document;
     DocNode root;
-    root.key = RootKey;
+    root.setKey(RootKey);
     root.setName(NewStoreName);
     root.setIcon(QStringLiteral("Normal"));
     root.setTag(QStringLiteral("0,1"));
@@ -387,7 +421,7 @@ DocCounters Document::counters() const
         c.lngSNoteCounter = std::max(c.lngSNoteCounter, long(tag.noteBox));
         const long kind = node.kind();
         if (kind >= KindFolder && kind <= KindHyper)
-            *byKind[kind] = std::max({*byKind[kind], KeySuffix(node.key), long(tag.page)});
+            *byKind[kind] = std::max({*byKind[kind], KeySuffix(node.peek(DocNode::Key)), long(tag.page)});
     }
     return c;
 }
@@ -412,14 +446,17 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
     if (!out)
         return damaged(error);
     bool damagedCharacters = false;
-    auto source = std::make_shared<QByteArray>(PrepareDocumentBytes(bytes, &damagedCharacters));
-    const char *const begin = source->constData();
-    Scanner sc(begin, begin + source->size());
+    const SourceRef source(new SourceBytes(PrepareDocumentBytes(bytes, &damagedCharacters)));
+    // A node keeps where its header starts in 32 bits.
+    if (source->bytes.size() > qsizetype(std::numeric_limits<quint32>::max()))
+        return damaged(error);
+    const char *const begin = source->bytes.constData();
+    Scanner sc(begin, begin + source->bytes.size());
 
     QList<DocNode> nodes;
-    // Each key's node, so a node holds its parent's own key string.
+    // Each key's node, so that every parent is known and no key comes twice.
     KeyIndex keys;
-    const auto keyAt = [&nodes](qsizetype i) -> const QString & { return nodes[i].key; };
+    const auto keyAt = [&nodes](qsizetype i) { return nodes[i].keyView(); };
     while (sc.pos < sc.limit) {
         Span header[6];
         for (Span &field : header)
@@ -428,32 +465,28 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
         if (!sc.newline())
             return damaged(error);
 
-        DocNode node;
-        node.key = decodeText(header[0]);
-        const long kind = GetNodeType(node.key);
+        const long kind = GetNodeType(decodeText(header[0]));
         if (kind == KindNone)
             return damaged(error);
+        DocNode node;
+        node.setRead(source, header[0].p - begin, kind);
         if (nodes.isEmpty()) {
-            if (node.key != RootKey || header[1].n != 0)
+            if (node.keyView() != RootKey || header[1].n != 0)
                 return damaged(error);
-        } else {
-            const qsizetype parent = keys.find(decodeText(header[1]), keyAt);
-            if (parent < 0)
-                return damaged(error);
-            node.parentKey = nodes[parent].key;
+        } else if (keys.find(node.parentKeyView(), keyAt) < 0) {
+            return damaged(error);
         }
-        if (!keys.insert(node.key, nodes.size(), keyAt))
+        if (!keys.insert(node.keyView(), nodes.size(), keyAt))
             return damaged(error); // a second node with this key
         NodeTag tag;
         if (!NodeTag::parse(QByteArrayView(header[4].p, header[4].n), &tag))
             return damaged(error);
-        node.setRead(source, header[2].p - begin);
 
         if (kind != KindFolder) {
             if (!sc.token(Token::Related) || !sc.newline())
                 return damaged(error);
             const char *bodyStart = sc.pos;
-            if (!checkBody(sc, kind))
+            if (!checkBody(sc, kind) || sc.pos - bodyStart > NodeBody::MaxRawLength)
                 return damaged(error);
             node.body = NodeBody::raw(source, bodyStart - begin, sc.pos - bodyStart, kind);
         }
@@ -582,8 +615,8 @@ void writeText(Output &o, const DocNode &node, DocNode::Text which)
 void writeDocument(Output &o, const Document &document)
 {
     for (const DocNode &node : document.nodes) {
-        o.field(node.key);
-        o.field(node.parentKey);
+        writeText(o, node, DocNode::Key);
+        writeText(o, node, DocNode::ParentKey);
         writeText(o, node, DocNode::Name);
         writeText(o, node, DocNode::Icon);
         writeText(o, node, DocNode::Tag);
@@ -607,8 +640,9 @@ qsizetype estimatedSize(const Document &document)
 {
     qsizetype size = 0;
     for (const DocNode &node : document.nodes) {
-        qsizetype texts = node.key.size() + node.parentKey.size();
-        for (const DocNode::Text which : {DocNode::Name, DocNode::Icon, DocNode::Tag, DocNode::NoteBox}) {
+        qsizetype texts = 0;
+        for (const DocNode::Text which : {DocNode::Key, DocNode::ParentKey, DocNode::Name, DocNode::Icon,
+                                          DocNode::Tag, DocNode::NoteBox}) {
             QByteArrayView bytes;
             if (node.readBytes(which, &bytes))
                 size += bytes.size();

@@ -10,7 +10,10 @@
 #include "tree/KeyIndex.h"
 
 #include <QByteArray>
+#include <QAnyStringView>
 #include <QByteArrayView>
+#include <QExplicitlySharedDataPointer>
+#include <QSharedData>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -85,6 +88,23 @@ struct HyperBody {
     bool operator==(const HyperBody &o) const;
 };
 
+// What the nodes of a document share and never change: the bytes it was
+// read from, or a body's value. It counts its own users, so a node's handle
+// to it is one pointer.
+class SharedPart : public QSharedData {
+public:
+    virtual ~SharedPart() = default;
+};
+
+// The bytes a document was read from, which its nodes keep until they are
+// changed.
+class SourceBytes : public SharedPart {
+public:
+    explicit SourceBytes(QByteArray b) : bytes(std::move(b)) {}
+    const QByteArray bytes;
+};
+using SourceRef = QExplicitlySharedDataPointer<const SourceBytes>;
+
 // The body of one node: either still the bytes it was read from, or a value.
 // Folders have no body.
 class NodeBody {
@@ -92,19 +112,19 @@ public:
     using Value = std::variant<std::monostate, NoteBody, ListBody, AlbumBody, HyperBody>;
 
     NodeBody() = default;
-    NodeBody(NoteBody v) : m_data(std::make_shared<const Value>(std::move(v))) {}
-    NodeBody(ListBody v) : m_data(std::make_shared<const Value>(std::move(v))) {}
-    NodeBody(AlbumBody v) : m_data(std::make_shared<const Value>(std::move(v))) {}
-    NodeBody(HyperBody v) : m_data(std::make_shared<const Value>(std::move(v))) {}
+    NodeBody(NoteBody v) : m_data(new SharedValue(std::move(v))) {}
+    NodeBody(ListBody v) : m_data(new SharedValue(std::move(v))) {}
+    NodeBody(AlbumBody v) : m_data(new SharedValue(std::move(v))) {}
+    NodeBody(HyperBody v) : m_data(new SharedValue(std::move(v))) {}
 
+    // The longest raw body: more could only come from a damaged file.
+    static constexpr qsizetype MaxRawLength = 0xFFFFFFFF;
     // A body that stays undecoded in source[offset, offset + length) until
     // it is asked for. The source must have been validated by the reader.
-    static NodeBody raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
-                        qsizetype length);
+    static NodeBody raw(SourceRef source, qsizetype offset, qsizetype length);
     // The same, for a body known to be of the given node kind; asking it for
     // another kind then gives an empty value without looking at the bytes.
-    static NodeBody raw(std::shared_ptr<const QByteArray> source, qsizetype offset,
-                        qsizetype length, long kind);
+    static NodeBody raw(SourceRef source, qsizetype offset, qsizetype length, long kind);
 
     bool isRaw() const { return m_raw; }
     // The node kind of a raw body as the reader found it (0 when not known).
@@ -127,13 +147,19 @@ public:
     const Value &value() const;
 
 private:
+    class SharedValue : public SharedPart {
+    public:
+        explicit SharedValue(Value v) : value(std::move(v)) {}
+        const Value value;
+    };
+
     // A document holds a body per node, most of them raw, so a body is
-    // small: the source bytes of a raw body (a QByteArray) or the value (a
-    // Value) lives apart, shared by copies and never changed.
-    std::shared_ptr<const void> m_data;
+    // small: the source bytes of a raw body or the value lives apart,
+    // shared by copies and never changed.
+    QExplicitlySharedDataPointer<const SharedPart> m_data;
     qsizetype m_offset = 0;
-    qsizetype m_length = 0;
-    int m_rawKind = 0;
+    quint32 m_length = 0;
+    qint8 m_rawKind = 0;
     bool m_raw = false;
 };
 
@@ -143,40 +169,50 @@ public:
     DocNode(QString key, QString parentKey, QString name, QString icon, QString tag,
             QString noteBox = {}, NodeBody body = {});
 
-    QString key;
-    QString parentKey; // empty for the root
     NodeBody body;
 
-    // The name, the icon, the tag and the note-box text (LF line breaks). A node that
-    // was read decodes each from the bytes read when it is first asked for,
-    // so a large document holds no string for what is never shown, and
-    // writes each it was not given as those bytes.
+    // The header's texts, in the order of their fields: the key, the parent's
+    // key (empty for the root), the name, the icon, the tag and the note-box
+    // text (LF line breaks). A node that was read decodes each from the
+    // bytes read when it is first asked for, so a large document holds no
+    // string for what is never shown, and writes each it was not given as
+    // those bytes.
+    enum Text { Key, ParentKey, Name, Icon, Tag, NoteBox };
+    const QString &key() const { return text(Key); }
+    const QString &parentKey() const { return text(ParentKey); }
     const QString &name() const { return text(Name); }
     const QString &icon() const { return text(Icon); }
     const QString &tag() const { return text(Tag); }
     const QString &noteBox() const { return text(NoteBox); }
+    void setKey(const QString &key);
+    void setParentKey(const QString &parentKey) { setText(ParentKey, parentKey); }
     void setName(const QString &name) { setText(Name, name); }
     void setIcon(const QString &icon) { setText(Icon, icon); }
     void setTag(const QString &tag) { setText(Tag, tag); }
     void setNoteBox(const QString &noteBox) { setText(NoteBox, noteBox); }
+    // The key or the parent's key without making a string of it: the bytes
+    // read when they are plain ASCII (as every key this program makes is),
+    // else the decoded string.
+    QAnyStringView keyView() const { return view(Key); }
+    QAnyStringView parentKeyView() const { return view(ParentKey); }
 
-    // In the order of their fields.
-    enum Text { Name, Icon, Tag, NoteBox };
-    // Takes name, icon, tag and note box from the header fields read at
-    // source[offset]: name, icon, tag and note box, each ended by its
-    // splitter. The reader has checked them.
-    void setRead(std::shared_ptr<const QByteArray> source, qsizetype offset);
+    // Takes every text from the header fields read at source[offset], each
+    // ended by its splitter, for a node of the given kind. The reader has
+    // checked them.
+    void setRead(SourceRef source, qsizetype offset, long kind);
     // The text's bytes in file form while it is as read; false once it was
     // set. What is written for a text that was not set.
     bool readBytes(Text which, QByteArrayView *bytes) const;
     // The text, without keeping a decoded copy (for a look at every node).
     QString peek(Text which) const;
 
-    long kind() const;
+    // The node kind of the key (KindNone for none).
+    long kind() const { return m_kind; }
 
 private:
     const QString &text(Text which) const;
     void setText(Text which, const QString &text);
+    QAnyStringView view(Text which) const;
 
     // The decoded or given texts, made when the first is needed: most nodes
     // of a large document never need them. Copies are deep.
@@ -202,15 +238,16 @@ private:
         void clear() { m_p.reset(); }
 
     private:
-        using Array = std::array<QString, 4>;
+        using Array = std::array<QString, 6>;
         std::unique_ptr<Array> m_p;
     };
 
     mutable Texts m_texts;
-    std::shared_ptr<const QByteArray> m_source;
-    qsizetype m_offset = 0;
-    quint8 m_read = 0;            // a bit per text still as read
-    mutable quint8 m_decoded = 15; // a bit per text in m_texts
+    SourceRef m_source;
+    quint32 m_offset = 0;
+    quint8 m_read = 0;             // a bit per text still as read
+    mutable quint8 m_decoded = 63; // a bit per text in m_texts
+    qint8 m_kind = 0;
 };
 
 // The running counters after a document is read: each kind counter is the

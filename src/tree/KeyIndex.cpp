@@ -1,13 +1,43 @@
 #include "tree/KeyIndex.h"
 
+#include <QString>
+
+#include <type_traits>
 #include <utility>
 
 namespace cairn {
 
+quint32 KeyIndex::hashOf(QAnyStringView key)
+{
+    // FNV-1a over the UTF-16 code units, then mixed so the low bits, which
+    // pick the slot, depend on every unit.
+    quint32 h = 2166136261u;
+    const auto add = [&h](quint32 unit) { h = (h ^ unit) * 16777619u; };
+    key.visit([&](auto text) {
+        using Text = decltype(text);
+        if constexpr (std::is_same_v<Text, QStringView>) {
+            for (const QChar c : text)
+                add(c.unicode());
+        } else if constexpr (std::is_same_v<Text, QLatin1StringView>) {
+            for (const char c : text)
+                add(uchar(c));
+        } else {
+            for (const QChar c : QString(text.toString()))
+                add(c.unicode());
+        }
+    });
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    h ^= h >> 16;
+    return h;
+}
+
 void KeyIndex::reserve(qsizetype count)
 {
     qsizetype capacity = 16;
-    while (capacity * 3 < count * 4)
+    while (capacity * 7 < count * 8)
         capacity *= 2;
     if (capacity <= m_slots.size())
         return;

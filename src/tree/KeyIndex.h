@@ -5,12 +5,13 @@
 // costs a few bytes a node.
 //
 // Every call that has to compare keys takes keyAt, a callable giving the key
-// at a position (const QString & or QStringView). Open addressing with linear
-// probing; kept at most three quarters full.
+// at a position (anything a QAnyStringView is made of). Open addressing with linear
+// probing; kept at most seven eighths full (the hashes kept in the slots
+// spare most comparisons of keys on the way).
 
 #include <QHash>
 #include <QList>
-#include <QStringView>
+#include <QAnyStringView>
 
 #include <utility>
 
@@ -40,21 +41,21 @@ public:
 
     // The position of key, or -1.
     template <class KeyAt>
-    qsizetype find(QStringView key, const KeyAt &keyAt) const
+    qsizetype find(QAnyStringView key, const KeyAt &keyAt) const
     {
         const qsizetype slot = slotOf(key, keyAt);
         return slot < 0 ? -1 : m_slots[slot].position;
     }
     // Adds key at position; false (and nothing changes) when the key is there.
     template <class KeyAt>
-    bool insert(QStringView key, qsizetype position, const KeyAt &keyAt)
+    bool insert(QAnyStringView key, qsizetype position, const KeyAt &keyAt)
     {
-        if ((m_size + 1) * 4 > m_slots.size() * 3)
+        if ((m_size + 1) * 8 > m_slots.size() * 7)
             reserve(m_size + 1);
         const quint32 hash = hashOf(key);
         qsizetype slot = qsizetype(hash) & (m_slots.size() - 1);
         for (; m_slots[slot].position >= 0; slot = next(slot))
-            if (m_slots[slot].hash == hash && QStringView(keyAt(m_slots[slot].position)) == key)
+            if (m_slots[slot].hash == hash && QAnyStringView::equal(keyAt(m_slots[slot].position), key))
                 return false;
         m_slots[slot] = Slot{qint32(position), hash};
         ++m_size;
@@ -62,7 +63,7 @@ public:
     }
     // Moves a key that is there to another position.
     template <class KeyAt>
-    void setPosition(QStringView key, qsizetype position, const KeyAt &keyAt)
+    void setPosition(QAnyStringView key, qsizetype position, const KeyAt &keyAt)
     {
         const qsizetype slot = slotOf(key, keyAt);
         if (slot >= 0)
@@ -70,7 +71,7 @@ public:
     }
     // Takes key out; false when it was not there.
     template <class KeyAt>
-    bool remove(QStringView key, const KeyAt &keyAt)
+    bool remove(QAnyStringView key, const KeyAt &keyAt)
     {
         const qsizetype slot = slotOf(key, keyAt);
         if (slot < 0)
@@ -94,17 +95,18 @@ private:
         quint32 hash = 0;
     };
 
-    static quint32 hashOf(QStringView key) { return quint32(qHash(key, 0)); }
+    // The same for a key's UTF-16 and Latin-1 forms.
+    static quint32 hashOf(QAnyStringView key);
     qsizetype next(qsizetype slot) const { return (slot + 1) & (m_slots.size() - 1); }
     template <class KeyAt>
-    qsizetype slotOf(QStringView key, const KeyAt &keyAt) const
+    qsizetype slotOf(QAnyStringView key, const KeyAt &keyAt) const
     {
         if (m_size == 0)
             return -1;
         const quint32 hash = hashOf(key);
         for (qsizetype slot = qsizetype(hash) & (m_slots.size() - 1); m_slots[slot].position >= 0;
              slot = next(slot))
-            if (m_slots[slot].hash == hash && QStringView(keyAt(m_slots[slot].position)) == key)
+            if (m_slots[slot].hash == hash && QAnyStringView::equal(keyAt(m_slots[slot].position), key))
                 return slot;
         return -1;
     }

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace cairn {
@@ -18,10 +19,37 @@ NodeCollection::~NodeCollection() = default;
 
 qsizetype ChildKeys::indexOf(QStringView key) const
 {
-    for (qsizetype i = 0; i < m_nodes.size(); ++i)
-        if (QStringView(m_nodes[i]->Key()) == key)
+    for (qsizetype i = 0; i < size(); ++i)
+        if (QStringView(nodes()[i]->Key()) == key)
             return i;
     return -1;
+}
+
+void ChildKeys::append(TreeNode *node)
+{
+    const qint32 count = qint32(size());
+    if (!m_block || count == m_block->capacity) {
+        const qint32 capacity = std::max(2, count * 2);
+        auto *grown = static_cast<Block *>(std::realloc(m_block, sizeof(Block) + sizeof(TreeNode *) * size_t(capacity)));
+        if (!grown)
+            throw std::bad_alloc();
+        m_block = grown;
+        m_block->size = count;
+        m_block->capacity = capacity;
+    }
+    nodes()[count] = node;
+    ++m_block->size;
+}
+
+void ChildKeys::removeOne(const TreeNode *node)
+{
+    TreeNode **first = nodes();
+    TreeNode **last = first + size();
+    TreeNode **at = std::find(first, last, node);
+    if (at == last)
+        return;
+    std::move(at + 1, last, at);
+    --m_block->size;
 }
 
 void NodeCollection::clear()
@@ -33,11 +61,12 @@ void NodeCollection::clear()
     m_store.clear();
 }
 
-const QString &NodeCollection::KeyAt::operator()(qsizetype position) const
+QAnyStringView NodeCollection::KeyAt::operator()(qsizetype position) const
 {
     // A position past the added nodes is one the adopted index holds for a
     // node of the store still to be added, at its own entry.
-    return size_t(position) < c->m_nodes.size() ? c->m_nodes[size_t(position)]->Key() : c->m_store[position].key;
+    return size_t(position) < c->m_nodes.size() ? c->m_nodes[size_t(position)]->entry().keyView()
+                                                : c->m_store[position].keyView();
 }
 
 void NodeCollection::adoptStore(QList<DocNode> &&nodes, KeyIndex &&keys)
@@ -98,18 +127,18 @@ TreeNode *NodeCollection::insert(int stored)
     DocNode &entry = m_store[stored];
     TreeNode *parent = nullptr;
     const qsizetype position = qsizetype(m_nodes.size());
-    const qsizetype known = m_index.find(entry.key, KeyAt{this});
+    const QAnyStringView key = entry.keyView();
+    const qsizetype known = m_index.find(key, KeyAt{this});
     // A key of the adopted index waiting for this very node is no clash.
-    if (entry.key.isEmpty() || (known >= 0 && (known != position || stored != position)))
+    if (key.isEmpty() || (known >= 0 && (known != position || stored != position)))
         return nullptr;
-    if (entry.parentKey.isEmpty()) {
+    if (const QAnyStringView parentKey = entry.parentKeyView(); parentKey.isEmpty()) {
         if (!m_nodes.empty())
             return nullptr;
     } else {
-        parent = find(entry.parentKey);
+        parent = const_cast<TreeNode *>(findView(parentKey));
         if (!parent)
             return nullptr;
-        entry.parentKey = parent->Key();
     }
     TreeNode *node = nullptr;
     if (m_free.empty()) {
@@ -122,10 +151,10 @@ TreeNode *NodeCollection::insert(int stored)
     node->m_stored = stored;
     node->m_position = int(position);
     if (known < 0)
-        m_index.insert(entry.key, position, KeyAt{this});
+        m_index.insert(key, position, KeyAt{this});
     m_nodes.push_back(node);
     if (parent)
-        parent->Children.m_nodes.append(node);
+        parent->Children.append(node);
     return node;
 }
 
@@ -133,8 +162,10 @@ TreeNode *NodeCollection::add(const QString &parentKey, const QString &key, cons
                               const QString &image)
 {
     DocNode entry;
-    entry.key = key;
-    entry.parentKey = parentKey;
+    entry.setKey(key);
+    // The parent's own key string, so a key made here is held once.
+    const TreeNode *parent = find(parentKey);
+    entry.setParentKey(parent ? parent->Key() : parentKey);
     entry.setName(text);
     entry.setIcon(image);
     m_store.append(std::move(entry));
@@ -155,6 +186,11 @@ TreeNode *NodeCollection::find(const QString &key)
 }
 
 const TreeNode *NodeCollection::find(const QString &key) const
+{
+    return findView(key);
+}
+
+const TreeNode *NodeCollection::findView(QAnyStringView key) const
 {
     return added(m_index.find(key, KeyAt{this}));
 }
@@ -260,7 +296,7 @@ QStringList NodeCollection::removeSubtree(const QString &key)
         return {};
     const QStringList keys = subtree(key);
     if (TreeNode *parent = find(node->ParentKey()))
-        parent->Children.m_nodes.removeOne(node);
+        parent->Children.removeOne(node);
 
     QSet<const TreeNode *> gone;
     std::vector<TreeNode *> removed;
@@ -309,9 +345,9 @@ bool NodeCollection::move(const QString &key, const QString &targetKey)
     TreeNode *target = find(targetKey);
     const QStringList keys = subtree(key);
     if (TreeNode *parent = find(node->ParentKey()))
-        parent->Children.m_nodes.removeOne(node);
-    node->entry().parentKey = target->Key();
-    target->Children.m_nodes.append(node);
+        parent->Children.removeOne(node);
+    node->entry().setParentKey(target->Key());
+    target->Children.append(node);
 
     // Take the subtree's nodes out of the order and append them, keeping
     // their order among themselves (parents stay before children).

@@ -17,8 +17,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdlib>
 #include <deque>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace cairn {
@@ -63,27 +65,49 @@ public:
     };
     using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
-    qsizetype size() const { return m_nodes.size(); }
-    bool isEmpty() const { return m_nodes.isEmpty(); }
+    ChildKeys() = default;
+    ChildKeys(const ChildKeys &) = delete;
+    ChildKeys &operator=(const ChildKeys &) = delete;
+    ChildKeys(ChildKeys &&o) noexcept : m_block(std::exchange(o.m_block, nullptr)) {}
+    ChildKeys &operator=(ChildKeys &&o) noexcept
+    {
+        std::swap(m_block, o.m_block);
+        return *this;
+    }
+    ~ChildKeys() { std::free(m_block); }
+
+    qsizetype size() const { return m_block ? m_block->size : 0; }
+    bool isEmpty() const { return size() == 0; }
     const QString &at(qsizetype i) const;
     // The position of a child's key, or -1.
     qsizetype indexOf(QStringView key) const;
     bool contains(QStringView key) const { return indexOf(key) >= 0; }
     QStringList toList() const { return QStringList(begin(), end()); }
 
-    const_iterator begin() const { return const_iterator(m_nodes.constData()); }
-    const_iterator end() const { return const_iterator(m_nodes.constData() + m_nodes.size()); }
+    const_iterator begin() const { return const_iterator(nodes()); }
+    const_iterator end() const { return const_iterator(nodes() + size()); }
     const_reverse_iterator crbegin() const { return const_reverse_iterator(end()); }
     const_reverse_iterator crend() const { return const_reverse_iterator(begin()); }
 
 private:
     friend class NodeCollection;
-    QList<TreeNode *> m_nodes;
+    void append(TreeNode *node);
+    void removeOne(const TreeNode *node);
+
+    // The count and room, followed by the children: a node without children
+    // holds a null pointer alone, and one with some a single block.
+    struct Block {
+        qint32 size;
+        qint32 capacity;
+    };
+    TreeNode *const *nodes() const { return m_block ? reinterpret_cast<TreeNode *const *>(m_block + 1) : nullptr; }
+    TreeNode **nodes() { return m_block ? reinterpret_cast<TreeNode **>(m_block + 1) : nullptr; }
+    Block *m_block = nullptr;
 };
 
 class TreeNode {
 public:
-    const QString &Key() const { return entry().key; }
+    const QString &Key() const { return entry().key(); }
     const QString &Text() const { return entry().name(); }
     void setText(const QString &text) { entry().setName(text); }
     const QString &Tag() const { return entry().tag(); }
@@ -92,7 +116,7 @@ public:
     const QString &Image() const { return entry().icon(); }
     const QString &SelectedImage() const { return entry().icon(); }
     void setImage(const QString &image) { entry().setIcon(image); }
-    const QString &ParentKey() const { return entry().parentKey; } // empty for the root
+    const QString &ParentKey() const { return entry().parentKey(); } // empty for the root
     long kind() const;
 
     ChildKeys Children;
@@ -110,7 +134,7 @@ inline ChildKeys::const_iterator::reference ChildKeys::const_iterator::operator*
     return (*m_at)->Key();
 }
 
-inline const QString &ChildKeys::at(qsizetype i) const { return m_nodes.at(i)->Key(); }
+inline const QString &ChildKeys::at(qsizetype i) const { return nodes()[i]->Key(); }
 
 class NodeCollection {
 public:
@@ -182,6 +206,7 @@ public:
 private:
     friend class TreeNode;
     TreeNode *insert(int stored);
+    const TreeNode *findView(QAnyStringView key) const;
     // After the nodes from position from on were reordered or removed (of
     // oldCount nodes before), tells the nodes and the index their positions.
     void reindexFrom(size_t from, size_t oldCount);
@@ -189,7 +214,7 @@ private:
     // The key at a position of m_index.
     struct KeyAt {
         const NodeCollection *c;
-        const QString &operator()(qsizetype position) const;
+        QAnyStringView operator()(qsizetype position) const;
     };
 
     // The nodes in added order. They live in m_pool, which never moves one,

@@ -37,12 +37,12 @@ inline QString difference(const Document &a, const Document &b)
         return QString("%1 nodes vs %2").arg(a.nodes.size()).arg(b.nodes.size());
     for (qsizetype i = 0; i < a.nodes.size(); ++i) {
         const DocNode &x = a.nodes[i], &y = b.nodes[i];
-        const QStringList hx = {x.key, x.parentKey, x.name(), x.icon(), x.tag(), x.noteBox()};
-        const QStringList hy = {y.key, y.parentKey, y.name(), y.icon(), y.tag(), y.noteBox()};
+        const QStringList hx = {x.key(), x.parentKey(), x.name(), x.icon(), x.tag(), x.noteBox()};
+        const QStringList hy = {y.key(), y.parentKey(), y.name(), y.icon(), y.tag(), y.noteBox()};
         if (hx != hy)
             return "header " + hx.join('|') + " vs " + hy.join('|');
         if (!(x.body.decoded(x.kind()).value() == y.body.decoded(x.kind()).value()))
-            return "body of " + x.key;
+            return "body of " + x.key();
     }
     return {};
 }

@@ -106,7 +106,7 @@ private Q_SLOTS:
             const qsizetype at = source.indexOf(body);
             if (at >= 0 && ++text < body.size())
                 QVERIFY2(feed(QByteArray(source).replace(at + (text + body.size()) / 2, 1, "\xFF", 1)),
-                         qPrintable(n.key));
+                         qPrintable(n.key()));
         }
     }
 };
