@@ -63,7 +63,8 @@ namespace {
 // A long text (a note's) searched 32 bytes at a time for all three bytes of
 // the mark, where the processor has AVX2: the quotes and dashes that share
 // its first byte do not stop the search, and the text is asked from memory a
-// few pages ahead.
+// few pages ahead. Where the mark starts, or where fewer than 34 bytes are
+// left to search.
 __attribute__((target("avx2"))) const char *findMarkLong(const char *p, const char *limit)
 {
     const __m256i first = _mm256_set1_epi8(Mark[0]), second = _mm256_set1_epi8(Mark[1]),
@@ -71,10 +72,12 @@ __attribute__((target("avx2"))) const char *findMarkLong(const char *p, const ch
     for (; limit - p >= 34; p += 32) {
         _mm_prefetch(p + 4096, _MM_HINT_T0);
         const auto *q = reinterpret_cast<const __m256i *>(p);
+        const auto *q1 = reinterpret_cast<const __m256i *>(p + 1);
+        const auto *q2 = reinterpret_cast<const __m256i *>(p + 2);
         const __m256i hits = _mm256_and_si256(
             _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(q), first),
-                             _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 1)), second)),
-            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 2)), third));
+                             _mm256_cmpeq_epi8(_mm256_loadu_si256(q1), second)),
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(q2), third));
         if (const unsigned mask = unsigned(_mm256_movemask_epi8(hits)))
             return p + qCountTrailingZeroBits(mask);
     }
