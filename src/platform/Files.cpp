@@ -10,6 +10,7 @@
 #include <new>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +54,29 @@ int OpenRegular(const QByteArray &name, FileCheck *check)
     return fd;
 }
 
+// A big buffer is filled by the read one page fault at a time; where the
+// system offers large pages on request, asking for them on the buffer's
+// 2 MiB-aligned interior makes far fewer, faster faults. The ends stay as
+// they are, so the buffer takes no more memory. Only for 32 MiB or more,
+// which the allocator maps on its own and unmaps when it is freed: no large
+// page stays behind in memory it hands out again, as it could for a
+// picture's smaller buffer. Without large pages, nothing changes.
+void PreferLargePages(char *data, qsizetype size)
+{
+#ifdef MADV_HUGEPAGE
+    if (size < (qsizetype(32) << 20))
+        return;
+    constexpr quintptr Large = quintptr(2) << 20;
+    const quintptr first = (quintptr(data) + Large - 1) & ~(Large - 1);
+    const quintptr last = (quintptr(data) + quintptr(size)) & ~(Large - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void *>(first), size_t(last - first), MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
+
 } // namespace
 
 FileCheck CheckRegularFile(const QString &path)
@@ -75,10 +99,12 @@ bool ReadRegularFile(const QString &path, QByteArray *bytes)
         return false;
     const qsizetype size = qsizetype(check.size);
     try {
-        bytes->resize(size);
+        // Exactly the file's size: a resize would reserve room to grow.
+        *bytes = QByteArray(size, Qt::Uninitialized);
     } catch (const std::bad_alloc &) {
         return false;
     }
+    PreferLargePages(bytes->data(), size);
     qsizetype done = 0;
     while (done < size) {
         const ssize_t n = ::read(fd, bytes->data() + done, size_t(size - done));

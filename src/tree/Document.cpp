@@ -478,7 +478,7 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
         if (!keys.insert(node.keyView(), nodes.size(), keyAt))
             return damaged(error); // a second node with this key
         NodeTag tag;
-        if (!NodeTag::parse(decodeText(header[4]), &tag))
+        if (!NodeTag::parse(QByteArrayView(header[4].p, header[4].n), &tag))
             return damaged(error);
 
         if (kind != KindFolder) {

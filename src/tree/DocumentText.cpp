@@ -7,6 +7,13 @@
 
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
+
 namespace cairn::doctext {
 
 namespace {
@@ -50,17 +57,76 @@ QByteArrayView tokenBytes(Token token)
     return {};
 }
 
+namespace {
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// A long text (a note's) searched 32 bytes at a time for all three bytes of
+// the mark, where the processor has AVX2: the quotes and dashes that share
+// its first byte do not stop the search, and the text is asked from memory a
+// few pages ahead. Where the mark starts, or where fewer than 34 bytes are
+// left to search.
+__attribute__((target("avx2"))) const char *findMarkLong(const char *p, const char *limit)
+{
+    const __m256i first = _mm256_set1_epi8(Mark[0]), second = _mm256_set1_epi8(Mark[1]),
+                  third = _mm256_set1_epi8(Mark[2]);
+    for (; limit - p >= 34; p += 32) {
+        _mm_prefetch(p + 4096, _MM_HINT_T0);
+        const auto *q = reinterpret_cast<const __m256i *>(p);
+        const auto *q1 = reinterpret_cast<const __m256i *>(p + 1);
+        const auto *q2 = reinterpret_cast<const __m256i *>(p + 2);
+        const __m256i hits = _mm256_and_si256(
+            _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(q), first),
+                             _mm256_cmpeq_epi8(_mm256_loadu_si256(q1), second)),
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(q2), third));
+        if (const unsigned mask = unsigned(_mm256_movemask_epi8(hits)))
+            return p + qCountTrailingZeroBits(mask);
+    }
+    return p;
+}
+#endif
+
+// The first "‡" in [p, limit), or nullptr. Most fields between tokens are
+// short: their first 16 bytes are looked through inline.
+inline const char *findMark(const char *p, const char *limit)
+{
+#ifdef __SSE2__
+    if (limit - p >= 18) {
+        const auto at = [](const char *q) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(q)); };
+        const __m128i hits = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi8(at(p), _mm_set1_epi8(Mark[0])),
+                          _mm_cmpeq_epi8(at(p + 1), _mm_set1_epi8(Mark[1]))),
+            _mm_cmpeq_epi8(at(p + 2), _mm_set1_epi8(Mark[2])));
+        if (const unsigned mask = unsigned(_mm_movemask_epi8(hits)))
+            return p + qCountTrailingZeroBits(mask);
+        p += 16;
+    }
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        p = findMarkLong(p, limit);
+        if (limit - p >= 34)
+            return p;
+    }
+#endif
+    while (p < limit) {
+        p = static_cast<const char *>(std::memchr(p, Mark[0], size_t(limit - p)));
+        if (!p || isMark(p, limit))
+            return p;
+        ++p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Token Scanner::next(const char *from, const char **at) const
 {
     const char *p = from;
     while (p < limit) {
-        p = static_cast<const char *>(std::memchr(p, 0xE2, size_t(limit - p)));
+        p = findMark(p, limit);
         if (!p)
             break;
-        if (!isMark(p, limit)) {
-            ++p;
-            continue;
-        }
         const char c = limit - p > 3 ? p[3] : 0;
         if (c == 'i') {
             if (startsWith(p, limit, SplitterBytes, SplitterSize)) {
@@ -171,8 +237,57 @@ bool allDigits(const char *p, const char *end)
 }
 } // namespace
 
+namespace {
+// The value of up to 15 decimal digits (a count, a colour), had without a
+// copy.
+bool smallInteger(Span span, quint64 *out)
+{
+    if (span.n == 0 || span.n > 15)
+        return false;
+    quint64 value = 0;
+    for (const char *p = span.p; p < span.p + span.n; ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        value = value * 10 + quint64(*p - '0');
+    }
+    *out = value;
+    return true;
+}
+
+// A number of at most 15 digits, a decimal point among them or not: the
+// digits and the power of ten are exact doubles, so their quotient is the
+// correctly rounded value the general conversion gives, had without a copy.
+bool smallNumber(Span span, double *out)
+{
+    if (span.n == 0 || span.n > 16)
+        return false;
+    quint64 digits = 0;
+    int count = 0, decimals = -1;
+    for (const char *p = span.p; p < span.p + span.n; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            digits = digits * 10 + quint64(*p - '0');
+            ++count;
+            if (decimals >= 0)
+                ++decimals;
+        } else if ((*p == '.' || *p == ',') && decimals < 0 && count > 0) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count > 15 || decimals == 0)
+        return false;
+    constexpr double Tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    *out = double(digits) / Tens[std::max(decimals, 0)];
+    return true;
+}
+} // namespace
+
 bool parseNumber(Span span, double *out)
 {
+    if (smallNumber(span, out))
+        return true;
     if (span.n == 0 || span.n > 40)
         return false;
     const char *end = span.p + span.n;
@@ -191,6 +306,10 @@ bool parseNumber(Span span, double *out)
 
 bool parseWritableNumber(Span span, double *out)
 {
+    // A number of at most 15 digits is written back as those digits, at
+    // most: no longer than a number reads.
+    if (smallNumber(span, out))
+        return true;
     double value = 0;
     if (!parseNumber(span, &value) || FormatNumber(value, "").isEmpty())
         return false;
@@ -200,20 +319,19 @@ bool parseWritableNumber(Span span, double *out)
 
 bool parseColour(Span span, quint32 *out)
 {
-    if (span.n > 8 || !allDigits(span.p, span.p + span.n))
+    quint64 value = 0;
+    if (span.n > 8 || !smallInteger(span, &value) || value > 0xFFFFFFu)
         return false;
-    const quint32 value = QByteArray(span.p, span.n).toUInt();
-    if (value > 0xFFFFFFu)
-        return false;
-    *out = value;
+    *out = quint32(value);
     return true;
 }
 
 bool parseCount(Span span, int *out)
 {
-    if (span.n > 9 || !allDigits(span.p, span.p + span.n))
+    quint64 value = 0;
+    if (span.n > 9 || !smallInteger(span, &value))
         return false;
-    *out = QByteArray(span.p, span.n).toInt();
+    *out = int(value);
     return true;
 }
 
@@ -270,6 +388,185 @@ QByteArray Windows1252ToUtf8(QByteArrayView bytes)
     return out;
 }
 
+namespace {
+
+// Bit i set where byte i of the 16 at p is not ASCII or is a CR.
+inline unsigned specialBytes(const unsigned char *p)
+{
+#ifdef __SSE2__
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    return unsigned(_mm_movemask_epi8(_mm_or_si128(v, _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')))));
+#else
+    unsigned mask = 0;
+    for (int i = 0; i < 16; ++i)
+        mask |= unsigned(p[i] >= 0x80 || p[i] == '\r') << i;
+    return mask;
+#endif
+}
+
+inline bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The length of the well-formed sequence that starts with the byte *p of
+// 0x80 or more, 0 when there is none: the second byte's range rules out
+// overlong forms (E0, F0), surrogates (ED) and values past U+10FFFF (F4).
+inline int sequenceLength(const unsigned char *p, const unsigned char *end)
+{
+    const unsigned c = p[0];
+    const qsizetype left = end - p;
+    if (c < 0xC2)
+        return 0;
+    if (c < 0xE0)
+        return left >= 2 && continuation(p[1]) ? 2 : 0;
+    if (c < 0xF0) {
+        const unsigned low = c == 0xE0 ? 0xA0 : 0x80, high = c == 0xED ? 0x9F : 0xBF;
+        return left >= 3 && p[1] >= low && p[1] <= high && continuation(p[2]) ? 3 : 0;
+    }
+    if (c < 0xF5) {
+        const unsigned low = c == 0xF0 ? 0x90 : 0x80, high = c == 0xF4 ? 0x8F : 0xBF;
+        return left >= 4 && p[1] >= low && p[1] <= high && continuation(p[2]) && continuation(p[3])
+            ? 4 : 0;
+    }
+    return 0;
+}
+
+// Sequence by sequence, going through ASCII 16 bytes at a time.
+bool validBySequence(const unsigned char *p, const unsigned char *end, bool *hasCr)
+{
+    bool cr = false;
+    while (p < end) {
+        if (end - p >= 16) {
+            const unsigned mask = specialBytes(p);
+            if (mask == 0) {
+                p += 16;
+                continue;
+            }
+            p += qCountTrailingZeroBits(mask);
+        }
+        if (*p < 0x80) {
+            cr = cr || *p == '\r';
+            ++p;
+            continue;
+        }
+        const int n = sequenceLength(p, end);
+        if (n == 0)
+            return false;
+        p += n;
+    }
+    *hasCr = cr;
+    return true;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define CAIRN_UTF8_BLOCKS 1
+
+// 32 bytes at a time with table lookups, where the processor has AVX2: each
+// byte is classified by the high and low half of the byte before it and by
+// the high half of its own; the three classes' common bits are the errors
+// the pair shows. Error bits of a pair of bytes:
+enum : char {
+    TooShort = 1 << 0,   // a lead not followed by a continuation
+    TooLong = 1 << 1,    // ASCII followed by a continuation
+    Overlong3 = 1 << 2,  // E0 80..9F
+    TooLarge = 1 << 3,   // F4..FF 90..BF
+    Surrogate = 1 << 4,  // ED A0..BF
+    Overlong2 = 1 << 5,  // C0 or C1 and a continuation
+    TooLarge1000 = 1 << 6, // F5..FF 80..8F; the same bit, with F0:
+    Overlong4 = 1 << 6,  // F0 80..8F
+    TwoConts = char(1 << 7), // a continuation after a continuation
+    Carry = TooShort | TooLong | TwoConts,
+    Large = Carry | TooLarge | TooLarge1000,
+    Cont = TooLong | Overlong2 | TwoConts,
+};
+
+// The classes by the previous byte's high half, its low half, and the
+// byte's own high half.
+alignas(16) constexpr char PairClasses[3][16] = {
+    {TooLong, TooLong, TooLong, TooLong, TooLong, TooLong, TooLong, TooLong,
+     TwoConts, TwoConts, TwoConts, TwoConts, TooShort | Overlong2, TooShort,
+     TooShort | Overlong3 | Surrogate, TooShort | TooLarge | TooLarge1000 | Overlong4},
+    {Carry | Overlong3 | Overlong2 | Overlong4, Carry | Overlong2, Carry, Carry,
+     Carry | TooLarge, Large, Large, Large, Large, Large, Large, Large, Large,
+     Large | Surrogate, Large, Large},
+    {TooShort, TooShort, TooShort, TooShort, TooShort, TooShort, TooShort, TooShort,
+     Cont | Overlong3 | TooLarge1000 | Overlong4, Cont | Overlong3 | TooLarge,
+     Cont | Surrogate | TooLarge, Cont | Surrogate | TooLarge,
+     TooShort, TooShort, TooShort, TooShort},
+};
+
+__attribute__((target("avx2"))) inline __m256i classes(int which, __m256i halves)
+{
+    const __m128i table = _mm_load_si128(reinterpret_cast<const __m128i *>(PairClasses[which]));
+    return _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(table), halves);
+}
+
+// Non-zero bytes where the 32 bytes of input, after those of prev, break
+// the rule.
+__attribute__((target("avx2"))) inline __m256i blockErrors(__m256i input, __m256i prev)
+{
+    const __m256i nibble = _mm256_set1_epi8(0x0F);
+    // The bytes 1, 2 and 3 places back: alignr shifts within each 16-byte
+    // lane, so each lane is joined with the one before it.
+    const __m256i before = _mm256_permute2x128_si256(prev, input, 0x21);
+    const __m256i prev1 = _mm256_alignr_epi8(input, before, 15);
+    const __m256i pairs = _mm256_and_si256(
+        _mm256_and_si256(classes(0, _mm256_and_si256(_mm256_srli_epi16(prev1, 4), nibble)),
+                         classes(1, _mm256_and_si256(prev1, nibble))),
+        classes(2, _mm256_and_si256(_mm256_srli_epi16(input, 4), nibble)));
+    // Two bytes after a lead of three or four, and three after one of four,
+    // a continuation must stand (seen as TwoConts); elsewhere TwoConts is an
+    // error.
+    const __m256i third = _mm256_subs_epu8(_mm256_alignr_epi8(input, before, 14),
+                                           _mm256_set1_epi8(char(0xE0 - 0x80)));
+    const __m256i fourth = _mm256_subs_epu8(_mm256_alignr_epi8(input, before, 13),
+                                            _mm256_set1_epi8(char(0xF0 - 0x80)));
+    const __m256i expected = _mm256_and_si256(_mm256_or_si256(third, fourth), _mm256_set1_epi8(char(0x80)));
+    return _mm256_xor_si256(pairs, expected);
+}
+
+__attribute__((target("avx2"))) bool validByBlocks(const unsigned char *p, const unsigned char *end,
+                                                   bool *hasCr)
+{
+    const __m256i crByte = _mm256_set1_epi8('\r');
+    __m256i prev = _mm256_setzero_si256(), error = prev, crs = prev;
+    const auto step = [&](__m256i input) __attribute__((target("avx2"))) {
+        crs = _mm256_or_si256(crs, _mm256_cmpeq_epi8(input, crByte));
+        error = _mm256_or_si256(error, blockErrors(input, prev));
+        prev = input;
+    };
+    // The bytes come from memory faster when asked for a few pages ahead.
+    for (; end - p >= 64; p += 64) {
+        _mm_prefetch(reinterpret_cast<const char *>(p) + 4096, _MM_HINT_T0);
+        step(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)));
+        step(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32)));
+    }
+    for (; end - p >= 32; p += 32)
+        step(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)));
+    // The rest padded with zeros, which also ends a sequence left open.
+    alignas(32) unsigned char last[32] = {};
+    if (end > p)
+        std::memcpy(last, p, size_t(end - p));
+    step(_mm256_load_si256(reinterpret_cast<const __m256i *>(last)));
+    *hasCr = !_mm256_testz_si256(crs, crs);
+    return _mm256_testz_si256(error, error);
+}
+#endif
+
+} // namespace
+
+bool IsValidUtf8(QByteArrayView bytes, bool *hasCr, bool anyProcessor)
+{
+    const auto p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto end = p + bytes.size();
+#ifdef CAIRN_UTF8_BLOCKS
+    static const bool blocks = __builtin_cpu_supports("avx2");
+    if (blocks && !anyProcessor)
+        return validByBlocks(p, end, hasCr);
+#else
+    Q_UNUSED(anyProcessor);
+#endif
+    return validBySequence(p, end, hasCr);
+}
+
 QByteArray PrepareDocumentBytes(const QByteArray &bytes, bool *damaged)
 {
     QByteArrayView view(bytes);
@@ -277,9 +574,11 @@ QByteArray PrepareDocumentBytes(const QByteArray &bytes, bool *damaged)
     if (bom)
         view = view.sliced(3);
     QByteArray text;
-    // Qt's check is strict: no overlong forms, surrogates or values past
-    // U+10FFFF, so a valid file decodes and encodes back byte for byte.
-    if (!view.isValidUtf8()) {
+    // The check is strict, so a valid file decodes and encodes back byte for
+    // byte; it also tells whether there is a CR to search for.
+    bool hasCr = false;
+    if (!IsValidUtf8(view, &hasCr)) {
+        hasCr = true;
         // A file this program wrote with a few damaged bytes is still read
         // as UTF-8; only a file without its tokens is an older one.
         if (view.contains(tokenBytes(Token::Splitter))) {
@@ -294,8 +593,8 @@ QByteArray PrepareDocumentBytes(const QByteArray &bytes, bool *damaged)
     const char *p = view.data();
     const char *const end = p + view.size();
     // An empty file has no data pointer to search.
-    const char *cr = p == end ? nullptr
-                              : static_cast<const char *>(std::memchr(p, '\r', size_t(end - p)));
+    const char *cr = !hasCr || p == end
+        ? nullptr : static_cast<const char *>(std::memchr(p, '\r', size_t(end - p)));
     if (!cr) {
         if (!text.isNull())
             return text;

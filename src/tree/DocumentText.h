@@ -81,6 +81,12 @@ QByteArray FormatNumber(double value, const char *fallback);
 // controls of the same number.
 QByteArray Windows1252ToUtf8(QByteArrayView bytes);
 
+// Whether bytes are UTF-8 as strict as QByteArrayView::isValidUtf8 (no
+// overlong forms, surrogates or values past U+10FFFF); *hasCr tells whether a
+// valid text holds a CR. One pass, 32 bytes at a time where the processor
+// can; anyProcessor takes the way used where it cannot.
+bool IsValidUtf8(QByteArrayView bytes, bool *hasCr, bool anyProcessor = false);
+
 // The bytes the reader walks: a leading UTF-8 byte order mark dropped, CR LF
 // and lone CR made LF. A file that is not valid UTF-8 is taken as
 // Windows-1252 (older files), unless it holds the UTF-8 tokens: then each

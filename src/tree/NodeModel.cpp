@@ -41,18 +41,56 @@ const KindTexts &texts(long kind)
     return kKinds[(kind >= KindFolder && kind <= KindHyper) ? size_t(kind) : 0];
 }
 
+int unit(QChar c) { return c.unicode(); }
+int unit(char c) { return static_cast<unsigned char>(c); }
+
 // Parses a non-negative decimal number made of digits only.
-bool parseIndex(QStringView text, int *out)
+template <class View>
+bool parseIndex(View text, int *out)
 {
     if (text.isEmpty() || text.size() > 9)
         return false;
     int value = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
+    for (const auto c : text) {
+        if (unit(c) < '0' || unit(c) > '9')
             return false;
-        value = value * 10 + (c.unicode() - u'0');
+        value = value * 10 + (unit(c) - '0');
     }
     *out = value;
+    return true;
+}
+
+// A tag as text or as its UTF-8 bytes: whatever is not ASCII fails alike.
+template <class View>
+bool parseTag(View text, NodeTag *out)
+{
+    if (text.size() == 1 && unit(text[0]) == '0') {
+        *out = NodeTag{0, 1, false};
+        return true;
+    }
+    qsizetype commas[2] = {};
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (unit(text[i]) != ',')
+            continue;
+        if (count == 2)
+            return false;
+        commas[count++] = i;
+    }
+    if (count == 0)
+        return false;
+    NodeTag tag;
+    const qsizetype second = count == 2 ? commas[1] : text.size();
+    if (!parseIndex(text.first(commas[0]), &tag.page)
+        || !parseIndex(text.sliced(commas[0] + 1, second - commas[0] - 1), &tag.noteBox))
+        return false;
+    if (count == 2) {
+        const View rest = text.sliced(commas[1] + 1);
+        if (rest.size() != 3 || unit(rest[0]) != 'l' || unit(rest[1]) != 'o' || unit(rest[2]) != 'w')
+            return false;
+        tag.low = true;
+    }
+    *out = tag;
     return true;
 }
 } // namespace
@@ -70,26 +108,9 @@ QString NodeTag::toString() const
     return text;
 }
 
-bool NodeTag::parse(const QString &text, NodeTag *out)
-{
-    if (text == u"0") {
-        *out = NodeTag{0, 1, false};
-        return true;
-    }
-    const QList<QStringView> parts = QStringView(text).split(u',');
-    if (parts.size() < 2 || parts.size() > 3)
-        return false;
-    NodeTag tag;
-    if (!parseIndex(parts[0], &tag.page) || !parseIndex(parts[1], &tag.noteBox))
-        return false;
-    if (parts.size() == 3) {
-        if (parts[2] != u"low")
-            return false;
-        tag.low = true;
-    }
-    *out = tag;
-    return true;
-}
+bool NodeTag::parse(const QString &text, NodeTag *out) { return parseTag(QStringView(text), out); }
+
+bool NodeTag::parse(QByteArrayView utf8, NodeTag *out) { return parseTag(utf8, out); }
 
 int TagValue(int which, const QString &tag)
 {

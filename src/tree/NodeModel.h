@@ -2,6 +2,7 @@
 // The node model: kinds told by key prefixes, tags, depth, keys and the
 // icon name table. Window-free; the main window and the document file use it.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,8 @@ struct NodeTag {
     // Parses a tag as the document stores it; "0" reads as "0,1".
     // Returns false (and leaves *out alone) for anything malformed.
     static bool parse(const QString &text, NodeTag *out);
+    // The same on the tag's UTF-8 bytes, without decoding them.
+    static bool parse(QByteArrayView utf8, NodeTag *out);
 };
 
 // What TagValue reads of a tag.

@@ -1,5 +1,6 @@
 #include "DocFixtures.h"
 #include "platform/Files.h"
+#include "tree/DocumentText.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -7,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -288,7 +290,10 @@ private Q_SLOTS:
         QTest::newRow("size the writer cannot write") << withNote(noteFields(QByteArray(40, '9')));
         QTest::newRow("colour not a number") << withNote(noteFields("10", "black"));
         QTest::newRow("colour beyond 24 bits") << withNote(noteFields("10", "16777216"));
-        QTest::newRow("splitter in note text") << withNote(noteFields(), "a" + S + "b");
+        // Anywhere in a long text, after a quote that starts as the mark does.
+        for (int at = 0; at < 100; ++at)
+            QTest::addRow("splitter after %d bytes of text", at)
+                << withNote(noteFields(), "\xE2\x80\x9C" + QByteArray(at, 'a') + S + QByteArray(80, 'b'));
         QTest::newRow("count not a number") << root + listPackage("two" + S + "0" + S + "\n");
         QTest::newRow("count missing") << root + listPackage("0" + S + "\n");
         QTest::newRow("width not a number")
@@ -370,6 +375,61 @@ private Q_SLOTS:
         QCOMPARE(reason, QString::fromLocal8Bit(strerror(EFBIG)));
         QVERIFY(fixtures::fileBytes(path) == bytes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.cnh"});
+    }
+
+    // The reader's UTF-8 check, both ways, against Qt's: every lead and
+    // second byte with continuation and other bytes after them, placed across
+    // a block's end, at the end of the bytes and alone; then random texts of ASCII runs, valid
+    // sequences and stray bytes. A CR is reported wherever one is.
+    void utf8CheckAgreesWithQt()
+    {
+        const auto agree = [](QByteArrayView bytes) {
+            for (bool anyProcessor : {false, true}) {
+                bool cr = false;
+                const bool valid = doctext::IsValidUtf8(bytes, &cr, anyProcessor);
+                if (valid != bytes.isValidUtf8() || (valid && cr != bytes.contains('\r')))
+                    qFatal("disagrees on %s", bytes.toByteArray().toHex(' ').constData());
+            }
+        };
+        const unsigned char after[] = {0x0D, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xFF};
+        QByteArray buffer(34, 'a');
+        for (int lead = 0; lead < 256; ++lead)
+            for (int second = 0; second < 256; ++second)
+                for (unsigned char third : after)
+                    for (unsigned char fourth : after) {
+                        const char seq[] = {char(lead), char(second), char(third), char(fourth)};
+                        buffer.replace(14, 4, seq, 4);
+                        agree(buffer);
+                        agree(QByteArrayView(buffer).first(18));
+                        agree(QByteArrayView(buffer).sliced(14, 4));
+                    }
+        std::mt19937 generator(20261206);
+        const auto below = [&generator](unsigned n) { return unsigned(generator() % n); };
+        for (int round = 0; round < 20000; ++round) {
+            QString text;
+            while (text.size() < int(below(80)))
+                text += below(3) ? QString(int(below(20)), QChar(u'a' + below(26)))
+                                 : QString::fromUcs4(std::array<char32_t, 1>{char32_t(below(3) ? below(0x3000) : 0x10000 + below(0x100000))}.data(), 1);
+            QByteArray bytes = text.toUtf8();
+            for (unsigned e = below(3); e > 0 && !bytes.isEmpty(); --e)
+                bytes[below(unsigned(bytes.size()))] = char(below(3) ? below(256) : '\r');
+            agree(bytes);
+        }
+    }
+
+    // Short numbers are read without the general conversion: the same value.
+    void numbersReadAsTheGeneralConversion()
+    {
+        std::mt19937 generator(1206);
+        for (int round = 0; round < 20000; ++round) {
+            QByteArray text = QByteArray::number(generator() % 100000000u);
+            if (round % 4)
+                text += (round % 3 ? '.' : ',') + QByteArray::number(generator()).right(1 + round % 10);
+            double value = -1, written = -1;
+            const doctext::Span span{text.constData(), text.size()};
+            QVERIFY(doctext::parseNumber(span, &value) && doctext::parseWritableNumber(span, &written));
+            QVERIFY2(value == QByteArray(text).replace(',', '.').toDouble() && written == value, text);
+        }
     }
 
     void filesThatCannotBeOpened()

@@ -30,14 +30,16 @@ private Q_SLOTS:
         };
         for (const auto &t : valid) {
             NodeTag parsed{-5, -5, false};
-            QVERIFY2(NodeTag::parse(t.tag, &parsed), t.tag);
+            QVERIFY2(NodeTag::parse(QString(t.tag), &parsed), t.tag);
             QCOMPARE(parsed.toString(), QString(t.written));
+            QVERIFY2(NodeTag::parse(QByteArrayView(t.tag), &parsed) && parsed.toString() == t.written, t.tag);
             QCOMPARE(QList<int>({TagValue(2, t.tag), TagValue(1, t.tag), TagValue(3, t.tag)}),
                      QList<int>({t.page, t.noteBox, int(t.low)}));
         }
-        for (const char *bad : {"", "1", "1,", ",1", "a,1", "1,2,high", "1,2,low,x", "-1,2", "1, 2"}) {
+        for (const char *bad : {"", "1", "1,", ",1", "a,1", "1,2,high", "1,2,low,x", "-1,2", "1, 2",
+                                "\xD9\xA1,2", "1,2,l\xC3\xB3w"}) {
             NodeTag parsed{-5, -5, true};
-            QVERIFY2(!NodeTag::parse(bad, &parsed), bad);
+            QVERIFY2(!NodeTag::parse(QString::fromUtf8(bad), &parsed) && !NodeTag::parse(QByteArrayView(bad), &parsed), bad);
             QVERIFY2(parsed.page == -5 && parsed.noteBox == -5 && parsed.low, bad); // left alone
         }
     }
