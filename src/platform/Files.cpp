@@ -88,14 +88,14 @@ FileCheck CheckRegularFile(const QString &path)
     return check;
 }
 
-bool ReadRegularFile(const QString &path, QByteArray *bytes)
+bool ReadRegularFile(const QString &path, QByteArray *bytes, qint64 maxSize)
 {
     FileCheck check;
     const int fd = OpenRegular(QFile::encodeName(path), &check);
     if (fd < 0)
         return false;
     Closer closer{fd};
-    if (check.size > qint64(std::numeric_limits<qsizetype>::max() / 2))
+    if (check.size > qint64(std::numeric_limits<qsizetype>::max() / 2) || (maxSize >= 0 && check.size > maxSize))
         return false;
     const qsizetype size = qsizetype(check.size);
     try {

@@ -17,8 +17,8 @@ namespace cairn {
 // path is opened without blocking and what was opened is checked, so no
 // special file can stop the program or fill its memory. False when the path
 // is no regular file or cannot be read, also when the memory left is too
-// small for it.
-bool ReadRegularFile(const QString &path, QByteArray *bytes);
+// small for it, or the file is larger than maxSize (when one is given).
+bool ReadRegularFile(const QString &path, QByteArray *bytes, qint64 maxSize = -1);
 
 // The step at which a file could not be had: the path's stat, its type
 // (no regular file), the non-blocking open, the fstat of what was opened.

@@ -7,13 +7,13 @@ namespace cairn {
 bool MenuBar::Look::operator==(const Look &o) const
 {
     return text == o.text && icon == o.icon && font == o.font && visible == o.visible
-        && separator == o.separator && enabled == o.enabled;
+        && separator == o.separator;
 }
 
 MenuBar::Look MenuBar::lookOf(const QAction *action)
 {
-    return Look{action->text(), action->icon().cacheKey(), action->font(),
-                action->isVisible(), action->isSeparator(), action->isEnabled()};
+    return Look{action->text(), action->icon().cacheKey(), action->font(), action->isVisible(),
+                action->isSeparator()};
 }
 
 void MenuBar::actionEvent(QActionEvent *event)
@@ -21,17 +21,12 @@ void MenuBar::actionEvent(QActionEvent *event)
     const QAction *action = event->action();
     Look look = lookOf(action);
     if (event->type() == QEvent::ActionChanged && !isNativeMenuBar()) {
-        const auto known = m_looks.find(action);
-        if (known != m_looks.end()) {
-            Look wasEnabled = *known;
-            wasEnabled.enabled = look.enabled;
-            if (wasEnabled == look) {
-                // Only the item's colour changed: its place, its size and the
-                // bar's mnemonics stay as they are.
-                known->enabled = look.enabled;
-                update(actionGeometry(const_cast<QAction *>(action)));
-                return;
-            }
+        const auto known = m_looks.constFind(action);
+        if (known != m_looks.cend() && *known == look) {
+            // Only how the item is drawn changed (greyed or not): its place,
+            // its size and the bar's mnemonics stay as they are.
+            update(actionGeometry(const_cast<QAction *>(action)));
+            return;
         }
     }
     if (event->type() == QEvent::ActionRemoved)

@@ -24,7 +24,6 @@ private:
         QFont font;
         bool visible = false;
         bool separator = false;
-        bool enabled = false;
         bool operator==(const Look &o) const;
     };
     static Look lookOf(const QAction *action);

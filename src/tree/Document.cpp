@@ -485,7 +485,7 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
             if (!sc.token(Token::Related) || !sc.newline())
                 return damaged(error);
             const char *bodyStart = sc.pos;
-            if (!checkBody(sc, kind) || sc.pos - bodyStart > NodeBody::MaxRawLength)
+            if (!checkBody(sc, kind))
                 return damaged(error);
             node.body = NodeBody::raw(source, bodyStart - begin, sc.pos - bodyStart, kind);
         }
@@ -506,7 +506,7 @@ bool ReadDocumentFile(const QString &path, Document *out, DocumentError *error,
                       DocumentError *warning)
 {
     QByteArray bytes;
-    if (CheckRegularFile(path).size > MaxDocumentBytes || !ReadRegularFile(path, &bytes)) {
+    if (!ReadRegularFile(path, &bytes, MaxDocumentBytes)) {
         if (error)
             *error = DocumentError{ErrorOpeningTitle, QStringLiteral("Cannot open ") + path};
         return false;

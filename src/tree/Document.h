@@ -117,7 +117,7 @@ public:
     NodeBody(AlbumBody v) : m_data(new SharedValue(std::move(v))) {}
     NodeBody(HyperBody v) : m_data(new SharedValue(std::move(v))) {}
 
-    // The longest raw body: more could only come from a damaged file.
+    // The longest raw body; no document read is longer (MaxDocumentBytes).
     static constexpr qsizetype MaxRawLength = 0xFFFFFFFF;
     // A body that stays undecoded in source[offset, offset + length) until
     // it is asked for. The source must have been validated by the reader.

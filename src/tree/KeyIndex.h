@@ -9,7 +9,6 @@
 // probing; kept at most seven eighths full (the hashes kept in the slots
 // spare most comparisons of keys on the way).
 
-#include <QHash>
 #include <QList>
 #include <QAnyStringView>
 
