@@ -87,8 +87,9 @@ public:
     long lngImageCounter = 0;
 
     AlbumStore &store() { return m_albums; }
-    // The album in list mode with page index k, while it is made. The name
-    // is the design's page array; it gives the album's entry, not a widget.
+    // The album in list mode with page index k, while it is made. It is
+    // named after the page array the tag's index counts in; it gives the
+    // album's entry, not a widget.
     // Where two albums hold one index, the shown one answers for it.
     AlbumEntry *lvAlbum(int index);
     // Drops the pictures of albums no longer in the tree.

@@ -48,7 +48,7 @@ FullSizeLayout FullSizeFit(const FullSizeInput &in)
     const double m = MinimumSide + in.frameWidth;
     const double sw = in.screenWidth, sh = in.screenHeight;
     Fitter f{roundHalfEven(in.realWidth), roundHalfEven(in.realHeight),
-             FullDesignWidth + in.frameWidth, FullDesignHeight + in.frameHeight};
+             FullFailedWidth + in.frameWidth, FullFailedHeight + in.frameHeight};
     const bool wide = f.w > f.h, tall = f.h > f.w;
     const double reference = roundHalfEven(in.reference);
 
@@ -106,8 +106,8 @@ FullSizeLayout FullSizeFailed(double screenWidth, double screenHeight,
                               double frameWidth, double frameHeight)
 {
     FullSizeLayout out;
-    out.windowWidth = FullDesignWidth + frameWidth;
-    out.windowHeight = FullDesignHeight + frameHeight;
+    out.windowWidth = FullFailedWidth + frameWidth;
+    out.windowHeight = FullFailedHeight + frameHeight;
     out.windowLeft = screenWidth / 2 - out.windowWidth / 2;
     out.windowTop = screenHeight / 2 - out.windowHeight / 2;
     return out;

@@ -10,9 +10,9 @@
 
 namespace cairn {
 
-// The window's inner area as designed, shown when the picture cannot be loaded.
-inline constexpr double FullDesignWidth = 7710;
-inline constexpr double FullDesignHeight = 5280;
+// The window's inner area, in twips, when the picture cannot be loaded.
+inline constexpr double FullFailedWidth = 7710;
+inline constexpr double FullFailedHeight = 5280;
 
 struct FullSizeInput {
     double realWidth = 0;  // the picture's real size
@@ -37,7 +37,8 @@ struct FullSizeLayout {
 
 // The load steps: the picture's shown size, the window around it, centred.
 FullSizeLayout FullSizeFit(const FullSizeInput &in);
-// The design-sized window, centred, for a picture that cannot be loaded.
+// The window of that fixed inner size, centred, for a picture that cannot
+// be loaded.
 FullSizeLayout FullSizeFailed(double screenWidth, double screenHeight,
                               double frameWidth = 0, double frameHeight = 0);
 

@@ -17,7 +17,7 @@ public:
 
     // Sizes, places and captions the window for the picture at path, on the
     // screen of the parent window. A picture that cannot be loaded gets the
-    // design size, centred, and the warning; the window shows either way.
+    // fixed size, centred, and the warning; the window shows either way.
     void Form_Load(const QString &path, const QString &title);
 
     QLabel *Image1 = nullptr;

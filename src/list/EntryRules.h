@@ -65,7 +65,7 @@ inline constexpr int EditorLabelLeft = 3;
 inline constexpr int EditorLabelLimit = 75;
 inline constexpr int EditorScrollWidth = 18;
 // A Yes / No row's check box, in the middle of the row's box at `top`:
-// the design's 13 x 13, or the style's indicator where that is larger.
+// 13 x 13 pixels, or the style's indicator where that is larger.
 QRect CheckBoxPlace(int top, const QSize &indicator);
 // Top of the box of row `row` (0-based).
 int EditorRowTop(int row);

@@ -43,8 +43,9 @@ public:
     void releaseAll() override;
     void deleteKey() override;
 
-    // List page k's model, while made (the selected list's always is). The
-    // name is the design's page array; it gives a model, not a list view.
+    // List page k's model, while made (the selected list's always is). It is
+    // named after the page array the tag's index counts in; it gives a
+    // model, not a list view.
     ListPageModel *lvList(int index) const { return element(index); }
     // The view that shows the selected list.
     QTreeView *view() const { return m_view; }

@@ -22,13 +22,14 @@ frmListPro::frmListPro(PageHost &host, const QString &key)
     setWindowTitle(QStringLiteral("List Properties"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    // Placed at the design positions, in twips.
+    // Placed by fixed positions, in twips.
     auto place = [](QWidget *w, int left, int top, int width, int height) {
         w->setGeometry(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
     };
     // The frame's controls start under its title, as a layout in the frame
     // would put them: where the style's title needs more room than the
-    // design's, they move down, and frame and dialog grow by as much.
+    // fixed positions leave, they move down, and frame and dialog grow by
+    // as much.
     const int labelTop = 240;
     const int underTitle =
         fraStyle->contentsRect().top() + fraStyle->style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, fraStyle);

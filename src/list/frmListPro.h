@@ -1,6 +1,6 @@
 #pragma once
 // "List Properties": the name and note box of one list node, its controls
-// at the places of its design and no Help button.
+// at fixed places and no Help button.
 
 #include "pages/frmNodePro.h"
 

@@ -49,7 +49,8 @@ public:
     void showProperties(const QString &key) override;
 
     // Hyperlink page k's model, while made (the selected page's always is).
-    // The name is the design's page array; it gives a model, not a list view.
+    // It is named after the page array the tag's index counts in; it gives a
+    // model, not a list view.
     LinkPageModel *lvLinks(int index) const { return element(index); }
     // The view that shows the selected page's links.
     QListView *view() const { return m_view; }

@@ -41,7 +41,8 @@ public:
     ExportSource exportSource() const override;
 
     // Note page k's contents, while made (the selected note's always are).
-    // The name is the design's page array; it gives the contents, not a widget.
+    // It is named after the page array the tag's index counts in; it gives
+    // the contents, not a widget.
     NoteContent *txtText(int index) const { return element(index); }
     // The view that shows the selected note.
     QPlainTextEdit *view() const { return m_view; }

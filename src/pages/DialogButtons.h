@@ -10,7 +10,7 @@ class QVBoxLayout;
 
 namespace cairn {
 
-// Where the dialog designs differ: the note dialogs caption Help "&Help" and
+// Where the dialogs differ: the note dialogs caption Help "&Help" and
 // have no default button until the dialog says so; the field and link list
 // dialogs caption it "Help" and make OK the default; the field properties
 // dialog and the allowed-strings editor show the program's help picture

@@ -1,9 +1,9 @@
 #pragma once
 // The per-node contents of one page kind. Each element belongs to one node
 // (by key) and carries the page index (or note-box index) the node's tag
-// gives it, so the design's txtText(k) and the like find it by index; a
+// gives it, so txtText(k) and the like find it by index; a
 // damaged file that gives two nodes one index still keeps them apart.
-// Index 0 is the template of the design and names no element.
+// Index 0 is the template every page array keeps and names no element.
 //
 // Contents that were not edited since they were read or last saved can be
 // made again from the stored body at any time; only the most recently shown

@@ -1,6 +1,5 @@
 #pragma once
-// Window measures of the original design are in twips; the screen has 15
-// twips to a pixel.
+// Window measures are in twips; the screen has 15 twips to a pixel.
 
 namespace cairn {
 

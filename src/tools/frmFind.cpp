@@ -62,7 +62,7 @@ frmFind::frmFind(PageHost &host) : QDialog(host.DialogParent()), m_host(host)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
 
-    // The design's places in twips, widened or heightened alike where this
+    // Fixed places in twips, widened or heightened alike where this
     // platform's font needs more room for a caption.
     double sx = 1, sy = 1;
     for (QPushButton *button : {cmdOK, cmdCancel}) {

@@ -38,7 +38,7 @@ namespace cairn {
 
 namespace {
 
-// The design's measures, in twips.
+// The wizard's measures, in twips.
 constexpr int PictureLeft = 60, PictureTop = 165, PictureWidth = 2295, PictureHeight = 4425;
 constexpr int PageLeft = 2415, PageTop = 75, PageWidth = 4875, PageHeight = 4515;
 constexpr int ButtonTop = 4740, ButtonWidth = 1215, ButtonHeight = 330;
@@ -442,7 +442,7 @@ void frmWizard::createPages()
 
 void frmWizard::layOut()
 {
-    // The design's places at this platform's twips; when a page's texts
+    // The fixed places at this platform's twips; when a page's texts
     // need more room at this font, everything grows by the same factor.
     const auto px = [this](int twips) { return int(twips * m_scale / TwipsPerPixel + 0.5); };
     // Measured with the longest texts the pages take.
@@ -469,8 +469,8 @@ void frmWizard::layOut()
             frame->setGeometry(px(PageLeft), px(PageTop), px(PageWidth), px(PageHeight));
             fits = fitPage(frame) <= px(PageHeight) && fits;
         }
-        // The summary scrolls only for titles longer than the design's
-        // (its area is frameless and shows no scroll bar when it fits).
+        // The summary scrolls only for titles longer than its fixed area
+        // holds (the area is frameless and shows no scroll bar when it fits).
         fits = fits && lblFinishInfo->heightForWidth(finishArea->width()) <= finishArea->height();
         if (fits)
             break;

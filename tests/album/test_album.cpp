@@ -222,7 +222,7 @@ private Q_SLOTS:
                          : QStringLiteral("T  (%1% of the real size) - Tamrick Cairnholder").arg(percent));
             QCOMPARE(info.showLabel, !percent.isEmpty());
         }
-        // A picture that failed to load gets the window's design size.
+        // A picture that failed to load gets the window's fixed size.
         expectRect(FullSizeFailed(ScreenW, ScreenH), 383, 336, 514, 352);
     }
 

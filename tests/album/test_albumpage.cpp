@@ -245,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(first->Image1->pixmap().size(), QSize(64, 48));
 
         // "View image" on the missing one: the first closes, the new one is
-        // modal, at its design size, and Esc closes it.
+        // modal, at its fixed size, and Esc closes it.
         page.store().album(album).selected = {1};
         bool checked = false;
         QTimer::singleShot(0, [&] {
