@@ -12,15 +12,16 @@
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <cstdlib>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,6 +91,32 @@ QByteArray HugePng()
     c ^= 0xffffffffu;
     const char crcBytes[] = {char(c >> 24), char(c >> 16), char(c >> 8), char(c)};
     return png.replace(29, 4, crcBytes, 4);
+}
+
+// Pictures whose headers lie, a few hundred bytes each: a progressive JPEG
+// saying w by h, a PNG whose last text chunk claims 2 GB.
+QByteArray ProgressiveJpeg(int w, int h)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(Filled(16, 16, Qt::red));
+    const int sof = jpeg.indexOf("\xff\xc2");
+    const char size[] = {char(h >> 8), char(h), char(w >> 8), char(w)};
+    return jpeg.replace(sof + 5, 4, size, 4);
+}
+QByteArray LyingPng()
+{
+    const QByteArray png = Encoded(Filled(400, 300, Qt::white), "png");
+    return png.left(png.size() - 12) + QByteArray("\x7f\xff\xff\xf0tEXtComment\0x\0\0\0\0", 21) + png.right(12);
+}
+// A file of bytes followed by nothing to size, taking no room on the disk.
+void Sparse(const QString &path, const QByteArray &bytes, qint64 size)
+{
+    Write(path, bytes);
+    QVERIFY(::truncate(QFile::encodeName(path).constData(), size) == 0);
 }
 
 } // namespace
@@ -185,9 +212,8 @@ private Q_SLOTS:
             {"/dev/zero", F::Access}, {file("empty.png", ""), F::Invalid}, {file("text.png", "words"), F::Invalid},
             {file("cut.png", png.left(20)), F::Invalid}};
         for (const auto &[path, failure] : cases) {
-            QByteArray bytes;
             QSize size;
-            QCOMPARE(ReadPictureFile(path, &bytes, &size), failure);
+            QCOMPARE(ReadPictureFile(path, &size), failure);
         }
     }
 
@@ -252,6 +278,11 @@ private Q_SLOTS:
         for (const auto &[name, bytes] : files)
             Write(at(name), bytes);
         ::chmod(QFile::encodeName(at("locked.jpg")).constData(), 0);
+        Write(at("deep.jpg"), ProgressiveJpeg(40000, 40000));
+        Write(at("wide.jpg"), ProgressiveJpeg(4000, 3000));
+        Write(at("lying.png"), LyingPng());
+        Sparse(at("padded.jpg"), Encoded(Filled(64, 48, Qt::red), "jpg"), qint64(2) << 30);
+        Sparse(at("large.jpg"), "not a picture", qint64(3) << 30);
         QVERIFY(::mkfifo(QFile::encodeName(at("fifo.jpg")).constData(), 0600) == 0);
         // The size fitted in the box (empty: broken) and the step of reading the file that failed.
         const bool root = getuid() == 0;
@@ -260,12 +291,14 @@ private Q_SLOTS:
             {"cut.jpg", {}, FileStep::None}, {"locked.jpg", root ? QSize(128, 96) : QSize(), root ? FileStep::None : FileStep::Open},
             {"fifo.jpg", {}, FileStep::Type}, {"huge.png", {}, FileStep::None}, {"bitmap.dib", {128, 96}, FileStep::None},
             {"png.jpg", {128, 96}, FileStep::None}, {"big.jpg", {128, 96}, FileStep::None}, {"rotated.jpg", {64, 128}, FileStep::None},
+            // Refused before anything is allocated or read whole; the
+            // padding after a picture is never read.
+            {"deep.jpg", {}, FileStep::None}, {"wide.jpg", {128, 96}, FileStep::None}, {"lying.png", {}, FileStep::None},
+            {"padded.jpg", {64, 48}, FileStep::None}, {"large.jpg", {}, FileStep::None},
         };
         for (const auto &c : cases) {
-            QElapsedTimer clock;
-            clock.start();
             const Decoded decoded = DecodePicture(at(c.name), ThumbBox);
-            QVERIFY2(clock.elapsed() < 3000, c.name);
+            QVERIFY2(PictureBudget().peak() < (qint64(64) << 20), c.name);
             QVERIFY2(decoded.broken == c.fitted.isEmpty(), c.name);
             QCOMPARE(decoded.image.size(), c.fitted.isEmpty() ? QSize(0, 0) : c.fitted);
             QCOMPARE(ProbePicture(at(c.name)).file.failed, c.failed);
@@ -314,6 +347,23 @@ private Q_SLOTS:
                 && changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
         changed.close();
         QCOMPARE(DecodeThumb(photo, ThumbBox).image.size(), QSize(128, 96));
+    }
+
+    void decodesAtOnceShareOneBudget()
+    {
+        DecodeBudget budget(100);
+        QVERIFY(!budget.take(101));
+        std::vector<std::thread> decodes;
+        for (int i = 0; i < 8; ++i)
+            decodes.emplace_back([&budget] {
+                for (int k = 0; k < 200; ++k)
+                    if (budget.take(60))
+                        budget.give(60);
+            });
+        for (std::thread &decode : decodes)
+            decode.join();
+        QCOMPARE(budget.peak(), 60);
+        QCOMPARE(budget.inUse(), 0);
     }
 
     void cacheKeepsItsBound()
