@@ -51,12 +51,19 @@ quint32 BigEndian(const QByteArray &bytes, int at, int width)
 }
 
 constexpr qint64 Damaged = -1;
+// The most chunks or segments the header checks walk.
+constexpr int MostPieces = 1 << 20;
 
 // Every chunk's length must fit in the file, up to the end chunk: libpng
 // allocates a chunk's length before it finds the file too short.
 bool PngChunksFit(QIODevice &device, qint64 fileSize)
 {
+    // More chunks than an 8 GB picture of ordinary ones has are damage too,
+    // or the walk itself would take minutes.
+    int chunks = 0;
     for (qint64 at = 8; at < fileSize;) {
+        if (++chunks > MostPieces)
+            return false;
         const QByteArray head = BytesAt(device, at, 8);
         if (head.size() < 8)
             return false;
@@ -86,10 +93,19 @@ bool ReadJpegFrame(QIODevice &device, qint64 fileSize, JpegFrame *frame)
 {
     qint64 at = 2;
     bool framed = false;
-    while (at + 4 <= fileSize) {
-        QByteArray head = BytesAt(device, at, 4);
-        if (head.size() < 4 || quint8(head.at(0)) != 0xff)
+    qint64 stray = 0;
+    for (int pieces = 0; at + 4 <= fileSize && pieces < MostPieces; ++pieces) {
+        const QByteArray head = BytesAt(device, at, 4);
+        if (head.size() < 4)
             return false;
+        if (quint8(head.at(0)) != 0xff) {
+            // Stray bytes before a marker, which the decoder skips: up to 1 MiB.
+            const qsizetype next = BytesAt(device, at, 4096).indexOf('\xff');
+            if (next < 0 || (stray += next) > (1 << 20))
+                return false;
+            at += next;
+            continue;
+        }
         const int marker = quint8(head.at(1));
         if (marker == 0xff) { // fill byte
             ++at;
@@ -160,6 +176,17 @@ qint64 Pixels(const QSize &size) { return qint64(size.width()) * size.height(); 
 
 } // namespace
 
+bool PictureHeaderFits(QIODevice &device)
+{
+    if (device.isSequential())
+        return false;
+    const QByteArray magic = BytesAt(device, 0, 8);
+    JpegFrame frame;
+    if (magic.startsWith("\xff\xd8\xff"))
+        return ReadJpegFrame(device, device.size(), &frame);
+    return magic != QByteArray("\x89PNG\r\n\x1a\n", 8) || PngChunksFit(device, device.size());
+}
+
 qint64 DecodeCost(QIODevice &device, const DecodeNeeds &needs)
 {
     if (device.isSequential() || !needs.stored.isValid())
@@ -182,8 +209,6 @@ qint64 DecodeCost(QIODevice &device, const DecodeNeeds &needs)
         const qint64 rows = frame.width * frame.components.size() * 32;
         return JpegCoefficientBytes(frame) + rows + out * 4 + 2 * target;
     }
-    if (magic == QByteArray("\x89PNG\r\n\x1a\n", 8) && !PngChunksFit(device, fileSize))
-        return Damaged;
     // Read whole in its own format, in full colour when it has fewer bits,
     // then fitted to the target.
     const QPixelFormat format = QImage::toPixelFormat(needs.wholeFormat);
@@ -236,7 +261,7 @@ PictureProbe ProbePicture(const QString &path)
     PictureProbe probe;
     QFile file;
     probe.file = OpenRegularFile(path, file);
-    if (!probe.file.ok())
+    if (!probe.file.ok() || !PictureHeaderFits(file))
         return probe;
     QImageReader reader(&file);
     Prepare(reader);
@@ -249,6 +274,8 @@ Decoded DecodePictureFrom(QIODevice &device, int box, const char *format)
 {
     SetAllocationLimit();
     Decoded result;
+    if (!PictureHeaderFits(device))
+        return result;
     QImageReader reader(&device, format);
     if (!format)
         Prepare(reader);

@@ -52,6 +52,12 @@ Decoded DecodePicture(const QString &path, int box);
 // as it is stored.
 Decoded DecodePictureFrom(QIODevice &device, int box, const char *format = nullptr);
 
+// Whether the segments (JPEG) or chunks (PNG) the picture on device
+// declares ahead of its pixels fit in the file; checked before a decoder
+// reads the header, which would allocate a chunk's length first. Other
+// formats are left to their decoders.
+bool PictureHeaderFits(QIODevice &device);
+
 // The bytes a decode fitted in target takes beyond what the decoder keeps
 // for itself, worked out from the picture's header on device (left where it
 // was): -1 when the header is damaged. stored is the size the decoder gives;

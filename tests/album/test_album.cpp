@@ -94,7 +94,7 @@ QByteArray HugePng()
 }
 
 // Pictures whose headers lie, a few hundred bytes each: a progressive JPEG
-// saying w by h, a PNG whose last text chunk claims 2 GB.
+// saying w by h, a PNG whose first or last text chunk claims 2 GB.
 QByteArray ProgressiveJpeg(int w, int h)
 {
     QByteArray jpeg;
@@ -107,10 +107,11 @@ QByteArray ProgressiveJpeg(int w, int h)
     const char size[] = {char(h >> 8), char(h), char(w >> 8), char(w)};
     return jpeg.replace(sof + 5, 4, size, 4);
 }
-QByteArray LyingPng()
+QByteArray LyingPng(bool early)
 {
     const QByteArray png = Encoded(Filled(400, 300, Qt::white), "png");
-    return png.left(png.size() - 12) + QByteArray("\x7f\xff\xff\xf0tEXtComment\0x\0\0\0\0", 21) + png.right(12);
+    return QByteArray(png).insert(early ? 33 : png.size() - 12,
+                                  QByteArray("\x7f\xff\xff\xf0tEXtComment\0x\0\0\0\0", 21));
 }
 // A file of bytes followed by nothing to size, taking no room on the disk.
 void Sparse(const QString &path, const QByteArray &bytes, qint64 size)
@@ -280,7 +281,8 @@ private Q_SLOTS:
         ::chmod(QFile::encodeName(at("locked.jpg")).constData(), 0);
         Write(at("deep.jpg"), ProgressiveJpeg(40000, 40000));
         Write(at("wide.jpg"), ProgressiveJpeg(4000, 3000));
-        Write(at("lying.png"), LyingPng());
+        Write(at("lying.png"), LyingPng(false));
+        Write(at("early.png"), LyingPng(true));
         Sparse(at("padded.jpg"), Encoded(Filled(64, 48, Qt::red), "jpg"), qint64(2) << 30);
         Sparse(at("large.jpg"), "not a picture", qint64(3) << 30);
         QVERIFY(::mkfifo(QFile::encodeName(at("fifo.jpg")).constData(), 0600) == 0);
@@ -294,6 +296,7 @@ private Q_SLOTS:
             // Refused before anything is allocated or read whole; the
             // padding after a picture is never read.
             {"deep.jpg", {}, FileStep::None}, {"wide.jpg", {128, 96}, FileStep::None}, {"lying.png", {}, FileStep::None},
+            {"early.png", {}, FileStep::None},
             {"padded.jpg", {64, 48}, FileStep::None}, {"large.jpg", {}, FileStep::None},
         };
         for (const auto &c : cases) {
@@ -305,6 +308,7 @@ private Q_SLOTS:
         }
         QCOMPARE(ProbePicture(at("missing.jpg")).file.error, ENOENT);
         QCOMPARE(ProbePicture(at("rotated.jpg")).size, QSize(100, 200));
+        QCOMPARE(ProbePicture(at("early.png")).size, QSize());
         // A one-bit palette picture keeps its colour when it is fitted.
         QImage mono(300, 300, QImage::Format_Mono);
         mono.setColorTable({qRgb(255, 165, 0), qRgb(255, 165, 0)});
