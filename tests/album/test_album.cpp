@@ -9,13 +9,13 @@
 #include "album/FullSize.h"
 #include "album/PictureService.h"
 #include "album/mdlMemory.h"
+#include "HostilePictures.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 using namespace cairn;
+using namespace cairn::test;
 
 namespace {
 constexpr quint64 MB = 1024 * 1024;
@@ -41,27 +42,11 @@ void expectRect(const FullSizeLayout &got, int left, int top, int width, int hei
         QVERIFY2(std::abs(actual[i] - wanted[i]) <= 1,
                  qPrintable(QStringLiteral("measure %1: %2, wanted %3").arg(i).arg(actual[i]).arg(wanted[i])));
 }
-QImage Filled(int w, int h, QColor colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
 void Write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QByteArray Encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 // A JPEG whose EXIF says "turn a quarter clockwise to stand upright".
@@ -93,26 +78,6 @@ QByteArray HugePng()
     return png.replace(29, 4, crcBytes, 4);
 }
 
-// Pictures whose headers lie, a few hundred bytes each: a progressive JPEG
-// saying w by h, a PNG whose first or last text chunk claims 2 GB.
-QByteArray ProgressiveJpeg(int w, int h)
-{
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    writer.write(Filled(16, 16, Qt::red));
-    const int sof = jpeg.indexOf("\xff\xc2");
-    const char size[] = {char(h >> 8), char(h), char(w >> 8), char(w)};
-    return jpeg.replace(sof + 5, 4, size, 4);
-}
-QByteArray LyingPng(bool early)
-{
-    const QByteArray png = Encoded(Filled(400, 300, Qt::white), "png");
-    return QByteArray(png).insert(early ? 33 : png.size() - 12,
-                                  QByteArray("\x7f\xff\xff\xf0tEXtComment\0x\0\0\0\0", 21));
-}
 // A file of bytes followed by nothing to size, taking no room on the disk.
 void Sparse(const QString &path, const QByteArray &bytes, qint64 size)
 {
