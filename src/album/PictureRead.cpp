@@ -184,7 +184,13 @@ bool PictureHeaderFits(QIODevice &device)
     JpegFrame frame;
     if (magic.startsWith("\xff\xd8\xff"))
         return ReadJpegFrame(device, device.size(), &frame);
-    return magic != QByteArray("\x89PNG\r\n\x1a\n", 8) || PngChunksFit(device, device.size());
+    if (magic == QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return PngChunksFit(device, device.size());
+    // GIF, BMP and the portable maps are read as they go; any other kind
+    // may be read whole, even to find its size.
+    const bool streamed = magic.startsWith("GIF8") || magic.startsWith("BM")
+                          || (magic.size() > 1 && magic.at(0) == 'P' && magic.at(1) >= '1' && magic.at(1) <= '6');
+    return streamed || device.size() <= PictureBudgetBytes;
 }
 
 qint64 DecodeCost(QIODevice &device, const DecodeNeeds &needs)

@@ -52,10 +52,11 @@ Decoded DecodePicture(const QString &path, int box);
 // as it is stored.
 Decoded DecodePictureFrom(QIODevice &device, int box, const char *format = nullptr);
 
-// Whether the segments (JPEG) or chunks (PNG) the picture on device
-// declares ahead of its pixels fit in the file; checked before a decoder
-// reads the header, which would allocate a chunk's length first. Other
-// formats are left to their decoders.
+// Whether the picture on device may be handed to a decoder at all: the
+// segments (JPEG) or chunks (PNG) it declares fit in the file, and a file
+// of a kind whose decoder may read it whole is no larger than the budget.
+// Checked before a decoder reads even the header, which would allocate a
+// PNG chunk's length before it finds the file too short.
 bool PictureHeaderFits(QIODevice &device);
 
 // The bytes a decode fitted in target takes beyond what the decoder keeps

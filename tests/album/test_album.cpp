@@ -16,12 +16,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <cstdlib>
+#include <optional>
 #include <thread>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +80,28 @@ QByteArray HugePng()
     const char crcBytes[] = {char(c >> 24), char(c >> 16), char(c >> 8), char(c)};
     return png.replace(29, 4, crcBytes, 4);
 }
+
+// While it lives, the process may map no more than 1 GiB beyond what it
+// maps now, so that a decoder that takes what a header claims fails the
+// test at once. Not under AddressSanitizer, which maps terabytes.
+struct AddressSpaceBound {
+    rlimit old{};
+    AddressSpaceBound()
+    {
+#if !defined(__SANITIZE_ADDRESS__) && !(defined(__has_feature) && __has_feature(address_sanitizer))
+        QFile status("/proc/self/status");
+        status.open(QIODevice::ReadOnly);
+        const QByteArray text = status.readAll();
+        const qint64 mapped = text.mid(text.indexOf("VmSize:") + 7).trimmed().split(' ').value(0).toLongLong() << 10;
+        getrlimit(RLIMIT_AS, &old);
+        if (mapped > 0) {
+            const rlimit bound{rlim_t(mapped + (qint64(1) << 30)), old.rlim_max};
+            setrlimit(RLIMIT_AS, &bound);
+        }
+#endif
+    }
+    ~AddressSpaceBound() { setrlimit(RLIMIT_AS, &old); }
+};
 
 // A file of bytes followed by nothing to size, taking no room on the disk.
 void Sparse(const QString &path, const QByteArray &bytes, qint64 size)
@@ -250,6 +275,9 @@ private Q_SLOTS:
         Write(at("early.png"), LyingPng(true));
         Sparse(at("padded.jpg"), Encoded(Filled(64, 48, Qt::red), "jpg"), qint64(2) << 30);
         Sparse(at("large.jpg"), "not a picture", qint64(3) << 30);
+        // An animated WebP, whose decoder reads the whole file to find its size.
+        Sparse(at("large.webp"), QByteArray("RIFF\xf8\xff\xff\xbfWEBPVP8X\x0a\0\0\0\x02\0\0\0\x0f\0\0\x0f\0\0", 30),
+               qint64(3) << 30);
         QVERIFY(::mkfifo(QFile::encodeName(at("fifo.jpg")).constData(), 0600) == 0);
         // The size fitted in the box (empty: broken) and the step of reading the file that failed.
         const bool root = getuid() == 0;
@@ -262,8 +290,15 @@ private Q_SLOTS:
             // padding after a picture is never read.
             {"deep.jpg", {}, FileStep::None}, {"wide.jpg", {128, 96}, FileStep::None}, {"lying.png", {}, FileStep::None},
             {"early.png", {}, FileStep::None},
-            {"padded.jpg", {64, 48}, FileStep::None}, {"large.jpg", {}, FileStep::None},
+            {"padded.jpg", {64, 48}, FileStep::None}, {"large.jpg", {}, FileStep::None}, {"large.webp", {}, FileStep::None},
         };
+        // No decoder runs short of memory or meets a chunk too large for it.
+        static QStringList complaints;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            if (text.contains(QRegularExpression("memory|too large|allocation limit", QRegularExpression::CaseInsensitiveOption)))
+                complaints << text;
+        });
+        std::optional<AddressSpaceBound> bound(std::in_place);
         for (const auto &c : cases) {
             const Decoded decoded = DecodePicture(at(c.name), ThumbBox);
             QVERIFY2(PictureBudget().peak() < (qint64(64) << 20), c.name);
@@ -271,6 +306,9 @@ private Q_SLOTS:
             QCOMPARE(decoded.image.size(), c.fitted.isEmpty() ? QSize(0, 0) : c.fitted);
             QCOMPARE(ProbePicture(at(c.name)).file.failed, c.failed);
         }
+        bound.reset();
+        qInstallMessageHandler(previous);
+        QCOMPARE(complaints, QStringList());
         QCOMPARE(ProbePicture(at("missing.jpg")).file.error, ENOENT);
         QCOMPARE(ProbePicture(at("rotated.jpg")).size, QSize(100, 200));
         QCOMPARE(ProbePicture(at("early.png")).size, QSize());
