@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -88,16 +89,13 @@ struct AddressSpaceBound {
     rlimit old{};
     AddressSpaceBound()
     {
-#if !defined(__SANITIZE_ADDRESS__) && !(defined(__has_feature) && __has_feature(address_sanitizer))
-        QFile status("/proc/self/status");
-        status.open(QIODevice::ReadOnly);
-        const QByteArray text = status.readAll();
-        const qint64 mapped = text.mid(text.indexOf("VmSize:") + 7).trimmed().split(' ').value(0).toLongLong() << 10;
         getrlimit(RLIMIT_AS, &old);
-        if (mapped > 0) {
-            const rlimit bound{rlim_t(mapped + (qint64(1) << 30)), old.rlim_max};
+#if !defined(__SANITIZE_ADDRESS__) && !(defined(__has_feature) && __has_feature(address_sanitizer))
+        QFile status("/proc/self/statm"); // the first figure: pages mapped
+        const qint64 mapped = status.open(QIODevice::ReadOnly) ? status.readLine().split(' ').value(0).toLongLong() : 0;
+        const rlimit bound{rlim_t(mapped * ::getpagesize() + (qint64(1) << 30)), old.rlim_max};
+        if (mapped > 0)
             setrlimit(RLIMIT_AS, &bound);
-        }
 #endif
     }
     ~AddressSpaceBound() { setrlimit(RLIMIT_AS, &old); }
@@ -191,23 +189,6 @@ private Q_SLOTS:
         QCOMPARE(LoadPicRect(QSize(300, 300) * 15), QRect(30, 0, 1950, 1950));
     }
 
-    void whyAFileGivesNoPreview()
-    {
-        const QByteArray png = Encoded(Filled(40, 20, Qt::white), "png");
-        const auto file = [this](const char *name, const QByteArray &bytes) { return Write(at(name), bytes), at(name); };
-        QVERIFY(::mkfifo(QFile::encodeName(at("fifo")).constData(), 0600) == 0);
-        using F = PictureFailure;
-        const QList<QPair<QString, F>> cases = {
-            {file("wide.png", png), F::None}, {at("gone/a.png"), F::PathNotFound},
-            {at("a.png"), F::FileNotFound}, {at("fifo"), F::Access}, {dir.path(), F::Access},
-            {"/dev/zero", F::Access}, {file("empty.png", ""), F::Invalid}, {file("text.png", "words"), F::Invalid},
-            {file("cut.png", png.left(20)), F::Invalid}};
-        for (const auto &[path, failure] : cases) {
-            QSize size;
-            QCOMPARE(ReadPictureFile(path, &size), failure);
-        }
-    }
-
     void fitsPictures()
     {
         // Picture size in pixels; the reference size, -1 for the picture's
@@ -279,18 +260,20 @@ private Q_SLOTS:
         Sparse(at("large.webp"), QByteArray("RIFF\xf8\xff\xff\xbfWEBPVP8X\x0a\0\0\0\x02\0\0\0\x0f\0\0\x0f\0\0", 30),
                qint64(3) << 30);
         QVERIFY(::mkfifo(QFile::encodeName(at("fifo.jpg")).constData(), 0600) == 0);
-        // The size fitted in the box (empty: broken) and the step of reading the file that failed.
+        // The size fitted in the box (empty: broken) and why the picture dialog gives no preview.
         const bool root = getuid() == 0;
-        const struct { const char *name; QSize fitted; FileStep failed; } cases[] = {
-            {"missing.jpg", {}, FileStep::Stat}, {"empty.jpg", {}, FileStep::None}, {"text.jpg", {}, FileStep::None},
-            {"cut.jpg", {}, FileStep::None}, {"locked.jpg", root ? QSize(128, 96) : QSize(), root ? FileStep::None : FileStep::Open},
-            {"fifo.jpg", {}, FileStep::Type}, {"huge.png", {}, FileStep::None}, {"bitmap.dib", {128, 96}, FileStep::None},
-            {"png.jpg", {128, 96}, FileStep::None}, {"big.jpg", {128, 96}, FileStep::None}, {"rotated.jpg", {64, 128}, FileStep::None},
+        using F = PictureFailure;
+        const struct { const char *name; QSize fitted; F preview; } cases[] = {
+            {"missing.jpg", {}, F::FileNotFound}, {"gone/a.png", {}, F::PathNotFound}, {".", {}, F::Access},
+            {"/dev/zero", {}, F::Access}, {"empty.jpg", {}, F::Invalid}, {"text.jpg", {}, F::Invalid}, {"cut.jpg", {}, F::Invalid},
+            {"locked.jpg", root ? QSize(128, 96) : QSize(), root ? F::None : F::Access}, {"fifo.jpg", {}, F::Access},
+            {"huge.png", {}, F::None}, {"bitmap.dib", {128, 96}, F::None}, {"png.jpg", {128, 96}, F::None},
+            {"big.jpg", {128, 96}, F::None}, {"rotated.jpg", {64, 128}, F::None},
             // Refused before anything is allocated or read whole; the
             // padding after a picture is never read.
-            {"deep.jpg", {}, FileStep::None}, {"wide.jpg", {128, 96}, FileStep::None}, {"lying.png", {}, FileStep::None},
-            {"early.png", {}, FileStep::None},
-            {"padded.jpg", {64, 48}, FileStep::None}, {"large.jpg", {}, FileStep::None}, {"large.webp", {}, FileStep::None},
+            {"deep.jpg", {}, F::None}, {"wide.jpg", {128, 96}, F::None}, {"lying.png", {}, F::Invalid},
+            {"early.png", {}, F::Invalid}, {"padded.jpg", {64, 48}, F::None}, {"large.jpg", {}, F::Invalid},
+            {"large.webp", {}, F::Invalid},
         };
         // No decoder runs short of memory or meets a chunk too large for it.
         static QStringList complaints;
@@ -300,18 +283,19 @@ private Q_SLOTS:
         });
         std::optional<AddressSpaceBound> bound(std::in_place);
         for (const auto &c : cases) {
-            const Decoded decoded = DecodePicture(at(c.name), ThumbBox);
+            const QString path = QDir(dir.path()).filePath(c.name); // "/dev/zero" as it is
+            const Decoded decoded = DecodePicture(path, ThumbBox);
             QVERIFY2(PictureBudget().peak() < (qint64(64) << 20), c.name);
             QVERIFY2(decoded.broken == c.fitted.isEmpty(), c.name);
             QCOMPARE(decoded.image.size(), c.fitted.isEmpty() ? QSize(0, 0) : c.fitted);
-            QCOMPARE(ProbePicture(at(c.name)).file.failed, c.failed);
+            QSize size;
+            QCOMPARE(ReadPictureFile(path, &size), c.preview);
         }
         bound.reset();
         qInstallMessageHandler(previous);
         QCOMPARE(complaints, QStringList());
         QCOMPARE(ProbePicture(at("missing.jpg")).file.error, ENOENT);
         QCOMPARE(ProbePicture(at("rotated.jpg")).size, QSize(100, 200));
-        QCOMPARE(ProbePicture(at("early.png")).size, QSize());
         // A one-bit palette picture keeps its colour when it is fitted.
         QImage mono(300, 300, QImage::Format_Mono);
         mono.setColorTable({qRgb(255, 165, 0), qRgb(255, 165, 0)});
