@@ -174,6 +174,17 @@ qint64 JpegCoefficientBytes(const JpegFrame &frame)
 
 qint64 Pixels(const QSize &size) { return qint64(size.width()) * size.height(); }
 
+bool IsJpeg(const QByteArray &magic) { return magic.startsWith("\xff\xd8\xff"); }
+bool IsPng(const QByteArray &magic) { return magic == QByteArray("\x89PNG\r\n\x1a\n", 8); }
+
+// JPEG, PNG, GIF, BMP and the portable maps are read as they go; any other
+// kind may be read whole, even to find its size.
+bool Streamed(const QByteArray &magic)
+{
+    return IsJpeg(magic) || IsPng(magic) || magic.startsWith("GIF8") || magic.startsWith("BM")
+           || (magic.size() > 1 && magic.at(0) == 'P' && magic.at(1) >= '1' && magic.at(1) <= '6');
+}
+
 } // namespace
 
 bool PictureHeaderFits(QIODevice &device)
@@ -182,15 +193,11 @@ bool PictureHeaderFits(QIODevice &device)
         return false;
     const QByteArray magic = BytesAt(device, 0, 8);
     JpegFrame frame;
-    if (magic.startsWith("\xff\xd8\xff"))
+    if (IsJpeg(magic))
         return ReadJpegFrame(device, device.size(), &frame);
-    if (magic == QByteArray("\x89PNG\r\n\x1a\n", 8))
+    if (IsPng(magic))
         return PngChunksFit(device, device.size());
-    // GIF, BMP and the portable maps are read as they go; any other kind
-    // may be read whole, even to find its size.
-    const bool streamed = magic.startsWith("GIF8") || magic.startsWith("BM")
-                          || (magic.size() > 1 && magic.at(0) == 'P' && magic.at(1) >= '1' && magic.at(1) <= '6');
-    return streamed || device.size() <= PictureBudgetBytes;
+    return Streamed(magic) || device.size() <= PictureBudgetBytes;
 }
 
 qint64 DecodeCost(QIODevice &device, const DecodeNeeds &needs)
@@ -200,13 +207,13 @@ qint64 DecodeCost(QIODevice &device, const DecodeNeeds &needs)
     const qint64 fileSize = device.size();
     const QByteArray magic = BytesAt(device, 0, 8);
     const qint64 target = Pixels(needs.target) * 4;
-    if (magic.startsWith("\xff\xd8\xff")) {
+    if (IsJpeg(magic)) {
         JpegFrame frame;
         if (!ReadJpegFrame(device, fileSize, &frame))
             return Damaged;
-        // The JPEG decoder works at the eighth of the size above the target
-        // next to it, with a few rows of every component, and the result
-        // is fitted to the target and turned upright, a copy each.
+        // The JPEG decoder works at the fewest eighths of the picture's size
+        // that still cover the target, with a few rows of every component;
+        // the result is fitted to the target and turned upright, a copy each.
         const QSize stored = needs.stored;
         const double f = qMin(double(stored.width()) / qMax(1, needs.target.width()),
                               double(stored.height()) / qMax(1, needs.target.height()));
@@ -216,12 +223,12 @@ qint64 DecodeCost(QIODevice &device, const DecodeNeeds &needs)
         return JpegCoefficientBytes(frame) + rows + out * 4 + 2 * target;
     }
     // Read whole in its own format, in full colour when it has fewer bits,
-    // then fitted to the target.
+    // then fitted to the target; a file that may be read whole counts too.
     const QPixelFormat format = QImage::toPixelFormat(needs.wholeFormat);
     const qint64 whole = Pixels(needs.stored) * qMax(1, int(format.bitsPerPixel()) / 8);
     const bool fitted = needs.stored != needs.target;
     const qint64 colour = fitted && format.bitsPerPixel() < 32 ? Pixels(needs.stored) * 4 : 0;
-    return whole + colour + (fitted ? target : 0) + (needs.streamed ? 0 : fileSize);
+    return whole + colour + (fitted ? target : 0) + (Streamed(magic) ? 0 : fileSize);
 }
 
 bool DecodeBudget::take(qint64 bytes)
@@ -295,14 +302,10 @@ Decoded DecodePictureFrom(QIODevice &device, int box, const char *format)
         target = target.scaled(box, box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     // Only the JPEG reader decodes at a smaller size; the others read the
     // whole picture and scale it in its own format, palette pictures badly.
-    const QByteArray kind = reader.format();
-    const bool scaling = kind == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize);
-    DecodeNeeds needs{stored, target, reader.imageFormat(), true};
+    const bool scaling = reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize);
+    DecodeNeeds needs{stored, target, reader.imageFormat()};
     if (needs.wholeFormat == QImage::Format_Invalid)
         needs.wholeFormat = QImage::Format_ARGB32;
-    // Those that read the file as they go; any other may read it whole.
-    static const QByteArrayList streamed{"jpeg", "png", "gif", "bmp", "ppm", "pgm", "pbm"};
-    needs.streamed = streamed.contains(kind);
     const qint64 cost = DecodeCost(device, needs);
     if (cost < 0 || !PictureBudget().take(cost))
         return result;

@@ -59,16 +59,14 @@ Decoded DecodePictureFrom(QIODevice &device, int box, const char *format = nullp
 // PNG chunk's length before it finds the file too short.
 bool PictureHeaderFits(QIODevice &device);
 
-// The bytes a decode fitted in target takes beyond what the decoder keeps
-// for itself, worked out from the picture's header on device (left where it
-// was): -1 when the header is damaged. stored is the size the decoder gives;
-// wholeFormat its format read whole; streamed tells whether the decoder
-// reads from the file as it goes, else the file is counted as read whole.
+// The bytes a decode fitted in target takes, worked out from the picture's
+// header on device (left where it was): -1 when the header is damaged.
+// stored is the size the decoder gives, wholeFormat its format read whole.
+// A file of a kind whose decoder may read it whole counts as read whole.
 struct DecodeNeeds {
     QSize stored;
     QSize target;
     QImage::Format wholeFormat = QImage::Format_ARGB32;
-    bool streamed = true;
 };
 qint64 DecodeCost(QIODevice &device, const DecodeNeeds &needs);
 
