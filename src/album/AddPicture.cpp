@@ -1,11 +1,9 @@
 #include "album/AddPicture.h"
 
+#include "album/PictureRead.h"
 #include "album/mdlMemory.h"
-#include "platform/Files.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <cerrno>
 
@@ -26,24 +24,19 @@ QRect LoadPicRect(const QSize &picture, const QSize &box)
     return QRect(int(x), 0, int(SW), int(FH));
 }
 
-PictureFailure ReadPictureFile(const QString &path, QByteArray *bytes, QSize *size)
+PictureFailure ReadPictureFile(const QString &path, QSize *size)
 {
-    const FileCheck check = CheckRegularFile(path);
+    const PictureProbe probe = ProbePicture(path);
+    const FileCheck &check = probe.file;
     if (check.failed == FileStep::Stat && (check.error == ENOENT || check.error == ENOTDIR || path.isEmpty())) {
         const QFileInfo folder(QFileInfo(path).absolutePath());
         return folder.isDir() ? PictureFailure::FileNotFound : PictureFailure::PathNotFound;
     }
-    if (!check.ok() || !ReadRegularFile(path, bytes))
+    if (!check.ok())
         return PictureFailure::Access;
-    QBuffer buffer(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (!stored.isValid() || stored.isEmpty())
+    if (!probe.size.isValid() || probe.size.isEmpty())
         return PictureFailure::Invalid;
-    *size = reader.transformation() & QImageIOHandler::TransformationRotate90 ? stored.transposed() : stored;
+    *size = probe.size;
     return PictureFailure::None;
 }
 

@@ -27,9 +27,9 @@ QRect LoadPicRect(const QSize &picture, const QSize &box = PreviewBoxTwips);
 // folder is missing, the file is missing, it is there but cannot be read (no
 // permission, a folder, a FIFO or a device), or it reads but is no picture.
 enum class PictureFailure { None, PathNotFound, FileNotFound, Access, Invalid };
-// Reads a picture file for the preview: its bytes and its upright size.
-// A FIFO or a device is refused without blocking.
-PictureFailure ReadPictureFile(const QString &path, QByteArray *bytes, QSize *size);
+// Looks at a picture file for the preview, by its header alone: its
+// upright size. A FIFO or a device is refused without blocking.
+PictureFailure ReadPictureFile(const QString &path, QSize *size);
 // "Path not found." and the like; empty for None and Access.
 QString PictureFailureReason(PictureFailure failure);
 inline const QString CannotLoadImage = QStringLiteral("Cannot load the image file.");

@@ -195,7 +195,7 @@ ExportSource AlbumPage::exportSource() const
     AlbumExportSource source;
     source.listMode = album->listMode;
     source.thumbSize = ThumbBox;
-    source.decode = [](const QByteArray &bytes, int box) { return DecodePictureBytes(bytes, box).image; };
+    source.decode = [](const QString &path, int box) { return DecodePicture(path, box).image; };
     source.broken = QImage(ThumbBox, ThumbBox, QImage::Format_RGB32);
     source.broken.fill(Qt::white);
     {

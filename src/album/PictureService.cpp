@@ -1,50 +1,21 @@
 #include "album/PictureService.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <QThread>
 #include <QUrl>
 
-#include <mutex>
+#include <limits>
 
 #include <sys/stat.h>
 
 namespace cairn {
 
 namespace {
-
-// The allocation limit is set here once for the whole program, before the
-// first picture is read.
-void SetAllocationLimit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { QImageReader::setAllocationLimit(PictureAllocationLimitMB); });
-}
-
-QMutex &OneAtATime()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-// A reader that decides the format by the bytes, not the name, and stands
-// photos upright.
-void Prepare(QImageReader &reader)
-{
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-}
-
-bool QuarterTurn(const QImageReader &reader)
-{
-    return reader.transformation() & QImageIOHandler::TransformationRotate90;
-}
 
 QString FileUri(const QString &path)
 {
@@ -68,82 +39,6 @@ QString CacheBase()
 
 } // namespace
 
-PictureProbe ProbePicture(const QString &path)
-{
-    PictureProbe probe;
-    probe.file = CheckRegularFile(path);
-    QByteArray bytes;
-    if (!probe.file.ok() || !ReadRegularFile(path, &bytes))
-        return probe;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    Prepare(reader);
-    const QSize stored = reader.size();
-    probe.size = QuarterTurn(reader) ? stored.transposed() : stored;
-    return probe;
-}
-
-Decoded DecodePictureBytes(const QByteArray &bytes, int box)
-{
-    SetAllocationLimit();
-    Decoded result;
-    QByteArray data = bytes; // shared, not copied
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    Prepare(reader);
-    const QSize stored = reader.size();
-    if (!stored.isValid() || stored.isEmpty())
-        return result;
-    const bool quarter = QuarterTurn(reader);
-    result.fullSize = quarter ? stored.transposed() : stored;
-    QSize target = result.fullSize;
-    if (target.width() > box || target.height() > box)
-        target = target.scaled(box, box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    const qint64 pixels = qint64(stored.width()) * stored.height();
-    // Only the JPEG reader decodes at a smaller size; the others read the
-    // whole picture and scale it in its own format, palette pictures badly.
-    if (reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize)) {
-        reader.setScaledSize(quarter ? target.transposed() : target);
-        // Below 50 the JPEG reader takes its fast transform and plain
-        // upsampling, which a picture shrunk to a thumbnail does not show.
-        if (box <= 2 * ThumbBox)
-            reader.setQuality(49);
-        result.image = reader.read();
-    } else {
-        // Read whole, then fitted; beyond the limit the reader refuses it
-        // (checked here first, so not even the attempt allocates).
-        if (pixels * 4 > qint64(PictureAllocationLimitMB) * 1024 * 1024)
-            return result;
-        QImage whole;
-        if (pixels > OneAtATimePixels) {
-            QMutexLocker lock(&OneAtATime());
-            whole = reader.read();
-        } else {
-            whole = reader.read();
-        }
-        // A palette picture is scaled in full colour: scaled as it is, a
-        // one-bit picture would come out dithered black and white.
-        if (!whole.isNull() && whole.size() != target && whole.depth() < 32)
-            whole = whole.convertToFormat(whole.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                 : QImage::Format_RGB32);
-        if (!whole.isNull() && whole.size() != target)
-            whole = whole.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        result.image = whole;
-    }
-    result.broken = result.image.isNull();
-    return result;
-}
-
-Decoded DecodePicture(const QString &path, int box)
-{
-    QByteArray bytes;
-    if (!ReadRegularFile(path, &bytes))
-        return {};
-    return DecodePictureBytes(bytes, box);
-}
-
 QString SharedThumbPath(const QString &path, int box)
 {
     const QByteArray md5 = QCryptographicHash::hash(FileUri(path).toUtf8(), QCryptographicHash::Md5).toHex();
@@ -154,13 +49,11 @@ QString SharedThumbPath(const QString &path, int box)
 QImage ReadSharedThumb(const QString &path, int box)
 {
     qint64 modified = 0;
-    QByteArray bytes;
-    if (!ModifiedSeconds(path, &modified) || !ReadRegularFile(SharedThumbPath(path, box), &bytes))
+    QFile file;
+    if (!ModifiedSeconds(path, &modified) || !OpenRegularFile(SharedThumbPath(path, box), file).ok())
         return {};
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    const QImage thumb = reader.read();
+    // Read as stored, whatever its size, under the same checks as a picture.
+    const QImage thumb = DecodePictureFrom(file, std::numeric_limits<int>::max(), "png").image;
     if (thumb.isNull() || thumb.text(QStringLiteral("Thumb::URI")) != FileUri(path)
         || thumb.text(QStringLiteral("Thumb::MTime")) != QString::number(modified))
         return {};
@@ -235,7 +128,6 @@ bool ThumbHolder::OpenPicture(const QString &path)
 PictureService::PictureService(Decoder decoder, QObject *parent)
     : QObject(parent), m_decoder(decoder ? std::move(decoder) : Decoder(DecodeThumb))
 {
-    SetAllocationLimit();
     m_pool.setMaxThreadCount(QThread::idealThreadCount());
     m_cache.setMaxCost(CacheBytes);
 }

@@ -1,14 +1,13 @@
 #pragma once
-// Album pictures from their files, window-free: checking a picture file,
-// decoding it fitted in a box, the desktop's shared thumbnail cache, and the
-// service that decodes the pictures the album page shows on a pool of its
-// own and keeps the results in a bounded cache.
+// Album pictures from their files, window-free: the desktop's shared
+// thumbnail cache, and the service that decodes the pictures the album page
+// shows on a pool of its own and keeps the results in a bounded cache.
 //
 // The pool touches only files and images. The albums, their selection and
 // every change to the document stay on the user-interface thread: results
 // come back to it by queued call.
 
-#include "platform/Files.h"
+#include "album/PictureRead.h"
 
 #include <QCache>
 #include <QHash>
@@ -25,34 +24,6 @@
 #include <functional>
 
 namespace cairn {
-
-// The square a thumbnail's picture is fitted in, in pixels.
-inline constexpr int ThumbBox = 128;
-// What a picture decoded whole may take, for the whole program: a
-// 100-megapixel picture at 4 bytes a pixel.
-inline constexpr int PictureAllocationLimitMB = 512;
-// Pictures decoded whole above this many pixels are decoded one at a time.
-inline constexpr qint64 OneAtATimePixels = 16'000'000;
-
-// A picture file looked at without decoding: the file's checks, and the
-// size its header gives (upright, invalid when it is no picture).
-struct PictureProbe {
-    FileCheck file;
-    QSize size;
-};
-PictureProbe ProbePicture(const QString &path);
-
-// A picture fitted in a box of box by box pixels, its proportions kept and
-// never enlarged, stood upright by its EXIF orientation. broken when the
-// file is missing or unreadable, is no picture or is too big to decode.
-struct Decoded {
-    QImage image;
-    bool broken = true;
-    QSize fullSize; // upright size of the whole picture
-};
-Decoded DecodePicture(const QString &path, int box);
-// The same for a picture whose file is already read.
-Decoded DecodePictureBytes(const QByteArray &bytes, int box);
 
 // The desktop's shared thumbnail cache ($XDG_CACHE_HOME/thumbnails, by the
 // freedesktop Thumbnail Managing Standard): a box up to 128 uses "normal",

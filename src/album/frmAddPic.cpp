@@ -188,9 +188,8 @@ void frmAddPic::showError(const QString &text)
 bool frmAddPic::LoadPic(const QString &path, PictureFailure *failure)
 {
     clearPreview();
-    QByteArray bytes;
     QSize size;
-    PictureFailure failed = ReadPictureFile(path, &bytes, &size);
+    PictureFailure failed = ReadPictureFile(path, &size);
     Decoded decoded;
     QRect drawn;
     if (failed == PictureFailure::None) {
@@ -199,7 +198,7 @@ bool frmAddPic::LoadPic(const QString &path, PictureFailure *failure)
                       TwipsToPixelsEven(twips.width()), TwipsToPixelsEven(twips.height()));
         // Decoded at the size it is drawn, not whole.
         const qreal ratio = picPreview->devicePixelRatioF();
-        decoded = DecodePictureBytes(bytes, qCeil(qMax(drawn.width(), drawn.height()) * ratio));
+        decoded = DecodePicture(path, qCeil(qMax(drawn.width(), drawn.height()) * ratio));
         if (decoded.broken)
             failed = PictureFailure::Invalid;
     }

@@ -10,6 +10,8 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PicLoader.h
   ${CMAKE_CURRENT_LIST_DIR}/PictureList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureList.h
+  ${CMAKE_CURRENT_LIST_DIR}/PictureRead.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PictureRead.h
   ${CMAKE_CURRENT_LIST_DIR}/PictureService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureService.h
   ${CMAKE_CURRENT_LIST_DIR}/mdlMemory.cpp

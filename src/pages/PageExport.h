@@ -40,14 +40,14 @@ struct AlbumExportPicture {
 };
 
 // An album: its pictures in thumbnail or list order, its mode and the
-// thumbnail size, with the album's own way of decoding a picture (oriented
-// as the album shows it; a null image when it cannot be decoded) and the
-// picture that stands in for one that cannot be loaded.
+// thumbnail size, with the album's own way of decoding a picture from its
+// file (oriented as the album shows it; a null image when it cannot be
+// decoded) and the picture that stands in for one that cannot be loaded.
 struct AlbumExportSource {
     QList<AlbumExportPicture> pictures;
     bool listMode = false;
     int thumbSize = 128; // the square a thumbnail is fitted in, pixels
-    std::function<QImage(const QByteArray &bytes, int box)> decode;
+    std::function<QImage(const QString &path, int box)> decode;
     QImage broken;
 };
 

@@ -88,6 +88,18 @@ FileCheck CheckRegularFile(const QString &path)
     return check;
 }
 
+FileCheck OpenRegularFile(const QString &path, QFile &file)
+{
+    FileCheck check;
+    const int fd = OpenRegular(QFile::encodeName(path), &check);
+    if (fd >= 0 && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        check.failed = FileStep::Open;
+        check.error = EIO;
+    }
+    return check;
+}
+
 bool ReadRegularFile(const QString &path, QByteArray *bytes, qint64 maxSize)
 {
     FileCheck check;

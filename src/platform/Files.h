@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QFile;
 class QIODevice;
 
 namespace cairn {
@@ -32,6 +33,9 @@ struct FileCheck {
 // The checks of ReadRegularFile without reading: is the path a regular file
 // that can be opened for reading, and how big is it.
 FileCheck CheckRegularFile(const QString &path);
+// The same checks, leaving the file open for reading in file, so that what
+// is read is read from the file a piece at a time and never all at once.
+FileCheck OpenRegularFile(const QString &path, QFile &file);
 
 // Saves a file through QSaveFile: write puts the contents on the device with
 // WriteAll (false when a write failed); the device is unbuffered, so the

@@ -77,6 +77,34 @@ QString ReadReason(const QString &path)
     return QStringLiteral("The file could not be read");
 }
 
+constexpr qint64 Piece = qint64(1) << 20;
+
+// Whether the file at path holds the bytes of source, both read a piece at
+// a time; source is left at its start.
+bool SameBytes(QFile &source, const QString &path)
+{
+    QFile other;
+    bool same = OpenRegularFile(path, other).ok() && other.size() == source.size() && source.seek(0);
+    while (same && !source.atEnd()) {
+        const QByteArray piece = source.read(Piece);
+        same = !piece.isEmpty() && piece == other.read(Piece);
+    }
+    return source.seek(0) && same;
+}
+
+// The bytes of source written to out, a piece at a time.
+bool CopyBytes(QFile &source, QFile &out)
+{
+    if (!source.seek(0))
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray piece = source.read(Piece);
+        if (piece.isEmpty() || !WriteAll(out, piece.constData(), piece.size()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool BoxNumber(const QString &text, double *value)
@@ -217,28 +245,22 @@ AlbumPictureFiles::Result AlbumPictureFiles::write(int n) const
     const AlbumExportPicture &picture = m_source.pictures.at(n - 1);
     Result result;
     result.target = PictureTarget(n, picture.path, m_bigImages);
-    const auto decode = [this](const QByteArray &bytes, int box) {
-        return m_source.decode ? m_source.decode(bytes, box) : QImage();
+    const auto decode = [this, &picture](int box) {
+        return m_source.decode ? m_source.decode(picture.path, box) : QImage();
     };
 
-    QByteArray bytes;
-    bool read = false;
     QImage full;
     QImage thumb;
     if (picture.state != AlbumExportPicture::State::Broken) {
         if (m_bigImages) {
             // One full-size decode gives both files.
-            read = ReadRegularFile(picture.path, &bytes);
-            if (read)
-                full = OnWhite(decode(bytes, 1 << 30));
+            full = OnWhite(decode(1 << 30));
             if (!full.isNull())
                 thumb = Fitted(full, m_source.thumbSize);
         } else if (picture.state == AlbumExportPicture::State::Shown && !picture.thumb.isNull()) {
             thumb = Fitted(picture.thumb, m_source.thumbSize);
         } else {
-            read = ReadRegularFile(picture.path, &bytes);
-            if (read)
-                thumb = Fitted(decode(bytes, m_source.thumbSize), m_source.thumbSize);
+            thumb = Fitted(decode(m_source.thumbSize), m_source.thumbSize);
         }
     }
     const bool loadable = !thumb.isNull();
@@ -251,14 +273,16 @@ AlbumPictureFiles::Result AlbumPictureFiles::write(int n) const
         writeJpeg(loadable ? full : m_source.broken, bigName(n), m_imageQuality, result);
         return result;
     }
-    if (!read && !ReadRegularFile(picture.path, &bytes)) {
+    QFile source;
+    const FileCheck check = OpenRegularFile(picture.path, source);
+    if (!check.ok()) {
         result.ok = false;
         result.description = QStringLiteral("Cannot copy ") + picture.path + QStringLiteral(": ")
                              + ReadReason(picture.path);
-        result.number = CheckRegularFile(picture.path).error;
+        result.number = check.error;
         return result;
     }
-    copy(picture.path, bytes, result);
+    copy(picture.path, source, result);
     return result;
 }
 
@@ -288,7 +312,7 @@ bool AlbumPictureFiles::writeJpeg(const QImage &image, const QString &name, int 
     return false;
 }
 
-bool AlbumPictureFiles::copy(const QString &path, const QByteArray &bytes, Result &result) const
+bool AlbumPictureFiles::copy(const QString &path, QFile &source, Result &result) const
 {
     const QString own = OwnFileName(path);
     const int dot = own.lastIndexOf(u'.');
@@ -300,9 +324,8 @@ bool AlbumPictureFiles::copy(const QString &path, const QByteArray &bytes, Resul
         const QString dest = folder.filePath(name);
         const QFileInfo info(dest);
         if (info.exists() || info.isSymLink()) {
-            QByteArray other;
             // The picture itself, or the same bytes under its name: kept.
-            if (!SameFile(dest, path).isEmpty() || (ReadRegularFile(dest, &other) && other == bytes)) {
+            if (!SameFile(dest, path).isEmpty() || SameBytes(source, dest)) {
                 result.target = name;
                 return true;
             }
@@ -317,7 +340,7 @@ bool AlbumPictureFiles::copy(const QString &path, const QByteArray &bytes, Resul
             result.description = QStringLiteral("Cannot copy ") + path + QStringLiteral(": ") + file.errorString();
             return false;
         }
-        if (WriteAll(file, bytes.constData(), bytes.size()) && file.flush()) {
+        if (CopyBytes(source, file) && file.flush()) {
             file.close();
             result.target = name;
             return true;

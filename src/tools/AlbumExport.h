@@ -7,6 +7,8 @@
 #include "tools/HtmlExportOptions.h"
 #include "tools/HtmlPage.h"
 
+#include <QFile>
+
 namespace cairn {
 
 // A box's number: optional blanks, an optional sign, digits, then
@@ -72,7 +74,7 @@ private:
     QString thumbName(int n) const;
     QString bigName(int n) const;
     bool writeJpeg(const QImage &image, const QString &name, int quality, Result &result) const;
-    bool copy(const QString &path, const QByteArray &bytes, Result &result) const;
+    bool copy(const QString &path, QFile &source, Result &result) const;
 
     AlbumExportSource m_source;
     QString m_folder;

@@ -9,22 +9,28 @@
 #include "album/FullSize.h"
 #include "album/PictureService.h"
 #include "album/mdlMemory.h"
+#include "HostilePictures.h"
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <cstdlib>
+#include <optional>
+#include <thread>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace cairn;
+using namespace cairn::test;
 
 namespace {
 constexpr quint64 MB = 1024 * 1024;
@@ -40,27 +46,11 @@ void expectRect(const FullSizeLayout &got, int left, int top, int width, int hei
         QVERIFY2(std::abs(actual[i] - wanted[i]) <= 1,
                  qPrintable(QStringLiteral("measure %1: %2, wanted %3").arg(i).arg(actual[i]).arg(wanted[i])));
 }
-QImage Filled(int w, int h, QColor colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
 void Write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QByteArray Encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 // A JPEG whose EXIF says "turn a quarter clockwise to stand upright".
@@ -90,6 +80,32 @@ QByteArray HugePng()
     c ^= 0xffffffffu;
     const char crcBytes[] = {char(c >> 24), char(c >> 16), char(c >> 8), char(c)};
     return png.replace(29, 4, crcBytes, 4);
+}
+
+// While it lives, the process may map no more than 1 GiB beyond what it
+// maps now, so that a decoder that takes what a header claims fails the
+// test at once. Not under AddressSanitizer, which maps terabytes.
+struct AddressSpaceBound {
+    rlimit old{};
+    AddressSpaceBound()
+    {
+        getrlimit(RLIMIT_AS, &old);
+#if !defined(__SANITIZE_ADDRESS__) && !(defined(__has_feature) && __has_feature(address_sanitizer))
+        QFile status("/proc/self/statm"); // the first figure: pages mapped
+        const qint64 mapped = status.open(QIODevice::ReadOnly) ? status.readLine().split(' ').value(0).toLongLong() : 0;
+        const rlimit bound{rlim_t(mapped * ::getpagesize() + (qint64(1) << 30)), old.rlim_max};
+        if (mapped > 0)
+            setrlimit(RLIMIT_AS, &bound);
+#endif
+    }
+    ~AddressSpaceBound() { setrlimit(RLIMIT_AS, &old); }
+};
+
+// A file of bytes followed by nothing to size, taking no room on the disk.
+void Sparse(const QString &path, const QByteArray &bytes, qint64 size)
+{
+    Write(path, bytes);
+    QVERIFY(::truncate(QFile::encodeName(path).constData(), size) == 0);
 }
 
 } // namespace
@@ -173,24 +189,6 @@ private Q_SLOTS:
         QCOMPARE(LoadPicRect(QSize(300, 300) * 15), QRect(30, 0, 1950, 1950));
     }
 
-    void whyAFileGivesNoPreview()
-    {
-        const QByteArray png = Encoded(Filled(40, 20, Qt::white), "png");
-        const auto file = [this](const char *name, const QByteArray &bytes) { return Write(at(name), bytes), at(name); };
-        QVERIFY(::mkfifo(QFile::encodeName(at("fifo")).constData(), 0600) == 0);
-        using F = PictureFailure;
-        const QList<QPair<QString, F>> cases = {
-            {file("wide.png", png), F::None}, {at("gone/a.png"), F::PathNotFound},
-            {at("a.png"), F::FileNotFound}, {at("fifo"), F::Access}, {dir.path(), F::Access},
-            {"/dev/zero", F::Access}, {file("empty.png", ""), F::Invalid}, {file("text.png", "words"), F::Invalid},
-            {file("cut.png", png.left(20)), F::Invalid}};
-        for (const auto &[path, failure] : cases) {
-            QByteArray bytes;
-            QSize size;
-            QCOMPARE(ReadPictureFile(path, &bytes, &size), failure);
-        }
-    }
-
     void fitsPictures()
     {
         // Picture size in pixels; the reference size, -1 for the picture's
@@ -252,24 +250,50 @@ private Q_SLOTS:
         for (const auto &[name, bytes] : files)
             Write(at(name), bytes);
         ::chmod(QFile::encodeName(at("locked.jpg")).constData(), 0);
+        Write(at("deep.jpg"), ProgressiveJpeg(40000, 40000));
+        Write(at("wide.jpg"), ProgressiveJpeg(4000, 3000));
+        Write(at("lying.png"), LyingPng(false));
+        Write(at("early.png"), LyingPng(true));
+        Sparse(at("padded.jpg"), Encoded(Filled(64, 48, Qt::red), "jpg"), qint64(2) << 30);
+        Sparse(at("large.jpg"), "not a picture", qint64(3) << 30);
+        // An animated WebP, whose decoder reads the whole file to find its size.
+        Sparse(at("large.webp"), QByteArray("RIFF\xf8\xff\xff\xbfWEBPVP8X\x0a\0\0\0\x02\0\0\0\x0f\0\0\x0f\0\0", 30),
+               qint64(3) << 30);
         QVERIFY(::mkfifo(QFile::encodeName(at("fifo.jpg")).constData(), 0600) == 0);
-        // The size fitted in the box (empty: broken) and the step of reading the file that failed.
+        // The size fitted in the box (empty: broken) and why the picture dialog gives no preview.
         const bool root = getuid() == 0;
-        const struct { const char *name; QSize fitted; FileStep failed; } cases[] = {
-            {"missing.jpg", {}, FileStep::Stat}, {"empty.jpg", {}, FileStep::None}, {"text.jpg", {}, FileStep::None},
-            {"cut.jpg", {}, FileStep::None}, {"locked.jpg", root ? QSize(128, 96) : QSize(), root ? FileStep::None : FileStep::Open},
-            {"fifo.jpg", {}, FileStep::Type}, {"huge.png", {}, FileStep::None}, {"bitmap.dib", {128, 96}, FileStep::None},
-            {"png.jpg", {128, 96}, FileStep::None}, {"big.jpg", {128, 96}, FileStep::None}, {"rotated.jpg", {64, 128}, FileStep::None},
+        using F = PictureFailure;
+        const struct { const char *name; QSize fitted; F preview; } cases[] = {
+            {"missing.jpg", {}, F::FileNotFound}, {"gone/a.png", {}, F::PathNotFound}, {".", {}, F::Access},
+            {"/dev/zero", {}, F::Access}, {"empty.jpg", {}, F::Invalid}, {"text.jpg", {}, F::Invalid}, {"cut.jpg", {}, F::Invalid},
+            {"locked.jpg", root ? QSize(128, 96) : QSize(), root ? F::None : F::Access}, {"fifo.jpg", {}, F::Access},
+            {"huge.png", {}, F::None}, {"bitmap.dib", {128, 96}, F::None}, {"png.jpg", {128, 96}, F::None},
+            {"big.jpg", {128, 96}, F::None}, {"rotated.jpg", {64, 128}, F::None},
+            // Refused before anything is allocated or read whole; the
+            // padding after a picture is never read.
+            {"deep.jpg", {}, F::None}, {"wide.jpg", {128, 96}, F::None}, {"lying.png", {}, F::Invalid},
+            {"early.png", {}, F::Invalid}, {"padded.jpg", {64, 48}, F::None}, {"large.jpg", {}, F::Invalid},
+            {"large.webp", {}, F::Invalid},
         };
+        // No decoder runs short of memory or meets a chunk too large for it.
+        static QStringList complaints;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            if (text.contains(QRegularExpression("memory|too large|allocation limit", QRegularExpression::CaseInsensitiveOption)))
+                complaints << text;
+        });
+        std::optional<AddressSpaceBound> bound(std::in_place);
         for (const auto &c : cases) {
-            QElapsedTimer clock;
-            clock.start();
-            const Decoded decoded = DecodePicture(at(c.name), ThumbBox);
-            QVERIFY2(clock.elapsed() < 3000, c.name);
+            const QString path = QDir(dir.path()).filePath(c.name); // "/dev/zero" as it is
+            const Decoded decoded = DecodePicture(path, ThumbBox);
+            QVERIFY2(PictureBudget().peak() < (qint64(64) << 20), c.name);
             QVERIFY2(decoded.broken == c.fitted.isEmpty(), c.name);
             QCOMPARE(decoded.image.size(), c.fitted.isEmpty() ? QSize(0, 0) : c.fitted);
-            QCOMPARE(ProbePicture(at(c.name)).file.failed, c.failed);
+            QSize size;
+            QCOMPARE(ReadPictureFile(path, &size), c.preview);
         }
+        bound.reset();
+        qInstallMessageHandler(previous);
+        QCOMPARE(complaints, QStringList());
         QCOMPARE(ProbePicture(at("missing.jpg")).file.error, ENOENT);
         QCOMPARE(ProbePicture(at("rotated.jpg")).size, QSize(100, 200));
         // A one-bit palette picture keeps its colour when it is fitted.
@@ -314,6 +338,23 @@ private Q_SLOTS:
                 && changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
         changed.close();
         QCOMPARE(DecodeThumb(photo, ThumbBox).image.size(), QSize(128, 96));
+    }
+
+    void decodesAtOnceShareOneBudget()
+    {
+        DecodeBudget budget(100);
+        QVERIFY(!budget.take(101));
+        std::vector<std::thread> decodes;
+        for (int i = 0; i < 8; ++i)
+            decodes.emplace_back([&budget] {
+                for (int k = 0; k < 200; ++k)
+                    if (budget.take(60))
+                        budget.give(60);
+            });
+        for (std::thread &decode : decodes)
+            decode.join();
+        QCOMPARE(budget.peak(), 60);
+        QCOMPARE(budget.inUse(), 0);
     }
 
     void cacheKeepsItsBound()

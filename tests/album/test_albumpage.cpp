@@ -7,6 +7,7 @@
 #include "album/frmFull.h"
 #include "album/frmRename.h"
 #include "album/tprThumb.h"
+#include "HostilePictures.h"
 #include "folder/FolderPage.h"
 #include "shell/Layout.h"
 
@@ -218,8 +219,8 @@ private Q_SLOTS:
         QCOMPARE(ready.count(), 0);
     }
 
-    // A picture, a missing one and an empty file: the broken two keep their
-    // path and title; one full-size window at a time.
+    // A picture, a missing one and one whose frame says 40000 by 40000: the
+    // broken two keep their path and title; one full-size window at a time.
     void brokenPicturesAndTheFullSizeWindow()
     {
         MainWindow w;
@@ -229,8 +230,10 @@ private Q_SLOTS:
         const QString album = w.add(KindAlbum, RootKey);
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::red);
-        QVERIFY(picture.save(w.path("small.png")) && QFile(w.path("empty.jpg")).open(QIODevice::WriteOnly));
-        const QList<AlbumPicture> pictures = {{w.path("small.png"), "T"}, {w.path("gone.png"), "gone"}, {w.path("empty.jpg"), "empty"}};
+        QFile deep(w.path("deep.jpg"));
+        QVERIFY(picture.save(w.path("small.png")) && deep.open(QIODevice::WriteOnly) && deep.write(test::ProgressiveJpeg(40000, 40000)));
+        deep.close();
+        const QList<AlbumPicture> pictures = {{w.path("small.png"), "T"}, {w.path("gone.png"), "gone"}, {w.path("deep.jpg"), "deep"}};
         page.store().setPictures(album, pictures);
         page.AlignThumbs();
         QTRY_VERIFY(page.store().find(album)->thumbs.at(2).broken);

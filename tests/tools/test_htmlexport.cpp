@@ -80,7 +80,7 @@ AlbumExportSource Source(const QStringList &paths, bool listMode)
 {
     AlbumExportSource source;
     source.listMode = listMode;
-    source.decode = [](const QByteArray &bytes, int box) { return DecodePictureBytes(bytes, box).image; };
+    source.decode = [](const QString &path, int box) { return DecodePicture(path, box).image; };
     source.broken = QImage(128, 128, QImage::Format_RGB32);
     source.broken.fill(Qt::blue);
     for (const QString &path : paths)
