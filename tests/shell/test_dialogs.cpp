@@ -7,6 +7,7 @@
 #include "shell/frmPassword.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSpinBox>
 #include <QToolTip>
 
@@ -137,6 +138,14 @@ private Q_SLOTS:
         QVERIFY(topics.size() >= 10);
         for (const QString &name : topics)
             QCOMPARE(frmHelp::TopicFor(name.mid(5).chopped(5).toInt()), QStringLiteral(":/help/") + name);
+        // The Hyperlink wizard's topic names its links toolbar, and no icon
+        // or ordering that wizard does not offer.
+        QFile hyper(QStringLiteral(":/help/topic190.html"));
+        QVERIFY(hyper.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(hyper.readAll());
+        for (const char *said : {"New adds", "Edit changes", "Delete removes"})
+            QVERIFY2(text.contains(QLatin1String(said)), said);
+        QVERIFY(!text.contains(QStringLiteral("icon")) && !text.contains(QStringLiteral("order")));
     }
 
     void aboutScrollsAndBothBoxesNameTheVersions()

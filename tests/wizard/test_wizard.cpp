@@ -176,6 +176,36 @@ private Q_SLOTS:
         w.open();
         w.wiz->chkPreview->setChecked(true);
         QCOMPARE(w.ownLines(3), "Number of images : 0|Mode : Preview mode");
+        w.open(); // a title with no blank breaks at the page's edge, and the summary scrolls
+        w.walk(0, PageTitle);
+        w.wiz->txtTitleTitle->setText(QString(200, 'w'));
+        w.walk(0, PageFinish);
+        const QLabel *info = w.wiz->lblFinishInfo;
+        QTRY_VERIFY(info->width() <= info->parentWidget()->width()
+                    && info->height() > 12 * info->fontMetrics().lineSpacing());
+    }
+
+    void enterOnTheNotePage()
+    {
+        // Enter presses the default button, or nothing where none is shown;
+        // a line break takes Ctrl+Enter.
+        for (int kind : {0, 1}) {
+            Window w;
+            w.walk(kind, PageNote);
+            QTest::keyClicks(w.wiz->txtNoteNote, "buy milk");
+            QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Return, Qt::ControlModifier);
+            QTest::keyClicks(w.wiz->txtNoteNote, "eggs");
+            QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Return);
+            QCOMPARE(w.wiz->PageShown(), PageFinish);
+            w.wiz->cmdPrevious->click();
+            w.wiz->txtNoteNote->selectAll();
+            QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Enter, Qt::KeypadModifier);
+            if (kind == 1)
+                QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Return, Qt::ShiftModifier);
+            // Only a Folder's way back makes Next the default again.
+            QCOMPARE(w.wiz->PageShown(), kind == 0 ? PageFinish : PageNote);
+            QCOMPARE(w.wiz->txtNoteNote->toPlainText(), "buy milk\neggs");
+        }
     }
 
     void setUp()
