@@ -176,13 +176,19 @@ private Q_SLOTS:
         w.open();
         w.wiz->chkPreview->setChecked(true);
         QCOMPARE(w.ownLines(3), "Number of images : 0|Mode : Preview mode");
-        w.open(); // a title with no blank breaks at the page's edge, and the summary scrolls
-        w.walk(0, PageTitle);
-        w.wiz->txtTitleTitle->setText(QString(200, 'w'));
-        w.walk(0, PageFinish);
+        // A title with no blank breaks at the page's edge, and the summary scrolls.
+        int rows[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            w.open();
+            w.walk(0, PageTitle);
+            w.wiz->txtTitleTitle->setText(QString(i ? 200 : 1, 'w'));
+            w.walk(0, PageFinish);
+            const QLabel *info = w.wiz->lblFinishInfo;
+            QTRY_VERIFY(info->width() <= info->parentWidget()->width() && info->height() >= info->heightForWidth(info->width()));
+            rows[i] = info->heightForWidth(info->width()) / info->fontMetrics().lineSpacing();
+        }
         const QLabel *info = w.wiz->lblFinishInfo;
-        QTRY_VERIFY(info->width() <= info->parentWidget()->width()
-                    && info->height() > 12 * info->fontMetrics().lineSpacing());
+        QVERIFY(rows[1] - rows[0] >= info->fontMetrics().horizontalAdvance(QString(200, 'w')) / info->width() - 1);
     }
 
     void enterOnTheNotePage()
