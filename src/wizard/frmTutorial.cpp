@@ -727,25 +727,37 @@ bool frmTutorial::eventFilter(QObject *watched, QEvent *event)
         else if (watched == imgPreNormal) imgPreNormal_MouseMove();
         else if (watched == imgExitNormal) imgExitNormal_MouseMove();
         else if (watched == imgFinishNormal) imgFinishNormal_MouseMove();
-        if (watched == imgNextHover || watched == imgNextNormal) {
-            if (!imgNextHover->isHidden()) imgNextHover_MouseDown();
-            return true;
+        // Each button's normal, hover and pressed pictures with its press.
+        struct Button {
+            QLabel *normal, *hover, *click;
+            void (frmTutorial::*down)();
+        };
+        const Button buttons[] = {
+            {imgNextNormal, imgNextHover, imgNextClick, &frmTutorial::imgNextHover_MouseDown},
+            {imgPreNormal, imgPreHover, imgPreClick, &frmTutorial::imgPreHover_MouseDown},
+            {imgExitNormal, imgExitHover, imgExitClick, &frmTutorial::imgExitHover_MouseDown},
+            {imgFinishNormal, imgFinishHover, imgFinishClick, &frmTutorial::imgFinishHover_MouseDown},
+        };
+        const auto button = std::find_if(std::begin(buttons), std::end(buttons), [watched](const Button &b) {
+            return watched == b.normal || watched == b.hover;
+        });
+        if (button == std::end(buttons))
+            return false;
+        QLabel *pressed = nullptr;
+        if (!button->hover->isHidden()) {
+            (this->*button->down)();
+            pressed = button->click;
         }
-        if (watched == imgPreHover || watched == imgPreNormal) {
-            if (!imgPreHover->isHidden()) imgPreHover_MouseDown();
-            return true;
-        }
-        if (watched == imgExitHover || watched == imgExitNormal) {
-            if (!imgExitHover->isHidden()) imgExitHover_MouseDown();
-            return true;
-        }
-        if (watched == imgFinishHover || watched == imgFinishNormal) {
-            if (!imgFinishHover->isHidden()) imgFinishHover_MouseDown();
-            return true;
-        }
-        return false;
+        // A press on a normal picture (the pointer has not moved since the
+        // last release) has just hidden it for the hover picture, and a
+        // hidden picture loses the release: the pressed picture takes it.
+        if (pressed && static_cast<QWidget *>(watched)->isHidden())
+            pressed->grabMouse();
+        return true;
     }
     if (type == QEvent::MouseButtonRelease) {
+        if (QWidget *grabber = QWidget::mouseGrabber(); grabber && grabber->window() == this)
+            grabber->releaseMouse();
         // The release belongs to the picture pressed, even though its pressed
         // picture now lies on top of it; a press that did not count (no
         // pressed picture shown) is not followed by an action either.

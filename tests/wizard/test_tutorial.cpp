@@ -138,6 +138,17 @@ private Q_SLOTS:
         QCOMPARE(t->LookOf(T::NextButton), int(T::Pressed));
         QTest::mouseRelease(win, Qt::RightButton, {}, next + QPoint(2, 1));
         QCOMPARE(t->Step(), 3);
+        // Every press counts, with no move between them.
+        for (int step : {4, 5}) {
+            QTest::mouseClick(win, Qt::LeftButton, {}, next + QPoint(2, 1));
+            QCOMPARE(t->Step(), step);
+        }
+        const QPoint back = t->imgPreNormal->geometry().center();
+        QTest::mouseMove(win, back);
+        for (int step : {4, 3}) {
+            QTest::mouseClick(win, Qt::LeftButton, {}, back);
+            QCOMPARE(t->Step(), step);
+        }
         // A text on a page passes the move on to its frame.
         QTest::mouseMove(win, t->imgExitNormal->geometry().center());
         QCOMPARE(t->LookOf(T::ExitButton), int(T::Hover));
