@@ -1,7 +1,9 @@
 #include "wizard/frmTutorial.h"
 
 #include "icons/Icons.h"
+#include "pages/PageKind.h"
 #include "pages/ProgramState.h"
+#include "tree/NodeModel.h"
 #include "platform/Twips.h"
 #include <QCheckBox>
 #include <QFrame>
@@ -160,36 +162,38 @@ QPixmap buttonPicture(const QString &text, int look)
     return pm;
 }
 
-// A row of toolbar buttons as they look on a page.
-QPixmap toolbarPicture(const QStringList &icons)
+// A page toolbar as it looks on its page: each button's own picture, in
+// the toolbar's order.
+QPixmap toolbarPicture(int kind)
 {
-    const int w = 8 + int(icons.size()) * 24;
+    const QStringList keys = PageToolbarKeys(kind);
+    const int w = 8 + int(keys.size()) * 24;
     QPixmap pm(w, 28);
     QPainter p(&pm);
     p.fillRect(pm.rect(), QColor(236, 236, 236));
     p.setPen(QColor(170, 170, 170));
     p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
     int x = 6;
-    for (const QString &icon : icons) {
-        if (icon.isEmpty()) {
+    for (const QString &key : keys) {
+        if (key.isEmpty() || key.startsWith(QLatin1String("Sep"))) {
             p.drawLine(x + 2, 5, x + 2, 23);
             x += 6;
             continue;
         }
-        p.drawPixmap(x + 2, 6, DrawIcon(icon, 16));
+        p.drawPixmap(x + 2, 6, PageButtonIcon(key).pixmap(16));
         x += 22;
     }
     return pm.copy(0, 0, std::min(w, x + 6), 28);
 }
 
-QPixmap toolButtonPicture(const QString &icon)
+QPixmap toolButtonPicture(const QIcon &icon)
 {
     QPixmap pm(24, 24);
     QPainter p(&pm);
     p.fillRect(pm.rect(), QColor(236, 236, 236));
     p.setPen(QColor(150, 150, 150));
     p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
-    p.drawPixmap(4, 4, DrawIcon(icon, 16));
+    p.drawPixmap(4, 4, icon.pixmap(16));
     return pm;
 }
 
@@ -279,15 +283,15 @@ QLabel *image(QWidget *parent, const QPixmap &pm)
     return label;
 }
 
-// A line of text with a button picture after it.
-QWidget *withButton(QWidget *parent, const QString &s, const QString &icon)
+// A line of text with a button's picture after it (none for a null icon).
+QWidget *withButton(QWidget *parent, const QString &s, const QIcon &icon)
 {
     auto *row = new QWidget(parent);
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(6);
     h->addWidget(text(row, s), 1);
-    if (!icon.isEmpty())
+    if (!icon.isNull())
         h->addWidget(image(row, toolButtonPicture(icon)));
     return row;
 }
@@ -432,12 +436,11 @@ void frmTutorial::buildPages()
     v->addWidget(text(fraStep[3], QStringLiteral(
         "Each kind of node has its own toolbar that will be displayed on the right panel when you click on "
         "that node in tree. Here you see all  toobars:")));
-    const QList<QPair<QString, QStringList>> toolbars = {
-        {QStringLiteral("Album toolbar"),
-         {"Plus", "Delete", "DeleteAll", "Thumb", "Find", "FindNext", "Export"}},
-        {QStringLiteral("Note toolbar"), {"TextOpen", "Properties", "Find", "FindNext", "TextSave", "Export"}},
-        {QStringLiteral("Hyperlink toolbar"), {"Plus", "Delete", "Edit", "", "Find", "FindNext", "", "Export"}},
-        {QStringLiteral("List toolbar"), {"Plus", "Delete", "", "Field", "Find", "FindNext"}},
+    const QPair<QString, int> toolbars[] = {
+        {QStringLiteral("Album toolbar"), KindAlbum},
+        {QStringLiteral("Note toolbar"), KindNote},
+        {QStringLiteral("Hyperlink toolbar"), KindHyper},
+        {QStringLiteral("List toolbar"), KindList},
     };
     auto *grid = new QVBoxLayout;
     grid->setSpacing(2);
@@ -459,24 +462,24 @@ void frmTutorial::buildPages()
         "To insert any kind of node in Cairnholder click on appropriate icon on toolbar to create that node. "
         "Before doing this, click the node that you want the new node to be subnode of it. After inserting a "
         "node of any kind, you can insert your appropriate items in it as described here:")));
-    const QList<QPair<const char *, const char *>> lines = {
-        {"In Album, you click this button to insert images :", "Plus"},
-        {"In Hyperlink, you click this button to insert links:", "Plus"},
-        {"In List, you click this button to add fields of information to list:", "Field"},
-        {"and after making fields, you add items to list by clicking this:", "Plus"},
-        {"In Note you click this button to insert any text file:", "TextOpen"},
-        {"you can also write down any text information in Note.", ""},
-        {"After inserting items in nodes, you may delete them by clicking this button:", "Delete"},
-        {"You can also search in nodes of any kind by clicking this button:", "Find"},
+    const QPair<const char *, QIcon> lines[] = {
+        {"In Album, you click this button to insert images :", PageButtonIcon(QStringLiteral("New"))},
+        {"In Hyperlink, you click this button to insert links:", PageButtonIcon(QStringLiteral("New"))},
+        {"In List, you click this button to add fields of information to list:", PageButtonIcon(QStringLiteral("AddItem"))},
+        {"and after making fields, you add items to list by clicking this:", PageButtonIcon(QStringLiteral("New"))},
+        {"In Note you click this button to insert any text file:", PageButtonIcon(QStringLiteral("Open"))},
+        {"you can also write down any text information in Note.", QIcon()},
+        {"After inserting items in nodes, you may delete them by clicking this button:", PageButtonIcon(QStringLiteral("Delete"))},
+        {"You can also search in nodes of any kind by clicking this button:", PageButtonIcon(QStringLiteral("Find"))},
     };
     for (const auto &line : lines)
-        v->addWidget(withButton(fraStep[4], QLatin1String(line.first), QLatin1String(line.second)));
+        v->addWidget(withButton(fraStep[4], QLatin1String(line.first), line.second));
     v->addStretch();
 
     v = column(fraStep[5]);
     v->addWidget(withButton(fraStep[5],
         QStringLiteral("You can make HTML files from Albums, Hyperlinks and Notes by clicking this button:"),
-        QStringLiteral("Export")));
+        PageButtonIcon(QStringLiteral("Export"))));
     v->addWidget(text(fraStep[5], QStringLiteral(
         "You can also use Node Wizard to insert a node. Node Wizard helps you step by step in creating nodes "
         "and inserting appropriate items in them. You will find Node Wizard in Insert menu.")));
@@ -484,10 +487,10 @@ void frmTutorial::buildPages()
         "You can put more description about any node in Note Box located in bottom of right panel.")));
     v->addWidget(withButton(fraStep[5], QStringLiteral(
         "You may want to lock Cairnholder in order to protect your most valuable data. First set a password "
-        "by clicking Ctrl+P. Then click this button to lock Cairnholder:"), QStringLiteral("Lock")));
+        "by clicking Ctrl+P. Then click this button to lock Cairnholder:"), ButtonIcon(QStringLiteral("Lock"))));
     v->addWidget(withButton(fraStep[5], QStringLiteral(
         "While working with Cairnholder, if you want more help press F1 to see appropriate help topic. You "
-        "can also click this button on any of dialog boxes."), QStringLiteral("Help")));
+        "can also click this button on any of dialog boxes."), ButtonIcon(QStringLiteral("Help"))));
     v->addStretch();
 
     v = column(fraStep[6]);

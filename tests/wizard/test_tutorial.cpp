@@ -1,5 +1,6 @@
 // The beginner's tutorial: steps, picture-button looks, closing and the
 // start-up check box.
+#include "../tree/MainWindowFixture.h"
 #include "pages/ProgramState.h"
 #include "wizard/frmTutorial.h"
 
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -14,6 +16,35 @@
 using namespace cairn;
 
 using T = frmTutorial;
+
+namespace {
+
+// Whether a button's picture, drawn over the picture's background, stands
+// somewhere in the picture.
+bool shows(const QImage &picture, const QIcon &icon)
+{
+    const QImage big = picture.convertToFormat(QImage::Format_RGB32);
+    QImage drawn(16, 16, QImage::Format_RGB32);
+    drawn.fill(big.pixel(2, 2));
+    QPainter(&drawn).drawPixmap(0, 0, icon.pixmap(16));
+    for (int y = 0; y + 16 <= big.height(); ++y)
+        for (int x = 0; x + 16 <= big.width(); ++x)
+            if (big.copy(x, y, 16, 16) == drawn)
+                return true;
+    return false;
+}
+
+// The pictures on a step's page, in their order.
+QList<QImage> pictures(const frmTutorial &t, int step)
+{
+    QList<QImage> found;
+    for (const QLabel *label : t.fraStep[step]->findChildren<QLabel *>())
+        if (!label->pixmap().isNull())
+            found << label->pixmap().toImage();
+    return found;
+}
+
+} // namespace
 
 class TestTutorial : public QObject {
     Q_OBJECT
@@ -185,6 +216,26 @@ private Q_SLOTS:
         QCOMPARE(t->LookOf(T::ExitButton), int(T::Pressed));
         QTest::mouseRelease(win, Qt::LeftButton, {}, exit);
         QTRY_VERIFY(!watch);
+    }
+
+    void picturesShowTheButtonsOfTheMainWindow()
+    {
+        test::MainWindow w;
+        frmTutorial t;
+        // Step 3: every button of the four page toolbars, in its toolbar's picture.
+        const QList<QImage> bars = pictures(t, 3);
+        const QStringList toolbars = {"tbAlbum", "tbText", "tbHyper", "tbList"};
+        QCOMPARE(bars.size(), toolbars.size());
+        for (int i = 0; i < toolbars.size(); ++i)
+            for (const QAction *button : test::Toolbar(w.main, toolbars[i])->actions())
+                QVERIFY2(button->isSeparator() || shows(bars[i], button->icon()), qPrintable(button->objectName()));
+        // Steps 4 and 5: the button each line names.
+        const QStringList meant = {"tbAlbum.New", "tbHyper.New", "tbList.AddItem", "tbList.New", "tbText.Open",
+                                   "tbAlbum.Delete", "tbAlbum.Find", "tbMain.Export", "tbMain.Lock", "tbMain.Help"};
+        const QList<QImage> buttons = pictures(t, 4) + pictures(t, 5);
+        QCOMPARE(buttons.size(), meant.size());
+        for (int i = 0; i < meant.size(); ++i)
+            QVERIFY2(shows(buttons[i], test::Action(w.main, meant[i])->icon()), qPrintable(meant[i]));
     }
 
     void helpMenuBringsItForwardWithoutChangingTheStep()
