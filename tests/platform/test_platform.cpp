@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,8 +27,10 @@ public Q_SLOTS:
     void take(const QUrl &url) { urls << url; }
 };
 
-// Presses `button` on the next message box and hands back its title and text.
-void pressOnNextBox(QMessageBox::StandardButton button, QString *title, QString *text)
+// Presses `button` on the next message box and hands back its title and
+// text (and the buttons it has).
+void pressOnNextBox(QMessageBox::StandardButton button, QString *title, QString *text,
+                    QMessageBox::StandardButtons *buttons = nullptr)
 {
     QTimer::singleShot(20, qApp, [=] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -35,7 +38,12 @@ void pressOnNextBox(QMessageBox::StandardButton button, QString *title, QString 
             return;
         *title = box->windowTitle();
         *text = box->text();
-        box->button(button)->click();
+        if (buttons)
+            *buttons = box->standardButtons();
+        if (QAbstractButton *pressed = box->button(button))
+            pressed->click();
+        else
+            box->reject();
     });
 }
 
@@ -60,17 +68,32 @@ private Q_SLOTS:
 
     void errorReportShowsTheDetailsAndAnswers()
     {
-        const ErrorDetails d{QStringLiteral("SetNode()"), QStringLiteral("frmMain"), 91, QStringLiteral("Object variable not set")};
-        const QPair<QMessageBox::StandardButton, ErrorAnswer> answers[] = {
-            {QMessageBox::Retry, ErrorAnswer::Retry}, {QMessageBox::Ignore, ErrorAnswer::Next},
-            {QMessageBox::Abort, ErrorAnswer::Leave}};
-        for (const auto &[button, answer] : answers) {
+        ErrorDetails d{QStringLiteral("SetNode()"), QStringLiteral("frmMain"), 91, QStringLiteral("Object variable not set")};
+        QVERIFY(d.product == "Cairnholder" && QRegularExpression("^[a-z0-9]{17}$").match(d.appKey).hasMatch());
+        // Three choices only where the caller acts on the answer.
+        const QMessageBox::StandardButtons choices = QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Abort;
+        const struct {
+            bool used;
+            QMessageBox::StandardButton button;
+            ErrorAnswer answer;
+            QMessageBox::StandardButtons shown;
+            const char *said;
+        } rows[] = {
+            {true, QMessageBox::Retry, ErrorAnswer::Retry, choices, "Retry repeats the step, Ignore goes on with the next one, Abort leaves it."},
+            {true, QMessageBox::Ignore, ErrorAnswer::Next, choices, "Abort leaves it."},
+            {true, QMessageBox::Abort, ErrorAnswer::Leave, choices, "Abort leaves it."},
+            {false, QMessageBox::Ok, ErrorAnswer::Leave, QMessageBox::Ok, "\n\nThe step is left unfinished."},
+        };
+        for (const auto &row : rows) {
+            d.answerUsed = row.used;
             QString title, text;
-            pressOnNextBox(button, &title, &text);
-            QCOMPARE(int(platform().errors->report(nullptr, d)), int(answer));
-            QCOMPARE(title, QStringLiteral("Tamrick Cairnholder"));
-            for (const char *part : {"SetNode()", "frmMain", "91", "Object variable not set", "Cairnholder 1.0"})
-                QVERIFY2(text.contains(QLatin1String(part)), part);
+            QMessageBox::StandardButtons shown;
+            pressOnNextBox(row.button, &title, &text, &shown);
+            QCOMPARE(int(platform().errors->report(nullptr, d)), int(row.answer));
+            QVERIFY(title == "Tamrick Cairnholder" && shown == row.shown && text.endsWith(QLatin1String(row.said)));
+            QVERIFY(row.used || !text.contains("Retry"));
+            for (const QString &part : {d.procedure, d.module, QString("91"), d.description, d.appKey})
+                QVERIFY2(text.contains(part), qPrintable(part));
         }
     }
 

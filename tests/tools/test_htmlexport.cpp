@@ -289,6 +289,7 @@ private Q_SLOTS:
             QVERIFY(w.fake.errorReports.size() == 1 && w.fake.messages.isEmpty());
             const ErrorDetails report = w.fake.errorReports.takeFirst();
             QCOMPARE(report.procedure + report.module, "htmlSave()mdlVariables");
+            QVERIFY(!report.answerUsed);
             QVERIFY2(report.description.startsWith("Cannot write " + page + ": ") && report.number != 0,
                      qPrintable(report.description));
             w.unchanged(doc);
@@ -464,6 +465,7 @@ private Q_SLOTS:
             QCOMPARE(QFileInfo::exists(w.path("out/imgb3.jpg")), !full);
             QCOMPARE(fileBytes(options.path).contains("image5.jpg"), full); // the page is still written
             QCOMPARE(w.fake.errorReports.size(), int(full));
+            QVERIFY(!full || !w.fake.errorReports[0].answerUsed);
             if (full)
                 QCOMPARE(w.fake.errorReports[0].procedure + w.fake.errorReports[0].description,
                          "SaveThumbs()Cannot write " + w.path("out/imgb3.jpg") + ": File too large");
