@@ -187,6 +187,26 @@ private Q_SLOTS:
         QCOMPARE(shown(121, 0, [](int i) { return i < 120 ? 0.0 : 300.0; }), QStringList({"120:Remaining: 2 seconds"}));
     }
 
+    // Each family once, by the name a page can use.
+    void fontNames_data()
+    {
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("plain") << QStringList{"Zeta", "DejaVu Sans"} << QStringList{"Zeta", "DejaVu Sans"};
+        QTest::newRow("foundries") << QStringList{"Nimbus Sans [UKWN]", "Arial", "Nimbus Sans [urw]", "Nimbus Sans [URW ]"}
+                                   << QStringList{"Nimbus Sans", "Arial"};
+        QTest::newRow("plain after") << QStringList{"C059 [urw]", "C059"} << QStringList{"C059"};
+        QTest::newRow("case") << QStringList{"arial", "Arial [x]"} << QStringList{"arial"};
+        QTest::newRow("inner brackets") << QStringList{"Font [1] Sans"} << QStringList{"Font [1] Sans"};
+        QTest::newRow("no name") << QStringList{"", "[x]"} << QStringList{};
+    }
+    void fontNames()
+    {
+        QFETCH(QStringList, families);
+        QFETCH(QStringList, listed);
+        QCOMPARE(PageFontNames(families), listed);
+    }
+
     void dialogOptions()
     {
         const NoteExportSource note{"a\nb", "Georgia", 12, false, true, false, 16711680};
