@@ -100,8 +100,8 @@ private Q_SLOTS:
         QCOMPARE(HtmlPageBytes(o), Page("", {"<font face=\"\" size=\"2\"> ", "", "", "", "</font>"}));
         o.title = "Q&A <1>", o.face = "Arial", o.size = 3, o.bold = o.underline = true;
         o.text = "a  b\nx   y\n<i>Ελληνικά 中文 😀</i> & \"q\"\u00a0";
-        QCOMPARE(HtmlPageBytes(o), Page("Q&A <1>", {"<font face=\"Arial\" size=\"3\"> ", "<b><u>",
-                                                    "a&nbsp;&nbsp;b<br>x&nbsp;&nbsp; y<br><i>Ελληνικά 中文 😀</i> & \"q\"\u00a0",
+        QCOMPARE(HtmlPageBytes(o), Page("Q&amp;A &lt;1&gt;", {"<font face=\"Arial\" size=\"3\"> ", "<b><u>",
+                                                    "a&nbsp;&nbsp;b<br>x&nbsp;&nbsp; y<br>&lt;i&gt;Ελληνικά 中文 😀&lt;/i&gt; &amp; \"q\"\u00a0",
                                                     "</b></u>", "</font>"}));
     }
 
@@ -125,6 +125,54 @@ private Q_SLOTS:
                                                          "A:hover:unknown {   COLOR: #444444; TEXT-DECORATION: none }", "</STYLE>"}));
     }
 
+    // What the user wrote is what the page shows: markup characters become
+    // entities wherever a text goes, and a target that is no file, folder,
+    // mail or web address is written as text, never as a link.
+    void textIsShownAsWritten_data()
+    {
+        QTest::addColumn<QString>("where"); // "title", "note", "face", "picture" or a link kind
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("target"); // of a link or picture
+        QTest::addColumn<QString>("written");
+        QTest::newRow("title") << "title" << "Q&A <site>" << "" << "<title>Q&amp;A &lt;site&gt;</title>";
+        QTest::newRow("plain title") << "title" << "Trip \"24\" 50%" << "" << "<title>Trip \"24\" 50%</title>";
+        QTest::newRow("note") << "note" << "<b>x</b> &amp;" << "" << "\r\n&lt;b&gt;x&lt;/b&gt; &amp;amp;\r\n";
+        QTest::newRow("script") << "note" << "<script>alert(1)</script>" << "" << "\r\n&lt;script&gt;alert(1)&lt;/script&gt;\r\n";
+        QTest::newRow("face") << "face" << "A\"B&C" << "" << "<font face=\"A&quot;B&amp;C\" size=\"2\">";
+        QTest::newRow("picture") << "picture" << "<T> & co" << "a&b<1>.jpg"
+                                 << "<a href=\"a&amp;b&lt;1&gt;.jpg\"><img border=\"0\" src=\"image1.jpg\"><br>&lt;T&gt; &amp; co</a>";
+        QTest::newRow("web") << "WWW" << "Q&A <site>" << "x.org/?a=1&b=<2>"
+                             << "\r\n<a href=\"http://x.org/?a=1&amp;b=&lt;2&gt;\">Q&amp;A &lt;site&gt;</a><br>\r\n";
+        QTest::newRow("mail") << "Email" << "M" << "mailto:a@b.org" << "\r\n<a href=\"mailto:a@b.org\">M</a><br>\r\n";
+        QTest::newRow("not mail") << "Email" << "M" << "javascript:x()" << "\r\nM (javascript:x())<br>\r\n";
+        QTest::newRow("script file") << "File" << "Run" << "javascript:alert(1)" << "\r\nRun (javascript:alert(1))<br>\r\n";
+        QTest::newRow("data folder") << "Folder" << "<D>" << "data:text/html,<b>" << "\r\n&lt;D&gt; (data:text/html,&lt;b&gt;)<br>\r\n";
+        QTest::newRow("drive") << "File" << "F" << "C:\\a&b.txt" << "\r\n<a href=\"C:\\a&amp;b.txt\">F</a><br>\r\n";
+        QTest::newRow("file address") << "File" << "F" << "file:///tmp/a.txt" << "\r\n<a href=\"file:///tmp/a.txt\">F</a><br>\r\n";
+    }
+    void textIsShownAsWritten()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, text);
+        QFETCH(QString, target);
+        QFETCH(QString, written);
+        HtmlOptions o;
+        QList<LinkRow> links;
+        QList<HtmlCell> cells;
+        if (where == "title")
+            o.title = text;
+        else if (where == "note")
+            o.text = text;
+        else if (where == "face")
+            o.face = text;
+        else if (where == "picture")
+            o.kind = HtmlKind::Album, o.face = "F", cells = {{text, target}};
+        else
+            o.kind = HtmlKind::Hyper, links = {{text, target, where}};
+        const QByteArray page = HtmlPageBytes(o, links, cells);
+        QVERIFY2(page.contains(written.toUtf8()), page.constData());
+    }
+
     // Picture 1 links to its own file, 2 to its own name, the others to their
     // large pictures; rows as "c" for a cell and "|" for a row break.
     void albumCells()
@@ -146,7 +194,7 @@ private Q_SLOTS:
                 }
                 ++n;
                 body << QString("<td width=\"20%\" valign=\"top\" align=\"center\"><font face=\"F\" size=\"2\"><a href=\"%1\">"
-                                "<img border=\"0\" src=\"image%2.jpg\"><br><b><u><T%2></u></b></a><br><br><br></font></td>")
+                                "<img border=\"0\" src=\"image%2.jpg\"><br><b><u>&lt;T%2&gt;</u></b></a><br><br><br></font></td>")
                             .arg(n == 1 ? "trip %231.jpg" : n == 2 ? "p.jpg" : QString("imgb%1.jpg").arg(n)).arg(n);
             }
             QCOMPARE(HtmlPageBytes(o, {}, cells), Page("", body + QStringList{"</tr>", "</table>", "</center>", "</div>"}));
@@ -248,7 +296,7 @@ private Q_SLOTS:
         w.main.mnuFileExport_Click();
         QCOMPARE(programState().FontNames, QStringList({"", "Zeta", "arial"}));
         QCOMPARE(w.fake.helpContexts, QList<int>{400});
-        QVERIFY(fileBytes(w.path("note.html")).contains("<font face=\"\" size=\"2\"> \r\n<b>\r\nΕλληνικά 😀<br>a < b & c\r\n</b>\r\n"));
+        QVERIFY(fileBytes(w.path("note.html")).contains("<font face=\"\" size=\"2\"> \r\n<b>\r\nΕλληνικά 😀<br>a &lt; b &amp; c\r\n</b>\r\n"));
         QCOMPARE(w.fake.messageTexts(), QStringList{"Do you want to see generated file?"});
         QVERIFY(w.fake.messages.last().buttons == MsgButtons::YesNo && w.fake.opened.isEmpty());
         w.unchanged(doc);
