@@ -1,6 +1,7 @@
 #include "wizard/frmTutorial.h"
 
 #include "icons/Icons.h"
+#include "icons/TreeIcons.h"
 #include "pages/PageKind.h"
 #include "pages/ProgramState.h"
 #include "tree/NodeModel.h"
@@ -207,11 +208,11 @@ QPixmap nodeKindsPicture()
     f.setPixelSize(11);
     f.setBold(true);
     p.setFont(f);
-    const char *icons[] = {"Folder", "Note", "List", "Album", "Hyper"};
+    // The icons a new node of each kind has in the tree.
     const char *names[] = {"Folder", "Note", "List", "Album", "Hyperlink"};
     for (int i = 0; i < 5; ++i) {
         const int cx = 32 + i * 64;
-        p.drawPixmap(cx - 12, 2, DrawIcon(QLatin1String(icons[i]), 24));
+        p.drawPixmap(cx - 12, 2, LargeNodeIcon(NewNodeIcon(KindFolder + i)).pixmap(24));
         p.setPen(QPen(QColor(120, 140, 180), 1));
         p.drawLine(cx, 27, cx, 36);
         p.setPen(kInk);
@@ -233,25 +234,25 @@ QPixmap sampleTreePicture()
     p.setFont(f);
     struct Row {
         int level;
-        const char *icon;
-        const char *name;
+        long kind;
     };
-    const Row rows[] = {
-        {0, "Folder", "New Store"},      {1, "Folder", "Untitled Folder"}, {2, "Note", "Untitled Note"},
-        {2, "List", "Untitled List"},    {2, "Album", "Untitled Album"},   {1, "Hyper", "Untitled Hyperlink"},
-    };
-    int y = 4;
-    for (const Row &r : rows) {
-        const int x = 6 + r.level * 16;
-        if (r.level > 0) {
-            p.setPen(QPen(QColor(160, 160, 160), 1, Qt::DotLine));
+    // The nodes as the tree shows them, each with a new node's icon.
+    const Row rows[] = {{0, KindFolder}, {1, KindFolder}, {2, KindNote}, {2, KindList}, {2, KindAlbum}, {1, KindHyper}};
+    // The lines first: a line up to a node's parent ends under its icon.
+    p.setPen(QPen(QColor(160, 160, 160), 1, Qt::DotLine));
+    for (int i = 0, y = 4; i < int(std::size(rows)); ++i, y += 18) {
+        const int x = 6 + rows[i].level * 16;
+        if (rows[i].level > 0) {
             p.drawLine(x - 8, y + 8, x, y + 8);
             p.drawLine(x - 8, y - 8, x - 8, y + 8);
         }
-        p.drawPixmap(x, y, DrawIcon(QLatin1String(r.icon), 16));
+    }
+    for (int i = 0, y = 4; i < int(std::size(rows)); ++i, y += 18) {
+        const int x = 6 + rows[i].level * 16;
+        p.fillRect(x, y, 16, 16, Qt::white);
+        p.drawPixmap(x, y, TreeIcon(NewNodeIcon(rows[i].kind)).pixmap(16));
         p.setPen(Qt::black);
-        p.drawText(x + 20, y + 12, QLatin1String(r.name));
-        y += 18;
+        p.drawText(x + 20, y + 12, rows[i].level == 0 ? NewStoreName : UntitledName(rows[i].kind));
     }
     // The bracket and the line to the note beside the picture.
     p.setPen(QPen(QColor(200, 60, 40), 1.5));

@@ -218,7 +218,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!watch);
     }
 
-    void picturesShowTheButtonsOfTheMainWindow()
+    void picturesShowWhatTheMainWindowShows()
     {
         test::MainWindow w;
         frmTutorial t;
@@ -236,6 +236,12 @@ private Q_SLOTS:
         QCOMPARE(buttons.size(), meant.size());
         for (int i = 0; i < meant.size(); ++i)
             QVERIFY2(shows(buttons[i], test::Action(w.main, meant[i])->icon()), qPrintable(meant[i]));
+        // Step 2's sample tree: the icons new nodes have in the tree.
+        const QImage tree = pictures(t, 2).value(0);
+        for (long kind = KindFolder; kind <= KindHyper; ++kind) {
+            w.add(kind, RootKey);
+            QVERIFY2(shows(tree, test::Tree(w.main)->currentItem()->icon(0)), qPrintable(QString::number(kind)));
+        }
     }
 
     void helpMenuBringsItForwardWithoutChangingTheStep()
