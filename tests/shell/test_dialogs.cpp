@@ -138,14 +138,11 @@ private Q_SLOTS:
         QVERIFY(topics.size() >= 10);
         for (const QString &name : topics)
             QCOMPARE(frmHelp::TopicFor(name.mid(5).chopped(5).toInt()), QStringLiteral(":/help/") + name);
-        // The Hyperlink wizard's topic names its links toolbar, and no icon
-        // or ordering that wizard does not offer.
+        // The Hyperlink wizard's topic tells what its pages do, and no more.
         QFile hyper(QStringLiteral(":/help/topic190.html"));
-        QVERIFY(hyper.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(hyper.readAll());
-        for (const char *said : {"New adds", "Edit changes", "Delete removes"})
-            QVERIFY2(text.contains(QLatin1String(said)), said);
-        QVERIFY(!text.contains(QStringLiteral("icon")) && !text.contains(QStringLiteral("order")));
+        const QString text = hyper.open(QIODevice::ReadOnly) ? QString::fromUtf8(hyper.readAll()) : QString();
+        QVERIFY(text.contains("New adds") && text.contains("Edit changes") && text.contains("Delete removes")
+                && !text.contains("icon") && !text.contains("order"));
     }
 
     void aboutScrollsAndBothBoxesNameTheVersions()

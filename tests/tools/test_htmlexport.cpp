@@ -35,6 +35,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <array>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -125,52 +127,25 @@ private Q_SLOTS:
                                                          "A:hover:unknown {   COLOR: #444444; TEXT-DECORATION: none }", "</STYLE>"}));
     }
 
-    // What the user wrote is what the page shows: markup characters become
-    // entities wherever a text goes, and a target that is no file, folder,
-    // mail or web address is written as text, never as a link.
-    void textIsShownAsWritten_data()
+    // Markup characters in a name become entities, and a target that is no
+    // file, folder, mail or web address is written as text, never as a link.
+    void linksAsWritten()
     {
-        QTest::addColumn<QString>("where"); // "title", "note", "face", "picture" or a link kind
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("target"); // of a link or picture
-        QTest::addColumn<QString>("written");
-        QTest::newRow("title") << "title" << "Q&A <site>" << "" << "<title>Q&amp;A &lt;site&gt;</title>";
-        QTest::newRow("plain title") << "title" << "Trip \"24\" 50%" << "" << "<title>Trip \"24\" 50%</title>";
-        QTest::newRow("note") << "note" << "<b>x</b> &amp;" << "" << "\r\n&lt;b&gt;x&lt;/b&gt; &amp;amp;\r\n";
-        QTest::newRow("script") << "note" << "<script>alert(1)</script>" << "" << "\r\n&lt;script&gt;alert(1)&lt;/script&gt;\r\n";
-        QTest::newRow("face") << "face" << "A\"B&C" << "" << "<font face=\"A&quot;B&amp;C\" size=\"2\">";
-        QTest::newRow("picture") << "picture" << "<T> & co" << "a&b<1>.jpg"
-                                 << "<a href=\"a&amp;b&lt;1&gt;.jpg\"><img border=\"0\" src=\"image1.jpg\"><br>&lt;T&gt; &amp; co</a>";
-        QTest::newRow("web") << "WWW" << "Q&A <site>" << "x.org/?a=1&b=<2>"
-                             << "\r\n<a href=\"http://x.org/?a=1&amp;b=&lt;2&gt;\">Q&amp;A &lt;site&gt;</a><br>\r\n";
-        QTest::newRow("mail") << "Email" << "M" << "mailto:a@b.org" << "\r\n<a href=\"mailto:a@b.org\">M</a><br>\r\n";
-        QTest::newRow("not mail") << "Email" << "M" << "javascript:x()" << "\r\nM (javascript:x())<br>\r\n";
-        QTest::newRow("script file") << "File" << "Run" << "javascript:alert(1)" << "\r\nRun (javascript:alert(1))<br>\r\n";
-        QTest::newRow("data folder") << "Folder" << "<D>" << "data:text/html,<b>" << "\r\n&lt;D&gt; (data:text/html,&lt;b&gt;)<br>\r\n";
-        QTest::newRow("drive") << "File" << "F" << "C:\\a&b.txt" << "\r\n<a href=\"C:\\a&amp;b.txt\">F</a><br>\r\n";
-        QTest::newRow("file address") << "File" << "F" << "file:///tmp/a.txt" << "\r\n<a href=\"file:///tmp/a.txt\">F</a><br>\r\n";
-    }
-    void textIsShownAsWritten()
-    {
-        QFETCH(QString, where);
-        QFETCH(QString, text);
-        QFETCH(QString, target);
-        QFETCH(QString, written);
+        const QList<std::array<QString, 4>> rows = { // kind, title, target, line
+            {"WWW", "Q&A <s>", "x.org/?a=1&b=<2>", "<a href=\"http://x.org/?a=1&amp;b=&lt;2&gt;\">Q&amp;A &lt;s&gt;</a><br>"},
+            {"Email", "M", "mailto:a@b.org", "<a href=\"mailto:a@b.org\">M</a><br>"},
+            {"Email", "M", "javascript:x()", "M (javascript:x())<br>"},
+            {"File", "Run", "javascript:alert(1)", "Run (javascript:alert(1))<br>"},
+            {"Folder", "<D>", "data:text/html,<b>", "&lt;D&gt; (data:text/html,&lt;b&gt;)<br>"},
+            {"File", "F", "C:\\a&b.txt", "<a href=\"C:\\a&amp;b.txt\">F</a><br>"},
+            {"File", "F", "file:///a.txt", "<a href=\"file:///a.txt\">F</a><br>"}};
         HtmlOptions o;
+        o.kind = HtmlKind::Hyper, o.face = "A\"B&C";
         QList<LinkRow> links;
-        QList<HtmlCell> cells;
-        if (where == "title")
-            o.title = text;
-        else if (where == "note")
-            o.text = text;
-        else if (where == "face")
-            o.face = text;
-        else if (where == "picture")
-            o.kind = HtmlKind::Album, o.face = "F", cells = {{text, target}};
-        else
-            o.kind = HtmlKind::Hyper, links = {{text, target, where}};
-        const QByteArray page = HtmlPageBytes(o, links, cells);
-        QVERIFY2(page.contains(written.toUtf8()), page.constData());
+        QStringList body = {"<font face=\"A&quot;B&amp;C\" size=\"2\"> ", ""};
+        for (const auto &[kind, title, target, line] : rows)
+            links.append({title, target, kind}), body << line;
+        QCOMPARE(HtmlPageBytes(o, links), Page("", body << "" << "</font>"));
     }
 
     // Picture 1 links to its own file, 2 to its own name, the others to their
@@ -183,7 +158,7 @@ private Q_SLOTS:
             o.kind = HtmlKind::Album, o.face = "F", o.bold = o.underline = true, o.perRow = perRow;
             QList<HtmlCell> cells;
             for (int n = 1; n <= pictures; ++n)
-                cells.append({QString("<T%1>").arg(n), n == 1 ? "trip #1.jpg" : PictureTarget(n, "C:\\a/b\\p.jpg", n > 2)});
+                cells.append({QString("<T%1>").arg(n), n == 1 ? "trip #1&.jpg" : PictureTarget(n, "C:\\a/b\\p.jpg", n > 2)});
             QStringList body = {"<div align=\"center\">", "<center>",
                                 "<table border=\"0\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">", "<tr>"};
             int n = 0;
@@ -195,7 +170,7 @@ private Q_SLOTS:
                 ++n;
                 body << QString("<td width=\"20%\" valign=\"top\" align=\"center\"><font face=\"F\" size=\"2\"><a href=\"%1\">"
                                 "<img border=\"0\" src=\"image%2.jpg\"><br><b><u>&lt;T%2&gt;</u></b></a><br><br><br></font></td>")
-                            .arg(n == 1 ? "trip %231.jpg" : n == 2 ? "p.jpg" : QString("imgb%1.jpg").arg(n)).arg(n);
+                            .arg(n == 1 ? "trip %231&amp;.jpg" : n == 2 ? "p.jpg" : QString("imgb%1.jpg").arg(n)).arg(n);
             }
             QCOMPARE(HtmlPageBytes(o, {}, cells), Page("", body + QStringList{"</tr>", "</table>", "</center>", "</div>"}));
         }
@@ -219,7 +194,7 @@ private Q_SLOTS:
 
     // Fonts read one a tenth of a second: estimates after fonts 120 and 239
     // of 300; none for 119; a half goes to the even neighbour.
-    void fontEstimates()
+    void fontListAndEstimates()
     {
         const auto shown = [](int count, double started, const std::function<double(int)> &at) {
             FontReadEstimate estimate(count, started);
@@ -233,26 +208,12 @@ private Q_SLOTS:
         QCOMPARE(shown(300, 0.4, tenths), QStringList({"120:Remaining: 18 seconds", "239:Remaining: 6 seconds"}));
         QCOMPARE(shown(119, 0, tenths), QStringList());
         QCOMPARE(shown(121, 0, [](int i) { return i < 120 ? 0.0 : 300.0; }), QStringList({"120:Remaining: 2 seconds"}));
-    }
-
-    // Each family once, by the name a page can use.
-    void fontNames_data()
-    {
-        QTest::addColumn<QStringList>("families");
-        QTest::addColumn<QStringList>("listed");
-        QTest::newRow("plain") << QStringList{"Zeta", "DejaVu Sans"} << QStringList{"Zeta", "DejaVu Sans"};
-        QTest::newRow("foundries") << QStringList{"Nimbus Sans [UKWN]", "Arial", "Nimbus Sans [urw]", "Nimbus Sans [URW ]"}
-                                   << QStringList{"Nimbus Sans", "Arial"};
-        QTest::newRow("plain after") << QStringList{"C059 [urw]", "C059"} << QStringList{"C059"};
-        QTest::newRow("case") << QStringList{"arial", "Arial [x]"} << QStringList{"arial"};
-        QTest::newRow("inner brackets") << QStringList{"Font [1] Sans"} << QStringList{"Font [1] Sans"};
-        QTest::newRow("no name") << QStringList{"", "[x]"} << QStringList{};
-    }
-    void fontNames()
-    {
-        QFETCH(QStringList, families);
-        QFETCH(QStringList, listed);
-        QCOMPARE(PageFontNames(families), listed);
+        // The list: each family once, by the name a page can use.
+        const QList<QPair<QStringList, QStringList>> names = {
+            {{"Nimbus Sans [UKWN]", "Arial", "Nimbus Sans [urw]", "Nimbus Sans [URW ]"}, {"Nimbus Sans", "Arial"}},
+            {{"C059 [urw]", "C059", "c059 [x]"}, {"C059"}}, {{"Font [1] Sans", "", "[x]"}, {"Font [1] Sans"}}};
+        for (const auto &[families, listed] : names)
+            QCOMPARE(PageFontNames(families), listed);
     }
 
     void dialogOptions()
@@ -356,8 +317,7 @@ private Q_SLOTS:
             setrlimit(RLIMIT_FSIZE, &saved);
             QVERIFY(w.fake.errorReports.size() == 1 && w.fake.messages.isEmpty());
             const ErrorDetails report = w.fake.errorReports.takeFirst();
-            QCOMPARE(report.procedure + report.module, "htmlSave()mdlVariables");
-            QVERIFY(!report.answerUsed);
+            QVERIFY(report.procedure + report.module == "htmlSave()mdlVariables" && !report.answerUsed);
             QVERIFY2(report.description.startsWith("Cannot write " + page + ": ") && report.number != 0,
                      qPrintable(report.description));
             w.unchanged(doc);

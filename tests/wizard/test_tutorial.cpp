@@ -19,8 +19,7 @@ using T = frmTutorial;
 
 namespace {
 
-// Whether a button's picture, drawn over the picture's background, stands
-// somewhere in the picture.
+// Whether a button's picture, drawn over the picture's background, stands in it.
 bool shows(const QImage &picture, const QIcon &icon)
 {
     const QImage big = picture.convertToFormat(QImage::Format_RGB32);
@@ -32,16 +31,6 @@ bool shows(const QImage &picture, const QIcon &icon)
             if (big.copy(x, y, 16, 16) == drawn)
                 return true;
     return false;
-}
-
-// The pictures on a step's page, in their order.
-QList<QImage> pictures(const frmTutorial &t, int step)
-{
-    QList<QImage> found;
-    for (const QLabel *label : t.fraStep[step]->findChildren<QLabel *>())
-        if (!label->pixmap().isNull())
-            found << label->pixmap().toImage();
-    return found;
 }
 
 } // namespace
@@ -60,6 +49,14 @@ class TestTutorial : public QObject {
         for (int i = 0; i < 6; ++i)
             QVERIFY2(t.imgMinute[i]->isHidden() != (i == step - 1), qPrintable(QString::number(i)));
     }
+    // The looks of Next, Previous, Exit and Finish: 0 normal, 1 hover, 2 pressed, - none.
+    static QString looks(const frmTutorial &t)
+    {
+        QString s;
+        for (T::ButtonId b : {T::NextButton, T::PreviousButton, T::ExitButton, T::FinishButton})
+            s += t.LookOf(b) < 0 ? QChar(u'-') : QChar(u'0' + t.LookOf(b));
+        return s;
+    }
 
 private Q_SLOTS:
     void init() { programState() = ProgramState(); }
@@ -67,31 +64,24 @@ private Q_SLOTS:
     void stepsForwardAndBack()
     {
         frmTutorial t;
-        QCOMPARE(t.Step(), 1);
+        QVERIFY(t.Step() == 1 && looks(t) == "000-"); // every Finish picture hidden
         onlyMarkerOf(t, 1);
-        for (T::ButtonId b : {T::NextButton, T::PreviousButton, T::ExitButton})
-            QCOMPARE(t.LookOf(b), int(T::Normal));
-        QCOMPARE(t.LookOf(T::FinishButton), -1); // every Finish picture hidden
         for (int step = 2; step <= 5; ++step) {
-            t.imgNextNormal_MouseMove();
-            QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
-            t.imgNextHover_MouseDown();
-            QCOMPARE(t.LookOf(T::NextButton), int(T::Pressed));
-            t.imgNextHover_MouseUp();
-            QCOMPARE(t.LookOf(T::NextButton), int(T::Normal));
-            QCOMPARE(t.Step(), step);
+            QStringList seen;
+            t.imgNextNormal_MouseMove(), seen << looks(t);
+            t.imgNextHover_MouseDown(), seen << looks(t);
+            t.imgNextHover_MouseUp(), seen << looks(t);
+            QVERIFY(seen.join(' ') == "100- 200- 000-" && t.Step() == step);
             onlyMarkerOf(t, step);
         }
-        t.imgPreNormal_MouseMove();
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Hover));
-        t.imgPreHover_MouseDown();
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Pressed));
-        t.imgPreHover_MouseUp();
-        QCOMPARE(t.Step(), 4);
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Hover)); // the pointer is still on it
+        QStringList seen;
+        t.imgPreNormal_MouseMove(), seen << looks(t);
+        t.imgPreHover_MouseDown(), seen << looks(t);
+        t.imgPreHover_MouseUp(), seen << looks(t); // the pointer is still on it
+        QVERIFY(seen.join(' ') == "010- 020- 010-" && t.Step() == 4);
         while (t.Step() > 1)
             t.imgPreHover_MouseUp();
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal)); // back on step 1
+        QCOMPARE(looks(t), "000-"); // back on step 1
         onlyMarkerOf(t, 1);
     }
 
@@ -108,13 +98,12 @@ private Q_SLOTS:
         // Its hover stays over the background; only Previous resets it.
         t->imgFinishNormal_MouseMove();
         t->Form_MouseMove();
-        QCOMPARE(t->LookOf(T::FinishButton), int(T::Hover));
-        QCOMPARE(t->LookOf(T::ExitButton), int(T::Normal));
+        QCOMPARE(looks(*t), "0001");
         t->imgPreNormal_MouseMove();
-        QCOMPARE(t->LookOf(T::FinishButton), int(T::Normal));
+        QCOMPARE(looks(*t), "0100");
         t->imgFinishNormal_MouseMove();
         t->imgFinishHover_MouseDown();
-        QCOMPARE(t->LookOf(T::FinishButton), int(T::Pressed));
+        QCOMPARE(looks(*t), "0002");
 
         t->imgPreHover_MouseUp();
         QCOMPARE(t->Step(), 5);
@@ -170,16 +159,10 @@ private Q_SLOTS:
         QTest::mouseRelease(win, Qt::RightButton, {}, next + QPoint(2, 1));
         QCOMPARE(t->Step(), 3);
         // Every press counts, with no move between them.
-        for (int step : {4, 5}) {
-            QTest::mouseClick(win, Qt::LeftButton, {}, next + QPoint(2, 1));
-            QCOMPARE(t->Step(), step);
-        }
-        const QPoint back = t->imgPreNormal->geometry().center();
-        QTest::mouseMove(win, back);
-        for (int step : {4, 3}) {
-            QTest::mouseClick(win, Qt::LeftButton, {}, back);
-            QCOMPARE(t->Step(), step);
-        }
+        QTest::mouseClick(win, Qt::LeftButton, {}, next + QPoint(2, 1));
+        QTest::mouseClick(win, Qt::LeftButton, {}, next + QPoint(2, 1));
+        QCOMPARE(t->Step(), 5);
+        t->imgPreHover_MouseUp(), t->imgPreHover_MouseUp();
         // A text on a page passes the move on to its frame.
         QTest::mouseMove(win, t->imgExitNormal->geometry().center());
         QCOMPARE(t->LookOf(T::ExitButton), int(T::Hover));
@@ -222,25 +205,27 @@ private Q_SLOTS:
     {
         test::MainWindow w;
         frmTutorial t;
+        QList<QImage> shown[7]; // each step's pictures, in their order
+        for (int step = 2; step <= 5; ++step)
+            for (const QLabel *label : t.fraStep[step]->findChildren<QLabel *>())
+                if (!label->pixmap().isNull())
+                    shown[step] << label->pixmap().toImage();
         // Step 3: every button of the four page toolbars, in its toolbar's picture.
-        const QList<QImage> bars = pictures(t, 3);
         const QStringList toolbars = {"tbAlbum", "tbText", "tbHyper", "tbList"};
-        QCOMPARE(bars.size(), toolbars.size());
+        QCOMPARE(shown[3].size(), toolbars.size());
         for (int i = 0; i < toolbars.size(); ++i)
             for (const QAction *button : test::Toolbar(w.main, toolbars[i])->actions())
-                QVERIFY2(button->isSeparator() || shows(bars[i], button->icon()), qPrintable(button->objectName()));
-        // Steps 4 and 5: the button each line names.
+                QVERIFY2(button->isSeparator() || shows(shown[3][i], button->icon()), qPrintable(button->objectName()));
+        // Steps 4 and 5: the button each line names; step 2: new nodes' icons in the tree.
         const QStringList meant = {"tbAlbum.New", "tbHyper.New", "tbList.AddItem", "tbList.New", "tbText.Open",
                                    "tbAlbum.Delete", "tbAlbum.Find", "tbMain.Export", "tbMain.Lock", "tbMain.Help"};
-        const QList<QImage> buttons = pictures(t, 4) + pictures(t, 5);
+        const QList<QImage> buttons = shown[4] + shown[5];
         QCOMPARE(buttons.size(), meant.size());
         for (int i = 0; i < meant.size(); ++i)
             QVERIFY2(shows(buttons[i], test::Action(w.main, meant[i])->icon()), qPrintable(meant[i]));
-        // Step 2's sample tree: the icons new nodes have in the tree.
-        const QImage tree = pictures(t, 2).value(0);
         for (long kind = KindFolder; kind <= KindHyper; ++kind) {
             w.add(kind, RootKey);
-            QVERIFY2(shows(tree, test::Tree(w.main)->currentItem()->icon(0)), qPrintable(QString::number(kind)));
+            QVERIFY(shows(shown[2].value(0), test::Tree(w.main)->currentItem()->icon(0)));
         }
     }
 

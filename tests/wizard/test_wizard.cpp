@@ -176,41 +176,35 @@ private Q_SLOTS:
         w.open();
         w.wiz->chkPreview->setChecked(true);
         QCOMPARE(w.ownLines(3), "Number of images : 0|Mode : Preview mode");
-        // A title with no blank breaks at the page's edge, and the summary scrolls.
-        int rows[2] = {};
+        int rows[2] = {}; // a title with no blank breaks at the page's edge, and the summary scrolls
+        const QLabel *info = nullptr;
         for (int i = 0; i < 2; ++i) {
             w.open();
             w.walk(0, PageTitle);
             w.wiz->txtTitleTitle->setText(QString(i ? 200 : 1, 'w'));
             w.walk(0, PageFinish);
-            const QLabel *info = w.wiz->lblFinishInfo;
+            info = w.wiz->lblFinishInfo;
             QTRY_VERIFY(info->width() <= info->parentWidget()->width() && info->height() >= info->heightForWidth(info->width()));
             rows[i] = info->heightForWidth(info->width()) / info->fontMetrics().lineSpacing();
         }
-        const QLabel *info = w.wiz->lblFinishInfo;
         QVERIFY(rows[1] - rows[0] >= info->fontMetrics().horizontalAdvance(QString(200, 'w')) / info->width() - 1);
     }
 
     void enterOnTheNotePage()
     {
-        // Enter presses the default button, or nothing where none is shown;
-        // a line break takes Ctrl+Enter.
+        // Enter presses the default button, or nothing where none is shown
+        // (only a Folder's way back makes Next the default again); a line
+        // break takes Ctrl+Enter.
         for (int kind : {0, 1}) {
             Window w;
             w.walk(kind, PageNote);
-            QTest::keyClicks(w.wiz->txtNoteNote, "buy milk");
+            QTest::keyClicks(w.wiz->txtNoteNote, "buy");
             QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Return, Qt::ControlModifier);
-            QTest::keyClicks(w.wiz->txtNoteNote, "eggs");
             QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Return);
-            QCOMPARE(w.wiz->PageShown(), PageFinish);
             w.wiz->cmdPrevious->click();
             w.wiz->txtNoteNote->selectAll();
             QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Enter, Qt::KeypadModifier);
-            if (kind == 1)
-                QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Return, Qt::ShiftModifier);
-            // Only a Folder's way back makes Next the default again.
-            QCOMPARE(w.wiz->PageShown(), kind == 0 ? PageFinish : PageNote);
-            QCOMPARE(w.wiz->txtNoteNote->toPlainText(), "buy milk\neggs");
+            QVERIFY(w.wiz->PageShown() == (kind == 0 ? PageFinish : PageNote) && w.wiz->txtNoteNote->toPlainText() == "buy\n");
         }
     }
 

@@ -48,16 +48,9 @@ gone "Select Color"
 window "Node Wizard"
 keys Return Return
 typed "buy milk"
-# Back from the summary the note is selected whole and Finish, hidden, is
-# still the default: Enter leaves the note as it is. Tab goes on past Help
-# and Previous to Next.
-keys Return
-keys alt+p
-keys Return
-keys Tab
-keys Tab
-keys Tab
-keys space
+# Back from the summary the note is selected whole and the hidden Finish is
+# still the default: Enter leaves the note. Tab goes past Help and Previous.
+for key in Return alt+p Return Tab Tab Tab space; do keys $key; done
 shot note-summary
 finish
 click "$main" 450 300
