@@ -4,8 +4,8 @@
 #include "icons/TreeIcons.h"
 #include "pages/PageKind.h"
 #include "pages/ProgramState.h"
-#include "tree/NodeModel.h"
 #include "platform/Twips.h"
+#include "tree/NodeModel.h"
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
