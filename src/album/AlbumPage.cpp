@@ -100,8 +100,7 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
 {
     PicAlbum = new QWidget;
     PicAlbum->setObjectName(QStringLiteral("PicAlbum"));
-    tbAlbum = NewPageToolbar(PicAlbum, QStringLiteral("tbAlbum"),
-                             {"New", "Delete", "DeleteAll", "PreviewMode", "Find", "FindNext", "Export"});
+    tbAlbum = NewPageToolbar(PicAlbum, QStringLiteral("tbAlbum"), PageToolbarKeys(KindAlbum));
     // The first row of thumbnails lies right under the toolbar.
     tbAlbum->setFixedHeight(ThumbFirstTop);
     QAction *preview = ToolbarButton(tbAlbum, QStringLiteral("PreviewMode"));

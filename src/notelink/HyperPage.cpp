@@ -83,8 +83,7 @@ HyperPage::HyperPage(PageHost &host) : PageKindOf(host)
 {
     picHyperLink = new QWidget;
     picHyperLink->setObjectName(QStringLiteral("picHyperLink"));
-    tbHyper = NewPageToolbar(picHyperLink, QStringLiteral("tbHyper"),
-                             {"New", "Delete", "Edit", "", "Find", "FindNext", "", "Export"});
+    tbHyper = NewPageToolbar(picHyperLink, QStringLiteral("tbHyper"), PageToolbarKeys(KindHyper));
     connect(tbHyper, &QToolBar::actionTriggered, this, &HyperPage::tbHyper_ButtonClick);
     // The toolbar's buttons follow the list whenever the mouse moves over it.
     tbHyper->setMouseTracking(true);

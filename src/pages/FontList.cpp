@@ -1,6 +1,8 @@
 #include "pages/FontList.h"
 
 #include <QFontDatabase>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,21 @@ QStringList ScreenFontFamilies()
     for (const QString &family : families)
         if (!QFontDatabase::isPrivateFamily(family))
             names << family;
+    return PageFontNames(names);
+}
+
+QStringList PageFontNames(const QStringList &families)
+{
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    QStringList names;
+    QSet<QString> seen;
+    for (const QString &family : families) {
+        const QString name = QString(family).remove(foundry).trimmed();
+        if (!name.isEmpty() && !seen.contains(name.toCaseFolded())) {
+            seen.insert(name.toCaseFolded());
+            names << name;
+        }
+    }
     return names;
 }
 

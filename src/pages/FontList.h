@@ -9,8 +9,13 @@
 
 namespace cairn {
 
-// The screen font families in the platform's order, private ones left out.
+// The screen font families in the platform's order, private ones left out,
+// each once by the name a page can ask for (PageFontNames).
 QStringList ScreenFontFamilies();
+// The platform's family names as a page names its fonts: a family that
+// several foundries make comes as "Name [Foundry]" once per foundry, and is
+// listed once as "Name", where its first name stood.
+QStringList PageFontNames(const QStringList &families);
 
 // The reader's estimate while it reads count names: after each batch of 120
 // (the first, then every 119 more) the time that batch took, spread over

@@ -3,6 +3,7 @@
 #include "icons/Icons.h"
 #include "pages/PageHost.h"
 #include "tree/NodeCollection.h"
+#include "tree/NodeModel.h"
 
 #include <QAction>
 #include <QHash>
@@ -38,7 +39,7 @@ void PageKind::enableFindNext(const TreeNode *node, QToolBar *toolbar)
         EnableAction(ToolbarButton(toolbar, QStringLiteral("FindNext")), findPosition(*node) != 0);
 }
 
-QToolBar *NewPageToolbar(QWidget *parent, const QString &name, std::initializer_list<const char *> keys)
+QIcon PageButtonIcon(const QString &key)
 {
     // Buttons whose picture is not named after their key.
     static const QHash<QString, QString> pictures = {
@@ -47,18 +48,38 @@ QToolBar *NewPageToolbar(QWidget *parent, const QString &name, std::initializer_
         {QStringLiteral("PreviewMode"), QStringLiteral("Preview")},
         {QStringLiteral("Edit"), QStringLiteral("Properties")},
     };
+    return ButtonIcon(pictures.value(key, key));
+}
+
+QStringList PageToolbarKeys(int kind)
+{
+    switch (kind) {
+    case KindAlbum:
+        return {"New", "Delete", "DeleteAll", "PreviewMode", "Find", "FindNext", "Export"};
+    case KindNote:
+        return {"Open", "Properties", "Find", "FindNext", "Save", "Export"};
+    case KindHyper:
+        return {"New", "Delete", "Edit", "", "Find", "FindNext", "", "Export"};
+    case KindList:
+        return {"New", "Delete", "Sep01", "AddItem", "Find", "FindNext"};
+    default:
+        return {};
+    }
+}
+
+QToolBar *NewPageToolbar(QWidget *parent, const QString &name, const QStringList &keys)
+{
     auto *toolbar = new QToolBar(parent);
     toolbar->setObjectName(name);
     toolbar->setIconSize(QSize(16, 16));
-    for (const char *k : keys) {
-        const QString key = QString::fromLatin1(k);
+    for (const QString &key : keys) {
         if (key.isEmpty() || key.startsWith(QLatin1String("Sep"))) {
             QAction *separator = toolbar->addSeparator();
             if (!key.isEmpty())
                 separator->setData(key);
             continue;
         }
-        QAction *button = toolbar->addAction(ButtonIcon(pictures.value(key, key)), key);
+        QAction *button = toolbar->addAction(PageButtonIcon(key), key);
         button->setData(key);
         button->setObjectName(name + u'.' + key);
     }

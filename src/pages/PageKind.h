@@ -9,10 +9,10 @@
 #include "pages/PageFind.h"
 #include "tree/Document.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QString>
-
-#include <initializer_list>
+#include <QStringList>
 
 class QAbstractItemModel;
 class QAction;
@@ -152,9 +152,15 @@ private:
     long m_counter = 0;
 };
 
-// A page toolbar: one button per key (an empty key is a separator), each
-// with its picture, in the order given.
-QToolBar *NewPageToolbar(QWidget *parent, const QString &name, std::initializer_list<const char *> keys);
+// A page toolbar: one button per key (an empty key, or one that starts
+// with "Sep", is a separator), each with its picture, in the order given.
+QToolBar *NewPageToolbar(QWidget *parent, const QString &name, const QStringList &keys);
+// The keys of a kind's page toolbar (album, note, hyperlink or list) in
+// their order; empty for the other kinds. The pages are built from them
+// and the tutorial pictures them.
+QStringList PageToolbarKeys(int kind);
+// The picture of a page toolbar's button by its key.
+QIcon PageButtonIcon(const QString &key);
 // Lays out a page: its toolbar above its view.
 void StackPage(QWidget *page, QToolBar *toolbar, QWidget *view);
 // Shows model (nullptr: none) in a table view. The view makes a selection

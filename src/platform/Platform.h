@@ -85,13 +85,20 @@ public:
 // next one, or leave the procedure.
 enum class ErrorAnswer { Retry = 1, Next = 2, Leave = 3 };
 
+// The application key and product name that every error report passes.
+inline const QString ErrorReportKey = QStringLiteral("cairnholder10desk");
+inline const QString ErrorReportProduct = QStringLiteral("Cairnholder");
+
 struct ErrorDetails {
     QString procedure; // "SetNode()"
     QString module;    // "frmMain"
     long number = 0;
     QString description;
-    QString appKey = QStringLiteral("Cairnholder 1.0");
-    QString product = ProductName;
+    QString appKey = ErrorReportKey;
+    QString product = ErrorReportProduct;
+    // The caller acts on the answer (retry, next, leave); the others leave
+    // the step whatever it is, so the report offers no choice.
+    bool answerUsed = false;
 };
 
 class ErrorReportService {

@@ -178,14 +178,17 @@ public:
     ErrorAnswer report(QWidget *parent, const ErrorDetails &d) override
     {
         const QString text = QStringLiteral("An error occurred in %1 (%2).\n\nError %3: %4\n\n"
-                                            "Application: %5\n\n"
-                                            "Retry repeats the step, Ignore goes on with the next one, "
-                                            "Abort leaves it.")
+                                            "Application: %5\n\n%6")
                                  .arg(d.procedure, d.module)
                                  .arg(d.number)
-                                 .arg(d.description, d.appKey);
-        QMessageBox box(QMessageBox::Critical, d.product, text,
-                        QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Abort, parent);
+                                 .arg(d.description, d.appKey,
+                                      d.answerUsed ? QStringLiteral("Retry repeats the step, Ignore goes on with the "
+                                                                    "next one, Abort leaves it.")
+                                                   : QStringLiteral("The step is left unfinished."));
+        QMessageBox box(QMessageBox::Critical, ProductName, text,
+                        d.answerUsed ? QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Abort
+                                     : QMessageBox::Ok,
+                        parent);
         switch (box.exec()) {
         case QMessageBox::Retry: return ErrorAnswer::Retry;
         case QMessageBox::Ignore: return ErrorAnswer::Next;

@@ -301,7 +301,8 @@ bool frmMain::SaveDocumentTo(const QString &path)
         }
         ErrorDetails details;
         details.procedure = QStringLiteral("SaveFile()");
-        details.module = QStringLiteral("frmMain");
+        details.module = QStringLiteral("mdlVariables");
+        details.answerUsed = true; // 1 retries, 2 goes on, anything else leaves
         details.number = 75; // path or file access error
         details.description = QStringLiteral("Cannot save ") + QDir::toNativeSeparators(path) +
                               QStringLiteral(": ") + reason;

@@ -3,6 +3,8 @@
 #include "pages/FontList.h"
 #include "platform/ShellOpen.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace cairn {
@@ -42,7 +44,53 @@ QString OpeningTags(bool bold, bool italic, bool underline)
     return tags;
 }
 
-// A line break becomes "<br>", and every two blanks from the left "&nbsp;&nbsp;".
+// The entity a character of the user's text is written as, or nullptr for
+// one written as it is; a double quote only inside an attribute value.
+const char *Entity(QChar c, bool attribute)
+{
+    switch (c.unicode()) {
+    case u'&': return "&amp;";
+    case u'<': return "&lt;";
+    case u'>': return "&gt;";
+    case u'"': return attribute ? "&quot;" : nullptr;
+    default: return nullptr;
+    }
+}
+
+QString Escaped(const QString &text, bool attribute)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (const char *entity = Entity(c, attribute))
+            escaped += QLatin1String(entity);
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+// Whether a link row is written as a link: a web address always, an e-mail
+// address with its "mailto:", a file or folder as a path (no scheme but a
+// drive letter or "file:"). Any other target is written as text.
+bool LinkIsLive(const LinkRow &link)
+{
+    if (link.kind == LinkKindWeb)
+        return true;
+    if (link.kind == LinkKindEmail)
+        return link.target.startsWith(MailtoPrefix, Qt::CaseInsensitive);
+    // A path: no scheme but a drive letter or "file:".
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]+):"));
+    const QRegularExpressionMatch match = scheme.match(link.target);
+    return !match.hasMatch() || match.captured(1).compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
+}
+
+// Text as a page shows it, and an attribute value ('"' as "&quot;" too).
+QString HtmlText(const QString &text) { return Escaped(text, false); }
+QString HtmlAttribute(const QString &value) { return Escaped(value, true); }
+
+// The note as the page shows it: a line break becomes "<br>", every two
+// blanks from the left "&nbsp;&nbsp;", and markup characters their entities.
 QString NoteLine(const QString &text)
 {
     QString line;
@@ -54,6 +102,8 @@ QString NoteLine(const QString &text)
         } else if (c == u' ' && i + 1 < text.size() && text.at(i + 1) == u' ') {
             line += QLatin1String("&nbsp;&nbsp;");
             ++i;
+        } else if (const char *entity = Entity(c, false)) {
+            line += QLatin1String(entity);
         } else {
             line += c;
         }
@@ -66,7 +116,7 @@ void Head(PageLines &page, const HtmlOptions &o)
     page.add(QStringLiteral("<html>"));
     page.add(QStringLiteral("<head>"));
     page.add(QStringLiteral("<meta name=\"GENERATOR\" content=\"Tamrick Cairnholder 1.0\">"));
-    page.add(QStringLiteral("<title>"), o.title, QStringLiteral("</title>"));
+    page.add(QStringLiteral("<title>"), HtmlText(o.title), QStringLiteral("</title>"));
     if (o.kind == HtmlKind::Hyper && o.linkStyle) {
         page.add(QStringLiteral("<STYLE type=text/css>"));
         const QString rule = QStringLiteral("; TEXT-DECORATION: none }");
@@ -83,7 +133,7 @@ void Head(PageLines &page, const HtmlOptions &o)
 
 QString FontTag(const HtmlOptions &o)
 {
-    return QStringLiteral("<font face=\"") + o.face + QStringLiteral("\" size=\"") + QString::number(o.size)
+    return QStringLiteral("<font face=\"") + HtmlAttribute(o.face) + QStringLiteral("\" size=\"") + QString::number(o.size)
         + QStringLiteral("\">");
 }
 
@@ -126,9 +176,13 @@ QByteArray HtmlPageBytes(const HtmlOptions &o, const QList<LinkRow> &links, cons
         const QString tags = OpeningTags(o.bold, o.italic, false);
         page.add(FontTag(o), QStringLiteral(" "));
         page.add(tags);
-        for (const LinkRow &link : links)
-            page.add(QStringLiteral("<a href=\""), LinkHref(link), QStringLiteral("\">"), link.title,
-                     QStringLiteral("</a><br>"));
+        for (const LinkRow &link : links) {
+            if (LinkIsLive(link))
+                page.add(QStringLiteral("<a href=\""), HtmlAttribute(LinkHref(link)), QStringLiteral("\">"),
+                         HtmlText(link.title), QStringLiteral("</a><br>"));
+            else
+                page.add(HtmlText(link.title), QStringLiteral(" ("), HtmlText(link.target), QStringLiteral(")<br>"));
+        }
         page.add(QString(tags).replace(u'<', QLatin1String("</")));
         page.add(QStringLiteral("</font>"));
         break;
@@ -152,8 +206,8 @@ QByteArray HtmlPageBytes(const HtmlOptions &o, const QList<LinkRow> &links, cons
         int column = 0;
         for (qsizetype n = 1; n <= cells.size(); ++n) {
             const HtmlCell &cell = cells.at(n - 1);
-            page.add(cellStart, FileHref(cell.target), QStringLiteral("\"><img border=\"0\" src=\"image"),
-                     QString::number(n), QStringLiteral(".jpg\"><br>"), open, cell.title, close,
+            page.add(cellStart, HtmlAttribute(FileHref(cell.target)), QStringLiteral("\"><img border=\"0\" src=\"image"),
+                     QString::number(n), QStringLiteral(".jpg\"><br>"), open, HtmlText(cell.title), close,
                      QStringLiteral("</a><br><br><br></font></td>"));
             if (++column == o.perRow) {
                 column = 0;

@@ -1,9 +1,9 @@
 #pragma once
 // The HTML page of an exported note, hyperlink page or album, built whole in
 // memory: UTF-8 with a byte-order mark, every line ended by CR LF. Titles,
-// note text, link titles and picture titles are written as they are, so a
-// user may write markup in them; only the hrefs made from file names escape
-// what would cut the link short.
+// note text, link titles and picture titles are shown as the user wrote
+// them: "&", "<" and ">" become their entities, and so does a double quote
+// inside an attribute; text without them is written as it stands.
 
 #include "tree/Document.h"
 

@@ -1,8 +1,11 @@
 #include "wizard/frmTutorial.h"
 
 #include "icons/Icons.h"
+#include "icons/TreeIcons.h"
+#include "pages/PageKind.h"
 #include "pages/ProgramState.h"
 #include "platform/Twips.h"
+#include "tree/NodeModel.h"
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -160,36 +163,38 @@ QPixmap buttonPicture(const QString &text, int look)
     return pm;
 }
 
-// A row of toolbar buttons as they look on a page.
-QPixmap toolbarPicture(const QStringList &icons)
+// A page toolbar as it looks on its page: each button's own picture, in
+// the toolbar's order.
+QPixmap toolbarPicture(int kind)
 {
-    const int w = 8 + int(icons.size()) * 24;
+    const QStringList keys = PageToolbarKeys(kind);
+    const int w = 8 + int(keys.size()) * 24;
     QPixmap pm(w, 28);
     QPainter p(&pm);
     p.fillRect(pm.rect(), QColor(236, 236, 236));
     p.setPen(QColor(170, 170, 170));
     p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
     int x = 6;
-    for (const QString &icon : icons) {
-        if (icon.isEmpty()) {
+    for (const QString &key : keys) {
+        if (key.isEmpty() || key.startsWith(QLatin1String("Sep"))) {
             p.drawLine(x + 2, 5, x + 2, 23);
             x += 6;
             continue;
         }
-        p.drawPixmap(x + 2, 6, DrawIcon(icon, 16));
+        p.drawPixmap(x + 2, 6, PageButtonIcon(key).pixmap(16));
         x += 22;
     }
     return pm.copy(0, 0, std::min(w, x + 6), 28);
 }
 
-QPixmap toolButtonPicture(const QString &icon)
+QPixmap toolButtonPicture(const QIcon &icon)
 {
     QPixmap pm(24, 24);
     QPainter p(&pm);
     p.fillRect(pm.rect(), QColor(236, 236, 236));
     p.setPen(QColor(150, 150, 150));
     p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
-    p.drawPixmap(4, 4, DrawIcon(icon, 16));
+    p.drawPixmap(4, 4, icon.pixmap(16));
     return pm;
 }
 
@@ -203,11 +208,11 @@ QPixmap nodeKindsPicture()
     f.setPixelSize(11);
     f.setBold(true);
     p.setFont(f);
-    const char *icons[] = {"Folder", "Note", "List", "Album", "Hyper"};
+    // The icons a new node of each kind has in the tree.
     const char *names[] = {"Folder", "Note", "List", "Album", "Hyperlink"};
     for (int i = 0; i < 5; ++i) {
         const int cx = 32 + i * 64;
-        p.drawPixmap(cx - 12, 2, DrawIcon(QLatin1String(icons[i]), 24));
+        p.drawPixmap(cx - 12, 2, LargeNodeIcon(NewNodeIcon(KindFolder + i)).pixmap(24));
         p.setPen(QPen(QColor(120, 140, 180), 1));
         p.drawLine(cx, 27, cx, 36);
         p.setPen(kInk);
@@ -229,25 +234,25 @@ QPixmap sampleTreePicture()
     p.setFont(f);
     struct Row {
         int level;
-        const char *icon;
-        const char *name;
+        long kind;
     };
-    const Row rows[] = {
-        {0, "Folder", "New Store"},      {1, "Folder", "Untitled Folder"}, {2, "Note", "Untitled Note"},
-        {2, "List", "Untitled List"},    {2, "Album", "Untitled Album"},   {1, "Hyper", "Untitled Hyperlink"},
-    };
-    int y = 4;
-    for (const Row &r : rows) {
-        const int x = 6 + r.level * 16;
-        if (r.level > 0) {
-            p.setPen(QPen(QColor(160, 160, 160), 1, Qt::DotLine));
+    // The nodes as the tree shows them, each with a new node's icon.
+    const Row rows[] = {{0, KindFolder}, {1, KindFolder}, {2, KindNote}, {2, KindList}, {2, KindAlbum}, {1, KindHyper}};
+    // The lines first: a line up to a node's parent ends under its icon.
+    p.setPen(QPen(QColor(160, 160, 160), 1, Qt::DotLine));
+    for (int i = 0, y = 4; i < int(std::size(rows)); ++i, y += 18) {
+        const int x = 6 + rows[i].level * 16;
+        if (rows[i].level > 0) {
             p.drawLine(x - 8, y + 8, x, y + 8);
             p.drawLine(x - 8, y - 8, x - 8, y + 8);
         }
-        p.drawPixmap(x, y, DrawIcon(QLatin1String(r.icon), 16));
+    }
+    for (int i = 0, y = 4; i < int(std::size(rows)); ++i, y += 18) {
+        const int x = 6 + rows[i].level * 16;
+        p.fillRect(x, y, 16, 16, Qt::white);
+        p.drawPixmap(x, y, TreeIcon(NewNodeIcon(rows[i].kind)).pixmap(16));
         p.setPen(Qt::black);
-        p.drawText(x + 20, y + 12, QLatin1String(r.name));
-        y += 18;
+        p.drawText(x + 20, y + 12, rows[i].level == 0 ? NewStoreName : UntitledName(rows[i].kind));
     }
     // The bracket and the line to the note beside the picture.
     p.setPen(QPen(QColor(200, 60, 40), 1.5));
@@ -279,15 +284,15 @@ QLabel *image(QWidget *parent, const QPixmap &pm)
     return label;
 }
 
-// A line of text with a button picture after it.
-QWidget *withButton(QWidget *parent, const QString &s, const QString &icon)
+// A line of text with a button's picture after it (none for a null icon).
+QWidget *withButton(QWidget *parent, const QString &s, const QIcon &icon)
 {
     auto *row = new QWidget(parent);
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(6);
     h->addWidget(text(row, s), 1);
-    if (!icon.isEmpty())
+    if (!icon.isNull())
         h->addWidget(image(row, toolButtonPicture(icon)));
     return row;
 }
@@ -432,12 +437,11 @@ void frmTutorial::buildPages()
     v->addWidget(text(fraStep[3], QStringLiteral(
         "Each kind of node has its own toolbar that will be displayed on the right panel when you click on "
         "that node in tree. Here you see all  toobars:")));
-    const QList<QPair<QString, QStringList>> toolbars = {
-        {QStringLiteral("Album toolbar"),
-         {"Plus", "Delete", "DeleteAll", "Thumb", "Find", "FindNext", "Export"}},
-        {QStringLiteral("Note toolbar"), {"TextOpen", "Properties", "Find", "FindNext", "TextSave", "Export"}},
-        {QStringLiteral("Hyperlink toolbar"), {"Plus", "Delete", "Edit", "", "Find", "FindNext", "", "Export"}},
-        {QStringLiteral("List toolbar"), {"Plus", "Delete", "", "Field", "Find", "FindNext"}},
+    const QPair<QString, int> toolbars[] = {
+        {QStringLiteral("Album toolbar"), KindAlbum},
+        {QStringLiteral("Note toolbar"), KindNote},
+        {QStringLiteral("Hyperlink toolbar"), KindHyper},
+        {QStringLiteral("List toolbar"), KindList},
     };
     auto *grid = new QVBoxLayout;
     grid->setSpacing(2);
@@ -459,24 +463,24 @@ void frmTutorial::buildPages()
         "To insert any kind of node in Cairnholder click on appropriate icon on toolbar to create that node. "
         "Before doing this, click the node that you want the new node to be subnode of it. After inserting a "
         "node of any kind, you can insert your appropriate items in it as described here:")));
-    const QList<QPair<const char *, const char *>> lines = {
-        {"In Album, you click this button to insert images :", "Plus"},
-        {"In Hyperlink, you click this button to insert links:", "Plus"},
-        {"In List, you click this button to add fields of information to list:", "Field"},
-        {"and after making fields, you add items to list by clicking this:", "Plus"},
-        {"In Note you click this button to insert any text file:", "TextOpen"},
-        {"you can also write down any text information in Note.", ""},
-        {"After inserting items in nodes, you may delete them by clicking this button:", "Delete"},
-        {"You can also search in nodes of any kind by clicking this button:", "Find"},
+    const QPair<const char *, QIcon> lines[] = {
+        {"In Album, you click this button to insert images :", PageButtonIcon(QStringLiteral("New"))},
+        {"In Hyperlink, you click this button to insert links:", PageButtonIcon(QStringLiteral("New"))},
+        {"In List, you click this button to add fields of information to list:", PageButtonIcon(QStringLiteral("AddItem"))},
+        {"and after making fields, you add items to list by clicking this:", PageButtonIcon(QStringLiteral("New"))},
+        {"In Note you click this button to insert any text file:", PageButtonIcon(QStringLiteral("Open"))},
+        {"you can also write down any text information in Note.", QIcon()},
+        {"After inserting items in nodes, you may delete them by clicking this button:", PageButtonIcon(QStringLiteral("Delete"))},
+        {"You can also search in nodes of any kind by clicking this button:", PageButtonIcon(QStringLiteral("Find"))},
     };
     for (const auto &line : lines)
-        v->addWidget(withButton(fraStep[4], QLatin1String(line.first), QLatin1String(line.second)));
+        v->addWidget(withButton(fraStep[4], QLatin1String(line.first), line.second));
     v->addStretch();
 
     v = column(fraStep[5]);
     v->addWidget(withButton(fraStep[5],
         QStringLiteral("You can make HTML files from Albums, Hyperlinks and Notes by clicking this button:"),
-        QStringLiteral("Export")));
+        PageButtonIcon(QStringLiteral("Export"))));
     v->addWidget(text(fraStep[5], QStringLiteral(
         "You can also use Node Wizard to insert a node. Node Wizard helps you step by step in creating nodes "
         "and inserting appropriate items in them. You will find Node Wizard in Insert menu.")));
@@ -484,10 +488,10 @@ void frmTutorial::buildPages()
         "You can put more description about any node in Note Box located in bottom of right panel.")));
     v->addWidget(withButton(fraStep[5], QStringLiteral(
         "You may want to lock Cairnholder in order to protect your most valuable data. First set a password "
-        "by clicking Ctrl+P. Then click this button to lock Cairnholder:"), QStringLiteral("Lock")));
+        "by clicking Ctrl+P. Then click this button to lock Cairnholder:"), ButtonIcon(QStringLiteral("Lock"))));
     v->addWidget(withButton(fraStep[5], QStringLiteral(
         "While working with Cairnholder, if you want more help press F1 to see appropriate help topic. You "
-        "can also click this button on any of dialog boxes."), QStringLiteral("Help")));
+        "can also click this button on any of dialog boxes."), ButtonIcon(QStringLiteral("Help"))));
     v->addStretch();
 
     v = column(fraStep[6]);
@@ -727,25 +731,37 @@ bool frmTutorial::eventFilter(QObject *watched, QEvent *event)
         else if (watched == imgPreNormal) imgPreNormal_MouseMove();
         else if (watched == imgExitNormal) imgExitNormal_MouseMove();
         else if (watched == imgFinishNormal) imgFinishNormal_MouseMove();
-        if (watched == imgNextHover || watched == imgNextNormal) {
-            if (!imgNextHover->isHidden()) imgNextHover_MouseDown();
-            return true;
+        // Each button's normal, hover and pressed pictures with its press.
+        struct Button {
+            QLabel *normal, *hover, *click;
+            void (frmTutorial::*down)();
+        };
+        const Button buttons[] = {
+            {imgNextNormal, imgNextHover, imgNextClick, &frmTutorial::imgNextHover_MouseDown},
+            {imgPreNormal, imgPreHover, imgPreClick, &frmTutorial::imgPreHover_MouseDown},
+            {imgExitNormal, imgExitHover, imgExitClick, &frmTutorial::imgExitHover_MouseDown},
+            {imgFinishNormal, imgFinishHover, imgFinishClick, &frmTutorial::imgFinishHover_MouseDown},
+        };
+        const auto button = std::find_if(std::begin(buttons), std::end(buttons), [watched](const Button &b) {
+            return watched == b.normal || watched == b.hover;
+        });
+        if (button == std::end(buttons))
+            return false;
+        QLabel *pressed = nullptr;
+        if (!button->hover->isHidden()) {
+            (this->*button->down)();
+            pressed = button->click;
         }
-        if (watched == imgPreHover || watched == imgPreNormal) {
-            if (!imgPreHover->isHidden()) imgPreHover_MouseDown();
-            return true;
-        }
-        if (watched == imgExitHover || watched == imgExitNormal) {
-            if (!imgExitHover->isHidden()) imgExitHover_MouseDown();
-            return true;
-        }
-        if (watched == imgFinishHover || watched == imgFinishNormal) {
-            if (!imgFinishHover->isHidden()) imgFinishHover_MouseDown();
-            return true;
-        }
-        return false;
+        // A press on a normal picture (the pointer has not moved since the
+        // last release) has just hidden it for the hover picture, and a
+        // hidden picture loses the release: the pressed picture takes it.
+        if (pressed && static_cast<QWidget *>(watched)->isHidden())
+            pressed->grabMouse();
+        return true;
     }
     if (type == QEvent::MouseButtonRelease) {
+        if (QWidget *grabber = QWidget::mouseGrabber(); grabber && grabber->window() == this)
+            grabber->releaseMouse();
         // The release belongs to the picture pressed, even though its pressed
         // picture now lies on top of it; a press that did not count (no
         // pressed picture shown) is not followed by an action either.

@@ -26,13 +26,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace cairn {
 
@@ -152,6 +155,59 @@ WizardSummary longestSummary()
     summary.colour = 0xFFFFFF;
     return summary;
 }
+
+// A plain-text label that breaks a word too long for its width, so that
+// a long title with no blank in it is read whole instead of running off
+// the page.
+class BreakingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override
+    {
+        const QMargins m = contentsMargins();
+        return lay(width - m.left() - m.right(), nullptr) + m.top() + m.bottom();
+    }
+    QSize sizeHint() const override
+    {
+        const int width = fontMetrics().averageCharWidth() * 40;
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override { return {fontMetrics().averageCharWidth() * 4, fontMetrics().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        lay(contentsRect().width(), &p);
+    }
+
+private:
+    // Lays the lines out at the width, drawing them when given a painter;
+    // the height they take.
+    int lay(int width, QPainter *painter) const
+    {
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const QFontMetricsF metrics(font());
+        qreal y = 0;
+        const QStringList lines = text().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+        for (const QString &line : lines) {
+            QTextLayout layout(line, font());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+                row.setLineWidth(std::max(1, width));
+                row.setPosition(QPointF(0, y));
+                y += metrics.lineSpacing();
+            }
+            layout.endLayout();
+            if (painter)
+                layout.draw(painter, contentsRect().topLeft());
+        }
+        return int(std::ceil(y));
+    }
+};
 
 QLabel *wrapped(const QString &text, QWidget *parent, const char *name)
 {
@@ -395,7 +451,9 @@ void frmWizard::createPages()
     finishArea->setFrameShape(QFrame::NoFrame);
     finishArea->setWidgetResizable(true);
     finishArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lblFinishInfo = wrapped(QString(), finishArea, "lblFinishInfo");
+    lblFinishInfo = named(new BreakingLabel(finishArea), "lblFinishInfo");
+    lblFinishInfo->setWordWrap(true);
+    lblFinishInfo->setTextFormat(Qt::PlainText);
     lblFinishInfo->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     finishArea->setWidget(lblFinishInfo);
     finishArea->viewport()->setAutoFillBackground(false);
@@ -977,12 +1035,16 @@ bool frmWizard::eventFilter(QObject *watched, QEvent *event)
                 txtNoteNote->insertPlainText(QStringLiteral("\n"));
                 return true;
             }
-            // Enter presses the default button while it is shown.
+            // Enter presses the default button while it is shown, and never
+            // types into the note: on the way back from the finish page the
+            // default may be the hidden Finish, and the note comes back
+            // selected whole.
             for (QPushButton *button : {cmdNext, cmdFinish})
                 if (button->isDefault() && button->isVisible()) {
                     button->click();
-                    return true;
+                    break;
                 }
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);

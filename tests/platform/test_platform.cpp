@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,7 +27,8 @@ public Q_SLOTS:
     void take(const QUrl &url) { urls << url; }
 };
 
-// Presses `button` on the next message box and hands back its title and text.
+// Presses `button` on the next message box (Esc when it has none such) and
+// hands back its title and text.
 void pressOnNextBox(QMessageBox::StandardButton button, QString *title, QString *text)
 {
     QTimer::singleShot(20, qApp, [=] {
@@ -35,7 +37,10 @@ void pressOnNextBox(QMessageBox::StandardButton button, QString *title, QString 
             return;
         *title = box->windowTitle();
         *text = box->text();
-        box->button(button)->click();
+        if (QAbstractButton *pressed = box->button(button))
+            pressed->click();
+        else
+            box->reject();
     });
 }
 
@@ -60,17 +65,21 @@ private Q_SLOTS:
 
     void errorReportShowsTheDetailsAndAnswers()
     {
-        const ErrorDetails d{QStringLiteral("SetNode()"), QStringLiteral("frmMain"), 91, QStringLiteral("Object variable not set")};
-        const QPair<QMessageBox::StandardButton, ErrorAnswer> answers[] = {
-            {QMessageBox::Retry, ErrorAnswer::Retry}, {QMessageBox::Ignore, ErrorAnswer::Next},
-            {QMessageBox::Abort, ErrorAnswer::Leave}};
-        for (const auto &[button, answer] : answers) {
+        ErrorDetails d{QStringLiteral("SetNode()"), QStringLiteral("frmMain"), 91, QStringLiteral("Object variable not set")};
+        QVERIFY(d.product == "Cairnholder" && QRegularExpression("^[a-z0-9]{17}$").match(d.appKey).hasMatch());
+        // Three choices only where the caller acts on the answer; else what happens.
+        const std::tuple<bool, QMessageBox::StandardButton, ErrorAnswer> rows[] = {
+            {true, QMessageBox::Retry, ErrorAnswer::Retry}, {true, QMessageBox::Ignore, ErrorAnswer::Next},
+            {true, QMessageBox::Abort, ErrorAnswer::Leave}, {false, QMessageBox::Retry, ErrorAnswer::Leave}};
+        for (const auto &[used, button, answer] : rows) {
+            d.answerUsed = used;
             QString title, text;
             pressOnNextBox(button, &title, &text);
-            QCOMPARE(int(platform().errors->report(nullptr, d)), int(answer));
-            QCOMPARE(title, QStringLiteral("Tamrick Cairnholder"));
-            for (const char *part : {"SetNode()", "frmMain", "91", "Object variable not set", "Cairnholder 1.0"})
-                QVERIFY2(text.contains(QLatin1String(part)), part);
+            QVERIFY(platform().errors->report(nullptr, d) == answer && title == "Tamrick Cairnholder");
+            QVERIFY(text.endsWith(used ? "Retry repeats the step, Ignore goes on with the next one, Abort leaves it."
+                                       : "\n\nThe step is left unfinished."));
+            for (const QString &part : {d.procedure, d.module, QString("91"), d.description, d.appKey})
+                QVERIFY2(text.contains(part), qPrintable(part));
         }
     }
 

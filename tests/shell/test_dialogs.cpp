@@ -7,6 +7,7 @@
 #include "shell/frmPassword.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSpinBox>
 #include <QToolTip>
 
@@ -137,6 +138,11 @@ private Q_SLOTS:
         QVERIFY(topics.size() >= 10);
         for (const QString &name : topics)
             QCOMPARE(frmHelp::TopicFor(name.mid(5).chopped(5).toInt()), QStringLiteral(":/help/") + name);
+        // The Hyperlink wizard's topic tells what its pages do, and no more.
+        QFile hyper(QStringLiteral(":/help/topic190.html"));
+        const QString text = hyper.open(QIODevice::ReadOnly) ? QString::fromUtf8(hyper.readAll()) : QString();
+        QVERIFY(text.contains("New adds") && text.contains("Edit changes") && text.contains("Delete removes")
+                && !text.contains("icon") && !text.contains("order"));
     }
 
     void aboutScrollsAndBothBoxesNameTheVersions()

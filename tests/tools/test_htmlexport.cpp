@@ -35,6 +35,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <array>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -100,8 +102,8 @@ private Q_SLOTS:
         QCOMPARE(HtmlPageBytes(o), Page("", {"<font face=\"\" size=\"2\"> ", "", "", "", "</font>"}));
         o.title = "Q&A <1>", o.face = "Arial", o.size = 3, o.bold = o.underline = true;
         o.text = "a  b\nx   y\n<i>Ελληνικά 中文 😀</i> & \"q\"\u00a0";
-        QCOMPARE(HtmlPageBytes(o), Page("Q&A <1>", {"<font face=\"Arial\" size=\"3\"> ", "<b><u>",
-                                                    "a&nbsp;&nbsp;b<br>x&nbsp;&nbsp; y<br><i>Ελληνικά 中文 😀</i> & \"q\"\u00a0",
+        QCOMPARE(HtmlPageBytes(o), Page("Q&amp;A &lt;1&gt;", {"<font face=\"Arial\" size=\"3\"> ", "<b><u>",
+                                                    "a&nbsp;&nbsp;b<br>x&nbsp;&nbsp; y<br>&lt;i&gt;Ελληνικά 中文 😀&lt;/i&gt; &amp; \"q\"\u00a0",
                                                     "</b></u>", "</font>"}));
     }
 
@@ -125,6 +127,27 @@ private Q_SLOTS:
                                                          "A:hover:unknown {   COLOR: #444444; TEXT-DECORATION: none }", "</STYLE>"}));
     }
 
+    // Markup characters in a name become entities, and a target that is no
+    // file, folder, mail or web address is written as text, never as a link.
+    void linksAsWritten()
+    {
+        const QList<std::array<QString, 4>> rows = { // kind, title, target, line
+            {"WWW", "Q&A <s>", "x.org/?a=1&b=<2>", "<a href=\"http://x.org/?a=1&amp;b=&lt;2&gt;\">Q&amp;A &lt;s&gt;</a><br>"},
+            {"Email", "M", "mailto:a@b.org", "<a href=\"mailto:a@b.org\">M</a><br>"},
+            {"Email", "M", "javascript:x()", "M (javascript:x())<br>"},
+            {"File", "Run", "javascript:alert(1)", "Run (javascript:alert(1))<br>"},
+            {"Folder", "<D>", "data:text/html,<b>", "&lt;D&gt; (data:text/html,&lt;b&gt;)<br>"},
+            {"File", "F", "C:\\a&b.txt", "<a href=\"C:\\a&amp;b.txt\">F</a><br>"},
+            {"File", "F", "file:///a.txt", "<a href=\"file:///a.txt\">F</a><br>"}};
+        HtmlOptions o;
+        o.kind = HtmlKind::Hyper, o.face = "A\"B&C";
+        QList<LinkRow> links;
+        QStringList body = {"<font face=\"A&quot;B&amp;C\" size=\"2\"> ", ""};
+        for (const auto &[kind, title, target, line] : rows)
+            links.append({title, target, kind}), body << line;
+        QCOMPARE(HtmlPageBytes(o, links), Page("", body << "" << "</font>"));
+    }
+
     // Picture 1 links to its own file, 2 to its own name, the others to their
     // large pictures; rows as "c" for a cell and "|" for a row break.
     void albumCells()
@@ -135,7 +158,7 @@ private Q_SLOTS:
             o.kind = HtmlKind::Album, o.face = "F", o.bold = o.underline = true, o.perRow = perRow;
             QList<HtmlCell> cells;
             for (int n = 1; n <= pictures; ++n)
-                cells.append({QString("<T%1>").arg(n), n == 1 ? "trip #1.jpg" : PictureTarget(n, "C:\\a/b\\p.jpg", n > 2)});
+                cells.append({QString("<T%1>").arg(n), n == 1 ? "trip #1&.jpg" : PictureTarget(n, "C:\\a/b\\p.jpg", n > 2)});
             QStringList body = {"<div align=\"center\">", "<center>",
                                 "<table border=\"0\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">", "<tr>"};
             int n = 0;
@@ -146,8 +169,8 @@ private Q_SLOTS:
                 }
                 ++n;
                 body << QString("<td width=\"20%\" valign=\"top\" align=\"center\"><font face=\"F\" size=\"2\"><a href=\"%1\">"
-                                "<img border=\"0\" src=\"image%2.jpg\"><br><b><u><T%2></u></b></a><br><br><br></font></td>")
-                            .arg(n == 1 ? "trip %231.jpg" : n == 2 ? "p.jpg" : QString("imgb%1.jpg").arg(n)).arg(n);
+                                "<img border=\"0\" src=\"image%2.jpg\"><br><b><u>&lt;T%2&gt;</u></b></a><br><br><br></font></td>")
+                            .arg(n == 1 ? "trip %231&amp;.jpg" : n == 2 ? "p.jpg" : QString("imgb%1.jpg").arg(n)).arg(n);
             }
             QCOMPARE(HtmlPageBytes(o, {}, cells), Page("", body + QStringList{"</tr>", "</table>", "</center>", "</div>"}));
         }
@@ -171,7 +194,7 @@ private Q_SLOTS:
 
     // Fonts read one a tenth of a second: estimates after fonts 120 and 239
     // of 300; none for 119; a half goes to the even neighbour.
-    void fontEstimates()
+    void fontListAndEstimates()
     {
         const auto shown = [](int count, double started, const std::function<double(int)> &at) {
             FontReadEstimate estimate(count, started);
@@ -185,6 +208,12 @@ private Q_SLOTS:
         QCOMPARE(shown(300, 0.4, tenths), QStringList({"120:Remaining: 18 seconds", "239:Remaining: 6 seconds"}));
         QCOMPARE(shown(119, 0, tenths), QStringList());
         QCOMPARE(shown(121, 0, [](int i) { return i < 120 ? 0.0 : 300.0; }), QStringList({"120:Remaining: 2 seconds"}));
+        // The list: each family once, by the name a page can use.
+        const QList<QPair<QStringList, QStringList>> names = {
+            {{"Nimbus Sans [UKWN]", "Arial", "Nimbus Sans [urw]", "Nimbus Sans [URW ]"}, {"Nimbus Sans", "Arial"}},
+            {{"C059 [urw]", "C059", "c059 [x]"}, {"C059"}}, {{"Font [1] Sans", "", "[x]"}, {"Font [1] Sans"}}};
+        for (const auto &[families, listed] : names)
+            QCOMPARE(PageFontNames(families), listed);
     }
 
     void dialogOptions()
@@ -228,7 +257,7 @@ private Q_SLOTS:
         w.main.mnuFileExport_Click();
         QCOMPARE(programState().FontNames, QStringList({"", "Zeta", "arial"}));
         QCOMPARE(w.fake.helpContexts, QList<int>{400});
-        QVERIFY(fileBytes(w.path("note.html")).contains("<font face=\"\" size=\"2\"> \r\n<b>\r\nΕλληνικά 😀<br>a < b & c\r\n</b>\r\n"));
+        QVERIFY(fileBytes(w.path("note.html")).contains("<font face=\"\" size=\"2\"> \r\n<b>\r\nΕλληνικά 😀<br>a &lt; b &amp; c\r\n</b>\r\n"));
         QCOMPARE(w.fake.messageTexts(), QStringList{"Do you want to see generated file?"});
         QVERIFY(w.fake.messages.last().buttons == MsgButtons::YesNo && w.fake.opened.isEmpty());
         w.unchanged(doc);
@@ -288,7 +317,7 @@ private Q_SLOTS:
             setrlimit(RLIMIT_FSIZE, &saved);
             QVERIFY(w.fake.errorReports.size() == 1 && w.fake.messages.isEmpty());
             const ErrorDetails report = w.fake.errorReports.takeFirst();
-            QCOMPARE(report.procedure + report.module, "htmlSave()mdlVariables");
+            QVERIFY(report.procedure + report.module == "htmlSave()mdlVariables" && !report.answerUsed);
             QVERIFY2(report.description.startsWith("Cannot write " + page + ": ") && report.number != 0,
                      qPrintable(report.description));
             w.unchanged(doc);
@@ -464,6 +493,7 @@ private Q_SLOTS:
             QCOMPARE(QFileInfo::exists(w.path("out/imgb3.jpg")), !full);
             QCOMPARE(fileBytes(options.path).contains("image5.jpg"), full); // the page is still written
             QCOMPARE(w.fake.errorReports.size(), int(full));
+            QVERIFY(!full || !w.fake.errorReports[0].answerUsed);
             if (full)
                 QCOMPARE(w.fake.errorReports[0].procedure + w.fake.errorReports[0].description,
                          "SaveThumbs()Cannot write " + w.path("out/imgb3.jpg") + ": File too large");

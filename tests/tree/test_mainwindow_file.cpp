@@ -78,7 +78,9 @@ private Q_SLOTS:
         const QString nowhere = w.path("no/such/folder/doc.cnh");
         w.saveAs(nowhere);
         QCOMPARE(QString::number(w.fake.errorReports.size()) + ' ' + w.fake.errorReports.at(0).procedure, QString("1 SaveFile()"));
-        QVERIFY(w.fake.errorReports.at(0).description.contains("doc.cnh") && !programState().Saved);
+        const ErrorDetails &report = w.fake.errorReports.at(0);
+        QVERIFY(report.description.contains("doc.cnh") && report.module == "mdlVariables" && report.answerUsed
+                && !programState().Saved);
         QVERIFY(programState().DocumentPath.isEmpty() && !QFile::exists(nowhere));
 
         // A folder in the way of the file: it stays as it was; Retry tries again.

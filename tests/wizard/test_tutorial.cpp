@@ -1,5 +1,6 @@
 // The beginner's tutorial: steps, picture-button looks, closing and the
 // start-up check box.
+#include "../tree/MainWindowFixture.h"
 #include "pages/ProgramState.h"
 #include "wizard/frmTutorial.h"
 
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -14,6 +16,24 @@
 using namespace cairn;
 
 using T = frmTutorial;
+
+namespace {
+
+// Whether a button's picture, drawn over the picture's background, stands in it.
+bool shows(const QImage &picture, const QIcon &icon)
+{
+    const QImage big = picture.convertToFormat(QImage::Format_RGB32);
+    QImage drawn(16, 16, QImage::Format_RGB32);
+    drawn.fill(big.pixel(2, 2));
+    QPainter(&drawn).drawPixmap(0, 0, icon.pixmap(16));
+    for (int y = 0; y + 16 <= big.height(); ++y)
+        for (int x = 0; x + 16 <= big.width(); ++x)
+            if (big.copy(x, y, 16, 16) == drawn)
+                return true;
+    return false;
+}
+
+} // namespace
 
 class TestTutorial : public QObject {
     Q_OBJECT
@@ -29,6 +49,14 @@ class TestTutorial : public QObject {
         for (int i = 0; i < 6; ++i)
             QVERIFY2(t.imgMinute[i]->isHidden() != (i == step - 1), qPrintable(QString::number(i)));
     }
+    // The looks of Next, Previous, Exit and Finish: 0 normal, 1 hover, 2 pressed, - none.
+    static QString looks(const frmTutorial &t)
+    {
+        QString s;
+        for (T::ButtonId b : {T::NextButton, T::PreviousButton, T::ExitButton, T::FinishButton})
+            s += t.LookOf(b) < 0 ? QChar(u'-') : QChar(u'0' + t.LookOf(b));
+        return s;
+    }
 
 private Q_SLOTS:
     void init() { programState() = ProgramState(); }
@@ -36,31 +64,24 @@ private Q_SLOTS:
     void stepsForwardAndBack()
     {
         frmTutorial t;
-        QCOMPARE(t.Step(), 1);
+        QVERIFY(t.Step() == 1 && looks(t) == "000-"); // every Finish picture hidden
         onlyMarkerOf(t, 1);
-        for (T::ButtonId b : {T::NextButton, T::PreviousButton, T::ExitButton})
-            QCOMPARE(t.LookOf(b), int(T::Normal));
-        QCOMPARE(t.LookOf(T::FinishButton), -1); // every Finish picture hidden
         for (int step = 2; step <= 5; ++step) {
-            t.imgNextNormal_MouseMove();
-            QCOMPARE(t.LookOf(T::NextButton), int(T::Hover));
-            t.imgNextHover_MouseDown();
-            QCOMPARE(t.LookOf(T::NextButton), int(T::Pressed));
-            t.imgNextHover_MouseUp();
-            QCOMPARE(t.LookOf(T::NextButton), int(T::Normal));
-            QCOMPARE(t.Step(), step);
+            QStringList seen;
+            t.imgNextNormal_MouseMove(), seen << looks(t);
+            t.imgNextHover_MouseDown(), seen << looks(t);
+            t.imgNextHover_MouseUp(), seen << looks(t);
+            QVERIFY(seen.join(' ') == "100- 200- 000-" && t.Step() == step);
             onlyMarkerOf(t, step);
         }
-        t.imgPreNormal_MouseMove();
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Hover));
-        t.imgPreHover_MouseDown();
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Pressed));
-        t.imgPreHover_MouseUp();
-        QCOMPARE(t.Step(), 4);
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Hover)); // the pointer is still on it
+        QStringList seen;
+        t.imgPreNormal_MouseMove(), seen << looks(t);
+        t.imgPreHover_MouseDown(), seen << looks(t);
+        t.imgPreHover_MouseUp(), seen << looks(t); // the pointer is still on it
+        QVERIFY(seen.join(' ') == "010- 020- 010-" && t.Step() == 4);
         while (t.Step() > 1)
             t.imgPreHover_MouseUp();
-        QCOMPARE(t.LookOf(T::PreviousButton), int(T::Normal)); // back on step 1
+        QCOMPARE(looks(t), "000-"); // back on step 1
         onlyMarkerOf(t, 1);
     }
 
@@ -77,13 +98,12 @@ private Q_SLOTS:
         // Its hover stays over the background; only Previous resets it.
         t->imgFinishNormal_MouseMove();
         t->Form_MouseMove();
-        QCOMPARE(t->LookOf(T::FinishButton), int(T::Hover));
-        QCOMPARE(t->LookOf(T::ExitButton), int(T::Normal));
+        QCOMPARE(looks(*t), "0001");
         t->imgPreNormal_MouseMove();
-        QCOMPARE(t->LookOf(T::FinishButton), int(T::Normal));
+        QCOMPARE(looks(*t), "0100");
         t->imgFinishNormal_MouseMove();
         t->imgFinishHover_MouseDown();
-        QCOMPARE(t->LookOf(T::FinishButton), int(T::Pressed));
+        QCOMPARE(looks(*t), "0002");
 
         t->imgPreHover_MouseUp();
         QCOMPARE(t->Step(), 5);
@@ -138,6 +158,11 @@ private Q_SLOTS:
         QCOMPARE(t->LookOf(T::NextButton), int(T::Pressed));
         QTest::mouseRelease(win, Qt::RightButton, {}, next + QPoint(2, 1));
         QCOMPARE(t->Step(), 3);
+        // Every press counts, with no move between them.
+        QTest::mouseClick(win, Qt::LeftButton, {}, next + QPoint(2, 1));
+        QTest::mouseClick(win, Qt::LeftButton, {}, next + QPoint(2, 1));
+        QCOMPARE(t->Step(), 5);
+        t->imgPreHover_MouseUp(), t->imgPreHover_MouseUp();
         // A text on a page passes the move on to its frame.
         QTest::mouseMove(win, t->imgExitNormal->geometry().center());
         QCOMPARE(t->LookOf(T::ExitButton), int(T::Hover));
@@ -174,6 +199,34 @@ private Q_SLOTS:
         QCOMPARE(t->LookOf(T::ExitButton), int(T::Pressed));
         QTest::mouseRelease(win, Qt::LeftButton, {}, exit);
         QTRY_VERIFY(!watch);
+    }
+
+    void picturesShowWhatTheMainWindowShows()
+    {
+        test::MainWindow w;
+        frmTutorial t;
+        QList<QImage> shown[7]; // each step's pictures, in their order
+        for (int step = 2; step <= 5; ++step)
+            for (const QLabel *label : t.fraStep[step]->findChildren<QLabel *>())
+                if (!label->pixmap().isNull())
+                    shown[step] << label->pixmap().toImage();
+        // Step 3: every button of the four page toolbars, in its toolbar's picture.
+        const QStringList toolbars = {"tbAlbum", "tbText", "tbHyper", "tbList"};
+        QCOMPARE(shown[3].size(), toolbars.size());
+        for (int i = 0; i < toolbars.size(); ++i)
+            for (const QAction *button : test::Toolbar(w.main, toolbars[i])->actions())
+                QVERIFY2(button->isSeparator() || shows(shown[3][i], button->icon()), qPrintable(button->objectName()));
+        // Steps 4 and 5: the button each line names; step 2: new nodes' icons in the tree.
+        const QStringList meant = {"tbAlbum.New", "tbHyper.New", "tbList.AddItem", "tbList.New", "tbText.Open",
+                                   "tbAlbum.Delete", "tbAlbum.Find", "tbMain.Export", "tbMain.Lock", "tbMain.Help"};
+        const QList<QImage> buttons = shown[4] + shown[5];
+        QCOMPARE(buttons.size(), meant.size());
+        for (int i = 0; i < meant.size(); ++i)
+            QVERIFY2(shows(buttons[i], test::Action(w.main, meant[i])->icon()), qPrintable(meant[i]));
+        for (long kind = KindFolder; kind <= KindHyper; ++kind) {
+            w.add(kind, RootKey);
+            QVERIFY(shows(shown[2].value(0), test::Tree(w.main)->currentItem()->icon(0)));
+        }
     }
 
     void helpMenuBringsItForwardWithoutChangingTheStep()

@@ -176,6 +176,36 @@ private Q_SLOTS:
         w.open();
         w.wiz->chkPreview->setChecked(true);
         QCOMPARE(w.ownLines(3), "Number of images : 0|Mode : Preview mode");
+        int rows[2] = {}; // a title with no blank breaks at the page's edge, and the summary scrolls
+        const QLabel *info = nullptr;
+        for (int i = 0; i < 2; ++i) {
+            w.open();
+            w.walk(0, PageTitle);
+            w.wiz->txtTitleTitle->setText(QString(i ? 200 : 1, 'w'));
+            w.walk(0, PageFinish);
+            info = w.wiz->lblFinishInfo;
+            QTRY_VERIFY(info->width() <= info->parentWidget()->width() && info->height() >= info->heightForWidth(info->width()));
+            rows[i] = info->heightForWidth(info->width()) / info->fontMetrics().lineSpacing();
+        }
+        QVERIFY(rows[1] - rows[0] >= info->fontMetrics().horizontalAdvance(QString(200, 'w')) / info->width() - 1);
+    }
+
+    void enterOnTheNotePage()
+    {
+        // Enter presses the default button, or nothing where none is shown
+        // (only a Folder's way back makes Next the default again); a line
+        // break takes Ctrl+Enter.
+        for (int kind : {0, 1}) {
+            Window w;
+            w.walk(kind, PageNote);
+            QTest::keyClicks(w.wiz->txtNoteNote, "buy");
+            QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Return, Qt::ControlModifier);
+            QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Return);
+            w.wiz->cmdPrevious->click();
+            w.wiz->txtNoteNote->selectAll();
+            QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Enter, Qt::KeypadModifier);
+            QVERIFY(w.wiz->PageShown() == (kind == 0 ? PageFinish : PageNote) && w.wiz->txtNoteNote->toPlainText() == "buy\n");
+        }
     }
 
     void setUp()

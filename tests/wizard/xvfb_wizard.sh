@@ -1,7 +1,8 @@
 #!/bin/sh
 # As a user would, with fresh settings: the node wizard makes a Folder "Trips"
 # with the "Stick Up" icon and a note, then a Note in it in DejaVu Sans, 14,
-# bold and pure red; a word typed in the note is saved with Ctrl+S and read
+# bold and pure red, whose note stays through Enter after going back from
+# the summary; a word typed in the note is saved with Ctrl+S and read
 # again. Screenshots of both summaries and new pages are left in the output.
 # Usage: xvfb_wizard.sh <program> <output folder>
 set -eu
@@ -45,7 +46,11 @@ typed "#ff0000"
 keys Return
 gone "Select Color"
 window "Node Wizard"
-keys Return Return Return
+keys Return Return
+typed "buy milk"
+# Back from the summary the note is selected whole and the hidden Finish is
+# still the default: Enter leaves the note. Tab goes past Help and Previous.
+for key in Return alt+p Return Tab Tab Tab space; do keys $key; done
 shot note-summary
 finish
 click "$main" 450 300
@@ -57,7 +62,7 @@ stop_program
 STEPS
 
 grep -q "Folder1$s""FolderMain$s""Trips$s""StickUp$s""1,2$s""Summer plans$s" "$doc" || fail "the folder was not saved"
-grep -A2 "^Note1$s""Folder1$s""Colours$s""NewNote$s" "$doc" | grep -q "^DejaVu Sans$s""True$s""False$s""14$s""False$s""False$s""255$s" ||
-    fail "the note was not saved under the folder with its font"
+grep -A2 "^Note1$s""Folder1$s""Colours$s""NewNote$s""1,3$s""buy milk$s" "$doc" | grep -q "^DejaVu Sans$s""True$s""False$s""14$s""False$s""False$s""255$s" ||
+    fail "the note was not saved under the folder with its font and note box"
 grep -q "^Hello" "$doc" || fail "the word typed was not saved"
 echo "folder and note made by the wizard, saved and read again; screenshots in $out"
