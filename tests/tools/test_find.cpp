@@ -136,6 +136,48 @@ private Q_SLOTS:
         QCOMPARE(w.main.Folders().lstviwIcon->currentItem()->text() + w.message(), "notes list");
     }
 
+    // After each way a find ends, a move in the tree, by a key or a click on
+    // the tree that has the focus, shows the node moved to, and the page's
+    // commands act on it.
+    void aMoveAfterAFindShowsTheNodeMovedTo()
+    {
+        const struct { const char *from, *text; bool next, click; const char *to; } routes[] = {
+            {"Album1", nullptr, false, false, "Album2"}, // F3, Esc
+            {"Album1", "Hill", false, false, "Album2"},  // a picture found
+            {"Album1", "Sea", true, false, "Album2"},    // then Ctrl+F3 on the tree
+            {"Hyper1", nullptr, false, true, "Album1"},  // Esc on a hyperlink page
+        };
+        for (const auto &r : routes) {
+            Window w;
+            QTreeWidget *tree = Tree(w.main);
+            w.main.show();
+            w.main.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w.main));
+            w.main.SelectNode(r.from);
+            tree->setFocus();
+            const QString text = r.text ? r.text : "";
+            onDialog<frmFind>([text](frmFind *dialog) {
+                dialog->cboFind->setEditText(text);
+                QTest::keyClick(dialog->cboFind->lineEdit(), text.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+            });
+            QTest::keyClick(tree, Qt::Key_F3);
+            w.main.activateWindow(); // as the window manager does when the dialog closes
+            QTRY_VERIFY(tree->hasFocus());
+            if (r.next)
+                QTest::keyClick(tree, Qt::Key_F3, Qt::ControlModifier);
+            if (r.click)
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(w.main.NodeItem(r.to)).center());
+            else
+                QTest::keyClick(tree, Qt::Key_Down);
+            QCOMPARE(w.main.SelectedKey() + w.header() + Panel(w.main, "2"), QString(r.to) + r.to + "Album");
+            QCOMPARE(w.page(), w.main.Albums().page());
+            w.fake.answers << MsgAnswer::Yes;
+            Button(w.main, "tbAlbum", "DeleteAll")->trigger();
+            AlbumStore &albums = w.main.Albums().store();
+            QVERIFY2(albums.find(r.to)->pictures.isEmpty() && albums.find("Album1")->pictures.size() == (r.to == QString("Album1") ? 0 : 3), r.from);
+        }
+    }
+
     void dialogKeepsTextAndHistoryUntilClosed()
     {
         Window w;
