@@ -461,7 +461,7 @@ void AlbumPage::lvAlbum_DblClick()
         return;
     BusyPointer busy(m_host.DialogParent());
     programState().FullPicPath = album->pictures.at(position).path;
-    programState().FullPicTitle = PictureFileName(programState().FullPicPath);
+    programState().FullPicTitle = FileNameOf(programState().FullPicPath);
     ShowFull(false);
 }
 
@@ -480,7 +480,7 @@ void AlbumPage::lvAlbum_KeyPress(QKeyEvent *event)
         return;
     BusyPointer busy(m_host.DialogParent());
     programState().FullPicPath = album->pictures.at(position).path;
-    programState().FullPicTitle = PictureFileName(programState().FullPicPath);
+    programState().FullPicTitle = FileNameOf(programState().FullPicPath);
     ShowFull(true);
 }
 

@@ -3,7 +3,6 @@
 #include "album/mdlMemory.h"
 #include "platform/Twips.h"
 
-#include <algorithm>
 
 namespace cairn {
 
@@ -31,12 +30,6 @@ struct Fitter {
     }
 };
 } // namespace
-
-QString PictureFileName(const QString &path)
-{
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return cut < 0 ? path : path.mid(cut + 1);
-}
 
 int TwipsToPixelsEven(double twips)
 {

@@ -51,10 +51,6 @@ struct SizeInfo {
 // shown at curW x curH (twips). The percentage comes from the heights alone.
 SizeInfo ShowSizeInfo(double realW, double realH, double curW, double curH, const QString &title);
 
-// A picture's file name for the window's caption: the text after the last
-// "/" or a backslash, whichever comes later; the whole path when it has neither.
-QString PictureFileName(const QString &path);
-
 // Twips to whole pixels, halves to the even neighbour.
 int TwipsToPixelsEven(double twips);
 

@@ -79,6 +79,8 @@ void PreferLargePages(char *data, qsizetype size)
 
 } // namespace
 
+QString FileNameOf(const QString &path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
 FileCheck CheckRegularFile(const QString &path)
 {
     FileCheck check;

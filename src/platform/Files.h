@@ -12,6 +12,10 @@ class QIODevice;
 
 namespace cairn {
 
+// A file's name: its path after the last "/", the whole path when it has
+// none. A backslash is a letter of the name here.
+QString FileNameOf(const QString &path);
+
 // The bytes of a regular file, no more than the size it had when it was
 // opened. Anything else (a FIFO, a device, a folder) is refused at once: the
 // path is opened without blocking and what was opened is checked, so no
