@@ -162,6 +162,10 @@ private Q_SLOTS:
         // Cancel before the first picture adds nothing, yet marks the document.
         programState().FromWizard = true;
         frmReadPic window(w.main, &w.main);
+        window.show(); // the longest line shows whole
+        window.lblInfo->setText(ProgressText(99999, 99999, 100));
+        QCoreApplication::processEvents();
+        QVERIFY(window.lblInfo->width() >= window.lblInfo->fontMetrics().horizontalAdvance(window.lblInfo->text()));
         window.InsertPics({"/new", "/new/1.jpg"}, false, false);
         window.cmdCancel_Click();
         window.Timer2_Timer();
