@@ -24,8 +24,7 @@ struct FullSizeInput {
     double reference = 0;
     double screenWidth = 0;
     double screenHeight = 0;
-    // Window size minus inner size (frame and caption). The window passes 0:
-    // the window manager adds its own frame around the inner area.
+    // Window size minus inner size: the window manager's frame and caption.
     double frameWidth = 0;
     double frameHeight = 0;
 };

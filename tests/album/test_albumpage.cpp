@@ -243,6 +243,14 @@ private Q_SLOTS:
         QCOMPARE(first->windowTitle(), QString("T - Tamrick Cairnholder"));
         QVERIFY(!first->lblSizeInfo->isVisible() && !first->lblWarn->isVisible());
         QCOMPARE(first->Image1->pixmap().size(), QSize(64, 48));
+        // The window with its frame stands in the middle of the screen, also
+        // when its frame is known only once it is shown.
+        QWidget unframed;
+        frmFull later(&unframed);
+        later.Form_Load(w.path("small.png"), "T");
+        later.show();
+        for (frmFull *full : {first.data(), &later})
+            QTRY_COMPARE(full->frameGeometry().center(), full->screen()->geometry().center());
 
         // "View image" on the missing one: the first closes, the new one is
         // modal, at its design size, and Esc closes it.
