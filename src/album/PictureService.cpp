@@ -51,15 +51,6 @@ QString FileUri(const QString &path)
     return QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded());
 }
 
-bool ModifiedSeconds(const QString &path, qint64 *seconds)
-{
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    *seconds = qint64(info.st_mtime);
-    return true;
-}
-
 QString CacheBase()
 {
     const QString xdg = qEnvironmentVariable("XDG_CACHE_HOME");
@@ -153,16 +144,20 @@ QString SharedThumbPath(const QString &path, int box)
 
 QImage ReadSharedThumb(const QString &path, int box)
 {
-    qint64 modified = 0;
+    const FileStamp stamp = StampOf(path);
     QByteArray bytes;
-    if (!ModifiedSeconds(path, &modified) || !ReadRegularFile(SharedThumbPath(path, box), &bytes))
+    if (stamp.size < 0 || !ReadRegularFile(SharedThumbPath(path, box), &bytes))
         return {};
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     const QImage thumb = reader.read();
     if (thumb.isNull() || thumb.text(QStringLiteral("Thumb::URI")) != FileUri(path)
-        || thumb.text(QStringLiteral("Thumb::MTime")) != QString::number(modified))
+        || thumb.text(QStringLiteral("Thumb::MTime")) != QString::number(stamp.seconds))
+        return {};
+    // The time is in whole seconds: a file changed within its second tells by its size.
+    const QString size = thumb.text(QStringLiteral("Thumb::Size"));
+    if (!size.isEmpty() && size != QString::number(stamp.size))
         return {};
     if (thumb.width() > box || thumb.height() > box)
         return thumb.scaled(box, box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -171,10 +166,8 @@ QImage ReadSharedThumb(const QString &path, int box)
 
 void WriteSharedThumb(const QString &path, int box, const QImage &thumb, const QSize &fullSize)
 {
-    qint64 modified = 0;
-    struct stat info;
-    if (thumb.isNull() || !ModifiedSeconds(path, &modified)
-        || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+    const FileStamp stamp = StampOf(path);
+    if (thumb.isNull() || stamp.size < 0)
         return;
     const QString file = SharedThumbPath(path, box);
     const QString folder = QFileInfo(file).absolutePath();
@@ -188,8 +181,8 @@ void WriteSharedThumb(const QString &path, int box, const QImage &thumb, const Q
     }
     QImage tagged = thumb;
     tagged.setText(QStringLiteral("Thumb::URI"), FileUri(path));
-    tagged.setText(QStringLiteral("Thumb::MTime"), QString::number(modified));
-    tagged.setText(QStringLiteral("Thumb::Size"), QString::number(qint64(info.st_size)));
+    tagged.setText(QStringLiteral("Thumb::MTime"), QString::number(stamp.seconds));
+    tagged.setText(QStringLiteral("Thumb::Size"), QString::number(stamp.size));
     tagged.setText(QStringLiteral("Thumb::Image::Width"), QString::number(fullSize.width()));
     tagged.setText(QStringLiteral("Thumb::Image::Height"), QString::number(fullSize.height()));
     tagged.setText(QStringLiteral("Software"), QStringLiteral("Tamrick Cairnholder"));
@@ -249,8 +242,21 @@ PictureService::~PictureService()
     m_pool.waitForDone();
 }
 
+void PictureService::dropChanged(const QList<PictureKey> &keys)
+{
+    for (const PictureKey &key : keys) {
+        const auto made = m_stamps.constFind(key);
+        if (made != m_stamps.cend() && *made != StampOf(key.path)) {
+            m_cache.remove(key);
+            m_broken.remove(key);
+            m_stamps.erase(made);
+        }
+    }
+}
+
 void PictureService::want(const QList<PictureKey> &keys)
 {
+    dropChanged(keys);
     int start = 0;
     {
         QMutexLocker lock(&m_mutex);
@@ -285,12 +291,15 @@ void PictureService::work()
             m_running.insert(key);
             ++m_started;
         }
+        // Taken first, so a change while it is decoded shows as a change.
+        const FileStamp stamp = StampOf(key.path);
         const Decoded result = m_decoder(key.path, key.box);
-        QMetaObject::invokeMethod(this, [this, key, result] { finished(key, result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, key, result, stamp] { finished(key, result, stamp); },
+                                  Qt::QueuedConnection);
     }
 }
 
-void PictureService::finished(const PictureKey &key, const Decoded &result)
+void PictureService::finished(const PictureKey &key, const Decoded &result, const FileStamp &stamp)
 {
     {
         QMutexLocker lock(&m_mutex);
@@ -298,6 +307,7 @@ void PictureService::finished(const PictureKey &key, const Decoded &result)
     }
     if (key.generation != m_generation)
         return;
+    m_stamps.insert(key, stamp);
     if (result.broken)
         m_broken.insert(key);
     else
@@ -316,6 +326,7 @@ void PictureService::setGeneration(quint64 generation)
     }
     m_cache.clear();
     m_broken.clear();
+    m_stamps.clear();
 }
 
 int PictureService::decodesStarted() const

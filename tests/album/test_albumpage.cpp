@@ -236,6 +236,16 @@ private Q_SLOTS:
         QTRY_VERIFY(page.store().find(album)->thumbs.at(2).broken);
         QVERIFY(page.store().find(album)->thumbs.at(1).broken && !page.store().find(album)->thumbs.at(0).broken);
         QCOMPARE(SavedAs(w, "broken.cnh").nodes.last().body.album().pictures, pictures);
+        // A picture changed on disk, or come back, is made again when it is next shown.
+        picture.fill(Qt::blue);
+        QFile changed(w.path("small.png"));
+        QVERIFY(picture.save(w.path("small.png")) && picture.save(w.path("gone.png")) && changed.open(QIODevice::ReadWrite)
+                && changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        page.picThumbs->update();
+        const PictureKey shown{w.path("small.png"), ThumbBox, page.store().generation()};
+        QTRY_VERIFY(!page.store().find(album)->thumbs.at(1).broken && page.pictures().picture(shown)
+                    && page.pictures().picture(shown)->pixelColor(5, 5) == Qt::blue);
+        QVERIFY(page.store().find(album)->thumbs.at(2).broken && QFile::remove(w.path("gone.png")));
 
         page.tnAlbum_DblClick(0);
         QPointer<frmFull> first = page.fullWindow();
