@@ -51,6 +51,15 @@ QString FileUri(const QString &path)
     return QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded());
 }
 
+bool ModifiedSeconds(const QString &path, qint64 *seconds)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    *seconds = qint64(info.st_mtime);
+    return true;
+}
+
 QString CacheBase()
 {
     const QString xdg = qEnvironmentVariable("XDG_CACHE_HOME");
@@ -144,20 +153,20 @@ QString SharedThumbPath(const QString &path, int box)
 
 QImage ReadSharedThumb(const QString &path, int box)
 {
-    const FileStamp stamp = StampOf(path);
+    qint64 modified = 0;
     QByteArray bytes;
-    if (stamp.size < 0 || !ReadRegularFile(SharedThumbPath(path, box), &bytes))
+    if (!ModifiedSeconds(path, &modified) || !ReadRegularFile(SharedThumbPath(path, box), &bytes))
         return {};
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     const QImage thumb = reader.read();
     if (thumb.isNull() || thumb.text(QStringLiteral("Thumb::URI")) != FileUri(path)
-        || thumb.text(QStringLiteral("Thumb::MTime")) != QString::number(stamp.seconds))
+        || thumb.text(QStringLiteral("Thumb::MTime")) != QString::number(modified))
         return {};
     // The time is in whole seconds: a file changed within its second tells by its size.
     const QString size = thumb.text(QStringLiteral("Thumb::Size"));
-    if (!size.isEmpty() && size != QString::number(stamp.size))
+    if (!size.isEmpty() && size != QString::number(StampOf(path).size))
         return {};
     if (thumb.width() > box || thumb.height() > box)
         return thumb.scaled(box, box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -166,8 +175,10 @@ QImage ReadSharedThumb(const QString &path, int box)
 
 void WriteSharedThumb(const QString &path, int box, const QImage &thumb, const QSize &fullSize)
 {
-    const FileStamp stamp = StampOf(path);
-    if (thumb.isNull() || stamp.size < 0)
+    qint64 modified = 0;
+    struct stat info;
+    if (thumb.isNull() || !ModifiedSeconds(path, &modified)
+        || ::stat(QFile::encodeName(path).constData(), &info) != 0)
         return;
     const QString file = SharedThumbPath(path, box);
     const QString folder = QFileInfo(file).absolutePath();
@@ -181,8 +192,8 @@ void WriteSharedThumb(const QString &path, int box, const QImage &thumb, const Q
     }
     QImage tagged = thumb;
     tagged.setText(QStringLiteral("Thumb::URI"), FileUri(path));
-    tagged.setText(QStringLiteral("Thumb::MTime"), QString::number(stamp.seconds));
-    tagged.setText(QStringLiteral("Thumb::Size"), QString::number(stamp.size));
+    tagged.setText(QStringLiteral("Thumb::MTime"), QString::number(modified));
+    tagged.setText(QStringLiteral("Thumb::Size"), QString::number(qint64(info.st_size)));
     tagged.setText(QStringLiteral("Thumb::Image::Width"), QString::number(fullSize.width()));
     tagged.setText(QStringLiteral("Thumb::Image::Height"), QString::number(fullSize.height()));
     tagged.setText(QStringLiteral("Software"), QStringLiteral("Tamrick Cairnholder"));

@@ -20,9 +20,8 @@ public:
     explicit frmFull(QWidget *parent);
 
     // Sizes, places and captions the window for the picture at path, on the
-    // screen of the parent window, its frame centred there. A picture that
-    // cannot be loaded gets the window's first size, centred, and the
-    // warning; the window shows either way.
+    // screen of the parent window. A picture that cannot be loaded gets the
+    // design size, centred, and the warning; the window shows either way.
     void Form_Load(const QString &path, const QString &title);
 
     QLabel *Image1 = nullptr;
@@ -34,7 +33,7 @@ protected:
 
 private:
     // Sizes and places the window, its picture and its label for a window
-    // manager's frame of this size.
+    // manager's frame of this size, so that the framed window is centred.
     void place(const QSize &frame);
 
     QRect m_screen;
