@@ -14,6 +14,7 @@
 #include "pages/PageHost.h"
 #include "pages/ProgramState.h"
 #include "platform/BusyPointer.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/ShellOpen.h"
 #include "tree/NodeCollection.h"
