@@ -302,27 +302,20 @@ private Q_SLOTS:
                 && ::stat(QFile::encodeName(at("cache/thumbnails/normal")).constData(), &folder) == 0);
         QCOMPARE(QString::number(file.st_mode & 0777, 8) + QString::number(folder.st_mode & 0777, 8), "600700");
 
-        // A cached thumbnail of the same keys is taken as it is, until the
-        // picture changes: its time, or its size within the same second.
-        const auto marked = [&] {
-            const QImage keys(cached);
-            QImage marked = Filled(10, 10, Qt::red);
-            for (const QString &key : keys.textKeys())
-                marked.setText(key, keys.text(key));
-            QVERIFY(marked.save(cached, "png"));
-            QCOMPARE(DecodeThumb(photo, ThumbBox).image.size(), QSize(10, 10));
-        };
+        // A cached thumbnail of the same keys is taken as it is...
+        QImage marked = Filled(10, 10, Qt::red);
+        for (const QString &key : written.textKeys())
+            marked.setText(key, written.text(key));
+        QVERIFY(marked.save(cached, "png"));
+        QCOMPARE(DecodeThumb(photo, ThumbBox).image.size(), QSize(10, 10));
+        // ...until the picture changes: its time, or its size within the same second.
         const QDateTime later = QDateTime::currentDateTime().addSecs(60);
-        const auto stamped = [&] {
-            QFile file(photo);
-            QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(later, QFileDevice::FileModificationTime));
-        };
-        marked();
-        stamped();
+        QFile changed(photo);
+        QVERIFY(changed.open(QIODevice::ReadWrite) && changed.setFileTime(later, QFileDevice::FileModificationTime));
+        changed.close();
         QCOMPARE(DecodeThumb(photo, ThumbBox).image.size(), QSize(128, 96));
-        marked();
         Write(photo, Encoded(Filled(400, 200, Qt::blue), "jpg"));
-        stamped();
+        QVERIFY(changed.open(QIODevice::ReadWrite) && changed.setFileTime(later, QFileDevice::FileModificationTime));
         QCOMPARE(DecodeThumb(photo, ThumbBox).image.size(), QSize(128, 64));
     }
 

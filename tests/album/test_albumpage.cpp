@@ -253,8 +253,7 @@ private Q_SLOTS:
         QCOMPARE(first->windowTitle(), QString("T - Tamrick Cairnholder"));
         QVERIFY(!first->lblSizeInfo->isVisible() && !first->lblWarn->isVisible());
         QCOMPARE(first->Image1->pixmap().size(), QSize(64, 48));
-        // The window with its frame stands in the middle of the screen, also
-        // when its frame is known only once it is shown.
+        // The framed window stands in the middle of the screen, its frame known before or once shown.
         QWidget unframed;
         frmFull later(&unframed);
         later.Form_Load(w.path("small.png"), "T");
