@@ -3,7 +3,6 @@
 #include "album/mdlMemory.h"
 #include "platform/Twips.h"
 
-
 namespace cairn {
 
 namespace {

@@ -16,7 +16,7 @@ namespace {
 // What a window manager adds around a window: its frame and caption.
 QSize FrameOf(const QWidget *window)
 {
-    return window ? (window->frameGeometry().size() - window->geometry().size()).expandedTo(QSize(0, 0)) : QSize();
+    return window ? (window->frameGeometry().size() - window->geometry().size()).expandedTo(QSize(0, 0)) : QSize(0, 0);
 }
 } // namespace
 
