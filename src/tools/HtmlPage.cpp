@@ -4,6 +4,8 @@
 #include "platform/Files.h"
 #include "platform/ShellOpen.h"
 
+#include <algorithm>
+
 namespace cairn {
 
 namespace {
