@@ -66,11 +66,6 @@ QString PictureFilter()
                           "Metafile (*.wmf;*.emf)|*.wmf;*.emf|Icon (*.ico)|*.ico|Cursor (*.cur)|*.cur");
 }
 
-QString JoinPath(const QString &folder, const QString &name)
-{
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}
-
 void AddPicState::choose(const QStringList &paths)
 {
     if (paths.isEmpty())
@@ -78,16 +73,14 @@ void AddPicState::choose(const QStringList &paths)
     if (paths.size() == 1) {
         m_choice = paths;
         m_path = paths.first();
-        m_title = QFileInfo(m_path).fileName();
+        m_title = FileNameOf(m_path);
         m_titleEnabled = true;
         return;
     }
-    // Kept as the folder of the first file and every name.
-    QStringList choice{QFileInfo(paths.first()).path()};
-    for (const QString &path : paths)
-        choice << QFileInfo(path).fileName();
-    m_choice = choice;
-    m_path = choice.first();
+    // Kept as the folder of the first file, which the path box shows, and
+    // every file's own path: the files may come from several folders.
+    m_choice = QStringList{QFileInfo(paths.first()).path()} + paths;
+    m_path = m_choice.first();
     m_title.clear();
     m_titleEnabled = false;
 }
@@ -118,16 +111,10 @@ QList<AlbumPicture> AddPicState::pictures() const
     QList<AlbumPicture> pictures;
     pictures.reserve(m_choice.size() - 1);
     for (qsizetype i = 1; i < m_choice.size(); ++i)
-        pictures.append({JoinPath(m_choice.first(), m_choice.at(i)), m_choice.at(i)});
+        pictures.append({m_choice.at(i), FileNameOf(m_choice.at(i))});
     return pictures;
 }
 
-QStringList AddPicState::loaderPaths() const
-{
-    QStringList paths{m_choice.value(0)};
-    for (qsizetype i = 1; i < m_choice.size(); ++i)
-        paths << JoinPath(m_choice.first(), m_choice.at(i));
-    return paths;
-}
+QStringList AddPicState::loaderPaths() const { return m_choice.isEmpty() ? QStringList{QString()} : m_choice; }
 
 } // namespace cairn

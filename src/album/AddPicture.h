@@ -68,7 +68,8 @@ public:
     QString okProblem() const;
     // What OK adds: one picture, or one per chosen file titled with its name.
     QList<AlbumPicture> pictures() const;
-    // The loader's paths: entry 0 the folder, then each chosen file's path.
+    // The loader's paths: entry 0 the first file's folder, then each chosen
+    // file's full path, in the order chosen.
     QStringList loaderPaths() const;
 
 private:
@@ -76,12 +77,9 @@ private:
     QString m_title;
     bool m_titleEnabled = true;
     bool m_previewLoaded = false;
-    // The last file choice: empty, one full path, or the folder followed by
-    // the chosen names.
+    // The last file choice: empty, one full path, or the first file's folder
+    // followed by the chosen files' full paths.
     QStringList m_choice;
 };
-
-// A folder and a name joined by one "/".
-QString JoinPath(const QString &folder, const QString &name);
 
 } // namespace cairn

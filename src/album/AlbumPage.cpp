@@ -14,12 +14,14 @@
 #include "pages/PageHost.h"
 #include "pages/ProgramState.h"
 #include "platform/BusyPointer.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/ShellOpen.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -166,6 +168,12 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
 
     m_pictures = std::make_unique<PictureService>();
     connectPictures();
+    // Back in the program, the pictures on screen are looked at again: their
+    // files may have been changed meanwhile.
+    connect(qApp, &QGuiApplication::applicationStateChanged, picThumbs, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && picThumbs->isVisible())
+            picThumbs->update();
+    });
 }
 
 AlbumPage::~AlbumPage() = default;
@@ -201,14 +209,16 @@ ExportSource AlbumPage::exportSource() const
         QPainter painter(&source.broken);
         DrawBrokenPicture(painter, source.broken.rect());
     }
+    QList<PictureKey> keys;
+    for (const AlbumPicture &picture : album->pictures)
+        keys.append(keyOf(picture.path));
+    m_pictures->dropChanged(keys); // a picture changed since is read again
     for (int i = 0; i < album->pictures.size(); ++i) {
         const AlbumPicture &picture = album->pictures.at(i);
         AlbumExportPicture item{picture.path, picture.title, AlbumExportPicture::State::Untried, {}};
         if (!album->listMode) {
-            const PictureKey key = keyOf(picture.path);
-            if (i < album->thumbs.size() && album->thumbs.at(i).broken)
-                item.state = AlbumExportPicture::State::Broken;
-            else if (m_pictures->isBroken(key))
+            const PictureKey &key = keys.at(i);
+            if (m_pictures->isBroken(key))
                 item.state = AlbumExportPicture::State::Broken;
             else if (const QImage *image = m_pictures->picture(key)) {
                 item.state = AlbumExportPicture::State::Shown;
@@ -351,14 +361,12 @@ void AlbumPage::paintSurface(QPainter &painter, const QRect &rect)
         if (thumb.Visible && cell.intersects(rect))
             drawCell(painter, cell.topLeft(), *album, i);
     }
-    // The pictures of every cell on screen, and no others, are wanted.
+    // The pictures of every cell on screen, and no others, are wanted; the
+    // broken ones too, in case their files have changed since.
     cells(0, picThumbs->height() - 1, &first, &last);
     QList<PictureKey> wanted;
-    for (int i = first; i <= last; ++i) {
-        const tnThumb &thumb = album->thumbs.at(i);
-        if (!thumb.broken)
-            wanted.append(keyOf(album->pictures.at(i).path));
-    }
+    for (int i = first; i <= last; ++i)
+        wanted.append(keyOf(album->pictures.at(i).path));
     m_pictures->want(wanted);
 }
 
@@ -370,8 +378,7 @@ void AlbumPage::drawCell(QPainter &painter, const QPoint &at, AlbumEntry &album,
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect title(box.left(), box.bottom() + 3, ThumbBox, metrics.height());
     const PictureKey key = keyOf(picture.path);
-    if (!thumb.broken && m_pictures->isBroken(key))
-        thumb.broken = true;
+    thumb.broken = m_pictures->isBroken(key);
     if (thumb.broken) {
         DrawBrokenPicture(painter, box);
     } else if (const QImage *image = m_pictures->picture(key)) {
@@ -460,7 +467,7 @@ void AlbumPage::lvAlbum_DblClick()
         return;
     BusyPointer busy(m_host.DialogParent());
     programState().FullPicPath = album->pictures.at(position).path;
-    programState().FullPicTitle = PictureFileName(programState().FullPicPath);
+    programState().FullPicTitle = FileNameOf(programState().FullPicPath);
     ShowFull(false);
 }
 
@@ -479,7 +486,7 @@ void AlbumPage::lvAlbum_KeyPress(QKeyEvent *event)
         return;
     BusyPointer busy(m_host.DialogParent());
     programState().FullPicPath = album->pictures.at(position).path;
-    programState().FullPicTitle = PictureFileName(programState().FullPicPath);
+    programState().FullPicTitle = FileNameOf(programState().FullPicPath);
     ShowFull(true);
 }
 

@@ -3,8 +3,6 @@
 #include "album/mdlMemory.h"
 #include "platform/Twips.h"
 
-#include <algorithm>
-
 namespace cairn {
 
 namespace {
@@ -31,12 +29,6 @@ struct Fitter {
     }
 };
 } // namespace
-
-QString PictureFileName(const QString &path)
-{
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return cut < 0 ? path : path.mid(cut + 1);
-}
 
 int TwipsToPixelsEven(double twips)
 {

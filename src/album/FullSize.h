@@ -24,8 +24,7 @@ struct FullSizeInput {
     double reference = 0;
     double screenWidth = 0;
     double screenHeight = 0;
-    // Window size minus inner size (frame and caption). The window passes 0:
-    // the window manager adds its own frame around the inner area.
+    // Window size minus inner size: the window manager's frame and caption.
     double frameWidth = 0;
     double frameHeight = 0;
 };
@@ -51,10 +50,6 @@ struct SizeInfo {
 // The caption and the size label for a picture of real size realW x realH
 // shown at curW x curH (twips). The percentage comes from the heights alone.
 SizeInfo ShowSizeInfo(double realW, double realH, double curW, double curH, const QString &title);
-
-// A picture's file name for the window's caption: the text after the last
-// "/" or a backslash, whichever comes later; the whole path when it has neither.
-QString PictureFileName(const QString &path);
 
 // Twips to whole pixels, halves to the even neighbour.
 int TwipsToPixelsEven(double twips);

@@ -1,7 +1,7 @@
 #include "album/PicLoader.h"
 
-#include "album/FullSize.h"
 #include "album/mdlMemory.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
@@ -39,7 +39,7 @@ QString PicLoader::title(const PicJob &job, int i) const
 {
     if (i - 1 < job.titles.size())
         return job.titles.at(i - 1);
-    return PictureFileName(job.paths.at(i));
+    return FileNameOf(job.paths.at(i));
 }
 
 void PicLoader::append(const AlbumPicture &picture)

@@ -57,6 +57,10 @@ QImage ReadSharedThumb(const QString &path, int box)
     if (thumb.isNull() || thumb.text(QStringLiteral("Thumb::URI")) != FileUri(path)
         || thumb.text(QStringLiteral("Thumb::MTime")) != QString::number(modified))
         return {};
+    // The time is in whole seconds: a file changed within its second tells by its size.
+    const QString size = thumb.text(QStringLiteral("Thumb::Size"));
+    if (!size.isEmpty() && size != QString::number(StampOf(path).size))
+        return {};
     if (thumb.width() > box || thumb.height() > box)
         return thumb.scaled(box, box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return thumb;
@@ -141,8 +145,21 @@ PictureService::~PictureService()
     m_pool.waitForDone();
 }
 
+void PictureService::dropChanged(const QList<PictureKey> &keys)
+{
+    for (const PictureKey &key : keys) {
+        const auto made = m_stamps.constFind(key);
+        if (made != m_stamps.cend() && *made != StampOf(key.path)) {
+            m_cache.remove(key);
+            m_broken.remove(key);
+            m_stamps.erase(made);
+        }
+    }
+}
+
 void PictureService::want(const QList<PictureKey> &keys)
 {
+    dropChanged(keys);
     int start = 0;
     {
         QMutexLocker lock(&m_mutex);
@@ -177,12 +194,15 @@ void PictureService::work()
             m_running.insert(key);
             ++m_started;
         }
+        // Taken first, so a change while it is decoded shows as a change.
+        const FileStamp stamp = StampOf(key.path);
         const Decoded result = m_decoder(key.path, key.box);
-        QMetaObject::invokeMethod(this, [this, key, result] { finished(key, result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, key, result, stamp] { finished(key, result, stamp); },
+                                  Qt::QueuedConnection);
     }
 }
 
-void PictureService::finished(const PictureKey &key, const Decoded &result)
+void PictureService::finished(const PictureKey &key, const Decoded &result, const FileStamp &stamp)
 {
     {
         QMutexLocker lock(&m_mutex);
@@ -190,6 +210,7 @@ void PictureService::finished(const PictureKey &key, const Decoded &result)
     }
     if (key.generation != m_generation)
         return;
+    m_stamps.insert(key, stamp);
     if (result.broken)
         m_broken.insert(key);
     else
@@ -208,6 +229,7 @@ void PictureService::setGeneration(quint64 generation)
     }
     m_cache.clear();
     m_broken.clear();
+    m_stamps.clear();
 }
 
 int PictureService::decodesStarted() const

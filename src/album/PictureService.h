@@ -77,8 +77,11 @@ public:
 
     // The pictures wanted now, in the order they are wanted: those neither
     // decoded nor being decoded are queued, and queued ones no longer
-    // wanted are dropped.
+    // wanted are dropped. A picture whose file changed is decoded again.
     void want(const QList<PictureKey> &keys);
+    // Forgets the results of these pictures whose file's size or
+    // modification time is no longer what it was when they were decoded.
+    void dropChanged(const QList<PictureKey> &keys);
     // A decoded picture, or nullptr when it is not in the cache.
     const QImage *picture(const PictureKey &key);
     bool isBroken(const PictureKey &key) const { return m_broken.contains(key); }
@@ -101,7 +104,7 @@ Q_SIGNALS:
 
 private:
     void work();
-    void finished(const PictureKey &key, const Decoded &result);
+    void finished(const PictureKey &key, const Decoded &result, const FileStamp &stamp);
 
     Decoder m_decoder;
     QThreadPool m_pool;
@@ -113,6 +116,7 @@ private:
     quint64 m_generation = 0;
     QCache<PictureKey, QImage> m_cache;
     QSet<PictureKey> m_broken;
+    QHash<PictureKey, FileStamp> m_stamps; // each result's file as it was before decoding
 };
 
 } // namespace cairn

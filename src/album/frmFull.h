@@ -3,7 +3,11 @@
 // scaled down to fit the screen, in a window fitted to it and centred on the
 // screen, with a caption and a label that say by how much it was scaled.
 
+#include "album/FullSize.h"
+
 #include <QDialog>
+#include <QRect>
+#include <QSize>
 
 class QLabel;
 
@@ -23,6 +27,19 @@ public:
     QLabel *Image1 = nullptr;
     QLabel *lblSizeInfo = nullptr;
     QLabel *lblWarn = nullptr;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    // Sizes and places the window, its picture and its label for a window
+    // manager's frame of this size, so that the framed window is centred.
+    void place(const QSize &frame);
+
+    QRect m_screen;
+    FullSizeInput m_fit; // the picture and the screen, without the frame
+    bool m_loaded = false;
+    QSize m_frame{-1, -1}; // the frame the window was placed for
 };
 
 } // namespace cairn

@@ -59,7 +59,9 @@ frmReadPic::frmReadPic(PageHost &host, QWidget *parent) : QDialog(parent), m_hos
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     lblInfo = new QLabel(QStringLiteral("Loading pictures..."), this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setMinimumWidth(300);
+    // Wide enough from the start for the longest line a job shows, so the
+    // line is never cut and the window does not grow as the counts do.
+    lblInfo->setMinimumWidth(lblInfo->fontMetrics().horizontalAdvance(ProgressText(99999, 99999, 100)));
     pbRead = new QProgressBar(this);
     pbRead->setObjectName(QStringLiteral("pbRead"));
     pbRead->setTextVisible(false);

@@ -2,6 +2,7 @@
 
 #include "notelink/LinkRules.h"
 #include "pages/ListTexts.h"
+#include "platform/Files.h"
 
 #include <QFileInfo>
 
@@ -14,15 +15,6 @@ QString OneLineText(QString text)
     text.replace(u'\r', u' ');
     return text;
 }
-
-namespace {
-
-QString joinPath(const QString &folder, const QString &name)
-{
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}
-
-} // namespace
 
 const QStringList &LinkKinds()
 {
@@ -116,15 +108,13 @@ void LinkDialogState::chooseFiles(const QStringList &paths)
         m_okEnabled = true;
         return;
     }
-    // The choice is kept as the folder of the first file and every name.
+    // The choice is kept as the folder of the first file, which the path box
+    // shows, and every file's own path: the files may come from several folders.
     const QString folder = QFileInfo(paths.first()).path();
-    QStringList choice = {folder};
-    for (const QString &path : paths)
-        choice << QFileInfo(path).fileName();
     setTitle(QString());
     m_titleEnabled = false;
     m_useFullPathEnabled = true;
-    m_choice = choice;
+    m_choice = QStringList{folder} + paths;
     setPath(folder);
     m_okEnabled = true;
 }
@@ -156,11 +146,10 @@ QList<LinkRow> LinkDialogState::links(bool wizardRows) const
     QList<LinkRow> rows;
     if (severalFiles()) {
         rows.reserve(m_choice.size() - 1);
-        const QString &folder = m_choice.first();
         for (qsizetype i = 1; i < m_choice.size(); ++i) {
             LinkRow row;
-            row.target = joinPath(folder, m_choice[i]);
-            row.title = m_useFullPathEnabled && m_useFullPath ? row.target : m_choice[i];
+            row.target = m_choice[i];
+            row.title = m_useFullPathEnabled && m_useFullPath ? row.target : FileNameOf(row.target);
             row.kind = m_mirror;
             rows.append(row);
         }

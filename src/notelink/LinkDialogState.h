@@ -82,8 +82,8 @@ private:
     bool m_useFullPath = false;
     bool m_okEnabled = false;
     bool m_browseEnabled = true;
-    // The last file choice: empty, one full path, or the folder followed by
-    // the chosen names.
+    // The last file choice: empty, one full path, or the first file's folder
+    // followed by the chosen files' full paths.
     QStringList m_choice;
 };
 

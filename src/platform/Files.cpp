@@ -79,6 +79,16 @@ void PreferLargePages(char *data, qsizetype size)
 
 } // namespace
 
+QString FileNameOf(const QString &path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+FileStamp StampOf(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {qint64(info.st_size), qint64(info.st_mtim.tv_sec), long(info.st_mtim.tv_nsec)};
+}
+
 FileCheck CheckRegularFile(const QString &path)
 {
     FileCheck check;

@@ -13,6 +13,24 @@ class QIODevice;
 
 namespace cairn {
 
+// A file's name: its path after the last "/", the whole path when it has
+// none. A backslash is a letter of the name here.
+QString FileNameOf(const QString &path);
+
+// What tells that a file changed: its size and its modification time, in
+// seconds and nanoseconds; a size of -1 when the file cannot be looked at.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 seconds = 0;
+    long nanoseconds = 0;
+    bool operator==(const FileStamp &other) const
+    {
+        return size == other.size && seconds == other.seconds && nanoseconds == other.nanoseconds;
+    }
+    bool operator!=(const FileStamp &other) const { return !(*this == other); }
+};
+FileStamp StampOf(const QString &path);
+
 // The bytes of a regular file, no more than the size it had when it was
 // opened. Anything else (a FIFO, a device, a folder) is refused at once: the
 // path is opened without blocking and what was opened is checked, so no

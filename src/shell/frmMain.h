@@ -199,6 +199,8 @@ public:
     // Refuses with the 255-level message when it would get too deep.
     bool MoveNode(const QString &key, const QString &targetKey);
 
+    // The tree got the focus: the selected node's name, level and page,
+    // except once after a find, which leaves the page as the find left it.
     void tvNodes_GotFocus();
 
     // --- What the page kinds ask of the frame ---
@@ -300,6 +302,12 @@ private:
     QTreeWidgetItem *makeItem(const TreeNode &node);
     // Scrolls the tree to the row, sideways only as far as its start needs.
     void keepInView(QTreeWidgetItem *item);
+    // Another node is selected, by key, mouse or command: its page is shown,
+    // whatever a find left behind.
+    void nodeSelected();
+    // The selected node's name in the page header and its depth in the
+    // status bar; false when no node is selected.
+    bool showNodePlace();
     // Widens the tree's column to show the node's whole name at its depth.
     void widenFor(const TreeNode &node);
     void buildChildren(QTreeWidgetItem *item);

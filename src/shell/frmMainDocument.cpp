@@ -123,7 +123,7 @@ void frmMain::showDocument(const QString &info)
     st.lngNodeKind = KindFolder;
     st.ListViewFlag = false;
     SetPanelText(QStringLiteral("Info"), info);
-    tvNodes_GotFocus();
+    nodeSelected();
 }
 
 void frmMain::newStore()

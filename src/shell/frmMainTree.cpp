@@ -92,7 +92,7 @@ void frmMain::createTree()
         if (m_quiet || !current)
             return;
         programState().ListViewFlag = false;
-        tvNodes_GotFocus();
+        nodeSelected();
     });
     connect(tvNodes, &QTreeWidget::itemPressed, this, [] { programState().ListViewFlag = false; });
     connect(tvNodes, &QTreeWidget::itemChanged, this, &frmMain::treeItemChanged);
@@ -280,24 +280,43 @@ int frmMain::GetTagValue(int which, QString &tag) const
     return TagValue(which, tag);
 }
 
-void frmMain::tvNodes_GotFocus()
+bool frmMain::showNodePlace()
 {
-    auto &st = programState();
     const QString key = SelectedKey();
-    if (const TreeNode *node = m_nodes.find(key)) {
+    const TreeNode *node = m_nodes.find(key);
+    if (node) {
         Label2->setText(node->Text());
         SetPanelText(QStringLiteral("Level"), QStringLiteral("Level: ") + QString::number(m_nodes.depth(key)));
-        if (!st.FindInProgress)
-            SetNode();
     }
+    return node != nullptr;
+}
+
+void frmMain::tvNodes_GotFocus()
+{
+    // Back from a find, the page keeps what the find selected on it.
+    auto &st = programState();
+    const bool afterFind = st.FindInProgress;
     st.FindInProgress = false;
+    if (showNodePlace() && !afterFind)
+        SetNode();
+}
+
+void frmMain::nodeSelected()
+{
+    // A find that never took the focus off the tree is over too.
+    programState().FindInProgress = false;
+    if (showNodePlace())
+        SetNode();
 }
 
 bool frmMain::treeEvent(QObject *watched, QEvent *event)
 {
     if (watched == tvNodes && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        // The tree also gets the focus back when a find's dialog closes,
+        // which ends the find.
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || programState().FindInProgress)
             tvNodes_GotFocus();
         return false;
     }
@@ -656,7 +675,7 @@ void frmMain::mnuNodeDelete_Click()
     m_nodes.removeSubtree(key);
 
     markChanged();
-    tvNodes_GotFocus();
+    nodeSelected();
     SetMenus();
     for (PageKind *kind : m_pages->all())
         kind->nodesDeleted();
@@ -688,7 +707,7 @@ bool frmMain::MoveNode(const QString &key, const QString &targetKey)
     widenFor(*m_nodes.find(key));
     keepInView(item);
     markChanged();
-    tvNodes_GotFocus();
+    nodeSelected();
     return true;
 }
 

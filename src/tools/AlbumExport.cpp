@@ -314,7 +314,7 @@ bool AlbumPictureFiles::writeJpeg(const QImage &image, const QString &name, int 
 
 bool AlbumPictureFiles::copy(const QString &path, QFile &source, Result &result) const
 {
-    const QString own = OwnFileName(path);
+    const QString own = FileNameOf(path);
     const int dot = own.lastIndexOf(u'.');
     const QString base = dot > 0 ? own.left(dot) : own;
     const QString ext = dot > 0 ? own.mid(dot) : QString();

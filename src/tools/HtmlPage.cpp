@@ -1,6 +1,7 @@
 #include "tools/HtmlPage.h"
 
 #include "pages/FontList.h"
+#include "platform/Files.h"
 #include "platform/ShellOpen.h"
 
 #include <QRegularExpression>
@@ -247,18 +248,13 @@ QString FileHref(const QString &name)
     href.replace(u'#', QLatin1String("%23"));
     href.replace(u'?', QLatin1String("%3F"));
     href.replace(u'"', QLatin1String("%22"));
+    href.replace(u'\\', QLatin1String("%5C")); // a browser would read it as "/"
     return href;
-}
-
-QString OwnFileName(const QString &path)
-{
-    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    return path.mid(cut + 1);
 }
 
 QString PictureTarget(int n, const QString &path, bool bigImages)
 {
-    return bigImages ? QStringLiteral("imgb%1.jpg").arg(n) : OwnFileName(path);
+    return bigImages ? QStringLiteral("imgb%1.jpg").arg(n) : FileNameOf(path);
 }
 
 QString HtmlColour(quint32 colour)

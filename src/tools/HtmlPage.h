@@ -54,11 +54,9 @@ QByteArray HtmlPageBytes(const HtmlOptions &options, const QList<LinkRow> &links
 // The address a link row's line gives: a "WWW" target gets "http://" unless
 // it has "http://" or "https://" already.
 QString LinkHref(const LinkRow &link);
-// A file name or path as an href: "%", "#", "?" and double quotes escaped,
-// each as its percent code.
+// A file name or path as an href: "%", "#", "?", double quotes and
+// backslashes escaped, each as its percent code.
 QString FileHref(const QString &name);
-// A picture file's own name: its path after the last "/" or "\".
-QString OwnFileName(const QString &path);
 // What picture n (from 1) of an album page links to: its large picture
 // "imgb{n}.jpg" when big images are made, else its own file, copied beside
 // the page.

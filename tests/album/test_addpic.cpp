@@ -128,10 +128,11 @@ private Q_SLOTS:
         w.ok(nullptr, PicTarget::SelectedAlbum, "/any/where.png");
         const QList<QListWidgetItem *> selected = w.albums().view()->selectedItems();
         QVERIFY(selected.size() == 1 && selected.first()->text() == "Row");
-        // Several files go to the loader in order, titled with their names.
-        w.ok(nullptr, PicTarget::SelectedAlbum, "", w.path("c.png") + "\n" + w.path("a.png"));
+        // Several files, from two folders, go to the loader in order, each
+        // with its own path, titled with its name (a backslash is a letter).
+        w.ok(nullptr, PicTarget::SelectedAlbum, "", w.path("c.png") + "\n/b/back\\slash.png");
         QCOMPARE(w.titles("Album2").mid(4) << w.entry("Album2").pictures.last().path,
-                 QStringList({"c.png", "a.png", w.path("a.png")}));
+                 QStringList({"c.png", "back\\slash.png", "/b/back\\slash.png"}));
     }
 
     void picturesIntoAListLeaveTheWindowAlone()
@@ -142,12 +143,12 @@ private Q_SLOTS:
         const long thumbs = w.albums().store().lngThumbCounter, rows = w.albums().lngImageCounter;
         list.selected = 1;
         w.ok(&list, PicTarget::EditRow, "/p/r.png");
-        w.ok(&list, PicTarget::NewRow, "", "/q/x.png\n/q/y.png");
+        w.ok(&list, PicTarget::NewRow, "", "/q/x.png\n/r/y.png");
         QCOMPARE(Titles(list.rows), QStringList({"A", "Row", "C", "x.png", "y.png"}));
         list.selected = 1;
         w.ok(&list, PicTarget::EditRow, "", "/q/z.png\n/q/v.png");
-        QCOMPARE(Titles(list.rows) << list.rows.last().path,
-                 QStringList({"A", "C", "x.png", "y.png", "z.png", "v.png", "/q/v.png"}));
+        QCOMPARE(Titles(list.rows) << list.rows.at(3).path << list.rows.last().path,
+                 QStringList({"A", "C", "x.png", "y.png", "z.png", "v.png", "/r/y.png", "/q/v.png"}));
         QVERIFY(programState().Saved && Panel(w.main, "Info") != "Loading Picture ..." && w.titles().size() == 2);
         QVERIFY(thumbs == w.albums().store().lngThumbCounter && rows == w.albums().lngImageCounter);
     }
@@ -161,6 +162,10 @@ private Q_SLOTS:
         // Cancel before the first picture adds nothing, yet marks the document.
         programState().FromWizard = true;
         frmReadPic window(w.main, &w.main);
+        window.show(); // the longest line shows whole
+        window.lblInfo->setText(ProgressText(99999, 99999, 100));
+        QCoreApplication::processEvents();
+        QVERIFY(window.lblInfo->width() >= window.lblInfo->fontMetrics().horizontalAdvance(window.lblInfo->text()));
         window.InsertPics({"/new", "/new/1.jpg"}, false, false);
         window.cmdCancel_Click();
         window.Timer2_Timer();

@@ -232,11 +232,11 @@ private Q_SLOTS:
         const struct { double twips; int pixels; } rounding[] = {{100, 7}, {97, 6}, {22.5, 2}, {37.5, 2}};
         for (const auto &r : rounding)
             QCOMPARE(TwipsToPixelsEven(r.twips), r.pixels);
-        // The file name after whichever separator comes last.
+        // The file name after the last "/"; a backslash is a letter of it.
         const struct { const char *path, *name; } names[] = {
-            {"/a/b\\c.jpg", "c.jpg"}, {"C:\\x/y\\z.png", "z.png"}, {"a\\b/c.gif", "c.gif"}, {"plain.jpg", "plain.jpg"}};
+            {"/a/b\\c.jpg", "b\\c.jpg"}, {"C:\\x/y\\z.png", "y\\z.png"}, {"a\\b/c.gif", "c.gif"}, {"plain.jpg", "plain.jpg"}};
         for (const auto &n : names)
-            QCOMPARE(PictureFileName(QString::fromLatin1(n.path)), QString::fromLatin1(n.name));
+            QCOMPARE(FileNameOf(QString::fromLatin1(n.path)), QString::fromLatin1(n.name));
     }
 
     void filesLoadOrAreBroken()
@@ -332,12 +332,15 @@ private Q_SLOTS:
             marked.setText(key, written.text(key));
         QVERIFY(marked.save(cached, "png"));
         QCOMPARE(DecodeThumb(photo, ThumbBox).image.size(), QSize(10, 10));
-        // ...until the picture changes.
+        // ...until the picture changes: its time, or its size within the same second.
+        const QDateTime later = QDateTime::currentDateTime().addSecs(60);
         QFile changed(photo);
-        QVERIFY(changed.open(QIODevice::ReadWrite)
-                && changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        QVERIFY(changed.open(QIODevice::ReadWrite) && changed.setFileTime(later, QFileDevice::FileModificationTime));
         changed.close();
         QCOMPARE(DecodeThumb(photo, ThumbBox).image.size(), QSize(128, 96));
+        Write(photo, Encoded(Filled(400, 200, Qt::blue), "jpg"));
+        QVERIFY(changed.open(QIODevice::ReadWrite) && changed.setFileTime(later, QFileDevice::FileModificationTime));
+        QCOMPARE(DecodeThumb(photo, ThumbBox).image.size(), QSize(128, 64));
     }
 
     void decodesAtOnceShareOneBudget()

@@ -239,6 +239,16 @@ private Q_SLOTS:
         QTRY_VERIFY(page.store().find(album)->thumbs.at(2).broken);
         QVERIFY(page.store().find(album)->thumbs.at(1).broken && !page.store().find(album)->thumbs.at(0).broken);
         QCOMPARE(SavedAs(w, "broken.cnh").nodes.last().body.album().pictures, pictures);
+        // A picture changed on disk, or come back, is made again when it is next shown.
+        picture.fill(Qt::blue);
+        QFile changed(w.path("small.png"));
+        QVERIFY(picture.save(w.path("small.png")) && picture.save(w.path("gone.png")) && changed.open(QIODevice::ReadWrite)
+                && changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        page.picThumbs->update();
+        const PictureKey shown{w.path("small.png"), ThumbBox, page.store().generation()};
+        QTRY_VERIFY(!page.store().find(album)->thumbs.at(1).broken && page.pictures().picture(shown)
+                    && page.pictures().picture(shown)->pixelColor(5, 5) == Qt::blue);
+        QVERIFY(page.store().find(album)->thumbs.at(2).broken && QFile::remove(w.path("gone.png")));
 
         page.tnAlbum_DblClick(0);
         QPointer<frmFull> first = page.fullWindow();
@@ -246,6 +256,13 @@ private Q_SLOTS:
         QCOMPARE(first->windowTitle(), QString("T - Tamrick Cairnholder"));
         QVERIFY(!first->lblSizeInfo->isVisible() && !first->lblWarn->isVisible());
         QCOMPARE(first->Image1->pixmap().size(), QSize(64, 48));
+        // The framed window stands in the middle of the screen, its frame known before or once shown.
+        QWidget unframed;
+        frmFull later(&unframed);
+        later.Form_Load(w.path("small.png"), "T");
+        later.show();
+        for (frmFull *full : {first.data(), &later})
+            QTRY_COMPARE(full->frameGeometry().center(), full->screen()->geometry().center());
 
         // "View image" on the missing one: the first closes, the new one is
         // modal, at its fixed size, and Esc closes it.

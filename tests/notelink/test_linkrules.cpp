@@ -143,16 +143,16 @@ private Q_SLOTS:
         QCOMPARE(s.path() + '|' + s.title(), QString("/home/ann/one.txt|/home/ann/one.txt"));
         QVERIFY(s.okEnabled() && !s.severalFiles());
 
-        s.chooseFiles({"/home/ann/c.txt", "/home/ann/a.txt", "/home/ann/b\nc.txt"});
+        s.chooseFiles({"/home/ann/c.txt", "/srv/a.txt", "/home/ann/b\nc\\d.txt"});
         QVERIFY(s.severalFiles() && !s.titleEnabled() && s.useFullPathEnabled() && s.okEnabled());
         QCOMPARE(s.path() + '|' + s.title() + '|' + s.okProblem(), QString("/home/ann||"));
         s.chooseFiles({}); // cancelled: the choice stands
         const QList<LinkRow> rows = s.links(false);
         QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows[2].title, QString("b\nc.txt"));
-        QCOMPARE(rows[1], LinkRow({"a.txt", "/home/ann/a.txt", "File"}));
+        QCOMPARE(rows[2].title, QString("b\nc\\d.txt"));
+        QCOMPARE(rows[1], LinkRow({"a.txt", "/srv/a.txt", "File"})); // each file from its own folder
         s.setUseFullPath(true);
-        QCOMPARE(s.links(false)[1].title, QString("/home/ann/a.txt"));
+        QCOMPARE(s.links(false)[1].title, QString("/srv/a.txt"));
 
         // Typing in the path box goes back to one link, OK staying enabled.
         s.setPath("/home/ann/x");

@@ -48,13 +48,11 @@ struct Window : MainWindow {
     // Opens the dialog with the command (on the node key), types text and presses Enter.
     void find(void (frmMain::*command)(), const QString &text, const QString &key = {})
     {
-        if (!key.isEmpty()) {
-            main.tvNodes_GotFocus(); // a click on the tree focuses it first
+        if (!key.isEmpty())
             main.SelectNode(key);
-        }
-        onDialog<frmFind>([text](frmFind *dialog) {
+        onDialog<frmFind>([text](frmFind *dialog) { // no text: Esc
             dialog->cboFind->setEditText(text);
-            QTest::keyClick(dialog->cboFind->lineEdit(), Qt::Key_Return);
+            QTest::keyClick(dialog->cboFind->lineEdit(), text.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
         });
         (main.*command)();
     }
@@ -134,6 +132,36 @@ private Q_SLOTS:
         QCOMPARE(w.nextOn(), "101");
         w.next();
         QCOMPARE(w.main.Folders().lstviwIcon->currentItem()->text() + w.message(), "notes list");
+    }
+
+    // After each way a find ends, Down or a click on the tree that has the
+    // focus shows the node moved to, and the page's commands act on it.
+    void aMoveAfterAFindShowsTheNodeMovedTo()
+    {
+        const struct { const char *from, *text; bool next; const char *to; } routes[] = {
+            {"Album1", "", false, "Album2"}, {"Album1", "Hill", false, "Album2"}, // Esc; a picture found
+            {"Album1", "Sea", true, "Album2"}, {"Hyper1", "", false, "Album1"}};  // Ctrl+F3; a click after Esc
+        for (const auto &r : routes) {
+            Window w;
+            QTreeWidget *tree = Tree(w.main);
+            w.main.show();
+            w.main.SelectNode(r.from);
+            tree->setFocus();
+            w.find(&frmMain::mnuToolsFind_Click, r.text);
+            w.main.activateWindow(); // the focus back on the tree, as the window manager gives it
+            QTRY_VERIFY(tree->hasFocus());
+            if (r.next)
+                w.next();
+            if (r.from == QString("Hyper1"))
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(w.main.NodeItem(r.to)).center());
+            else
+                QTest::keyClick(tree, Qt::Key_Down);
+            QCOMPARE(w.main.SelectedKey() + w.header() + Panel(w.main, "2"), QString(r.to) + r.to + "Album");
+            w.fake.answers << MsgAnswer::Yes;
+            Button(w.main, "tbAlbum", "DeleteAll")->trigger();
+            QCOMPARE(w.main.Albums().store().find("Album1")->pictures.size(), r.to == QString("Album1") ? 0 : 3);
+            QVERIFY(w.page() == w.main.Albums().page() && w.main.Albums().store().find(r.to)->pictures.isEmpty());
+        }
     }
 
     void dialogKeepsTextAndHistoryUntilClosed()

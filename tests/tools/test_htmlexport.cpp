@@ -170,7 +170,7 @@ private Q_SLOTS:
                 ++n;
                 body << QString("<td width=\"20%\" valign=\"top\" align=\"center\"><font face=\"F\" size=\"2\"><a href=\"%1\">"
                                 "<img border=\"0\" src=\"image%2.jpg\"><br><b><u>&lt;T%2&gt;</u></b></a><br><br><br></font></td>")
-                            .arg(n == 1 ? "trip %231&amp;.jpg" : n == 2 ? "p.jpg" : QString("imgb%1.jpg").arg(n)).arg(n);
+                            .arg(n == 1 ? "trip %231&amp;.jpg" : n == 2 ? "b%5Cp.jpg" : QString("imgb%1.jpg").arg(n)).arg(n);
             }
             QCOMPARE(HtmlPageBytes(o, {}, cells), Page("", body + QStringList{"</tr>", "</table>", "</center>", "</div>"}));
         }
@@ -402,14 +402,14 @@ private Q_SLOTS:
         QDir().mkpath(out + "/b");
         const QString a = Picture(dir.filePath("sea.png"), {20, 20}, Qt::green, "PNG");
         const QString b = Picture(out + "/b/sea.png", {30, 30}, Qt::yellow, "PNG");
-        const QString inside = Picture(out + "/own.png", {10, 10}, Qt::gray, "PNG");
+        const QString inside = Picture(out + "/own\\pic.png", {10, 10}, Qt::gray, "PNG");
         QFile::copy(b, out + "/sea.png"); // another picture of the same name
         const QByteArray before = fileBytes(out + "/sea.png") + fileBytes(inside);
         AlbumExportSource source = Source({a, b, inside, dir.filePath("gone.png")}, true);
         const AlbumPictureFiles files(source, out, 60, 60, false);
         // The one of the same bytes is kept, so is the first's copy the second time, and the picture itself.
         QCOMPARE(QStringList({files.write(1).target, files.write(2).target, files.write(1).target, files.write(3).target}),
-                 QStringList({"sea (2).png", "sea.png", "sea (2).png", "own.png"}));
+                 QStringList({"sea (2).png", "sea.png", "sea (2).png", "own\\pic.png"}));
         QCOMPARE(fileBytes(out + "/sea.png") + fileBytes(inside), before);
         QCOMPARE(fileBytes(out + "/sea (2).png"), fileBytes(a));
         const AlbumPictureFiles::Result gone = files.write(4);
