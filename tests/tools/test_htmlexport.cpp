@@ -137,7 +137,7 @@ private Q_SLOTS:
             {"Email", "M", "javascript:x()", "M (javascript:x())<br>"},
             {"File", "Run", "javascript:alert(1)", "Run (javascript:alert(1))<br>"},
             {"Folder", "<D>", "data:text/html,<b>", "&lt;D&gt; (data:text/html,&lt;b&gt;)<br>"},
-            {"File", "F", "C:\\a&b.txt", "<a href=\"C:\\a&amp;b.txt\">F</a><br>"},
+            {"File", "F", "C:\\a&b.txt", "<a href=\"C:%5Ca&amp;b.txt\">F</a><br>"},
             {"File", "F", "file:///a.txt", "<a href=\"file:///a.txt\">F</a><br>"}};
         HtmlOptions o;
         o.kind = HtmlKind::Hyper, o.face = "A\"B&C";
