@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
@@ -98,9 +99,28 @@ private:
     AlbumPage &m_page;
 };
 
+// The album's page. The page kind watches it and the widgets in it; the
+// watching ends before its children go, so that no event of a child still
+// alive reaches the filter once the list view is gone.
+class AlbumPageWidget final : public QWidget {
+public:
+    explicit AlbumPageWidget(QObject *filter) : m_filter(filter) {}
+    ~AlbumPageWidget() override
+    {
+        if (!m_filter)
+            return;
+        removeEventFilter(m_filter);
+        for (QObject *child : findChildren<QObject *>())
+            child->removeEventFilter(m_filter);
+    }
+
+private:
+    QPointer<QObject> m_filter;
+};
+
 AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
 {
-    PicAlbum = new QWidget;
+    PicAlbum = new AlbumPageWidget(this);
     PicAlbum->setObjectName(QStringLiteral("PicAlbum"));
     tbAlbum = NewPageToolbar(PicAlbum, QStringLiteral("tbAlbum"), PageToolbarKeys(KindAlbum));
     // The first row of thumbnails lies right under the toolbar.

@@ -40,8 +40,8 @@ frmNodePro::frmNodePro(PageHost &host, const QString &key, const QString &kindWo
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmNodePro::cmdOK_Click);
 
-    m_extra = new QVBoxLayout;
     if (layout == Layout::Column) {
+        m_extra = new QVBoxLayout;
         auto *inFrame = new QVBoxLayout(fraStyle);
         inFrame->addWidget(lblLabel);
         inFrame->addWidget(txtLabel);

@@ -49,7 +49,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Under the frame, for the kind's own controls.
+    // Under the frame, for the kind's own controls (Column layout only).
     QVBoxLayout *extraArea() const { return m_extra; }
     PageHost &host() const { return m_host; }
     const QString &key() const { return m_key; }

@@ -268,9 +268,8 @@ private Q_SLOTS:
         // modal, at its fixed size, and Esc closes it.
         page.store().album(album).selected = {1};
         bool checked = false;
-        QTimer::singleShot(0, [&] {
-            frmFull *second = page.fullWindow();
-            QVERIFY(second && second != first && second->isModal());
+        onDialog<frmFull>([&](frmFull *second) {
+            QVERIFY(second == page.fullWindow() && second != first && second->isModal());
             QCOMPARE(second->windowTitle() + "|" + second->lblWarn->text(), "Full Display|Cannot load the image file.");
             QCOMPARE(second->size(), QSize(514, 352));
             QVERIFY(second->lblWarn->isVisible() && !second->lblSizeInfo->isVisible());
@@ -371,14 +370,14 @@ private Q_SLOTS:
         QVERIFY(page.fullWindow() && !page.fullWindow()->isModal());
         QCOMPARE(programState().FullPicTitle, QString("3.jpg"));
         bool modal = false;
-        QTimer::singleShot(0, [&] {
-            modal = page.fullWindow()->isModal();
-            page.fullWindow()->close();
+        onDialog<frmFull>([&](frmFull *full) {
+            modal = full->isModal();
+            full->close();
         });
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(modal);
         // "View image" goes by the title.
-        QTimer::singleShot(0, [&] { page.fullWindow()->close(); });
+        onDialog<frmFull>([](frmFull *full) { full->close(); });
         page.mnuThumbPreview->trigger();
         QCOMPARE(programState().FullPicTitle, QString("Picture 3"));
     }

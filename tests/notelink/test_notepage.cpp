@@ -228,8 +228,8 @@ private Q_SLOTS:
             QTRY_VERIFY(w.main.focusWidget() == cairn::test::Tree(w.main));
             w.fake.openPaths.enqueue(QString());
             w.fake.savePaths.enqueue(QString());
-            QTimer::singleShot(0, [] {
-                if (QWidget *dialog = QApplication::activeModalWidget())
+            cairn::test::OnModal([](QWidget *dialog) {
+                if (dialog)
                     dialog->close();
             });
             w.page().tbText_ButtonClick(cairn::test::Button(w.main, "tbText", key));

@@ -65,6 +65,8 @@ void WhenModal(std::function<bool(T *)> act, int *runs)
 {
     *runs = 0;
     auto *timer = new QTimer(qApp);
+    const int expected = ExpectModal(T::staticMetaObject);
+    QObject::connect(timer, &QObject::destroyed, [expected] { EndExpecting(expected); });
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, act, runs] {
         auto *w = qobject_cast<T *>(QApplication::activeModalWidget());

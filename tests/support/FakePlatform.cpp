@@ -1,8 +1,75 @@
 #include "FakePlatform.h"
 
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QTest>
+
+#include <map>
+
 namespace cairn::test {
 
 namespace {
+
+// The modal windows shown while a FakePlatform lives, each checked against
+// what the test expects.
+class ModalGuard final : public QObject {
+public:
+    std::map<int, const QMetaObject *> expected;
+    int lastExpected = 0;
+    int platforms = 0; // FakePlatforms alive
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && platforms > 0 && watched->isWidgetType()) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->isWindow() && window->isModal() && !isExpected(*window))
+                refuse(window);
+        }
+        return false;
+    }
+
+private:
+    bool isExpected(const QWidget &window) const
+    {
+        const QMetaObject *type = window.metaObject();
+        // The picture and font loaders and the progress window close
+        // themselves when their job is done.
+        const QByteArray name = type->className();
+        if (name == "cairn::frmReadPic" || name == "cairn::frmReadFont" || name == "cairn::frmProcess")
+            return true;
+        for (const auto &[id, wanted] : expected) {
+            if (type->inherits(wanted))
+                return true;
+        }
+        return false;
+    }
+
+    // Closed once its own event loop runs (exec has not started it yet), and
+    // the test fails.
+    static void refuse(QWidget *window)
+    {
+        const QString what = QStringLiteral("A modal window no test expected was shown and closed: %1 \"%2\"")
+                                 .arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+        QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
+            if (auto *dialog = qobject_cast<QDialog *>(window.data()))
+                dialog->reject();
+            else if (window)
+                window->close();
+        });
+    }
+};
+
+ModalGuard &guard()
+{
+    static ModalGuard *g = [] {
+        auto *made = new ModalGuard;
+        qApp->installEventFilter(made);
+        return made;
+    }();
+    return *g;
+}
 
 // The next scripted answer, or `otherwise` when none is left.
 template <typename T>
@@ -97,9 +164,23 @@ FakePlatform::FakePlatform() : m_saved(platform())
 {
     const auto fakes = std::make_shared<Fakes>(this);
     platform() = Platform{fakes, fakes, fakes, fakes, fakes, fakes};
+    ++guard().platforms;
 }
 
-FakePlatform::~FakePlatform() { platform() = m_saved; }
+FakePlatform::~FakePlatform()
+{
+    platform() = m_saved;
+    --guard().platforms;
+}
+
+int ExpectModal(const QMetaObject &type)
+{
+    ModalGuard &g = guard();
+    g.expected[++g.lastExpected] = &type;
+    return g.lastExpected;
+}
+
+void EndExpecting(int expected) { guard().expected.erase(expected); }
 
 QStringList FakePlatform::messageTexts() const
 {

@@ -1,15 +1,21 @@
 #pragma once
 // Scripted platform services for tests: message boxes and dialogs answer
 // from queues the test fills, and every message shown is recorded, so no
-// test ever waits on a modal window.
+// test ever waits on a modal window. While one lives, a modal window of the
+// program's own that no test expects (see ExpectModal) is closed as soon as
+// it is shown and fails the test, instead of waiting for a click until
+// ctest ends the program.
 
 #include "platform/Platform.h"
 
+#include <QApplication>
 #include <QList>
 #include <QPair>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
 
 namespace cairn::test {
 
@@ -59,5 +65,23 @@ public:
 private:
     Platform m_saved;
 };
+
+// Modal windows of this type (or one derived from it) are expected until
+// EndExpecting is given the number this returns.
+int ExpectModal(const QMetaObject &type);
+void EndExpecting(int expected);
+
+// Runs f on the modal window that is up when the event loop next runs
+// (nullptr when none, or none of type T, is up); one of type T is expected
+// until then.
+template <typename T = QWidget, typename F>
+void OnModal(F f)
+{
+    const int expected = ExpectModal(T::staticMetaObject);
+    QTimer::singleShot(0, [f, expected] {
+        EndExpecting(expected);
+        f(qobject_cast<T *>(QApplication::activeModalWidget()));
+    });
+}
 
 } // namespace cairn::test

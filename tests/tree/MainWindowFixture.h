@@ -97,8 +97,7 @@ struct MainWindow {
 template <typename D, typename F>
 void onDialog(F f)
 {
-    QTimer::singleShot(0, [f] {
-        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
+    OnModal<D>([f](D *dialog) {
         QVERIFY(dialog);
         f(dialog);
     });
