@@ -333,10 +333,12 @@ private Q_SLOTS:
                                       node("List2", "FolderMain", "l", "NewList", "1,4", "", ListBody()),
                                       node("Album3", "FolderMain", "a", "NewAlbum", "5,6,low", "", AlbumBody()),
                                       node("Hyperlink", "FolderMain", "h", "NewHyper", "2,1", "", HyperBody())});
-        const DocCounters c = read(WriteDocument(d)).counters();
-        QCOMPARE(QList<long>({c.lngFolderCounter, c.lngNoteCounter, c.lngListCounter, c.lngAlbCounter,
-                              c.lngHyperCounter, c.lngSNoteCounter}),
-                 QList<long>({7, 12, 2, 5, 2, 6}));
+        // Counted by the reader, and by a look at every node of a document
+        // made otherwise.
+        for (const DocCounters &c : {read(WriteDocument(d)).counters(), d.counters()})
+            QCOMPARE(QList<long>({c.lngFolderCounter, c.lngNoteCounter, c.lngListCounter, c.lngAlbCounter,
+                                  c.lngHyperCounter, c.lngSNoteCounter}),
+                     QList<long>({7, 12, 2, 5, 2, 6}));
     }
 
     // Bodies large and small through the file buffer: 3 MB in 3000 pages.
