@@ -40,30 +40,49 @@ for n in 10000 50000; do
 done
 
 home=$(mktemp -d)
-# A display number no other server has, written by Xvfb itself.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
-xvfb=$!
-wm=
-cleanup() {
-    [ -z "$wm" ] || kill $wm 2>/dev/null || true
-    kill $xvfb 2>/dev/null || true
-    rm -rf "$home"
-}
-trap cleanup EXIT
-until [ -s "$home/display" ]; do sleep 0.1; done
-export DISPLAY=:$(cat "$home/display") HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache
-if command -v openbox >/dev/null; then
-    openbox >/dev/null 2>&1 &
-    wm=$!
-    sleep 1
-fi
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache
 mkdir -p "$XDG_CONFIG_HOME/Tamrick"
 printf '[General]\nTutorial=False\n' >"$XDG_CONFIG_HOME/Tamrick/Cairnholder 1.0.ini"
+xvfb= wm=
+stop_display() {
+    [ -z "$wm" ] || kill $wm 2>/dev/null || true
+    [ -z "$xvfb" ] || kill $xvfb 2>/dev/null || true
+    wm= xvfb=
+}
+trap 'stop_display; rm -rf "$home"' EXIT
+# A display of its own, numbered far from those that xvfb-run and the
+# tests take (99 and down).
+start_display() {
+    stop_display
+    number=$(( 500 + $$ % 400 ))
+    while :; do
+        while [ -e /tmp/.X$number-lock ] || [ -e /tmp/.X11-unix/X$number ]; do number=$((number + 1)); done
+        Xvfb :$number -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb=$!
+        export DISPLAY=:$number
+        tries=0
+        until xdotool getdisplaygeometry >/dev/null 2>&1; do
+            tries=$((tries + 1))
+            [ $tries -lt 50 ] || break
+            sleep 0.1
+        done
+        [ $tries -lt 50 ] && break
+        kill $xvfb 2>/dev/null || true # taken meanwhile: the next number
+        number=$((number + 1))
+    done
+    if command -v openbox >/dev/null; then
+        openbox >/dev/null 2>&1 &
+        wm=$!
+        sleep 1
+    fi
+}
+start_display
 
 now() { date +%s%N; }
 
-# One run: program (ours or the peer) and document; prints seconds and MiB.
-run() {
+# One run of a program (ours or the peer) on a document: its seconds and
+# MiB in $seconds and $mib. False when it ended before showing the document.
+run_once() {
     "$openbench" --use-memory 600
     start=$(now)
     if [ "$1" = ours ]; then
@@ -74,14 +93,40 @@ run() {
     pid=$!
     name=$(basename "$2" | sed 's/\./\\./')
     until xdotool search --onlyvisible --name "^$name" >/dev/null 2>&1; do
-        kill -0 $pid 2>/dev/null || { echo "$1 ended before showing $2:" >&2; cat "$home/output" >&2; exit 1; }
+        if ! kill -0 $pid 2>/dev/null; then
+            wait $pid 2>/dev/null || true
+            return 1
+        fi
+        if [ $(( $(now) - start )) -gt 60000000000 ]; then
+            echo "$1 showed no $2 within a minute" >&2
+            kill $pid
+            exit 1
+        fi
         sleep 0.005
     done
     end=$(now)
-    peak=$(awk '/VmHWM/ { printf "%.0f", $2 / 1024 }' /proc/$pid/status)
+    mib=$(awk '/VmHWM/ { printf "%.0f", $2 / 1024 }' /proc/$pid/status)
     kill $pid
     wait $pid 2>/dev/null || true
-    echo "$(( (end - start) / 1000000 )) $peak" | awk '{ printf "%.3f %s", $1 / 1000, $2 }'
+    seconds=$(echo "$start $end" | awk '{ printf "%.3f", ($2 - $1) / 1e9 }')
+}
+
+# The same, with a new display where the last one was lost (another program
+# on the machine may end an X server it did not start).
+run() {
+    for try in 1 2 3; do
+        run_once "$@" && return 0
+        if ! xdotool getdisplaygeometry >/dev/null 2>&1 || grep -q "could not connect" "$home/output"; then
+            echo "the display was lost: a new one ($1 said: $(head -1 "$home/output"))" >&2
+            start_display
+            continue
+        fi
+        echo "$1 ended before showing $2:" >&2
+        cat "$home/output" >&2
+        exit 1
+    done
+    echo "the display was lost three times" >&2
+    exit 1
 }
 
 # The middle of five numbers.
@@ -91,28 +136,30 @@ median() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
 if [ -n "$peer" ]; then
     $peer "$folder/doc10000.trln" >/dev/null 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --pid $pid >/dev/null 2>&1; do sleep 0.1; done
-    sleep 1
-    xdotool search --onlyvisible --name "^doc10000" >/dev/null 2>&1 || xdotool key Return
-    until xdotool search --onlyvisible --name "^doc10000" >/dev/null 2>&1; do sleep 0.1; done
+    for second in $(seq 30); do
+        sleep 1
+        xdotool search --onlyvisible --name "^doc10000" >/dev/null 2>&1 && break
+        # Not the document: the question, answered with Return.
+        ! xdotool search --onlyvisible --pid $pid >/dev/null 2>&1 || xdotool key Return
+    done
     kill $pid
     wait $pid 2>/dev/null || true
 fi
 # One run of ours too, so that both start from programs and fonts in the cache.
-run ours "$folder/doc10000.cnh" >/dev/null
+run ours "$folder/doc10000.cnh"
 
 echo "$(nproc) cores; every run after 600 MB used and freed"
 status=0
 for n in 10000 50000; do
     ours= oursPeak= theirs=
     for i in $(seq $runs); do
-        set -- $(run ours "$folder/doc$n.cnh")
-        ours="$ours $1" oursPeak="$oursPeak $2"
-        line="doc$n run $i: ours $1 s $2 MiB"
+        run ours "$folder/doc$n.cnh"
+        ours="$ours $seconds" oursPeak="$oursPeak $mib"
+        line="doc$n run $i: ours $seconds s $mib MiB"
         if [ -n "$peer" ]; then
-            set -- $(run peer "$folder/doc$n.trln")
-            theirs="$theirs $1"
-            line="$line, TreeLine $1 s $2 MiB"
+            run peer "$folder/doc$n.trln"
+            theirs="$theirs $seconds"
+            line="$line, TreeLine $seconds s $mib MiB"
         fi
         echo "$line"
     done
