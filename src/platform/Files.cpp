@@ -93,11 +93,11 @@ qsizetype ReadInParts(int fd, char *data, qsizetype size)
     std::vector<std::thread> threads;
     for (int i = 1; i < parts; ++i) {
         const qsizetype from = std::min(size, step * i), to = std::min(size, from + step);
-        const auto read = [=, &got] { got[size_t(i)] = ReadRange(fd, data, from, to); };
+        const auto readPart = [=, &got] { got[size_t(i)] = ReadRange(fd, data, from, to); };
         try {
-            threads.emplace_back(read);
+            threads.emplace_back(readPart);
         } catch (const std::system_error &) {
-            read(); // no thread to spare: this one reads the part too
+            readPart(); // no thread to spare: this one reads the part too
         }
     }
     got[0] = ReadRange(fd, data, 0, std::min(size, step));

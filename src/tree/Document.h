@@ -251,10 +251,11 @@ private:
     qint8 m_kind = 0;
 };
 
+struct NodeTag;
+
 // The running counters after a document is read: each kind counter is the
 // highest number among that kind's key suffixes and page indexes; the note-box
 // counter the highest note-box index.
-struct NodeTag;
 struct DocCounters {
     long lngFolderCounter = 0;
     long lngNoteCounter = 0;

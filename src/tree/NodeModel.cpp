@@ -62,7 +62,7 @@ bool parseIndex(View text, int *out)
 
 int unit(QLatin1Char c) { return c.unicode(); }
 
-// Whether text starts with the ASCII word.
+// Whether text, at least as long as the ASCII word, starts with it.
 template <class View>
 bool sameStart(View text, QLatin1StringView word)
 {
