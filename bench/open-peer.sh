@@ -11,7 +11,7 @@
 # Peak RSS (VmHWM) is read when the title shows.
 #
 # Prints every run, then each size's medians of five, ours as a fraction of
-# TreeLine's, and the targets: 50k at most 0.25 of TreeLine's time and
+# TreeLine's, our highest peak, and the targets: 50k at most 0.25 of TreeLine's time and
 # 215 MiB, 10k at most 0.33 of TreeLine's time.
 #
 # Usage: open-peer.sh [BUILD_DIR [FOLDER]]  (default build and
@@ -106,7 +106,7 @@ run_once() {
     done
     end=$(now)
     mib=$(awk '/VmHWM/ { printf "%.0f", $2 / 1024 }' /proc/$pid/status)
-    kill $pid
+    kill $pid 2>/dev/null || true
     wait $pid 2>/dev/null || true
     seconds=$(echo "$start $end" | awk '{ printf "%.3f", ($2 - $1) / 1e9 }')
 }
@@ -142,7 +142,7 @@ if [ -n "$peer" ]; then
         # Not the document: the question, answered with Return.
         ! xdotool search --onlyvisible --pid $pid >/dev/null 2>&1 || xdotool key Return
     done
-    kill $pid
+    kill $pid 2>/dev/null || true
     wait $pid 2>/dev/null || true
 fi
 # One run of ours too, so that both start from programs and fonts in the cache.
@@ -163,7 +163,7 @@ for n in 10000 50000; do
         fi
         echo "$line"
     done
-    m=$(median $ours) p=$(median $oursPeak)
+    m=$(median $ours) p=$(printf '%s\n' $oursPeak | sort -n | tail -1)
     if [ -n "$peer" ]; then
         t=$(median $theirs)
         limit=$([ $n = 50000 ] && echo 0.25 || echo 0.33)
