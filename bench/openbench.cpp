@@ -35,6 +35,10 @@
 //   openbench --write-deep LEVELS FILE   only write a tree LEVELS deep (see
 //                             GenerateDeepStore), to measure with --measure
 //   openbench --wizard [N]    open and the wizard only, no walk and no save
+//   openbench --write-peer N FILE   write the generated N-node document as a
+//                             TreeLine file (see writePeer), for open-peer.sh
+//   openbench --use-memory MB  allocate and touch MB megabytes, then exit, as
+//                             another program on a used desktop does
 
 #include "platform/AppStyle.h"
 #include "platform/Platform.h"
@@ -67,6 +71,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -251,6 +258,59 @@ double cpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
+// The generated document as the same outline in TreeLine's file format,
+// for timing that program beside ours: every node by its name, with a text
+// field holding what its page shows (a note's text, a list's entries, an
+// album's paths, a link page's rows) and its note box, so both files carry
+// the same node count and about the same text.
+bool writePeer(const Document &document, const QString &path)
+{
+    const auto html = [](QString text) {
+        return text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br />"));
+    };
+    QJsonArray nodes;
+    QHash<QString, QJsonArray> children;
+    for (const DocNode &node : document.nodes)
+        if (!node.parentKey().isEmpty())
+            children[node.parentKey()].append(node.key());
+    for (const DocNode &node : document.nodes) {
+        QStringList lines;
+        if (!node.noteBox().isEmpty())
+            lines << node.noteBox();
+        switch (node.kind()) {
+        case KindNote: lines << node.body.note().text; break;
+        case KindList:
+            for (const QStringList &entry : node.body.list().entries)
+                lines << entry.join(u'\t');
+            break;
+        case KindAlbum:
+            for (const AlbumPicture &picture : node.body.album().pictures)
+                lines << picture.path;
+            break;
+        case KindHyper:
+            for (const LinkRow &link : node.body.hyper().links)
+                lines << link.title + u' ' + link.target;
+            break;
+        default: break;
+        }
+        QJsonObject data{{"Name", node.name()}};
+        if (!lines.isEmpty())
+            data.insert("Text", html(lines.join(u'\n')));
+        nodes.append(QJsonObject{{"uid", node.key()}, {"format", "DEFAULT"},
+                                 {"children", children.value(node.key())}, {"data", data}});
+    }
+    const QJsonObject format{
+        {"formatname", "DEFAULT"}, {"titleline", "{*Name*}"}, {"outputstr", "{*Name*}\n{*Text*}"},
+        {"fields", QJsonArray{QJsonObject{{"fieldname", "Name"}, {"fieldtype", "Text"}},
+                              QJsonObject{{"fieldname", "Text"}, {"fieldtype", "Text"}, {"lines", 7}}}}};
+    const QJsonObject file{{"formats", QJsonArray{format}},
+                           {"nodes", nodes},
+                           {"properties", QJsonObject{{"tlversion", "3.1.5"},
+                                                      {"topnodes", QJsonArray{RootKey}}}}};
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(file).toJson()) > 0 && out.flush();
+}
+
 int measure(const QString &path, bool wizardOnly, bool walkAll)
 {
     const qint64 size = QFileInfo(path).size();
@@ -387,7 +447,23 @@ int main(int argc, char *argv[])
         const bool walkAll = !(argc == 4 && std::strcmp(argv[3], "--no-walk") == 0);
         return measure(QString::fromLocal8Bit(argv[2]), wizardOnly, walkAll);
     }
+    if (argc == 3 && std::strcmp(argv[1], "--use-memory") == 0) {
+        const size_t size = size_t(std::atol(argv[2])) << 20;
+        auto *block = static_cast<volatile char *>(std::malloc(size));
+        if (!block)
+            return 1;
+        for (size_t i = 0; i < size; i += 4096)
+            block[i] = char(i);
+        std::free(const_cast<char *>(block));
+        return 0;
+    }
     QCoreApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--write-peer") == 0) {
+        if (writePeer(GenerateStore(std::atoi(argv[2])), QString::fromLocal8Bit(argv[3])))
+            return 0;
+        std::fprintf(stderr, "cannot write %s\n", argv[3]);
+        return 1;
+    }
     if (argc == 4 && (std::strcmp(argv[1], "--write") == 0 || std::strcmp(argv[1], "--write-deep") == 0)) {
         QString reason;
         const int size = std::atoi(argv[2]);

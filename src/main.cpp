@@ -28,10 +28,10 @@ int main(int argc, char *argv[])
     // Every window, the splash and the main window among them, shows the
     // icon the desktop entry names, and the window manager ties the windows
     // to that entry.
-    QIcon icon;
+    QStringList pictures;
     for (int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/" CAIRN_DESKTOP_ID ".png").arg(size));
-    QApplication::setWindowIcon(icon);
+        pictures << QStringLiteral(":/icons/%1x%1/apps/" CAIRN_DESKTOP_ID ".png").arg(size);
+    QApplication::setWindowIcon(cairn::PngIcon(pictures));
     QGuiApplication::setDesktopFileName(QStringLiteral(CAIRN_DESKTOP_ID));
     cairn::InstallAppStyle();
     cairn::installDefaultPlatform();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -324,6 +325,33 @@ void AppStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, con
     if (!drawLine(painter, rect, flags, text))
         painter->drawText(rect, flags, text);
     painter->setPen(pen);
+}
+
+QIcon PngIcon(const QStringList &paths)
+{
+    QIcon icon;
+    for (const QString &path : paths) {
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+QIcon AppStyle::standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const
+{
+    // Each menu bar and tool bar asks for it when it is made.
+    if (which == SP_ToolBarHorizontalExtensionButton) {
+        const bool rtl = (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+        const QString name = QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-") +
+            (rtl ? QStringLiteral("rtl-%1.png") : QStringLiteral("%1.png"));
+        const QIcon icon = PngIcon({name.arg(8), name.arg(16), name.arg(32)});
+        if (!icon.isNull())
+            return icon;
+    }
+    return QProxyStyle::standardIcon(which, option, widget);
 }
 
 AppStyle::AppStyle(QStyle *base) : QProxyStyle(base)

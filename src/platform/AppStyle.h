@@ -23,12 +23,19 @@
 
 #include <QFont>
 #include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
 #include <QStyleOptionViewItem>
 
 #include <memory>
 
 namespace cairn {
+
+// An icon of the given PNG files (those that can be read), read as PNG:
+// QIcon::addFile offers a file to every image plugin first, loading each
+// plugin and the libraries it needs, which would be a part of the start-up
+// before the first window shows.
+QIcon PngIcon(const QStringList &paths);
 
 class AppStyle : public QProxyStyle {
 public:
@@ -44,6 +51,10 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
                       const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    // The tool and menu bars' extension button: Qt's own pictures, read with
+    // PngIcon.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
 
 private:
     bool drawScrollBar(const QStyleOptionComplex *option, QPainter *painter,

@@ -3,14 +3,17 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,27 +57,61 @@ int OpenRegular(const QByteArray &name, FileCheck *check)
     return fd;
 }
 
-// A big buffer is filled by the read one page fault at a time; where the
-// system offers large pages on request, asking for them on the buffer's
-// 2 MiB-aligned interior makes far fewer, faster faults. The ends stay as
-// they are, so the buffer takes no more memory. Only for 32 MiB or more,
-// which the allocator maps on its own and unmaps when it is freed: no large
-// page stays behind in memory it hands out again, as it could for a
-// picture's smaller buffer. Without large pages, nothing changes.
-void PreferLargePages(char *data, qsizetype size)
+// Reads [from, to) of the file into data + from; the bytes read, fewer at
+// the file's end, or -1 on an error.
+qsizetype ReadRange(int fd, char *data, qsizetype from, qsizetype to)
 {
-#ifdef MADV_HUGEPAGE
-    if (size < (qsizetype(32) << 20))
-        return;
-    constexpr quintptr Large = quintptr(2) << 20;
-    const quintptr first = (quintptr(data) + Large - 1) & ~(Large - 1);
-    const quintptr last = (quintptr(data) + quintptr(size)) & ~(Large - 1);
-    if (last > first)
-        ::madvise(reinterpret_cast<void *>(first), size_t(last - first), MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
+    qsizetype done = from;
+    while (done < to) {
+        const ssize_t n = ::pread(fd, data + done, size_t(to - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break; // the file shrank while it was read
+        done += n;
+    }
+    return done - from;
+}
+
+// Most of a large read is the kernel giving the buffer its pages, one fault
+// at a time. Asking for large pages instead is slower where other programs
+// have used the memory, as the kernel must gather free large pages first;
+// but the faults of different parts of one buffer are taken in parallel, so
+// a large file is read in up to four parts at once, each by its own thread.
+// The bytes read, up to the first part that came short (the file shrank),
+// or -1 on an error.
+qsizetype ReadInParts(int fd, char *data, qsizetype size)
+{
+    constexpr qsizetype SmallestPart = qsizetype(8) << 20;
+    const int parts = int(std::clamp<qsizetype>(size / SmallestPart, 1,
+                                                std::clamp(int(std::thread::hardware_concurrency()), 1, 4)));
+    // Each part starts on a page of its own.
+    const qsizetype step = (size / parts + 4095) & ~qsizetype(4095);
+    std::vector<qsizetype> got(size_t(parts), 0);
+    std::vector<std::thread> threads;
+    for (int i = 1; i < parts; ++i) {
+        const qsizetype from = std::min(size, step * i), to = std::min(size, from + step);
+        const auto readPart = [=, &got] { got[size_t(i)] = ReadRange(fd, data, from, to); };
+        try {
+            threads.emplace_back(readPart);
+        } catch (const std::system_error &) {
+            readPart(); // no thread to spare: this one reads the part too
+        }
+    }
+    got[0] = ReadRange(fd, data, 0, std::min(size, step));
+    for (std::thread &thread : threads)
+        thread.join();
+    qsizetype done = 0;
+    for (int i = 0; i < parts; ++i) {
+        if (got[size_t(i)] < 0)
+            return -1;
+        done += got[size_t(i)];
+        if (done < std::min(size, step * (i + 1)))
+            break;
+    }
+    return done;
 }
 
 } // namespace
@@ -126,19 +163,10 @@ bool ReadRegularFile(const QString &path, QByteArray *bytes, qint64 maxSize)
     } catch (const std::bad_alloc &) {
         return false;
     }
-    PreferLargePages(bytes->data(), size);
-    qsizetype done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, bytes->data() + done, size_t(size - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            bytes->clear();
-            return false;
-        }
-        if (n == 0)
-            break; // the file shrank while it was read
-        done += n;
+    const qsizetype done = ReadInParts(fd, bytes->data(), size);
+    if (done < 0) {
+        bytes->clear();
+        return false;
     }
     bytes->truncate(done);
     return true;

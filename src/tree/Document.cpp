@@ -408,20 +408,26 @@ long DocCounters::of(long kind) const
     return kind >= KindFolder && kind <= KindHyper ? *byKind[kind] : 0;
 }
 
+void DocCounters::count(long kind, QAnyStringView key, const NodeTag &tag)
+{
+    lngSNoteCounter = std::max(lngSNoteCounter, long(tag.noteBox));
+    long *const byKind[] = {nullptr, &lngFolderCounter, &lngNoteCounter,
+                            &lngListCounter, &lngAlbCounter, &lngHyperCounter};
+    if (kind >= KindFolder && kind <= KindHyper)
+        *byKind[kind] = std::max({*byKind[kind], KeySuffix(key), long(tag.page)});
+}
+
 DocCounters Document::counters() const
 {
+    if (readCounters)
+        return *readCounters;
     DocCounters c;
-    long *const byKind[] = {nullptr, &c.lngFolderCounter, &c.lngNoteCounter,
-                            &c.lngListCounter, &c.lngAlbCounter, &c.lngHyperCounter};
     for (const DocNode &node : nodes) {
         const QString text = node.peek(DocNode::Tag);
         NodeTag tag;
         if (!NodeTag::parse(text, &tag))
             tag = NodeTag{TagValue(TagPage, text), TagValue(TagNoteBox, text), false};
-        c.lngSNoteCounter = std::max(c.lngSNoteCounter, long(tag.noteBox));
-        const long kind = node.kind();
-        if (kind >= KindFolder && kind <= KindHyper)
-            *byKind[kind] = std::max({*byKind[kind], KeySuffix(node.peek(DocNode::Key)), long(tag.page)});
+        c.count(node.kind(), node.peek(DocNode::Key), tag);
     }
     return c;
 }
@@ -455,6 +461,7 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
     QList<DocNode> nodes;
     // Each key's node, so that every parent is known and no key comes twice.
     KeyIndex keys;
+    DocCounters counters;
     const auto keyAt = [&nodes](qsizetype i) { return nodes[i].keyView(); };
     while (sc.pos < sc.limit) {
         Span header[6];
@@ -480,6 +487,7 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
         NodeTag tag;
         if (!NodeTag::parse(QByteArrayView(header[4].p, header[4].n), &tag))
             return damaged(error);
+        counters.count(kind, QLatin1StringView(header[0].p, header[0].n), tag);
 
         if (kind != KindFolder) {
             if (!sc.token(Token::Related) || !sc.newline())
@@ -497,6 +505,7 @@ bool ReadDocument(const QByteArray &bytes, Document *out, DocumentError *error,
         return damaged(error);
     out->nodes = std::move(nodes);
     out->keys = std::move(keys);
+    out->readCounters = counters;
     if (damagedCharacters && warning)
         *warning = DocumentError{ErrorReadingTitle, DamagedCharactersText};
     return true;

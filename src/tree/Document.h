@@ -21,6 +21,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace cairn {
@@ -250,6 +251,8 @@ private:
     qint8 m_kind = 0;
 };
 
+struct NodeTag;
+
 // The running counters after a document is read: each kind counter is the
 // highest number among that kind's key suffixes and page indexes; the note-box
 // counter the highest note-box index.
@@ -263,6 +266,8 @@ struct DocCounters {
 
     // The counter of a node kind (0 for a number of no kind).
     long of(long kind) const;
+    // Counts a node of the given kind, key and tag.
+    void count(long kind, QAnyStringView key, const NodeTag &tag);
 };
 
 struct Document {
@@ -271,6 +276,10 @@ struct Document {
     // for a document made otherwise), so the node store need not build its
     // own. Whoever changes the keys or the order of nodes clears it.
     KeyIndex keys;
+    // The counters as the reader counted them, so that opening need not look
+    // at every header again (none for a document made otherwise); whoever
+    // changes the nodes read clears them.
+    std::optional<DocCounters> readCounters;
 
     // A new store: the root "New Store" alone.
     static Document newStore();

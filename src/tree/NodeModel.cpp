@@ -60,6 +60,18 @@ bool parseIndex(View text, int *out)
     return true;
 }
 
+int unit(QLatin1Char c) { return c.unicode(); }
+
+// Whether text, at least as long as the ASCII word, starts with it.
+template <class View>
+bool sameStart(View text, QLatin1StringView word)
+{
+    for (qsizetype i = 0; i < word.size(); ++i)
+        if (unit(text[i]) != unit(word[i]))
+            return false;
+    return true;
+}
+
 // A tag as text or as its UTF-8 bytes: whatever is not ASCII fails alike.
 template <class View>
 bool parseTag(View text, NodeTag *out)
@@ -141,15 +153,22 @@ long CountBackslash(const QString &text)
     return long(text.count(u'\\'));
 }
 
-long KeySuffix(const QString &key)
+long KeySuffix(QAnyStringView key)
 {
-    const QString word = KindWord(GetNodeType(key));
-    if (word.isEmpty() || !key.startsWith(word))
+    return key.visit([](auto view) -> long {
+        for (long kind = KindFolder; kind <= KindHyper; ++kind) {
+            // The kind is that of the key's first four characters.
+            const QLatin1StringView word(texts(kind).word);
+            if (view.size() < 4 || !sameStart(view, word.first(4)))
+                continue;
+            int value = 0;
+            if (view.size() < word.size() || !sameStart(view, word) ||
+                !parseIndex(view.sliced(word.size()), &value))
+                return -1;
+            return value;
+        }
         return -1;
-    int value = 0;
-    if (!parseIndex(QStringView(key).mid(word.size()), &value))
-        return -1;
-    return value;
+    });
 }
 
 const QStringList &IconNames()

@@ -3,6 +3,7 @@
 // icon name table. Window-free; the main window and the document file use it.
 
 #include <QByteArrayView>
+#include <QAnyStringView>
 #include <QString>
 #include <QStringList>
 
@@ -63,8 +64,9 @@ int TagValue(int which, const QString &tag);
 long CountBackslash(const QString &text);
 
 // The number after a key's kind word ("Note12" -> 12), or -1 when the key
-// does not end in a plain decimal number.
-long KeySuffix(const QString &key);
+// does not end in a plain decimal number. The key may be its text or the
+// UTF-8 bytes read (as Latin-1), which give the same number.
+long KeySuffix(QAnyStringView key);
 
 // Icon name table: 53 names with indexes 1..54 (21 unused); 0 for others.
 int GetIconIndex(const QString &name);

@@ -5,6 +5,7 @@
 #include "platform/AppStyle.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -17,6 +18,29 @@ class TestAppStyle : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // First, before any picture is read: the extension button's icon, as a
+    // menu bar asks for it, loads no image plugin and looks as Qt's own.
+    void extensionIconLoadsNoImagePlugin()
+    {
+        const AppStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+        const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
+        const auto images = [](const QStyle &style) {
+            QList<QImage> all;
+            QStyleOption option;
+            for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                option.direction = direction;
+                for (int size : {8, 16, 32})
+                    all << style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option).pixmap(size).toImage();
+            }
+            return all;
+        };
+        const QList<QImage> ours = images(style);
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("/imageformats/"));
+        QVERIFY(!ours[0].isNull() && ours[0] != ours[3] && ours == images(*base));
+    }
+
     void scrollBarsLookAsTheBaseStyleDrawsThem()
     {
         const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));

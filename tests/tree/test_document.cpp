@@ -333,17 +333,23 @@ private Q_SLOTS:
                                       node("List2", "FolderMain", "l", "NewList", "1,4", "", ListBody()),
                                       node("Album3", "FolderMain", "a", "NewAlbum", "5,6,low", "", AlbumBody()),
                                       node("Hyperlink", "FolderMain", "h", "NewHyper", "2,1", "", HyperBody())});
-        const DocCounters c = read(WriteDocument(d)).counters();
-        QCOMPARE(QList<long>({c.lngFolderCounter, c.lngNoteCounter, c.lngListCounter, c.lngAlbCounter,
-                              c.lngHyperCounter, c.lngSNoteCounter}),
-                 QList<long>({7, 12, 2, 5, 2, 6}));
+        // Counted by the reader, and by a look at every node of a document
+        // made otherwise.
+        for (const DocCounters &c : {read(WriteDocument(d)).counters(), d.counters()})
+            QCOMPARE(QList<long>({c.lngFolderCounter, c.lngNoteCounter, c.lngListCounter, c.lngAlbCounter,
+                                  c.lngHyperCounter, c.lngSNoteCounter}),
+                     QList<long>({7, 12, 2, 5, 2, 6}));
     }
 
-    // Bodies large and small through the file buffer: 3 MB in 3000 pages.
+    // Bodies large and small through the file buffer: a note of 25 MB, whose
+    // numbered lines show a part of a large read out of place, and 3000 pages.
     void filesRoundTripAndAFailedSaveKeepsThem()
     {
         Document document = fixtures::smallPages();
-        document.nodes.append(node("Note9", "FolderMain", "big", "NewNote", "9,20", "", note(QString(3 << 20, u'b'))));
+        QString big;
+        for (int line = 0; big.size() < (25 << 20); ++line)
+            big += QString::number(line) + u'\n';
+        document.nodes.append(node("Note9", "FolderMain", "big", "NewNote", "9,20", "", note(big)));
         for (int i = 10; i < 3000; ++i)
             document.nodes.append(node("Note" + QString::number(i), "FolderMain", "n", "NewNote",
                                        QString::number(i) + ",1", "", note(QString(500, u'n'))));

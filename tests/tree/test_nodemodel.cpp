@@ -17,9 +17,13 @@ private Q_SLOTS:
             {"Album", KindAlbum, -1}, {"Albu", KindAlbum, -1}, {"Albu5", KindAlbum, -1}, // short or no number
             {"note1", KindNone, -1}, {"Not", KindNone, -1}, {"", KindNone, -1},
             {"LI4", KindNone, -1}, // a list row's key
+            {"Note\xD9\xA1", KindNote, -1}, // a digit that is not ASCII
         };
+        // The number is the same from the key's text and from its bytes.
         for (const auto &k : keys)
-            QCOMPARE(std::make_pair(GetNodeType(k.key), KeySuffix(k.key)), std::make_pair(k.kind, k.number));
+            QCOMPARE(QList<long>({GetNodeType(QString::fromUtf8(k.key)), KeySuffix(QString::fromUtf8(k.key)),
+                                  KeySuffix(QLatin1StringView(k.key))}),
+                     QList<long>({k.kind, k.number, k.number}));
     }
 
     void tags()
