@@ -77,10 +77,9 @@ private Q_SLOTS:
         }
 
         for (int code = 1; code <= 9; ++code)
-            QCOMPARE(int(FieldTypeCode(FieldTypeName(code))), code);
+            QCOMPARE(int(FieldTypeCode(FieldTypeNames().at(code - 1))), code);
         QCOMPARE(FieldTypeCode("Yes / No"), FieldYesNo);
         QCOMPARE(FieldTypeCode("yes / no"), FieldUnknown); // names compare exactly
-        QCOMPARE(FieldTypeName(10), QString());
         for (const auto &[type, kind] : {std::pair{"Date", SortKind::Date}, {"Currency", SortKind::Number}, {"Yes / No", SortKind::Text}})
             QCOMPARE(SortKindOf(type + (",,0,0,0" + P)), kind);
         // "Yes" in any letter case, nothing else
