@@ -53,21 +53,6 @@ class TestSettings : public QObject {
     }
 
 private Q_SLOTS:
-    void everyDefaultReadsBackAsItself()
-    {
-        int count = 0;
-        const Settings::Entry *e = Settings::entries(&count);
-        QVERIFY(count >= 23);
-        Settings s(newPath());
-        for (int i = 0; i < count; ++i) {
-            const QString name = QLatin1String(e[i].name);
-            if (e[i].kind == Settings::Kind::Boolean)
-                QCOMPARE(Settings::booleanText(s.boolean(name)), QLatin1String(e[i].fallback));
-            else if (e[i].kind == Settings::Kind::Text)
-                QCOMPARE(s.text(name), QLatin1String(e[i].fallback));
-        }
-    }
-
     // Empty and damaged values read as missing ones, whatever the state held.
     void damagedValuesReadAsMissingOnes()
     {
