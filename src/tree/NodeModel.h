@@ -40,7 +40,7 @@ QString NewNodeIcon(long kind);
 struct NodeTag {
     int page = 0;
     int noteBox = 1;
-    bool low = false;
+    bool low = false; // the album is shown as a list, not as thumbnails
 
     QString toString() const;
     // Parses a tag as the document stores it; "0" reads as "0,1".
