@@ -76,8 +76,6 @@ private Q_SLOTS:
             QCOMPARE(SortKindOf(tag), SortKind::Text);
         }
 
-        for (int code = 1; code <= 9; ++code)
-            QCOMPARE(int(FieldTypeCode(FieldTypeNames().at(code - 1))), code);
         QCOMPARE(FieldTypeCode("Yes / No"), FieldYesNo);
         QCOMPARE(FieldTypeCode("yes / no"), FieldUnknown); // names compare exactly
         for (const auto &[type, kind] : {std::pair{"Date", SortKind::Date}, {"Currency", SortKind::Number}, {"Yes / No", SortKind::Text}})

@@ -58,6 +58,9 @@ private Q_SLOTS:
     {
         const ProgramState missing = readInto(newPath());
         QVERIFY(missing.ShowTutorial && missing.ShowTooltip); // the state's values gave way
+        QCOMPARE(QList<double>({double(missing.AutoSaveInterval), missing.DefaultFontSize, double(missing.WindowWidth),
+                                double(missing.ViewMode)}), QList<double>({15, 10, 800, 1}));
+        QCOMPARE(missing.DefaultFontName, QStringLiteral("Arial"));
         QVERIFY(!missing.WindowPlaced); // first start: centred
         ProgramState damaged = readInto(ini(
             "[General]\nTutorial=\nShowTooltip=yes\nOpenLastFile=1\n"
