@@ -60,9 +60,6 @@ public:
     bool titleEnabled() const { return m_titleEnabled; }
     bool previewLoaded() const { return m_previewLoaded; }
     bool severalFiles() const { return m_choice.size() > 1; }
-    // The path of the one file chosen, or the folder of several; empty
-    // when there is no choice.
-    QString choiceFirst() const { return m_choice.value(0); }
 
     // OK's check: the message to show, or empty.
     QString okProblem() const;

@@ -128,12 +128,6 @@ void AlbumStore::clear()
     ++m_generation;
 }
 
-int AlbumStore::CountThumbs(const QString &albumKey) const
-{
-    const AlbumEntry *entry = find(albumKey);
-    return entry && !entry->listMode ? int(entry->pictures.size()) : 0;
-}
-
 bool AlbumStore::hasSelection(const QString &albumKey) const
 {
     const AlbumEntry *entry = find(albumKey);

@@ -74,7 +74,6 @@ public:
     void removeOrphans(const QSet<QString> &alive);
     void clear();
 
-    int CountThumbs(const QString &albumKey) const;
     bool hasSelection(const QString &albumKey) const;
     bool CountSelectedThumbs(const QString &albumKey) const { return hasSelection(albumKey); }
     // Position of the album's first selected thumbnail, -1 when none.

@@ -86,8 +86,6 @@ QRect CheckBoxPlace(int top, const QSize &indicator)
 
 int EditorRowTop(int row) { return EditorBoxHeight - 1 + row * (EditorBoxHeight - 1); }
 
-int EditorSheetHeight(int rows) { return rows <= 0 ? 0 : EditorRowTop(rows - 1) + EditorBoxHeight; }
-
 FittedLabel FitLabel(const QString &caption, const std::function<int(const QString &)> &width, int limit)
 {
     if (width(caption) <= limit)

@@ -69,8 +69,6 @@ inline constexpr int EditorScrollWidth = 18;
 QRect CheckBoxPlace(int top, const QSize &indicator);
 // Top of the box of row `row` (0-based).
 int EditorRowTop(int row);
-// Height of a sheet of `rows` rows.
-int EditorSheetHeight(int rows);
 
 // A label: the whole caption when it is at most `limit` wide, else its
 // characters up to the first that crosses the limit and "...", with the

@@ -18,11 +18,6 @@ FieldType FieldTypeCode(const QString &typeName)
     return i < 0 ? FieldUnknown : FieldType(i + 1);
 }
 
-QString FieldTypeName(int code)
-{
-    return code >= 1 && code <= FieldTypeNames().size() ? FieldTypeNames().at(code - 1) : QString();
-}
-
 QStringList FieldDefinition::allowed() const
 {
     if (strings.size() < 2 || (strings.size() == 2 && strings.at(1).isEmpty()))

@@ -31,8 +31,6 @@ enum FieldType : int {
 const QStringList &FieldTypeNames();
 // The code of a type name (compared exactly), FieldUnknown for any other.
 FieldType FieldTypeCode(const QString &typeName);
-// The name of a code; empty for FieldUnknown or any other number.
-QString FieldTypeName(int code);
 
 struct FieldDefinition {
     bool ok = false; // false: the tag is no definition, the other members are empty

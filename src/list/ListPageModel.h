@@ -61,7 +61,6 @@ public:
     bool Sorted() const { return m_sorted; }
     int SortKey() const { return m_sortKey; }
     Qt::SortOrder SortOrder() const { return m_sortOrder; }
-    void setSorted(bool on) { m_sorted = on; }
 
     bool isEdited() const { return m_edited; }
     void setEdited(bool edited) { m_edited = edited; }

@@ -161,6 +161,4 @@ std::optional<QDate> DateReader::read(const QString &text) const
     return date;
 }
 
-std::optional<QDate> ReadDate(const QString &text) { return DateReader().read(text); }
-
 } // namespace cairn

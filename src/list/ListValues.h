@@ -44,7 +44,4 @@ private:
     QStringList m_formats;       // tried in this order
 };
 
-// One text with a fresh reader of the default locale.
-std::optional<QDate> ReadDate(const QString &text);
-
 } // namespace cairn

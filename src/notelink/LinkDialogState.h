@@ -62,7 +62,6 @@ public:
     QString title() const { return m_title; }
     bool titleEnabled() const { return m_titleEnabled; }
     bool useFullPathEnabled() const { return m_useFullPathEnabled; }
-    bool useFullPath() const { return m_useFullPath; }
     bool okEnabled() const { return m_okEnabled; }
     bool browseEnabled() const { return m_browseEnabled; }
     // Several files are chosen: the path box shows their folder.

@@ -433,14 +433,6 @@ ExportSource NotePage::exportSource() const
     return NoteExportSource{Text(), style.family, style.size, style.bold, style.italic, style.underline, style.colour};
 }
 
-void NotePage::Restyle(const RichStyle &style)
-{
-    if (NoteContent *note = selectedNote()) {
-        RestyleNote(*note, style);
-        showColour(*note);
-    }
-}
-
 bool NotePage::LoadByContent(NoteContent &note, const QString &path, QString *error)
 {
     QByteArray bytes;

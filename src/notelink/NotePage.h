@@ -120,8 +120,6 @@ public:
     // The style of the selection's first character (of the caret when
     // nothing is selected).
     RichStyle SelStyle() const;
-    // Gives the whole note one font and colour.
-    void Restyle(const RichStyle &style);
 
     // The node wizard's new note: the file read (rich text when it says
     // so) or the style chosen, else the default font.

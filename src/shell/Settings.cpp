@@ -106,12 +106,6 @@ QString Settings::defaultFileName()
     return QSettings(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication).fileName();
 }
 
-const Settings::Entry *Settings::entries(int *count)
-{
-    *count = int(std::size(kEntries));
-    return kEntries;
-}
-
 const Settings::Entry *Settings::entry(const QString &name)
 {
     for (const Entry &e : kEntries) {

@@ -38,8 +38,7 @@ public:
     QString fileName() const;
     static QString defaultFileName();
 
-    // The table of every value the program stores.
-    static const Entry *entries(int *count);
+    // The entry of the table of every value the program stores.
     static const Entry *entry(const QString &name);
 
     // Reads by the table (unknown names give an empty/false/0 value).

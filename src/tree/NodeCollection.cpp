@@ -211,14 +211,6 @@ TreeNode *NodeCollection::at(int index)
     return index >= 1 && index <= Count() ? m_nodes[size_t(index - 1)] : nullptr;
 }
 
-QString NodeCollection::FullPath(const QString &key) const
-{
-    QStringList names;
-    for (const TreeNode *node = find(key); node; node = find(node->ParentKey()))
-        names.prepend(node->Text());
-    return names.join(u'\\');
-}
-
 int NodeCollection::depth(const QString &key) const
 {
     const TreeNode *node = find(key);

@@ -114,7 +114,6 @@ public:
     void setTag(const QString &tag) { entry().setTag(tag); }
     // The icon; a node is shown with the same icon when it is selected.
     const QString &Image() const { return entry().icon(); }
-    const QString &SelectedImage() const { return entry().icon(); }
     void setImage(const QString &image) { entry().setIcon(image); }
     const QString &ParentKey() const { return entry().parentKey(); } // empty for the root
     long kind() const;
@@ -182,8 +181,6 @@ public:
     TreeNode *at(int index);
     const TreeNode *root() const { return m_nodes.empty() ? nullptr : m_nodes.front(); }
 
-    // Names from the root down, joined by "\".
-    QString FullPath(const QString &key) const;
     // Levels below the root (the root is 0), counted through the parents.
     int depth(const QString &key) const;
     // Levels below the node to its deepest descendant (0 for a leaf).

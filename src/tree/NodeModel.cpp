@@ -148,11 +148,6 @@ int TagValue(int which, const QString &tag)
     return ok ? value : 0;
 }
 
-long CountBackslash(const QString &text)
-{
-    return long(text.count(u'\\'));
-}
-
 long KeySuffix(QAnyStringView key)
 {
     return key.visit([](auto view) -> long {
@@ -191,15 +186,6 @@ const QStringList &NewPageIconNames()
 {
     static const QStringList names = {"NewNote", "NewList", "NewAlbum", "NewHyper"};
     return names;
-}
-
-int GetIconIndex(const QString &name)
-{
-    const qsizetype position = IconNames().indexOf(name);
-    if (position < 0)
-        return 0;
-    // Indexes run from 1 with 21 left out.
-    return int(position) + (position >= 20 ? 2 : 1);
 }
 
 } // namespace cairn

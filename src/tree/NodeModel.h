@@ -40,7 +40,7 @@ QString NewNodeIcon(long kind);
 struct NodeTag {
     int page = 0;
     int noteBox = 1;
-    bool low = false;
+    bool low = false; // the album is shown as a list, not as thumbnails
 
     QString toString() const;
     // Parses a tag as the document stores it; "0" reads as "0,1".
@@ -60,17 +60,12 @@ enum TagPart : int {
 // tag "0" reads as "0,1"; parts that are not numbers read as 0.
 int TagValue(int which, const QString &tag);
 
-// Number of "\" characters in text.
-long CountBackslash(const QString &text);
-
 // The number after a key's kind word ("Note12" -> 12), or -1 when the key
 // does not end in a plain decimal number. The key may be its text or the
 // UTF-8 bytes read (as Latin-1), which give the same number.
 long KeySuffix(QAnyStringView key);
 
-// Icon name table: 53 names with indexes 1..54 (21 unused); 0 for others.
-int GetIconIndex(const QString &name);
-// All 53 names in index order.
+// The 53 icon names a node may carry, in alphabetical order.
 const QStringList &IconNames();
 // The four icons of new pages, which are not in the table.
 const QStringList &NewPageIconNames();

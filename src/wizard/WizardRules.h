@@ -31,7 +31,8 @@ enum WizardPage : int {
     PageFinish,
 };
 inline constexpr int WizardPageCount = 10;
-// Step of the Note's font page.
+// Step of the Note's font page, which comes between steps 2 and 3 when no
+// file is opened: a number of its own, outside the run 0..5 of the others.
 inline constexpr int FontStep = 31;
 
 // The page a step shows for a kind; PageNone when the kind has no such step.

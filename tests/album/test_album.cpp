@@ -173,8 +173,7 @@ private Q_SLOTS:
         albums.setBody("Album2", AlbumBody{{{"/a.jpg", "a"}, {"/b.jpg", "b"}}}, false);
         albums.setBody("Album1", AlbumBody{{{"/c.jpg", "c"}}}, true);
         QCOMPARE(albums.keys(), QStringList({"Album2", "Album1"}));
-        // List mode has rows, not thumbnails.
-        QVERIFY(albums.CountThumbs("Album2") == 2 && albums.CountThumbs("Album1") == 0 && !albums.hasSelection("Album2"));
+        QVERIFY(!albums.find("Album2")->listMode && albums.find("Album1")->listMode && !albums.hasSelection("Album2"));
         albums.album("Album2").selected.insert(1);
         QVERIFY(albums.hasSelection("Album2"));
         QCOMPARE(albums.body("Album2").pictures.at(1).title, QString("b"));

@@ -76,11 +76,8 @@ private Q_SLOTS:
             QCOMPARE(SortKindOf(tag), SortKind::Text);
         }
 
-        for (int code = 1; code <= 9; ++code)
-            QCOMPARE(int(FieldTypeCode(FieldTypeName(code))), code);
         QCOMPARE(FieldTypeCode("Yes / No"), FieldYesNo);
         QCOMPARE(FieldTypeCode("yes / no"), FieldUnknown); // names compare exactly
-        QCOMPARE(FieldTypeName(10), QString());
         for (const auto &[type, kind] : {std::pair{"Date", SortKind::Date}, {"Currency", SortKind::Number}, {"Yes / No", SortKind::Text}})
             QCOMPARE(SortKindOf(type + (",,0,0,0" + P)), kind);
         // "Yes" in any letter case, nothing else

@@ -476,7 +476,7 @@ private Q_SLOTS:
         ucDate *editor = w.open(false)->datMain;
         QScrollBar *bar = editor->scrollBar();
         QVERIFY(bar->isVisible());
-        QCOMPARE(bar->maximum(), EditorSheetHeight(20) - editor->viewport()->height());
+        QCOMPARE(bar->maximum(), EditorRowTop(19) + EditorBoxHeight - editor->viewport()->height());
         bar->setValue(bar->maximum());
         QCOMPARE(editor->sheet()->y(), -bar->maximum());
         // the calendar opens under its box, wherever the sheet is scrolled

@@ -53,26 +53,14 @@ class TestSettings : public QObject {
     }
 
 private Q_SLOTS:
-    void everyDefaultReadsBackAsItself()
-    {
-        int count = 0;
-        const Settings::Entry *e = Settings::entries(&count);
-        QVERIFY(count >= 23);
-        Settings s(newPath());
-        for (int i = 0; i < count; ++i) {
-            const QString name = QLatin1String(e[i].name);
-            if (e[i].kind == Settings::Kind::Boolean)
-                QCOMPARE(Settings::booleanText(s.boolean(name)), QLatin1String(e[i].fallback));
-            else if (e[i].kind == Settings::Kind::Text)
-                QCOMPARE(s.text(name), QLatin1String(e[i].fallback));
-        }
-    }
-
     // Empty and damaged values read as missing ones, whatever the state held.
     void damagedValuesReadAsMissingOnes()
     {
         const ProgramState missing = readInto(newPath());
         QVERIFY(missing.ShowTutorial && missing.ShowTooltip); // the state's values gave way
+        QCOMPARE(QList<double>({double(missing.AutoSaveInterval), missing.DefaultFontSize, double(missing.WindowWidth),
+                                double(missing.ViewMode)}), QList<double>({15, 10, 800, 1}));
+        QCOMPARE(missing.DefaultFontName, QStringLiteral("Arial"));
         QVERIFY(!missing.WindowPlaced); // first start: centred
         ProgramState damaged = readInto(ini(
             "[General]\nTutorial=\nShowTooltip=yes\nOpenLastFile=1\n"

@@ -190,7 +190,7 @@ private Q_SLOTS:
             {"v1.0", "v100", false}, {"v1.0", "v1.0 beta", true}, {"(x)", "a(x)", true}, {"(x)", "x", false},
             {"[^a]", "b", false}, {"[^a]", "^", true}, {"+", "ab", false}, {"a+", "a+b", true},
             {"$", "a$", true}, {"a|b", "a", false}, {"\\d", "5", false}, {"\\d", "\\d", true},
-            {"v#", "v7", true}, {"v#", "vx", false}, {"#", "\xD9\xA3", false},
+            {"v#", "v7", true}, {"v#", "v0", true}, {"v#", "v9", true}, {"v#", "vx", false}, {"#", "/:", false}, {"#", "\xD9\xA3", false},
             {"[a-c]x", "Bx", true}, {"[a-c]x", "dx", false}, {"[!a-c]x", "dx", true}, {"[!a-c]x", "ax", false},
             {"[z-a]", "m", false}, {"[!z-a]", "m", true}, {"[ab", "x[abc", true}, {"[ab", "a", false},
             {"a*c", "abbbc", true}, {"a*c", "ab", false}, {"a?b", "a\xF0\x9F\x98\x80" "b", true}, {"a??b", "a\xF0\x9F\x98\x80" "b", false}, {"\xCE\xBA\xCE\xB1\xCE\xBB", "\xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7", true},
@@ -233,10 +233,16 @@ private Q_SLOTS:
 
     void notFoundTexts()
     {
-        const char *endings[] = {"items.", "nodes.", "note.", "List.", "hyperlink.", "album.", "items."};
+        const char *items = "Cairnholder has finished searching the items. The search item was not found.";
+        const char *texts[] = {items,
+                               "Cairnholder has finished searching the nodes. The search item was not found.",
+                               "Cairnholder has finished searching the note. The search item was not found.",
+                               "Cairnholder has finished searching the List. The search item was not found.",
+                               "Cairnholder has finished searching the hyperlink. The search item was not found.",
+                               "Cairnholder has finished searching the album. The search item was not found.",
+                               items};
         for (long mode = 0; mode <= 6; ++mode)
-            QCOMPARE(NotFoundText(mode), QStringLiteral("Cairnholder has finished searching the %1 The search item "
-                                                        "was not found.").arg(endings[mode]));
+            QCOMPARE(NotFoundText(mode), QString(texts[mode]));
     }
 };
 

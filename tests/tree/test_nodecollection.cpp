@@ -38,7 +38,7 @@ class TestNodeCollection : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void addKeepsOrderRefusesBadNodesAndGivesPaths()
+    void addKeepsOrderRefusesBadNodesAndGivesDepths()
     {
         NodeCollection nodes;
         QVERIFY(!nodes.add("FolderMain", "Note1", "x", "NewNote")); // no root yet
@@ -49,10 +49,8 @@ private Q_SLOTS:
                 && !nodes.add({}, "Folder9", "second root", "Normal"));
         QCOMPARE(nodes.find("Folder1")->Children.toList(), QStringList({"Note1", "Folder2"}));
 
-        // Paths and depths come from the parents.
+        // Depths come from the parents: a name with "\" does not make the node deeper.
         nodes.find("Folder2")->setText("C\\with slash");
-        QCOMPARE(nodes.FullPath("List1"), QString("New Store\\A\\C\\with slash\\E"));
-        // A name with "\" does not make the node deeper.
         QCOMPARE(QList<int>({nodes.depth("List1"), nodes.depth(RootKey)}), QList<int>({3, 0}));
         QCOMPARE(QList<int>({nodes.subtreeHeight("Folder1"), nodes.subtreeHeight("List1")}), QList<int>({2, 0}));
         QCOMPARE(nodes.subtree("Folder1"), QStringList({"Folder1", "Note1", "Folder2", "List1"}));
@@ -89,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(nodes.find("Folder1")->ParentKey(), QString("Hyper1"));
         QCOMPARE(nodes.find(RootKey)->Children.toList() + nodes.find("Hyper1")->Children.toList(), QStringList({"Hyper1", "Folder1"}));
         QCOMPARE(nodes.Index("List1"), 6);
-        QCOMPARE(nodes.FullPath("List1"), QString("New Store\\D\\A\\C\\E"));
+        QCOMPARE(nodes.depth("List1"), 4);
         QCOMPARE(nodes.find("Note1")->Text(), QString("B"));
     }
 

@@ -47,15 +47,6 @@ private Q_SLOTS:
             QVERIFY2(parsed.page == -5 && parsed.noteBox == -5 && parsed.low, bad); // left alone
         }
     }
-
-    // Icon indexes run from 1 to 54 with 21 left out; an unknown name is 0.
-    void iconIndexes()
-    {
-        const QStringList &names = IconNames();
-        QCOMPARE(QList<int>({GetIconIndex(names.first()), GetIconIndex(names[19]), GetIconIndex(names[20]),
-                             GetIconIndex(names.last()), GetIconIndex("NoSuchIcon")}),
-                 QList<int>({1, 20, 22, 54, 0}));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestNodeModel)

@@ -222,18 +222,21 @@ private Q_SLOTS:
         w.main.mnuNodeDelete_Click();
         w.open();
         QVERIFY(!w.wiz->tvNodeNodes->currentItem());
-        // Every node of the main tree in the copy, under the same parent.
+        // Every node of the main tree in the copy, under the same parent, with
+        // an expander on each branch and none on a leaf.
         QStringList copy, tree;
         for (QTreeWidgetItemIterator it(w.wiz->tvNodeNodes); *it; ++it) {
             (*it)->setExpanded(true);
             const QTreeWidgetItem *up = (*it)->parent();
-            copy << QString("%1 %2 %3 %4").arg((*it)->data(0, Qt::UserRole).toString(), (*it)->text(0),
-                                               up ? up->data(0, Qt::UserRole).toString() : "")
-                        .arg((*it)->icon(0).cacheKey());
+            copy << QString("%1 %2 %3 %4 %5").arg((*it)->data(0, Qt::UserRole).toString(), (*it)->text(0),
+                                                  up ? up->data(0, Qt::UserRole).toString() : "")
+                        .arg((*it)->icon(0).cacheKey())
+                        .arg((*it)->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator);
         }
         for (int i = 1; i <= w.main.Nodes().Count(); ++i) {
             const TreeNode *n = w.main.Nodes().at(i);
-            tree << QString("%1 %2 %3 %4").arg(n->Key(), n->Text(), n->ParentKey()).arg(TreeIcon(n->Image()).cacheKey());
+            tree << QString("%1 %2 %3 %4 %5").arg(n->Key(), n->Text(), n->ParentKey()).arg(TreeIcon(n->Image()).cacheKey())
+                        .arg(!n->Children.isEmpty());
         }
         QVERIFY(copy.size() == tree.size() && QSet<QString>(copy.cbegin(), copy.cend()) == QSet<QString>(tree.cbegin(), tree.cend()));
 
