@@ -33,12 +33,15 @@ QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
     return action;
 }
 
-QAction *addButton(QToolBar *toolbar, const QString &key, const QString &caption)
+// Puts a menu command on the toolbar as the same action, so the button and the
+// item are enabled together. The button keeps its own caption and tooltip.
+void addButton(QToolBar *toolbar, const QString &key, const QString &caption, QAction *command)
 {
-    QAction *button = toolbar->addAction(caption);
-    button->setData(key);
-    button->setObjectName(toolbar->objectName() + u'.' + key);
-    return button;
+    toolbar->addAction(command);
+    command->setData(key);
+    command->setIconText(caption);
+    command->setToolTip(caption);
+    command->setIcon(ButtonIcon(key));
 }
 
 } // namespace
@@ -173,28 +176,30 @@ void frmMain::createToolbars()
 {
     tbMain = addToolBar(QStringLiteral("Main"));
     tbMain->setObjectName(QStringLiteral("tbMain"));
-    const char *keys[][2] = {
-        {"New", "New"}, {"Open", "Open"}, {"Save", "Save"}, {nullptr, nullptr},
-        {"Folder", "Folder"}, {"Note", "Note"}, {"List", "List"}, {"Album", "Album"},
-        {"Hyper", "Hyperlink"}, {"Wizard", "Wizard"}, {nullptr, nullptr},
-        {"Delete", "Delete"}, {"Properties", "Properties"}, {nullptr, nullptr},
-        {"Find", "Find"}, {"FindNext", "Find Next"}, {"Export", "Export"}, {nullptr, nullptr},
-        {"Lock", "Lock"}, {"Help", "Help"},
+    const struct {
+        const char *key;
+        const char *caption;
+        QAction *command;
+    } buttons[] = {
+        {"New", "New", mnuFileNew}, {"Open", "Open", mnuFileOpen}, {"Save", "Save", mnuFileSave},
+        {nullptr, nullptr, nullptr},
+        {"Folder", "Folder", mnuNodeFolder}, {"Note", "Note", mnuNodeNote}, {"List", "List", mnuNodeList},
+        {"Album", "Album", mnuNodeAlbum}, {"Hyper", "Hyperlink", mnuNodeHyper},
+        {"Wizard", "Wizard", mnuNodeWizard}, {nullptr, nullptr, nullptr},
+        {"Delete", "Delete", mnuNodeDelete}, {"Properties", "Properties", mnuNodeProperties},
+        {nullptr, nullptr, nullptr},
+        {"Find", "Find", mnuToolsFind}, {"FindNext", "Find Next", mnuToolsFindnext},
+        {"Export", "Export", mnuFileExport}, {nullptr, nullptr, nullptr},
+        {"Lock", "Lock", mnuFileLock}, {"Help", "Help", mnuHelpContents},
     };
-    for (const auto &entry : keys) {
-        if (!entry[0])
+    for (const auto &button : buttons) {
+        if (!button.key)
             tbMain->addSeparator();
         else
-            addButton(tbMain, QString::fromLatin1(entry[0]), QString::fromLatin1(entry[1]));
+            addButton(tbMain, QString::fromLatin1(button.key), QString::fromLatin1(button.caption), button.command);
     }
     tbMain->setIconSize(QSize(24, 24));
     tbMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (QAction *button : tbMain->actions()) {
-        if (!button->isSeparator())
-            button->setIcon(ButtonIcon(button->data().toString()));
-    }
-    connect(tbMain, &QToolBar::actionTriggered, this, &frmMain::tbMain_ButtonClick);
-
 }
 
 void frmMain::createFrame()
@@ -263,26 +268,5 @@ QString frmMain::PanelText(const QString &key) const
 }
 
 QString frmMain::PanelText(int index) const { return PanelText(QString::number(index)); }
-
-void frmMain::tbMain_ButtonClick(QAction *button)
-{
-    const QString key = button->data().toString();
-    if (key == u"New") mnuFileNew_Click();
-    else if (key == u"Open") mnuFileOpen_Click();
-    else if (key == u"Save") mnuFileSave_Click();
-    else if (key == u"Folder") mnuNodeFolder_Click();
-    else if (key == u"Note") mnuNodeNote_Click();
-    else if (key == u"List") mnuNodeList_Click();
-    else if (key == u"Album") mnuNodeAlbum_Click();
-    else if (key == u"Hyper") mnuNodeHyper_Click();
-    else if (key == u"Wizard") mnuNodeWizard_Click();
-    else if (key == u"Delete") mnuNodeDelete_Click();
-    else if (key == u"Properties") mnuNodeProperties_Click();
-    else if (key == u"Find") mnuToolsFind_Click();
-    else if (key == u"FindNext") mnuToolsFindnext_Click();
-    else if (key == u"Export") mnuFileExport_Click();
-    else if (key == u"Lock") mnuFileLock_Click();
-    else if (key == u"Help") mnuHelpContents_Click();
-}
 
 } // namespace cairn

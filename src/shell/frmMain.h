@@ -115,8 +115,6 @@ public Q_SLOTS:
     void mnuHelpSupport_Click();
     void mnuHelpAbout_Click();
 
-    void tbMain_ButtonClick(QAction *button);
-
 public:
     // --- Shell ---
     // The load sequence: menu icons, settings, layout, tooltips, the document
@@ -326,7 +324,6 @@ private:
     int m_dragScrollStep = 0;  // -1 up, 1 down, 0 none
     QString m_dragKey;         // node being dragged
     // --- Shell ---
-    void MakeMenuIcons();
     void tmrTime_Timer();
     void WriteLockState();
     QWidget *m_pageColumn = nullptr; // header, page and note box right of the splitter

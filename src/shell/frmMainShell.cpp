@@ -190,22 +190,6 @@ void frmMain::ToolTips(bool Show, bool Wizard, bool AddItem, bool Constraint, bo
 
 // --- Load sequence ---
 
-void frmMain::MakeMenuIcons()
-{
-    const QList<QPair<const char *, QAction *>> items = {
-        {"New", mnuFileNew}, {"Open", mnuFileOpen}, {"Save", mnuFileSave},
-        {"Folder", mnuNodeFolder}, {"Note", mnuNodeNote}, {"List", mnuNodeList},
-        {"Album", mnuNodeAlbum}, {"Hyper", mnuNodeHyper}, {"Wizard", mnuNodeWizard},
-        {"Delete", mnuNodeDelete}, {"Properties", mnuNodeProperties}, {"Find", mnuToolsFind},
-        {"FindNext", mnuToolsFindnext}, {"Export", mnuFileExport}, {"Lock", mnuFileLock},
-        {"Help", mnuHelpContents},
-    };
-    for (const auto &item : items) {
-        if (QAction *button = ToolbarButton(tbMain, QLatin1String(item.first)))
-            item.second->setIcon(button->icon());
-    }
-}
-
 void frmMain::Form_Load(const QString &commandLineDocument, const std::function<void(const QString &)> &step)
 {
     auto show = [&](const char *text) {
@@ -214,8 +198,7 @@ void frmMain::Form_Load(const QString &commandLineDocument, const std::function<
     };
     ProgramState &st = programState();
     try {
-        show("Make menu icons...");
-        MakeMenuIcons();
+        show("Make menu icons..."); // the menu commands carry their toolbar icons already
         show("Get user settings...");
         GetSettings();
         show("Positioning controls...");
@@ -443,9 +426,7 @@ void frmMain::Form_KeyUp(int KeyCode, Qt::KeyboardModifiers Shift)
 void frmMain::UpdateLockCommands()
 {
     const bool hasPassword = LockFromState(programState()).hasPassword();
-    mnuFileLock->setEnabled(hasPassword);
-    if (QAction *button = ToolbarButton(tbMain, QStringLiteral("Lock")))
-        button->setEnabled(hasPassword);
+    mnuFileLock->setEnabled(hasPassword); // the toolbar's Lock too
 }
 
 void frmMain::WriteLockState()

@@ -493,6 +493,7 @@ void frmMain::SetNode()
 
 void frmMain::SetMenus()
 {
+    // The main toolbar's buttons are these menu commands, so they follow.
     const auto &st = programState();
     const QString key = SelectedKey();
     const TreeNode *node = m_nodes.find(key);
@@ -501,29 +502,21 @@ void frmMain::SetMenus()
     const bool isRoot = node && node->ParentKey().isEmpty();
 
     EnableAction(mnuFileSave, !st.Saved);
-    EnableAction(ToolbarButton(tbMain, QStringLiteral("Save")), !st.Saved);
 
     EnableAction(mnuNodeDelete, any && !isRoot);
-    EnableAction(ToolbarButton(tbMain, QStringLiteral("Delete")), any && !isRoot);
     EnableAction(mnuNodeRename, any);
     EnableAction(mnuNodeCase, any);
     EnableAction(mnuNodeProperties, any);
-    EnableAction(ToolbarButton(tbMain, QStringLiteral("Properties")), any);
     for (QAction *action : {mnuNodeFolder, mnuNodeNote, mnuNodeList, mnuNodeAlbum, mnuNodeHyper})
         EnableAction(action, any);
-    for (const char *button : {"Folder", "Note", "List", "Album", "Hyper"})
-        EnableAction(ToolbarButton(tbMain, QString::fromLatin1(button)), any);
 
     PageKind *page = m_pages->of(kind);
     EnableAction(mnuToolsFind, page != nullptr);
-    EnableAction(ToolbarButton(tbMain, QStringLiteral("Find")), page != nullptr);
     const bool findNext = page && page->findPosition(*node) != 0;
     EnableAction(mnuToolsFindnext, findNext);
-    EnableAction(ToolbarButton(tbMain, QStringLiteral("FindNext")), findNext);
     EnableAction(mnuNodeFindNext, st.NodeFindPos != 0);
     const bool exportable = page && page->exportable();
     EnableAction(mnuFileExport, exportable);
-    EnableAction(ToolbarButton(tbMain, QStringLiteral("Export")), exportable);
 
     // Each kind enables its own commands while its node is selected.
     for (PageKind *each : m_pages->all())

@@ -1,7 +1,8 @@
-// The main window shell: tooltips, view modes and minimum size, the stored
-// place, page keys, the close question and File > Exit.
+// The main window shell: tooltips, the toolbar's commands, view modes and
+// minimum size, the stored place, page keys, the close question and File > Exit.
 #include "ShellFixture.h"
 
+#include "notelink/NotePage.h"
 #include "shell/Layout.h"
 
 #include <QHelpEvent>
@@ -11,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QToolTip>
 
 using namespace cairn;
@@ -44,6 +46,50 @@ private Q_SLOTS:
         w.ToolTips(true, false, false, false, false);
         QCOMPARE(frmMain::ToolTipText(Button(w, "tbList", "AddItem")), QStringLiteral("Modify fields"));
         QCOMPARE(frmMain::ToolTipText(Button(w, "tbText", "Save")), QStringLiteral("Save current text in a file"));
+    }
+
+    // Each main toolbar button is its menu item's action: same caption as
+    // before, and the two enabled alike on the saved root and on a new note.
+    void toolbarButtonsAreTheirMenuCommands_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("enabled"); // at the root, then at the note
+        const char *rows[][4] = {
+            {"mnuFileNew", "New", "New", "11"},           {"mnuFileOpen", "Open", "Open", "11"},
+            {"mnuFileSave", "Save", "Save", "01"},        {"mnuNodeFolder", "Folder", "Folder", "11"},
+            {"mnuNodeNote", "Note", "Note", "11"},        {"mnuNodeList", "List", "List", "11"},
+            {"mnuNodeAlbum", "Album", "Album", "11"},     {"mnuNodeHyper", "Hyper", "Hyperlink", "11"},
+            {"mnuNodeWizard", "Wizard", "Wizard", "11"},
+            {"mnuNodeDelete", "Delete", "Delete", "01"},  {"mnuNodeProperties", "Properties", "Properties", "11"},
+            {"mnuToolsFind", "Find", "Find", "11"},       {"mnuToolsFindnext", "FindNext", "Find Next", "01"},
+            {"mnuFileExport", "Export", "Export", "01"},  {"mnuFileLock", "Lock", "Lock", "00"},
+            {"mnuHelpContents", "Help", "Help", "11"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row[0]) << row[0] << row[1] << row[2] << row[3];
+    }
+
+    void toolbarButtonsAreTheirMenuCommands()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, key);
+        QFETCH(QString, caption);
+        QFETCH(QString, enabled);
+        FakePlatform fake;
+        LoadedMain w;
+        QAction *command = Action(w, item);
+        QCOMPARE(Button(w, "tbMain", key), command);
+        QWidget *button = Toolbar(w, "tbMain")->widgetForAction(command);
+        QCOMPARE(qobject_cast<QToolButton *>(button)->text(), caption);
+        auto states = [&] { return QString(command->isEnabled() ? u'1' : u'0') + (button->isEnabled() ? u'1' : u'0'); };
+        const QString atRoot = states();
+        w.mnuNodeNote_Click();
+        Tree(w)->closePersistentEditor(Tree(w)->currentItem());
+        w.Notes().NoteFindPos = 4;
+        w.SetMenus();
+        QCOMPARE(atRoot + states(), QString(2, enabled[0]) + QString(2, enabled[1]));
     }
 
     // A dialog's toolbar is given its tooltips only when its flag is set,

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's parts as a user's tool reaches them: by the object
-// names they carry ("tvNodes", "mnuFileSave", "tbMain.Save", "sbInfo.Info").
+// names they carry ("tvNodes", "mnuFileSave", "tbText.Save", "sbInfo.Info").
 
 #include <QAction>
 #include <QLabel>
@@ -25,10 +25,16 @@ inline QAction *Action(const QObject &window, const QString &name) { return Part
 inline QMenu *Menu(const QObject &window, const QString &name) { return Part<QMenu>(window, name); }
 inline QToolBar *Toolbar(const QObject &window, const QString &name) { return Part<QToolBar>(window, name); }
 inline QTreeWidget *Tree(const QObject &window) { return Part<QTreeWidget>(window, QStringLiteral("tvNodes")); }
-// A toolbar's button by its key: Button(w, "tbMain", "Save").
+// A toolbar's button by its key: Button(w, "tbMain", "Save"). A button that
+// runs a menu command is that command's action, named as the menu item.
 inline QAction *Button(const QObject &window, const QString &toolbar, const QString &key)
 {
-    return Part<QAction>(window, toolbar + u'.' + key);
+    if (QAction *own = window.findChild<QAction *>(toolbar + u'.' + key))
+        return own;
+    for (QAction *action : Toolbar(window, toolbar)->actions())
+        if (action->data().toString() == key)
+            return action;
+    qFatal("The toolbar %s has no button %s", qPrintable(toolbar), qPrintable(key));
 }
 // A status bar panel by its key ("Info", "Level", "Time", "2").
 inline QString Panel(const QObject &window, const QString &key)

@@ -222,7 +222,8 @@ private Q_SLOTS:
         const QList<QImage> buttons = shown[4] + shown[5];
         QCOMPARE(buttons.size(), meant.size());
         for (int i = 0; i < meant.size(); ++i)
-            QVERIFY2(shows(buttons[i], test::Action(w.main, meant[i])->icon()), qPrintable(meant[i]));
+            QVERIFY2(shows(buttons[i], test::Button(w.main, meant[i].section(u'.', 0, 0), meant[i].section(u'.', 1))->icon()),
+                     qPrintable(meant[i]));
         for (long kind = KindFolder; kind <= KindHyper; ++kind) {
             w.add(kind, RootKey);
             QVERIFY(shows(shown[2].value(0), test::Tree(w.main)->currentItem()->icon(0)));
