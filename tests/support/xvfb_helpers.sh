@@ -28,8 +28,10 @@ xvfb_home() {
 
 # Runs the steps on standard input on a new virtual display (1024 by 768,
 # or the screen XVFB_SCREEN gives as WxHxDepth); any failing step ends them.
+# The search for a free display starts at a number of this process's own,
+# so that two runs started at once do not both take the first free one.
 on_display() {
-    xvfb-run -a -s "-screen 0 ${XVFB_SCREEN:-1024x768x24}" sh -c 'set -e; . "$XVFB_HELPERS"; eval "$1"' sh "$(cat)"
+    xvfb-run -a -n $((100 + $$ % 400)) -s "-screen 0 ${XVFB_SCREEN:-1024x768x24}" sh -c 'set -e; . "$XVFB_HELPERS"; eval "$1"' sh "$(cat)"
 }
 
 # Steps: keys pressed, text typed, a click in a window (at a point from its
