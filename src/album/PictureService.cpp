@@ -22,15 +22,6 @@ QString FileUri(const QString &path)
     return QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded());
 }
 
-bool ModifiedSeconds(const QString &path, qint64 *seconds)
-{
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    *seconds = qint64(info.st_mtime);
-    return true;
-}
-
 QString CacheBase()
 {
     const QString xdg = qEnvironmentVariable("XDG_CACHE_HOME");
@@ -48,18 +39,18 @@ QString SharedThumbPath(const QString &path, int box)
 
 QImage ReadSharedThumb(const QString &path, int box)
 {
-    qint64 modified = 0;
+    const FileStamp stamp = StampOf(path);
     QFile file;
-    if (!ModifiedSeconds(path, &modified) || !OpenRegularFile(SharedThumbPath(path, box), file).ok())
+    if (stamp.size < 0 || !OpenRegularFile(SharedThumbPath(path, box), file).ok())
         return {};
     // Read as stored, whatever its size, under the same checks as a picture.
     const QImage thumb = DecodePictureFrom(file, std::numeric_limits<int>::max(), "png").image;
     if (thumb.isNull() || thumb.text(QStringLiteral("Thumb::URI")) != FileUri(path)
-        || thumb.text(QStringLiteral("Thumb::MTime")) != QString::number(modified))
+        || thumb.text(QStringLiteral("Thumb::MTime")) != QString::number(stamp.seconds))
         return {};
     // The time is in whole seconds: a file changed within its second tells by its size.
     const QString size = thumb.text(QStringLiteral("Thumb::Size"));
-    if (!size.isEmpty() && size != QString::number(StampOf(path).size))
+    if (!size.isEmpty() && size != QString::number(stamp.size))
         return {};
     if (thumb.width() > box || thumb.height() > box)
         return thumb.scaled(box, box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -68,10 +59,8 @@ QImage ReadSharedThumb(const QString &path, int box)
 
 void WriteSharedThumb(const QString &path, int box, const QImage &thumb, const QSize &fullSize)
 {
-    qint64 modified = 0;
-    struct stat info;
-    if (thumb.isNull() || !ModifiedSeconds(path, &modified)
-        || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+    const FileStamp stamp = StampOf(path);
+    if (thumb.isNull() || stamp.size < 0)
         return;
     const QString file = SharedThumbPath(path, box);
     const QString folder = QFileInfo(file).absolutePath();
@@ -85,8 +74,8 @@ void WriteSharedThumb(const QString &path, int box, const QImage &thumb, const Q
     }
     QImage tagged = thumb;
     tagged.setText(QStringLiteral("Thumb::URI"), FileUri(path));
-    tagged.setText(QStringLiteral("Thumb::MTime"), QString::number(modified));
-    tagged.setText(QStringLiteral("Thumb::Size"), QString::number(qint64(info.st_size)));
+    tagged.setText(QStringLiteral("Thumb::MTime"), QString::number(stamp.seconds));
+    tagged.setText(QStringLiteral("Thumb::Size"), QString::number(stamp.size));
     tagged.setText(QStringLiteral("Thumb::Image::Width"), QString::number(fullSize.width()));
     tagged.setText(QStringLiteral("Thumb::Image::Height"), QString::number(fullSize.height()));
     tagged.setText(QStringLiteral("Software"), QStringLiteral("Tamrick Cairnholder"));
