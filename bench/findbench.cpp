@@ -27,6 +27,7 @@
 #include "pages/ProgramState.h"
 #include "platform/Platform.h"
 #include "shell/NoteBoxes.h"
+#include "shell/NodeTree.h"
 #include "shell/frmMain.h"
 #include "tools/FindRules.h"
 #include "tools/frmFind.h"
@@ -201,7 +202,7 @@ int main(int argc, char *argv[])
             programState().FindInProgress = true; // as the search leaves it: the page waits
             QElapsedTimer t;
             t.start();
-            window.NodeItem(nodes.at(int(found))->Key());
+            window.Tree().NodeItem(nodes.at(int(found))->Key());
             item = t.nsecsElapsed();
             window.SelectNode(nodes.at(int(found))->Key());
             select = t.nsecsElapsed();
@@ -223,7 +224,7 @@ int main(int argc, char *argv[])
                 nodes.at(named[1] + 1)->kind(), nodes.at(named[2] + 1)->kind());
 
     // --- The list page ---
-    window.tvNodes_GotFocus();
+    window.Tree().tvNodes_GotFocus();
     window.SelectNode(listKey);
     settle();
     const TreeNode &list = *nodes.find(listKey);
@@ -249,7 +250,7 @@ int main(int argc, char *argv[])
     }
 
     // --- The note ---
-    window.tvNodes_GotFocus();
+    window.Tree().tvNodes_GotFocus();
     window.SelectNode(noteKey);
     settle();
     const TreeNode &note = *nodes.find(noteKey);
@@ -282,7 +283,7 @@ int main(int argc, char *argv[])
     };
     for (const auto &c : commands) {
         if (!c.key.isEmpty()) {
-            window.tvNodes_GotFocus(); // as a click on the tree focuses it first
+            window.Tree().tvNodes_GotFocus(); // as a click on the tree focuses it first
             window.SelectNode(c.key);
             settle();
         }

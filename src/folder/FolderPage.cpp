@@ -3,7 +3,6 @@
 #include "folder/frmFolderPro.h"
 #include "icons/TreeIcons.h"
 #include "pages/PageHost.h"
-#include "pages/ProgramState.h"
 #include "pages/frmCase.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
@@ -84,15 +83,11 @@ void FolderPage::itemChosen(QListWidgetItem *item)
 {
     if (!item)
         return;
-    programState().ListViewFlag = true;
-    programState().lngNodeKind = GetNodeType(keyOf(item));
+    Q_EMIT pageItemChosen();
 }
 
 void FolderPage::show(TreeNode &node)
 {
-    // The items the user may have clicked are gone with the old contents,
-    // so the properties commands no longer act on one of them.
-    programState().ListViewFlag = false;
     m_shown = true;
     lstviwIcon->clear();
     lstviwIcon->setUpdatesEnabled(false);

@@ -137,6 +137,12 @@ public:
     virtual void insertKey() {}
     virtual void deleteKey() {}
 
+Q_SIGNALS:
+    // The user chose an item of the shown page (chosenItemKey tells which):
+    // the properties command works on it until the tree is clicked or
+    // another page is shown.
+    void pageItemChosen();
+
 protected:
     // The buttons every page toolbar shares: "Find" and "FindNext" run the
     // Tools menu's find commands, "Export" File > HTML Export. False for

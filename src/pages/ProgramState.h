@@ -1,6 +1,6 @@
 #pragma once
 // The program-wide state that windows and dialogs share: the document's
-// path and saved flag, the node in question, the node find position, the
+// path and saved flag, the node find position, the
 // options read from the settings and the flags with which dialogs tell each
 // other where to write. What belongs to one kind of page (its counter, its
 // find position) the kind keeps. One instance, reached through programState().
@@ -17,10 +17,7 @@ struct ProgramState {
     QString DocumentTitle; // file name shown in the caption, "Untitled" for a new store
     bool Saved = true;     // no unsaved changes
 
-    long lngNodeKind = 0;     // kind of the node in question
-    bool ListViewFlag = false; // the properties commands act on the folder page's item
     bool ProcessCancel = false; // the progress window's Cancel was pressed
-    long ErrAction = 0;       // the error-report answer the document writer acts on
 
     // --- Find ---
     long FindMode = 0;

@@ -5,6 +5,7 @@
 #include "platform/MenuBar.h"
 #include "platform/Platform.h"
 #include "shell/Layout.h"
+#include "shell/NodeTree.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
 
@@ -69,6 +70,7 @@ frmMain::~frmMain()
     // The views go before the contents they show.
     delete picPage;
     delete picContainer;
+    m_tree.reset();
     m_pages.reset();
     m_noteBoxes.reset();
 }
@@ -152,7 +154,6 @@ void frmMain::createMenus()
     connect(mnuNodeFind, &QAction::triggered, this, &frmMain::mnuNodeFind_Click);
     connect(mnuNodeFindNext, &QAction::triggered, this, &frmMain::mnuNodeFindNext_Click);
     connect(mnuNodeCase, &QAction::triggered, this, &frmMain::mnuNodeCase_Click);
-    connect(mnuNodeRename, &QAction::triggered, this, &frmMain::mnuNodeRename_Click);
     connect(mnuNodeDelete, &QAction::triggered, this, &frmMain::mnuNodeDelete_Click);
     connect(mnuNodeProperties, &QAction::triggered, this, &frmMain::mnuNodeProperties_Click);
     connect(mnuNodeFolder, &QAction::triggered, this, &frmMain::mnuNodeFolder_Click);

@@ -40,6 +40,7 @@ class FolderPage;
 class HyperPage;
 class ListPage;
 class MinTimer;
+class NodeTree;
 class NoteBoxes;
 class NotePage;
 class PageKind;
@@ -91,7 +92,6 @@ public Q_SLOTS:
     void mnuNodeFind_Click();
     void mnuNodeFindNext_Click();
     void mnuNodeCase_Click();
-    void mnuNodeRename_Click();
     void mnuNodeDelete_Click();
     void mnuNodeProperties_Click();
     // Insert
@@ -154,10 +154,8 @@ public:
     HyperPage &Links();
     // The note boxes (txtNote) and their view.
     NoteBoxes &Boxes() { return *m_noteBoxes; }
-    // The tree item of a node. Items are made when their parent is first
-    // expanded or an item below it is asked for, so a large document does not
-    // build one per node; this makes the items down to the node.
-    QTreeWidgetItem *NodeItem(const QString &key);
+    // The node tree: its items, selection, rename, drag and drop.
+    NodeTree &Tree() { return *m_tree; }
     // The key of the node selected in the tree (empty when none).
     QString SelectedKey() const override;
     // Selects a node in the tree, as a click does.
@@ -193,13 +191,6 @@ public:
     // Writes the document to path; on failure asks the error report
     // whether to try again. True when it was written.
     bool SaveDocumentTo(const QString &path);
-    // Moves a subtree under targetKey as its last child (what a drop does).
-    // Refuses with the 255-level message when it would get too deep.
-    bool MoveNode(const QString &key, const QString &targetKey);
-
-    // The tree got the focus: the selected node's name, level and page,
-    // except once after a find, which leaves the page as the find left it.
-    void tvNodes_GotFocus();
 
     // --- What the page kinds ask of the frame ---
     QMenu *AutoMenu() const override { return mnuInsert; }
@@ -272,15 +263,11 @@ private:
 
     // --- Node tree and pages ---
     MinTimer *minTimer = nullptr; // auto-save
-    QTimer *tmrRename = nullptr;     // reopens an in-place rename left empty (100 ms)
-    QTimer *tmrDragScroll = nullptr; // scrolls the tree during a drag near its edge (200 ms)
     QTimer *tmrTime = nullptr;       // the status bar's clock (1 s)
     frmCase *m_case = nullptr; // made when first asked for
 
     // --- Node tree and pages ---
     void createTree();
-    // Drag and drop and focus of the tree (through a filter object of its own).
-    bool treeEvent(QObject *watched, QEvent *event);
     void addNode(long kind);
     void newStore();
     // The question before a document is left: Yes saves (NotSaved when that
@@ -296,33 +283,23 @@ private:
     void destroyContents(const QString &key);
     // A procedure that failed tells the error report and leaves, whatever it answers.
     void reportFailure(const QString &procedure, const std::exception &e);
-    void treeItemChanged(QTreeWidgetItem *item, int column);
-    QTreeWidgetItem *makeItem(const TreeNode &node);
-    // Scrolls the tree to the row, sideways only as far as its start needs.
-    void keepInView(QTreeWidgetItem *item);
     // Another node is selected, by key, mouse or command: its page is shown,
     // whatever a find left behind.
     void nodeSelected();
     // The selected node's name in the page header and its depth in the
     // status bar; false when no node is selected.
     bool showNodePlace();
-    // Widens the tree's column to show the node's whole name at its depth.
-    void widenFor(const TreeNode &node);
-    void buildChildren(QTreeWidgetItem *item);
-    void hideIndicatorIfChildless(QTreeWidgetItem *item);
-    void dragScroll();
     void autoSaveTimer();
     void collectNode(const TreeNode &node, DocNode &out) const;
 
     NodeCollection m_nodes;
-    QHash<QString, QTreeWidgetItem *> m_items;
+    std::unique_ptr<NodeTree> m_tree;
     std::unique_ptr<PageKinds> m_pages;
     std::unique_ptr<NoteBoxes> m_noteBoxes;
     PageKind *m_shownKind = nullptr; // the kind whose page the page area shows
-    bool m_quiet = false;      // selection changes made by the program itself
-    QString m_renameKey;       // node whose rename is reopened
-    int m_dragScrollStep = 0;  // -1 up, 1 down, 0 none
-    QString m_dragKey;         // node being dragged
+    // The last choice was an item of the shown page (a folder page's icon),
+    // on which the properties command then works, not a node of the tree.
+    bool m_itemChosen = false;
     // --- Shell ---
     void tmrTime_Timer();
     void WriteLockState();

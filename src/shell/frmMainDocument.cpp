@@ -6,6 +6,7 @@
 #include "pages/ProgramState.h"
 #include "pages/frmProcess.h"
 #include "platform/Platform.h"
+#include "shell/NodeTree.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
 #include "tree/MinTimer.h"
@@ -34,7 +35,6 @@ const QString UntitledTitle = QStringLiteral("Untitled");
 const QString LowMemoryInfo =
     QStringLiteral("Not enough memory: every album was opened as a list.");
 
-constexpr int RoleKey = Qt::UserRole;
 constexpr int YieldEvery = 256;       // nodes between looks at the event queue
 constexpr qint64 ProgressEveryMs = 50; // the progress text changes at most this often
 
@@ -63,12 +63,10 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
         document.nodes = m_nodes.takeStore();
         for (PageKind *kind : m_pages->all())
             kind->releaseAll();
-        m_quiet = false;
         return false;
     };
 
     m_nodes.adoptStore(std::move(document.nodes), std::move(document.keys));
-    m_quiet = true;
     for (int i = 0; i < count; ++i) {
         if (process && i % YieldEvery == 0) {
             if (clock.elapsed() - shownAt >= ProgressEveryMs) {
@@ -90,15 +88,8 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
             return giveUp(); // the reader has checked keys and parents; never expected
     }
     // Only the root and its children get items now; the rest when shown.
-    const TreeNode *root = m_nodes.root();
-    if (root) {
-        QTreeWidgetItem *rootItem = makeItem(*root);
-        buildChildren(rootItem);
-        tvNodes->addTopLevelItem(rootItem);
-        rootItem->setExpanded(true);
-    }
-    m_quiet = false;
-    return root != nullptr;
+    m_tree->ShowRoot();
+    return m_nodes.root() != nullptr;
 }
 
 void frmMain::setCaption()
@@ -113,15 +104,10 @@ void frmMain::showDocument(const QString &info)
 {
     auto &st = programState();
     setCaption();
-    if (QTreeWidgetItem *root = tvNodes->topLevelItem(0)) {
-        m_quiet = true;
-        root->setExpanded(true);
-        tvNodes->setCurrentItem(root);
-        m_quiet = false;
-    }
+    if (const TreeNode *root = m_nodes.root())
+        m_tree->SelectNodeQuietly(root->Key());
     st.Saved = true;
-    st.lngNodeKind = KindFolder;
-    st.ListViewFlag = false;
+    m_itemChosen = false;
     SetPanelText(QStringLiteral("Info"), info);
     nodeSelected();
 }
@@ -306,9 +292,7 @@ bool frmMain::SaveDocumentTo(const QString &path)
         details.number = 75; // path or file access error
         details.description = QStringLiteral("Cannot save ") + QDir::toNativeSeparators(path) +
                               QStringLiteral(": ") + reason;
-        const ErrorAnswer answer = platform().errors->report(this, details);
-        st.ErrAction = long(answer);
-        if (answer != ErrorAnswer::Retry) {
+        if (platform().errors->report(this, details) != ErrorAnswer::Retry) {
             SetMenus();
             return false;
         }

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "shell/Layout.h"
 #include "shell/LockFile.h"
+#include "shell/NodeTree.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
 #include "shell/Settings.h"

@@ -1,115 +1,50 @@
-// The node tree of the main window: its items, page switching, the enabling
-// of menus and buttons, the folder page, and the node commands (new, rename,
-// delete, move, properties, case).
+// The main window's side of the node tree: page switching, the enabling of
+// menus and buttons, and the node commands (new, delete, properties, case).
 #include "shell/frmMain.h"
 
-#include "icons/TreeIcons.h"
 #include "pages/ProgramState.h"
 #include "pages/frmCase.h"
 #include "platform/Platform.h"
 #include "shell/NoteBoxes.h"
+#include "shell/NodeTree.h"
 #include "shell/PageKinds.h"
 #include "tree/MinTimer.h"
 #include "tree/NodeModel.h"
 #include "tree/PlainText.h"
 
 #include <QAction>
-#include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QFocusEvent>
-#include <QHeaderView>
-#include <QLabel>
-#include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QSignalBlocker>
-#include <QStyle>
-#include <QStackedWidget>
-#include <QTextEdit>
 #include <QToolBar>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStackedWidget>
 #include <QTreeWidget>
 
 #include <exception>
-#include <functional>
 
 namespace cairn {
-
-namespace {
-
-constexpr int RoleKey = Qt::UserRole;
-constexpr int RoleChildrenBuilt = Qt::UserRole + 1;
-constexpr int DragEdge = 16; // pixels from the tree's edge where a drag scrolls
-
-// Hands the events of the tree to the main window.
-class TreeEvents final : public QObject {
-public:
-    TreeEvents(QObject *parent, std::function<bool(QObject *, QEvent *)> handler)
-        : QObject(parent), m_handler(std::move(handler))
-    {
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // Not while the window is being taken apart: it is no main window then.
-        return qobject_cast<frmMain *>(parent()) && m_handler(watched, event);
-    }
-
-private:
-    std::function<bool(QObject *, QEvent *)> m_handler;
-};
-
-const QString TooDeepText = QStringLiteral("You cannot add more than 255 node to a subnode.");
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Set-up
 
 void frmMain::createTree()
 {
-    tvNodes->setColumnCount(1);
-    tvNodes->setUniformRowHeights(true);
-    tvNodes->setSelectionMode(QAbstractItemView::SingleSelection);
-    tvNodes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvNodes->setDragEnabled(true);
-    tvNodes->setAcceptDrops(true);
-    tvNodes->viewport()->setAcceptDrops(true);
-    tvNodes->setDragDropMode(QAbstractItemView::DragDrop);
-    tvNodes->setDropIndicatorShown(false);
-    // The drag's edge timer scrolls during a drag; the current row is kept
-    // on screen below, as the view would do with its own auto-scroll.
-    tvNodes->setAutoScroll(false);
-    // Long names widen the column (widenFor) and get a horizontal scroll bar.
-    tvNodes->header()->setStretchLastSection(false);
-    tvNodes->setTextElideMode(Qt::ElideNone);
-    auto *events = new TreeEvents(this, [this](QObject *watched, QEvent *event) { return treeEvent(watched, event); });
-    tvNodes->viewport()->installEventFilter(events);
-    tvNodes->installEventFilter(events);
-    connect(tvNodes, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
-        if (current)
-            keepInView(current);
-        if (m_quiet || !current)
-            return;
-        programState().ListViewFlag = false;
+    m_tree = std::make_unique<NodeTree>(tvNodes, m_nodes, this);
+    connect(m_tree.get(), &NodeTree::selected, this, [this] {
+        m_itemChosen = false;
         nodeSelected();
     });
-    connect(tvNodes, &QTreeWidget::itemPressed, this, [] { programState().ListViewFlag = false; });
-    connect(tvNodes, &QTreeWidget::itemChanged, this, &frmMain::treeItemChanged);
-    connect(tvNodes, &QTreeWidget::itemExpanded, this, &frmMain::buildChildren);
-
-    tmrRename = new QTimer(this);
-    tmrRename->setObjectName(QStringLiteral("tmrRename"));
-    tmrRename->setSingleShot(true);
-    tmrRename->setInterval(100);
-    connect(tmrRename, &QTimer::timeout, this, [this] {
-        if (QTreeWidgetItem *item = m_items.value(m_renameKey))
-            tvNodes->editItem(item, 0);
+    connect(m_tree.get(), &NodeTree::pressed, this, [this] { m_itemChosen = false; });
+    connect(m_tree.get(), &NodeTree::focused, this, [this](bool showPage) {
+        if (showNodePlace() && showPage)
+            SetNode();
     });
-    tmrDragScroll = new QTimer(this);
-    tmrDragScroll->setObjectName(QStringLiteral("tmrDragScroll"));
-    tmrDragScroll->setInterval(200);
-    connect(tmrDragScroll, &QTimer::timeout, this, &frmMain::dragScroll);
+    connect(m_tree.get(), &NodeTree::renamed, this, [this](const QString &key, const QString &name) {
+        if (key == SelectedKey())
+            Label2->setText(name);
+        markChanged();
+    });
+    connect(m_tree.get(), &NodeTree::changed, this, &frmMain::markChanged);
+    connect(mnuNodeRename, &QAction::triggered, m_tree.get(), &NodeTree::mnuNodeRename_Click);
 
     // The note boxes' view in the area under the page; PositionControls
     // places it and, beside it, a kind's preview.
@@ -119,6 +54,7 @@ void frmMain::createTree()
     m_pages = std::make_unique<PageKinds>(*this);
     for (PageKind *kind : m_pages->all()) {
         picPage->addWidget(kind->page());
+        connect(kind, &PageKind::pageItemChosen, this, [this] { m_itemChosen = true; });
         if (QWidget *preview = kind->notePreview()) {
             preview->setParent(picContainer);
             preview->hide();
@@ -133,112 +69,9 @@ void frmMain::createTree()
 // ---------------------------------------------------------------------------
 // Selection
 
-QString frmMain::SelectedKey() const
-{
-    const QTreeWidgetItem *item = tvNodes->currentItem();
-    return item ? item->data(0, RoleKey).toString() : QString();
-}
-
-QTreeWidgetItem *frmMain::makeItem(const TreeNode &node)
-{
-    auto *item = new QTreeWidgetItem;
-    item->setText(0, node.Text());
-    item->setIcon(0, TreeIcon(node.Image()));
-    item->setData(0, RoleKey, node.Key());
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDropEnabled;
-    if (!node.ParentKey().isEmpty())
-        flags |= Qt::ItemIsDragEnabled; // the root does not move
-    item->setFlags(flags);
-    if (!node.Children.isEmpty())
-        item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-    m_items.insert(node.Key(), item);
-    widenFor(node);
-    return item;
-}
-
-void frmMain::widenFor(const TreeNode &node)
-{
-    // Items are made as branches open, so the column only ever grows to the
-    // widest name made so far, at the cost of one measure per item.
-    const int icon = tvNodes->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tvNodes);
-    const int needed = tvNodes->indentation() * (m_nodes.depth(node.Key()) + 1) + icon +
-                       tvNodes->fontMetrics().horizontalAdvance(node.Text()) + 16;
-    if (needed > tvNodes->header()->sectionSize(0))
-        tvNodes->header()->resizeSection(0, needed);
-}
-
-void frmMain::buildChildren(QTreeWidgetItem *item)
-{
-    if (!item || item->data(0, RoleChildrenBuilt).toBool())
-        return;
-    const TreeNode *node = m_nodes.find(item->data(0, RoleKey).toString());
-    if (!node)
-        return;
-    const bool quiet = m_quiet;
-    m_quiet = true;
-    item->setData(0, RoleChildrenBuilt, true);
-    QList<QTreeWidgetItem *> children;
-    children.reserve(node->Children.size());
-    for (const QString &childKey : node->Children)
-        if (const TreeNode *child = m_nodes.find(childKey))
-            children.append(makeItem(*child));
-    item->addChildren(children);
-    // The branch keeps the indicator it was made with while it has children:
-    // a change of policy lays out the whole tree again.
-    hideIndicatorIfChildless(item);
-    m_quiet = quiet;
-}
-
-void frmMain::hideIndicatorIfChildless(QTreeWidgetItem *item)
-{
-    if (item && item->childCount() == 0)
-        item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
-}
-
-QTreeWidgetItem *frmMain::NodeItem(const QString &key)
-{
-    if (QTreeWidgetItem *item = m_items.value(key))
-        return item;
-    const TreeNode *node = m_nodes.find(key);
-    if (!node || node->ParentKey().isEmpty())
-        return nullptr;
-    QTreeWidgetItem *parent = NodeItem(node->ParentKey());
-    buildChildren(parent);
-    return m_items.value(key);
-}
-
-void frmMain::SelectNode(const QString &key)
-{
-    if (QTreeWidgetItem *item = NodeItem(key)) {
-        tvNodes->setCurrentItem(item);
-        keepInView(item);
-    }
-}
-
-void frmMain::keepInView(QTreeWidgetItem *item)
-{
-    // The view would also scroll sideways to show the whole of the wide
-    // column; only the row's own start needs to be in sight. Its sideways
-    // scroll is undone before the view hears of it, so the view does not
-    // scroll there and back (and draw every row again).
-    QScrollBar *sideways = tvNodes->horizontalScrollBar();
-    const int kept = sideways->value();
-    {
-        const QSignalBlocker still(sideways);
-        tvNodes->scrollToItem(item);
-        sideways->setValue(kept);
-    }
-    const int left = tvNodes->visualItemRect(item).left();
-    if (left < 0 || left > tvNodes->viewport()->width() - 2 * tvNodes->indentation())
-        sideways->setValue(sideways->value() + left - tvNodes->indentation());
-}
-
-void frmMain::SelectNodeQuietly(const QString &key)
-{
-    m_quiet = true;
-    tvNodes->setCurrentItem(NodeItem(key));
-    m_quiet = false;
-}
+QString frmMain::SelectedKey() const { return m_tree->SelectedKey(); }
+void frmMain::SelectNode(const QString &key) { m_tree->SelectNode(key); }
+void frmMain::SelectNodeQuietly(const QString &key) { m_tree->SelectNodeQuietly(key); }
 
 PageKind *frmMain::KindOf(long kind) const { return m_pages->of(kind); }
 
@@ -251,21 +84,8 @@ frmCase &frmMain::CaseDialog()
 
 QList<QWidget *> frmMain::FrameControls() const { return {menuBar(), tbMain, tvNodes}; }
 
-void frmMain::RenameNode(const QString &key, const QString &name)
-{
-    if (QTreeWidgetItem *item = NodeItem(key))
-        item->setText(0, name); // the rename handler brings the node and the header along
-}
-
-void frmMain::SetNodeIcon(const QString &key, const QString &icon)
-{
-    TreeNode *node = m_nodes.find(key);
-    QTreeWidgetItem *item = NodeItem(key);
-    if (!node || !item)
-        return;
-    node->setImage(icon);
-    item->setIcon(0, TreeIcon(icon));
-}
+void frmMain::RenameNode(const QString &key, const QString &name) { m_tree->RenameNode(key, name); }
+void frmMain::SetNodeIcon(const QString &key, const QString &icon) { m_tree->SetNodeIcon(key, icon); }
 
 int frmMain::GetTagValue(int which, QString &tag) const
 {
@@ -291,107 +111,12 @@ bool frmMain::showNodePlace()
     return node != nullptr;
 }
 
-void frmMain::tvNodes_GotFocus()
-{
-    // Back from a find, the page keeps what the find selected on it.
-    auto &st = programState();
-    const bool afterFind = st.FindInProgress;
-    st.FindInProgress = false;
-    if (showNodePlace() && !afterFind)
-        SetNode();
-}
-
 void frmMain::nodeSelected()
 {
     // A find that never took the focus off the tree is over too.
     programState().FindInProgress = false;
     if (showNodePlace())
         SetNode();
-}
-
-bool frmMain::treeEvent(QObject *watched, QEvent *event)
-{
-    if (watched == tvNodes && event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        // The tree also gets the focus back when a find's dialog closes,
-        // which ends the find.
-        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-            || programState().FindInProgress)
-            tvNodes_GotFocus();
-        return false;
-    }
-    if (watched != tvNodes->viewport())
-        return false;
-    if (event->type() == QEvent::Resize) {
-        // The column is at least as wide as the tree, so a row's highlight spans it.
-        const int width = tvNodes->viewport()->width();
-        if (tvNodes->header()->sectionSize(0) < width)
-            tvNodes->header()->resizeSection(0, width);
-        return false;
-    }
-
-    switch (event->type()) {
-    case QEvent::DragEnter: {
-        auto *drag = static_cast<QDragEnterEvent *>(event);
-        if (drag->source() != tvNodes) {
-            drag->ignore();
-            return true;
-        }
-        m_dragKey = SelectedKey();
-        drag->acceptProposedAction();
-        return true;
-    }
-    case QEvent::DragMove: {
-        auto *drag = static_cast<QDragMoveEvent *>(event);
-        const QPoint pos = drag->position().toPoint();
-        const int height = tvNodes->viewport()->height();
-        m_dragScrollStep = pos.y() < DragEdge ? -1 : pos.y() > height - DragEdge ? 1 : 0;
-        if (m_dragScrollStep != 0 && !tmrDragScroll->isActive())
-            tmrDragScroll->start();
-        else if (m_dragScrollStep == 0)
-            tmrDragScroll->stop();
-        const QTreeWidgetItem *target = tvNodes->itemAt(pos);
-        const QString targetKey = target ? target->data(0, RoleKey).toString() : QString();
-        if (drag->source() == tvNodes && m_nodes.canMove(m_dragKey, targetKey) != NodeCollection::MoveCheck::Nothing)
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
-        return true;
-    }
-    case QEvent::DragLeave:
-        tmrDragScroll->stop();
-        return false;
-    case QEvent::Drop: {
-        tmrDragScroll->stop();
-        auto *drop = static_cast<QDropEvent *>(event);
-        const QTreeWidgetItem *target = tvNodes->itemAt(drop->position().toPoint());
-        if (drop->source() != tvNodes || !target) {
-            drop->ignore();
-            return true;
-        }
-        // A copy action tells the view not to remove the dragged item; the
-        // move is made on the node collection and mirrored in the tree.
-        drop->setDropAction(Qt::CopyAction);
-        drop->accept();
-        const QString key = m_dragKey;
-        const QString targetKey = target->data(0, RoleKey).toString();
-        QTimer::singleShot(0, this, [this, key, targetKey] { MoveNode(key, targetKey); });
-        return true;
-    }
-    default:
-        break;
-    }
-    return false;
-}
-
-void frmMain::dragScroll()
-{
-    if (m_dragScrollStep == 0) {
-        tmrDragScroll->stop();
-        return;
-    }
-    QScrollBar *bar = tvNodes->verticalScrollBar();
-    bar->setValue(bar->value() + m_dragScrollStep * bar->singleStep());
 }
 
 // ---------------------------------------------------------------------------
@@ -425,24 +150,18 @@ void frmMain::destroyContents(const QString &key)
 
 void frmMain::UnloadControls()
 {
-    m_quiet = true;
     try {
-        tmrRename->stop();
         for (PageKind *kind : m_pages->all())
             kind->releaseAll();
         m_noteBoxes->releaseAll();
         m_shownKind = nullptr;
-        tvNodes->clear();
-        tvNodes->header()->resizeSection(0, tvNodes->viewport()->width());
-        m_items.clear();
-        m_nodes.clear();
+        m_tree->Clear();
         for (PageKind *kind : m_pages->all())
             kind->counter() = 0;
         m_noteBoxes->counter() = 0;
     } catch (const std::exception &e) {
         reportFailure(QStringLiteral("UnloadControls()"), e);
     }
-    m_quiet = false;
 }
 
 void frmMain::reportFailure(const QString &procedure, const std::exception &e)
@@ -461,7 +180,6 @@ void frmMain::reportFailure(const QString &procedure, const std::exception &e)
 void frmMain::SetNode()
 {
     try {
-        auto &st = programState();
         const QString key = SelectedKey();
         TreeNode *node = m_nodes.find(key);
         if (!node) {
@@ -469,12 +187,12 @@ void frmMain::SetNode()
             return;
         }
         const long kind = node->kind();
-        st.lngNodeKind = kind;
         PageKind *page = m_pages->of(kind);
         if (m_shownKind && m_shownKind != page)
             m_shownKind->leave();
         m_shownKind = page;
         if (page) {
+            m_itemChosen = false; // the items of the page shown before are gone
             page->show(*node);
             picPage->setCurrentWidget(page->page());
         }
@@ -524,34 +242,7 @@ void frmMain::SetMenus()
 }
 
 // ---------------------------------------------------------------------------
-// Rename
-
-void frmMain::treeItemChanged(QTreeWidgetItem *item, int column)
-{
-    if (m_quiet || column != 0)
-        return;
-    const QString key = item->data(0, RoleKey).toString();
-    TreeNode *node = m_nodes.find(key);
-    if (!node)
-        return;
-    const QString text = item->text(0);
-    if (text == node->Text())
-        return;
-    if (text.isEmpty()) {
-        // An empty name is not taken: restore it and open the editor again.
-        m_quiet = true;
-        item->setText(0, node->Text());
-        m_quiet = false;
-        m_renameKey = key;
-        tmrRename->start();
-        return;
-    }
-    node->setText(text);
-    widenFor(*node);
-    if (key == SelectedKey())
-        Label2->setText(text);
-    markChanged();
-}
+// Edits
 
 void frmMain::markChanged()
 {
@@ -561,19 +252,11 @@ void frmMain::markChanged()
 
 void frmMain::SetNodeNameAndNote(const QString &key, const QString &name, const QString &note)
 {
-    QTreeWidgetItem *item = NodeItem(key);
-    if (!item)
+    if (!m_tree->RenameNode(key, name)) // the rename handler brings the node and the header along
         return;
-    item->setText(0, name); // the rename handler brings the node and the header along
     if (QTextDocument *box = LoadNoteBox(key); box && PlainTextOf(box) != note)
         box->setPlainText(note);
     markChanged();
-}
-
-void frmMain::mnuNodeRename_Click()
-{
-    if (QTreeWidgetItem *item = tvNodes->currentItem())
-        tvNodes->editItem(item, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -582,14 +265,9 @@ void frmMain::mnuNodeRename_Click()
 QString frmMain::CreateNode(const QString &parentKey, long kind, const QString &name, const QString &icon,
                            bool listMode, const QString &note, const NodeBody &body, bool rename)
 {
-    QTreeWidgetItem *parentItem = NodeItem(parentKey);
     PageKind *page = m_pages->of(kind);
-    if (!parentItem || !page)
+    if (!page || !m_tree->MayAddUnder(parentKey))
         return {};
-    if (m_nodes.depth(parentKey) >= MaxDepth) {
-        MsgBox(this, TooDeepText, MsgButtons::Ok, MsgIcon::Warning);
-        return {};
-    }
 
     long &counter = page->counter();
     QString key;
@@ -601,29 +279,18 @@ QString frmMain::CreateNode(const QString &parentKey, long kind, const QString &
     do {
         ++noteBoxes;
     } while (m_noteBoxes->holdsIndex(int(noteBoxes)));
-    buildChildren(parentItem); // before the node joins, so it gets one item
 
     NodeTag tag;
     tag.page = int(counter);
     tag.noteBox = int(noteBoxes);
     tag.low = listMode;
 
-    TreeNode *node = m_nodes.add(parentKey, key, name, icon);
+    TreeNode *node = m_tree->AddNode(parentKey, key, name, icon);
     node->setTag(tag.toString());
     m_nodes.setStored(*node, note, body);
-
-    m_quiet = true;
-    QTreeWidgetItem *item = makeItem(*node);
-    item->setData(0, RoleChildrenBuilt, true);
-    parentItem->addChild(item);
-    m_quiet = false;
     LoadPage(key);
-    parentItem->setExpanded(true);
     // The tag is set, so the page switch finds the node's contents.
-    SelectNode(key);
-    markChanged();
-    if (rename)
-        tvNodes->editItem(NodeItem(key), 0);
+    m_tree->ShowNew(key, rename);
     return key;
 }
 
@@ -652,20 +319,9 @@ void frmMain::mnuNodeDelete_Click()
     if (MsgBox(this, QStringLiteral("Are you sure you want to delete the selected node and all its subnodes?"),
                MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Deletion confirm")) != MsgAnswer::Yes)
         return;
-    const QString parentKey = node->ParentKey();
-    const QStringList keys = m_nodes.subtree(key);
-    for (const QString &k : keys)
+    for (const QString &k : m_nodes.subtree(key))
         destroyContents(k);
-    QTreeWidgetItem *item = m_items.value(key);
-    for (const QString &k : keys)
-        m_items.remove(k);
-    m_quiet = true;
-    QTreeWidgetItem *parentItem = m_items.value(parentKey);
-    tvNodes->setCurrentItem(parentItem);
-    delete item;
-    hideIndicatorIfChildless(parentItem);
-    m_quiet = false;
-    m_nodes.removeSubtree(key);
+    m_tree->RemoveNode(key);
 
     markChanged();
     nodeSelected();
@@ -674,51 +330,19 @@ void frmMain::mnuNodeDelete_Click()
         kind->nodesDeleted();
 }
 
-bool frmMain::MoveNode(const QString &key, const QString &targetKey)
-{
-    switch (m_nodes.canMove(key, targetKey)) {
-    case NodeCollection::MoveCheck::Nothing: return false;
-    case NodeCollection::MoveCheck::TooDeep:
-        MsgBox(this, TooDeepText, MsgButtons::Ok, MsgIcon::Warning);
-        return false;
-    case NodeCollection::MoveCheck::Ok: break;
-    }
-    QTreeWidgetItem *item = NodeItem(key);
-    QTreeWidgetItem *target = NodeItem(targetKey);
-    if (!item || !target || !item->parent())
-        return false;
-    buildChildren(target); // before the move, so the node is not made twice
-    m_quiet = true;
-    QTreeWidgetItem *oldParent = item->parent();
-    oldParent->removeChild(item);
-    hideIndicatorIfChildless(oldParent);
-    target->addChild(item);
-    target->setExpanded(true);
-    tvNodes->setCurrentItem(item);
-    m_quiet = false;
-    m_nodes.move(key, targetKey);
-    widenFor(*m_nodes.find(key));
-    keepInView(item);
-    markChanged();
-    nodeSelected();
-    return true;
-}
-
 // ---------------------------------------------------------------------------
 // Properties and case
 
 void frmMain::mnuNodeProperties_Click()
 {
-    auto &st = programState();
-    // While an item of the folder page was chosen, the dialog works on its node.
-    QString key = st.ListViewFlag && m_shownKind ? m_shownKind->chosenItemKey() : QString();
-    if (!key.isEmpty())
-        st.lngNodeKind = GetNodeType(key); // the dialog of the item shown selected, not of one clicked before
-    else
+    // While an item of the folder page was chosen, the dialog works on its
+    // node: the item shown selected, not one clicked before.
+    QString key = m_itemChosen && m_shownKind ? m_shownKind->chosenItemKey() : QString();
+    if (key.isEmpty())
         key = SelectedKey();
     if (!m_nodes.contains(key))
         return;
-    if (PageKind *page = m_pages->of(st.lngNodeKind)) {
+    if (PageKind *page = m_pages->of(GetNodeType(key))) {
         page->showProperties(key);
         SetNode();
     }
@@ -739,7 +363,8 @@ void frmMain::mnuNodeCase_Click()
 
 void frmMain::mnuToolsCase_Click()
 {
-    if (PageKind *page = m_pages->of(programState().lngNodeKind))
+    // Enabled only while a note is shown, which is then the selected node.
+    if (PageKind *page = m_pages->of(GetNodeType(SelectedKey())))
         page->changeCase();
 }
 

@@ -12,6 +12,8 @@ target_sources(cairn_core PRIVATE
 target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PageKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageKinds.h
+  ${CMAKE_CURRENT_LIST_DIR}/NodeTree.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NodeTree.h
   ${CMAKE_CURRENT_LIST_DIR}/NoteBoxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NoteBoxes.h
   ${CMAKE_CURRENT_LIST_DIR}/frmAbout.cpp

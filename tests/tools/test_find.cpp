@@ -153,7 +153,7 @@ private Q_SLOTS:
             if (r.next)
                 w.next();
             if (r.from == QString("Hyper1"))
-                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(w.main.NodeItem(r.to)).center());
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(w.main.Tree().NodeItem(r.to)).center());
             else
                 QTest::keyClick(tree, Qt::Key_Down);
             QCOMPARE(w.main.SelectedKey() + w.header() + Panel(w.main, "2"), QString(r.to) + r.to + "Album");

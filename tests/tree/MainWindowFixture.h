@@ -6,6 +6,7 @@
 #include "FakePlatform.h"
 #include "WindowParts.h"
 #include "pages/ProgramState.h"
+#include "shell/NodeTree.h"
 #include "shell/frmMain.h"
 #include "tree/Document.h"
 #include "tree/NodeModel.h"

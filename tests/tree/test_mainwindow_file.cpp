@@ -53,7 +53,7 @@ private Q_SLOTS:
         // albums have save tests of their own.
         Window w;
         const QString folder = w.add(KindFolder);
-        w.main.NodeItem(folder)->setText(0, "Ψ Folder 中文 😀");
+        w.main.Tree().NodeItem(folder)->setText(0, "Ψ Folder 中文 😀");
         w.main.LoadNoteBox(folder)->setPlainText("first line\nsecond line");
         w.add(KindNote);
         w.main.Notes().view()->setPlainText(QString("Milk\nBread\u00a0and butter\n"));
@@ -254,7 +254,7 @@ private Q_SLOTS:
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(Tree(w.main)->topLevelItem(0)->isExpanded());
 
-        QVERIFY(w.main.MoveNode("Note1", "Album1"));
+        QVERIFY(w.main.Tree().MoveNode("Note1", "Album1"));
         QVERIFY(!programState().Saved);
         QCOMPARE(fileBytes(path), bytes);
         w.saveAs(w.path("moved.cnh"));

@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(w.main.Nodes().Count(), count);
         // A drop that would go past 255 levels is refused with the same words.
         const QString note = w.add(KindNote, RootKey);
-        QVERIFY(!w.main.MoveNode(note, "Folder255"));
+        QVERIFY(!w.main.Tree().MoveNode(note, "Folder255"));
         QCOMPARE(w.fake.messageTexts(), QStringList(2, "You cannot add more than 255 node to a subnode."));
         QCOMPARE(w.main.Nodes().find(note)->ParentKey(), QString(RootKey));
     }
@@ -138,7 +138,7 @@ private Q_SLOTS:
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.main.mnuNodeDelete_Click();
         QCOMPARE(w.order(), QStringList({RootKey, other}));
-        QVERIFY(!notePage && !listPage && !folderBox && !noteBox && !w.main.NodeItem(note));
+        QVERIFY(!notePage && !listPage && !folderBox && !noteBox && !w.main.Tree().NodeItem(note));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(!programState().Saved && Tree(w.main)->topLevelItem(0)->childCount() == 1);
         QCOMPARE(w.page(), w.main.Folders().page());
@@ -159,16 +159,16 @@ private Q_SLOTS:
         const QString b = w.add(KindFolder, RootKey);
 
         // A move the rules refuse changes nothing and asks nothing.
-        QVERIFY(!w.main.MoveNode(a, note));
+        QVERIFY(!w.main.Tree().MoveNode(a, note));
         QCOMPARE(w.order(), QStringList({RootKey, a, note, b}));
         QVERIFY(w.fake.messages.isEmpty());
 
         programState().Saved = true;
-        QVERIFY(w.main.MoveNode(a, b));
+        QVERIFY(w.main.Tree().MoveNode(a, b));
         QCOMPARE(w.order(), QStringList({RootKey, b, a, note}));
         QVERIFY(!programState().Saved);
-        QVERIFY(w.main.NodeItem(a)->parent() == w.main.NodeItem(b) && w.main.NodeItem(note)->parent() == w.main.NodeItem(a));
-        QCOMPARE(QStringList({w.main.NodeItem(note)->text(0), w.main.Notes().contentOf(note)->document.toPlainText(),
+        QVERIFY(w.main.Tree().NodeItem(a)->parent() == w.main.Tree().NodeItem(b) && w.main.Tree().NodeItem(note)->parent() == w.main.Tree().NodeItem(a));
+        QCOMPARE(QStringList({w.main.Tree().NodeItem(note)->text(0), w.main.Notes().contentOf(note)->document.toPlainText(),
                               w.main.LoadNoteBox(note)->toPlainText(), w.main.SelectedKey(), w.main.PanelText("Level")}),
                  QStringList({"Untitled Note", "kept text", "kept box", a, "Level: 2"}));
     }
@@ -183,7 +183,7 @@ private Q_SLOTS:
         w.saveAs(w.path("read.cnh"));
         QVERIFY(w.main.OpenDocument(w.path("read.cnh")));
         auto expander = [&w](const QString &key) {
-            QTreeWidgetItem *item = w.main.NodeItem(key);
+            QTreeWidgetItem *item = w.main.Tree().NodeItem(key);
             return item->childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicatorWhenChildless || item->childCount();
         };
         w.main.SelectNode(gone);
@@ -192,7 +192,7 @@ private Q_SLOTS:
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.main.SelectNode(gone);
         w.main.mnuNodeDelete_Click();
-        QVERIFY(w.main.MoveNode(moved, RootKey));
+        QVERIFY(w.main.Tree().MoveNode(moved, RootKey));
         QVERIFY(!expander(a) && !expander(b));
     }
 
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(changes([&] { w.main.mnuNodeCase_Click(); }));
 
         // A rename in the tree; an empty name is refused and the rename starts again.
-        QTreeWidgetItem *item = w.main.NodeItem(note);
+        QTreeWidgetItem *item = w.main.Tree().NodeItem(note);
         QVERIFY(changes([&] { item->setText(0, "Projects"); }));
         QCOMPARE(w.name(note) + '|' + w.header(), QString("Projects|Projects"));
         QVERIFY(!changes([&] { item->setText(0, ""); }));
@@ -295,7 +295,7 @@ private Q_SLOTS:
         QCOMPARE(icons->count(), 3);
         clickItem(2);
         icons->setCurrentRow(1); // the keyboard: no click
-        w.main.NodeItem(b)->setText(0, "B");
+        w.main.Tree().NodeItem(b)->setText(0, "B");
         // The item shown selected, with its own dialog.
         QCOMPARE(folderDialogShownBy([&] { w.main.mnuNodeProperties_Click(); }), QString("B"));
 

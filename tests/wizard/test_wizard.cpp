@@ -216,7 +216,7 @@ private Q_SLOTS:
         const QString c = w.add(KindFolder, RootKey);
         w.add(KindAlbum, c);
         w.main.SetNodeIcon(c, "Important");
-        QVERIFY(w.main.MoveNode(a, c));
+        QVERIFY(w.main.Tree().MoveNode(a, c));
         w.main.SelectNode(w.add(KindList, a));
         w.fake.answers << MsgAnswer::Yes;
         w.main.mnuNodeDelete_Click();
