@@ -45,6 +45,7 @@
 #include "album/tprThumb.h"
 #include "pages/ProgramState.h"
 #include "platform/Platform.h"
+#include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
 #include "BenchStore.h"
 #include "tree/Document.h"
@@ -130,11 +131,11 @@ int measure(const QString &doc, const char *mode)
     frmMain window;
     window.resize(1280, 1024);
     window.show();
-    window.mnuFileNew_Click();
+    window.Document().mnuFileNew_Click();
     settle();
     QElapsedTimer timer;
     timer.start();
-    if (!window.OpenDocument(doc))
+    if (!window.Document().OpenDocument(doc))
         return 1;
     settle();
     const double open = ms(timer.nsecsElapsed());
@@ -241,7 +242,7 @@ int adding(const QString &folder)
     frmMain window;
     window.resize(1280, 1024);
     window.show();
-    if (!window.OpenDocument(doc))
+    if (!window.Document().OpenDocument(doc))
         return 1;
     AlbumPage &albums = window.Albums();
     QElapsedTimer timer;
@@ -294,7 +295,7 @@ struct ListRun {
     {
         window.resize(1280, 1024);
         window.show();
-        window.OpenDocument(doc);
+        window.Document().OpenDocument(doc);
         window.SelectNode("Album2");
         settle();
     }
@@ -358,7 +359,7 @@ int measureFull(const QString &picture)
     frmMain window;
     window.resize(1280, 1024);
     window.show();
-    window.mnuFileNew_Click();
+    window.Document().mnuFileNew_Click();
     settle();
     // The peak from here on: the kernel starts VmHWM again at the current size.
     QFile clear("/proc/self/clear_refs");

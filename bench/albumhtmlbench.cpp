@@ -25,6 +25,7 @@
 #include "album/AlbumStore.h"
 #include "pages/ProgramState.h"
 #include "platform/Platform.h"
+#include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
 #include "tools/frmHTMLAlbum.h"
 
@@ -205,7 +206,7 @@ int main(int argc, char **argv)
     frmMain main;
     main.resize(1024, 768);
     main.show();
-    main.mnuFileNew_Click();
+    main.Document().mnuFileNew_Click();
     main.SelectNode(RootKey);
     main.mnuNodeAlbum_Click();
     auto *tree = main.findChild<QTreeWidget *>(QStringLiteral("tvNodes"));

@@ -28,6 +28,7 @@
 #include "platform/Platform.h"
 #include "shell/NoteBoxes.h"
 #include "shell/NodeTree.h"
+#include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
 #include "tools/FindRules.h"
 #include "tools/frmFind.h"
@@ -168,9 +169,9 @@ int main(int argc, char *argv[])
     frmMain window;
     window.resize(1000, 700);
     window.show();
-    window.mnuFileNew_Click();
+    window.Document().mnuFileNew_Click();
     settle();
-    if (!window.OpenDocument(path))
+    if (!window.Document().OpenDocument(path))
         return 1;
     settle();
 

@@ -12,6 +12,7 @@
 #include "notelink/LinkPageModel.h"
 #include "notelink/NotePage.h"
 #include "platform/Platform.h"
+#include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
 #include "tools/frmHTMLHyper.h"
 #include "tools/frmHTMLNote.h"
@@ -71,7 +72,7 @@ int main(int argc, char **argv)
     frmMain main;
     main.resize(1024, 768);
     main.show();
-    main.mnuFileNew_Click();
+    main.Document().mnuFileNew_Click();
 
     const QString note = AddNode(main, &frmMain::mnuNodeNote_Click);
     QString text;

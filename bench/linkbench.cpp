@@ -16,6 +16,7 @@
 #include "notelink/frmRemoveLink.h"
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
+#include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
 #include "tree/NodeModel.h"
 
@@ -67,7 +68,7 @@ int main(int argc, char **argv)
     frmMain main;
     main.resize(1024, 768);
     main.show();
-    main.mnuFileNew_Click();
+    main.Document().mnuFileNew_Click();
     main.mnuNodeHyper_Click();
     QTreeWidget *tree = main.findChild<QTreeWidget *>(QStringLiteral("tvNodes"));
     tree->closePersistentEditor(tree->currentItem());

@@ -27,6 +27,7 @@
 #include "list/frmData.h"
 #include "list/ucDate.h"
 #include "platform/Platform.h"
+#include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
 #include "tree/Document.h"
 #include "tree/NodeModel.h"
@@ -143,9 +144,9 @@ int main(int argc, char *argv[])
     frmMain window;
     window.resize(1000, 700);
     window.show();
-    window.mnuFileNew_Click();
+    window.Document().mnuFileNew_Click();
     settle();
-    if (!window.OpenDocument(path))
+    if (!window.Document().OpenDocument(path))
         return 1;
     settle();
     const qint64 peakBefore = peakMemory();

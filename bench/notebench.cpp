@@ -17,6 +17,7 @@
 #include "notelink/RichText.h"
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
+#include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
 #include "tree/NodeModel.h"
 
@@ -127,7 +128,7 @@ int main(int argc, char **argv)
 
     frmMain main;
     main.show();
-    main.mnuFileNew_Click();
+    main.Document().mnuFileNew_Click();
     main.mnuNodeNote_Click();
     NotePage &notes = main.Notes();
     auto importAndShow = [&](const char *what, const QString &path) {
@@ -177,7 +178,7 @@ int main(int argc, char **argv)
     // One keystroke in a 5 MB note with 10,000 nodes open.
     QString reason;
     const QString store = dir.filePath("store.cnh");
-    if (!WriteDocumentFile(store, GenerateStore(10000), &reason) || !main.OpenDocument(store))
+    if (!WriteDocumentFile(store, GenerateStore(10000), &reason) || !main.Document().OpenDocument(store))
         qFatal("cannot open the generated store");
     main.mnuNodeNote_Click();
     notes.selectedNote()->document.setPlainText(QString::fromLatin1(text.left(5'000'000)));

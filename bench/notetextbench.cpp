@@ -10,6 +10,7 @@
 #include "pages/CaseChange.h"
 #include "notelink/RichText.h"
 #include "platform/Platform.h"
+#include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ int main(int argc, char **argv)
     platform().choosers = std::make_shared<AnswerFont>();
     frmMain main;
     main.show();
-    main.mnuFileNew_Click();
+    main.Document().mnuFileNew_Click();
     main.mnuNodeNote_Click();
     NotePage &notes = main.Notes();
     NoteContent *note = notes.selectedNote();

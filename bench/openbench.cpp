@@ -43,6 +43,7 @@
 #include "platform/AppStyle.h"
 #include "platform/Platform.h"
 #include "pages/ProgramState.h"
+#include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
@@ -317,12 +318,12 @@ int measure(const QString &path, bool wizardOnly, bool walkAll)
     frmMain window;
     window.resize(1000, 700);
     window.show();
-    window.mnuFileNew_Click();
+    window.Document().mnuFileNew_Click();
     settle();
 
     QElapsedTimer timer;
     timer.start();
-    if (!window.OpenDocument(path))
+    if (!window.Document().OpenDocument(path))
         return 1;
     settle();
     const qint64 open = timer.nsecsElapsed();
@@ -403,7 +404,7 @@ int measure(const QString &path, bool wizardOnly, bool walkAll)
 
     const QString copy = path + QStringLiteral(".saved.cnh");
     timer.restart();
-    if (!window.SaveDocumentTo(copy))
+    if (!window.Document().SaveDocumentTo(copy))
         return 1;
     const qint64 save = timer.nsecsElapsed();
     // Taken before the check below, which reads both files into memory.
@@ -420,7 +421,7 @@ int measure(const QString &path, bool wizardOnly, bool walkAll)
     // What the wizard added is not asked about.
     programState().Saved = true;
     timer.restart();
-    window.mnuFileNew_Click();
+    window.Document().mnuFileNew_Click();
     settle();
     const qint64 fresh = timer.nsecsElapsed();
 

@@ -20,6 +20,7 @@
 #include "album/frmAddPic.h"
 #include "album/frmFull.h"
 #include "pages/ProgramState.h"
+#include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
 #include "BenchStore.h"
 #include "HostilePictures.h"
@@ -108,7 +109,7 @@ int main(int argc, char **argv)
     window.resize(1280, 1024);
     window.show();
     settle();
-    if (!window.OpenDocument(doc))
+    if (!window.Document().OpenDocument(doc))
         return 1;
     AlbumPage &albums = window.Albums();
     window.SelectNode("Album1");

@@ -3,7 +3,7 @@
 #include "pages/ProgramState.h"
 #include "platform/Platform.h"
 #include "shell/LockFile.h"
-#include "shell/frmMain.h"
+#include "shell/DocumentSession.h"
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -14,9 +14,9 @@
 
 namespace cairn {
 
-frmLock::frmLock(Mode mode, frmMain *main, QWidget *parent)
+frmLock::frmLock(Mode mode, DocumentSession *session, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
-      m_mode(mode), m_main(main)
+      m_mode(mode), m_session(session)
 {
     setObjectName(QStringLiteral("frmLock"));
     setWindowTitle(ProductName);
@@ -52,8 +52,8 @@ void frmLock::cmdOK_Click()
     st.UnlockedThisRun = true;
     WriteLockChanges(LockFilePath(), st);
     m_done = true;
-    if (m_mode == Running && m_main)
-        m_main->UnlockWindows();
+    if (m_mode == Running && m_session)
+        m_session->UnlockWindows();
     accept();
 }
 
@@ -66,7 +66,7 @@ void frmLock::cmdCancel_Click()
     }
     // Closing the main window asks about unsaved changes; when it stays
     // open, so does the lock.
-    if (m_main && !m_main->close())
+    if (m_session && !m_session->window()->close())
         return;
     m_done = true;
     QDialog::reject();

@@ -12,13 +12,14 @@ class QPushButton;
 
 namespace cairn {
 
-class frmMain;
+class DocumentSession;
 
 class frmLock : public QDialog {
     Q_OBJECT
 public:
     enum Mode { StartUp, Running };
-    explicit frmLock(Mode mode, frmMain *main = nullptr, QWidget *parent = nullptr);
+    // session is the open document's, whose window the lock stands for.
+    explicit frmLock(Mode mode, DocumentSession *session = nullptr, QWidget *parent = nullptr);
 
     // Closes the dialog without the Cancel meaning (the program is ending).
     void Dismiss();
@@ -38,7 +39,7 @@ protected:
 
 private:
     Mode m_mode;
-    frmMain *m_main;
+    DocumentSession *m_session;
     bool m_done = false;
 };
 

@@ -4,6 +4,7 @@
 #include "pages/ProgramState.h"
 #include "platform/MenuBar.h"
 #include "platform/Platform.h"
+#include "shell/DocumentSession.h"
 #include "shell/Layout.h"
 #include "shell/NodeTree.h"
 #include "shell/NoteBoxes.h"
@@ -62,7 +63,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     connect(tmrTime, &QTimer::timeout, this, &frmMain::tmrTime_Timer);
     // The window previews the keys of its controls (Form_KeyUp).
     qApp->installEventFilter(this);
-    createTree();
+    createParts();
 }
 
 frmMain::~frmMain()
@@ -70,6 +71,7 @@ frmMain::~frmMain()
     // The views go before the contents they show.
     delete picPage;
     delete picContainer;
+    m_session.reset();
     m_tree.reset();
     m_pages.reset();
     m_noteBoxes.reset();
@@ -144,12 +146,7 @@ void frmMain::createMenus()
     mnuHelp->addSeparator();
     mnuHelpAbout = addItem(mnuHelp, "mnuHelpAbout", "&About Tamrick Cairnholder");
 
-    connect(mnuFileNew, &QAction::triggered, this, &frmMain::mnuFileNew_Click);
-    connect(mnuFileOpen, &QAction::triggered, this, &frmMain::mnuFileOpen_Click);
-    connect(mnuFileSave, &QAction::triggered, this, &frmMain::mnuFileSave_Click);
-    connect(mnuFileSaveAs, &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
     connect(mnuFileExport, &QAction::triggered, this, &frmMain::mnuFileExport_Click);
-    connect(mnuFileLock, &QAction::triggered, this, &frmMain::mnuFileLock_Click);
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
     connect(mnuNodeFind, &QAction::triggered, this, &frmMain::mnuNodeFind_Click);
     connect(mnuNodeFindNext, &QAction::triggered, this, &frmMain::mnuNodeFindNext_Click);

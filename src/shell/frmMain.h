@@ -39,14 +39,13 @@ class AlbumPage;
 class FolderPage;
 class HyperPage;
 class ListPage;
-class MinTimer;
+class DocumentSession;
 class NodeTree;
 class NoteBoxes;
 class NotePage;
 class PageKind;
 class PageKinds;
 class frmCase;
-class frmProcess;
 
 // Its widgets, menus and actions are its own: the page kinds and dialogs
 // reach it through PageHost, tests by the parts' object names.
@@ -70,23 +69,12 @@ public:
     QString PanelText(const QString &key) const;
     QString PanelText(int index) const;
 
-    // Reads a document into the window (progress window, rebuild of every
-    // node); on failure or Cancel says why and starts a new store. True when
-    // the document was opened.
-    bool OpenDocument(const QString &path);
-    // Starts or stops the auto-save timer from the options.
-    void ApplyAutoSave();
     // Starts or stops the status-bar clock from the options.
     void ApplyClock();
 
 public Q_SLOTS:
     // File
-    void mnuFileNew_Click();
-    void mnuFileOpen_Click();
-    void mnuFileSave_Click();
-    void mnuFileSaveAs_Click();
     void mnuFileExport_Click() override;
-    void mnuFileLock_Click();
     void mnuFileExit_Click();
     // Edit
     void mnuNodeFind_Click();
@@ -128,10 +116,6 @@ public:
     // while the focus is on the page's own list or surface.
     void Form_KeyUp(int KeyCode, Qt::KeyboardModifiers Shift);
     bool PageHasKeyFocus() const;
-    // File > Lock is usable only while a password is set.
-    void UpdateLockCommands();
-    // The lock dialog accepted the password: every hidden window shows again.
-    void UnlockWindows();
     // The tooltip ToolTips gave a button ("" while tooltips are off).
     static QString ToolTipText(QAction *button);
     static void SetToolTipText(QAction *button, const QString &text);
@@ -156,6 +140,8 @@ public:
     NoteBoxes &Boxes() { return *m_noteBoxes; }
     // The node tree: its items, selection, rename, drag and drop.
     NodeTree &Tree() { return *m_tree; }
+    // The open document: New, Open, Save, the auto-save and the lock.
+    DocumentSession &Document() { return *m_session; }
     // The key of the node selected in the tree (empty when none).
     QString SelectedKey() const override;
     // Selects a node in the tree, as a click does.
@@ -179,18 +165,12 @@ public:
     int GetTagValue(int which, QString &tag) const override;
     PageKind *KindOf(long kind) const override;
 
-    // Releases every node's contents and note box, clears the tree and
-    // starts the counters again.
-    void UnloadControls();
     // Makes a node's contents and note box when they are not made.
     void LoadPage(const QString &key);
     // The node's note box, made when needed.
     QTextDocument *LoadNoteBox(const QString &key) override;
     QString CreateNode(const QString &parentKey, long kind, const QString &name, const QString &icon,
                        bool listMode, const QString &note, const NodeBody &body, bool rename) override;
-    // Writes the document to path; on failure asks the error report
-    // whether to try again. True when it was written.
-    bool SaveDocumentTo(const QString &path);
 
     // --- What the page kinds ask of the frame ---
     QMenu *AutoMenu() const override { return mnuInsert; }
@@ -262,38 +242,23 @@ private:
     QWidget *picContainer = nullptr;   // the note-box area under the page
 
     // --- Node tree and pages ---
-    MinTimer *minTimer = nullptr; // auto-save
     QTimer *tmrTime = nullptr;       // the status bar's clock (1 s)
     frmCase *m_case = nullptr; // made when first asked for
 
     // --- Node tree and pages ---
-    void createTree();
+    void createParts();
     void addNode(long kind);
-    void newStore();
-    // The question before a document is left: Yes saves (NotSaved when that
-    // was cancelled or failed), No goes on, Cancel stops.
-    enum class SaveAnswer { GoOn, Cancelled, NotSaved };
-    SaveAnswer askSaveChanges();
-    // Rebuilds the tree from a read document; false on Cancel or when the
-    // albums must be built again as lists (*lowMemory), the document then
-    // holding its nodes again.
-    bool buildNodes(Document &document, frmProcess *process, bool albumsAsLists, bool *lowMemory);
-    void showDocument(const QString &info);
-    void setCaption();
     void destroyContents(const QString &key);
-    // A procedure that failed tells the error report and leaves, whatever it answers.
-    void reportFailure(const QString &procedure, const std::exception &e);
     // Another node is selected, by key, mouse or command: its page is shown,
     // whatever a find left behind.
     void nodeSelected();
     // The selected node's name in the page header and its depth in the
     // status bar; false when no node is selected.
     bool showNodePlace();
-    void autoSaveTimer();
-    void collectNode(const TreeNode &node, DocNode &out) const;
 
     NodeCollection m_nodes;
     std::unique_ptr<NodeTree> m_tree;
+    std::unique_ptr<DocumentSession> m_session;
     std::unique_ptr<PageKinds> m_pages;
     std::unique_ptr<NoteBoxes> m_noteBoxes;
     PageKind *m_shownKind = nullptr; // the kind whose page the page area shows
@@ -302,7 +267,6 @@ private:
     bool m_itemChosen = false;
     // --- Shell ---
     void tmrTime_Timer();
-    void WriteLockState();
     QWidget *m_pageColumn = nullptr; // header, page and note box right of the splitter
     bool m_positioning = false;
     // The header's height, with the font and the name's line count it was
@@ -311,7 +275,6 @@ private:
     int m_headerHeight = -1;
     int m_headerLines = 0;
     QFont m_headerFont;
-    QList<QPointer<QWidget>> m_hiddenByLock;
 };
 
 } // namespace cairn

@@ -5,6 +5,7 @@
 
 #include "pages/ProgramState.h"
 #include "platform/Platform.h"
+#include "shell/DocumentSession.h"
 #include "shell/PageKinds.h"
 #include "tools/FindRules.h"
 #include "tools/frmFind.h"
@@ -53,7 +54,7 @@ void frmMain::mnuNodeFindNext_Click()
             SetMenus();
         }
     } catch (const std::exception &e) {
-        reportFailure(QStringLiteral("mnuNodeFindNext_Click()"), e);
+        ReportFailure(this, QStringLiteral("mnuNodeFindNext_Click()"), e);
     }
 }
 
@@ -68,7 +69,7 @@ void frmMain::mnuToolsFindnext_Click()
         SearchPage(*this, *page, *node, frmFind::of(*this).searchText(), page->findPosition(*node));
         SetMenus();
     } catch (const std::exception &e) {
-        reportFailure(QStringLiteral("mnuToolsFindNext()"), e);
+        ReportFailure(this, QStringLiteral("mnuToolsFindNext()"), e);
     }
 }
 

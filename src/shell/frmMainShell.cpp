@@ -6,6 +6,7 @@
 #include "pages/ProgramState.h"
 #include "platform/BusyPointer.h"
 #include "platform/Platform.h"
+#include "shell/DocumentSession.h"
 #include "shell/Layout.h"
 #include "shell/LockFile.h"
 #include "shell/NodeTree.h"
@@ -206,17 +207,17 @@ void frmMain::Form_Load(const QString &commandLineDocument, const std::function<
         PositionControls();
         ToolTips(st.ShowTooltip, false, false, false, false);
         ApplyClock();
-        ApplyAutoSave();
-        UpdateLockCommands();
+        m_session->ApplyAutoSave();
+        m_session->UpdateLockCommands();
 
         // The panel is filled before the document is read, so that what the
         // reader has to say there (albums opened as lists) stays in view.
         SetPanelText(QStringLiteral("Info"), ProductName);
         const StartupChoice choice = ChooseStartupDocument(commandLineDocument, st);
         if (choice.kind == StartupChoice::NewStore)
-            mnuFileNew_Click();
+            m_session->mnuFileNew_Click();
         else
-            OpenDocument(choice.path); // says why and starts a new store when it fails
+            m_session->OpenDocument(choice.path); // says why and starts a new store when it fails
 
         SetNode();
         st.Saved = true;
@@ -424,57 +425,11 @@ void frmMain::Form_KeyUp(int KeyCode, Qt::KeyboardModifiers Shift)
 
 // --- Lock and password ---
 
-void frmMain::UpdateLockCommands()
-{
-    const bool hasPassword = LockFromState(programState()).hasPassword();
-    mnuFileLock->setEnabled(hasPassword); // the toolbar's Lock too
-}
-
-void frmMain::WriteLockState()
-{
-    if (!WriteLockChanges(LockFilePath(), programState()))
-        MsgBox(this, QStringLiteral("Cannot write the lock file ") + LockFilePath() + u'.',
-               MsgButtons::Ok, MsgIcon::Warning);
-}
-
-void frmMain::mnuFileLock_Click()
-{
-    ProgramState &st = programState();
-    if (!LockFromState(st).hasPassword())
-        return;
-    ChangeLock(st, true);
-    WriteLockState();
-    m_hiddenByLock.clear();
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (!w->isVisible() || qobject_cast<frmLock *>(w))
-            continue;
-        // Tooltips and pop-ups go for good; windows come back on unlock.
-        const Qt::WindowType type = w->windowType();
-        if (type != Qt::ToolTip && type != Qt::Popup)
-            m_hiddenByLock << w;
-        w->hide();
-    }
-    auto *lock = new frmLock(frmLock::Running, this);
-    lock->setAttribute(Qt::WA_DeleteOnClose);
-    lock->show();
-}
-
-void frmMain::UnlockWindows()
-{
-    for (const QPointer<QWidget> &w : std::as_const(m_hiddenByLock)) {
-        if (w)
-            w->show();
-    }
-    m_hiddenByLock.clear();
-    activateWindow();
-}
-
 void frmMain::mnuToolsPassword_Click()
 {
     frmPassword dialog(this);
     dialog.exec();
-    UpdateLockCommands();
+    m_session->UpdateLockCommands();
 }
 
 void frmMain::mnuToolsOptions_Click()
@@ -520,22 +475,22 @@ void frmMain::mnuFileExit_Click()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    switch (askSaveChanges()) {
-    case SaveAnswer::Cancelled:
+    switch (m_session->askSaveChanges()) {
+    case DocumentSession::SaveAnswer::Cancelled:
         event->ignore();
         return;
-    case SaveAnswer::NotSaved:
+    case DocumentSession::SaveAnswer::NotSaved:
         // The save was cancelled or failed: keep the window, but keep the
         // settings of this session too.
         SaveSettings();
-        WriteLockState();
+        m_session->WriteLockState();
         event->ignore();
         return;
-    case SaveAnswer::GoOn:
+    case DocumentSession::SaveAnswer::GoOn:
         break;
     }
     SaveSettings();
-    WriteLockState();
+    m_session->WriteLockState();
     tmrTime->stop();
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows) {
@@ -543,7 +498,7 @@ void frmMain::closeEvent(QCloseEvent *event)
             continue;
         if (auto *lock = qobject_cast<frmLock *>(w))
             lock->Dismiss();
-        else if (!w->isHidden() || m_hiddenByLock.contains(w) || qobject_cast<frmTutorial *>(w))
+        else if (!w->isHidden() || m_session->HiddenByLock(w) || qobject_cast<frmTutorial *>(w))
             w->close();
     }
     event->accept();

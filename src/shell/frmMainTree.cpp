@@ -6,9 +6,9 @@
 #include "pages/frmCase.h"
 #include "platform/Platform.h"
 #include "shell/NoteBoxes.h"
+#include "shell/DocumentSession.h"
 #include "shell/NodeTree.h"
 #include "shell/PageKinds.h"
-#include "tree/MinTimer.h"
 #include "tree/NodeModel.h"
 #include "tree/PlainText.h"
 
@@ -26,7 +26,7 @@ namespace cairn {
 // ---------------------------------------------------------------------------
 // Set-up
 
-void frmMain::createTree()
+void frmMain::createParts()
 {
     m_tree = std::make_unique<NodeTree>(tvNodes, m_nodes, this);
     connect(m_tree.get(), &NodeTree::selected, this, [this] {
@@ -61,9 +61,20 @@ void frmMain::createTree()
         }
     }
 
-    minTimer = new MinTimer(this);
-    minTimer->setObjectName(QStringLiteral("minTimer"));
-    connect(minTimer, &MinTimer::Timer, this, &frmMain::autoSaveTimer);
+
+    m_session = std::make_unique<DocumentSession>(*this, *m_tree, *m_pages, *m_noteBoxes, this, mnuFileLock);
+    DocumentSession *session = m_session.get();
+    connect(session, &DocumentSession::unloaded, this, [this] { m_shownKind = nullptr; });
+    connect(session, &DocumentSession::opened, this, [this](const QString &info) {
+        m_itemChosen = false;
+        SetPanelText(QStringLiteral("Info"), info);
+        nodeSelected();
+    });
+    connect(mnuFileNew, &QAction::triggered, session, &DocumentSession::mnuFileNew_Click);
+    connect(mnuFileOpen, &QAction::triggered, session, &DocumentSession::mnuFileOpen_Click);
+    connect(mnuFileSave, &QAction::triggered, session, &DocumentSession::mnuFileSave_Click);
+    connect(mnuFileSaveAs, &QAction::triggered, session, &DocumentSession::mnuFileSaveAs_Click);
+    connect(mnuFileLock, &QAction::triggered, session, &DocumentSession::mnuFileLock_Click);
 }
 
 // ---------------------------------------------------------------------------
@@ -148,32 +159,6 @@ void frmMain::destroyContents(const QString &key)
         kind->destroy(*node);
 }
 
-void frmMain::UnloadControls()
-{
-    try {
-        for (PageKind *kind : m_pages->all())
-            kind->releaseAll();
-        m_noteBoxes->releaseAll();
-        m_shownKind = nullptr;
-        m_tree->Clear();
-        for (PageKind *kind : m_pages->all())
-            kind->counter() = 0;
-        m_noteBoxes->counter() = 0;
-    } catch (const std::exception &e) {
-        reportFailure(QStringLiteral("UnloadControls()"), e);
-    }
-}
-
-void frmMain::reportFailure(const QString &procedure, const std::exception &e)
-{
-    ErrorDetails details;
-    details.procedure = procedure;
-    details.module = QStringLiteral("frmMain");
-    details.number = 5; // invalid procedure call or argument
-    details.description = QString::fromLocal8Bit(e.what());
-    platform().errors->report(this, details);
-}
-
 // ---------------------------------------------------------------------------
 // Page switching and menus
 
@@ -205,7 +190,7 @@ void frmMain::SetNode()
         SetPanelText(2, KindCaption(kind));
         SetMenus();
     } catch (const std::exception &e) {
-        reportFailure(QStringLiteral("SetNode()"), e);
+        ReportFailure(this, QStringLiteral("SetNode()"), e);
     }
 }
 

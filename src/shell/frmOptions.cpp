@@ -3,6 +3,7 @@
 #include "pages/ProgramState.h"
 #include "platform/Platform.h"
 #include "shell/Settings.h"
+#include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
 
 #include <QCheckBox>
@@ -131,7 +132,7 @@ void frmOptions::cmdOK_Click()
     st.DefaultFontColor = m_color;
     Settings().saveOptions(st);
     if (m_main) {
-        m_main->ApplyAutoSave();
+        m_main->Document().ApplyAutoSave();
         m_main->ApplyClock();
         m_main->ToolTips(st.ShowTooltip, false, false, false, false);
     }

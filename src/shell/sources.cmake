@@ -10,6 +10,8 @@ target_sources(cairn_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Startup.h
 )
 target_sources(cairn_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DocumentSession.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DocumentSession.h
   ${CMAKE_CURRENT_LIST_DIR}/PageKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageKinds.h
   ${CMAKE_CURRENT_LIST_DIR}/NodeTree.cpp
@@ -24,7 +26,6 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmLock.h
   ${CMAKE_CURRENT_LIST_DIR}/frmMain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmMain.h
-  ${CMAKE_CURRENT_LIST_DIR}/frmMainDocument.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmMainFind.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmMainLater.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmMainShell.cpp

@@ -214,7 +214,7 @@ private Q_SLOTS:
         QSignalSpy ready(&w.albums().pictures(), &PictureService::ready);
         w.bar()->setValue(0);
         w.albums().picThumbs->repaint();
-        w.main.mnuFileNew_Click();
+        w.main.Document().mnuFileNew_Click();
         w.settle();
         QCOMPARE(ready.count(), 0);
     }

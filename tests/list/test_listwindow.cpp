@@ -233,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(w.firstCells(), QStringList({"2"}));
         QCOMPARE(w.view()->currentIndex().row(), 0);
         QCOMPARE(w.main.PanelText(2), QString("List (1 entry)"));
-        w.main.mnuFileSave_Click();
+        w.main.Document().mnuFileSave_Click();
         QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list().entries, QList<QStringList>({{"2", "20"}}));
 
         // Yes with nothing selected removes nothing, yet counts as a change.
@@ -286,14 +286,14 @@ private Q_SLOTS:
         w.page().lvList_ColumnClick(0);
         QCOMPARE(w.page().shown()->sortMark(0), 1);
         QVERIFY(programState().Saved);
-        w.main.mnuFileSave_Click();
+        w.main.Document().mnuFileSave_Click();
         QCOMPARE(fixtures::fileBytes(w.file), read);
 
         // A sort that moves entries is saved in its order, with the rest as read.
         w.page().lvList_ColumnClick(1);
         QCOMPARE(w.firstCells(), QStringList({"3", "5", "2", "4", "1"}));
         QVERIFY(!programState().Saved);
-        w.main.mnuFileSave_Click();
+        w.main.Document().mnuFileSave_Click();
         ListBody expected = shelf().nodes.at(1).body.list();
         expected.entries = {expected.entries[2], expected.entries[4], expected.entries[1], expected.entries[3],
                             expected.entries[0]};
@@ -501,7 +501,7 @@ private Q_SLOTS:
         w.page().showFieldsDialog();
         QCOMPARE(w.list().body(), three().nodes.at(1).body.list());
         QVERIFY(!w.list().isEdited());
-        w.main.mnuFileSave_Click();
+        w.main.Document().mnuFileSave_Click();
         QCOMPARE(fixtures::fileBytes(w.file), read);
 
         onDialog<frmAddItem>([&w](frmAddItem *d) {

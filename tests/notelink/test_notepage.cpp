@@ -272,7 +272,7 @@ private Q_SLOTS:
         QVERIFY(w.fake.messages.last().text.startsWith("Cannot save " + nowhere + "\n"));
         QVERIFY(w.fake.messages.last().text.size() > QString("Cannot save \n").size() + nowhere.size());
 
-        QVERIFY(w.main.OpenDocument(doc));
+        QVERIFY(w.main.Document().OpenDocument(doc));
         w.main.SelectNode(w.note);
         QCOMPARE(w.page().Text(), QString("Bold café €"));
         const RichStyle first{"Courier New", 10, true, false, false, false, 0x0000ff};
@@ -411,7 +411,7 @@ private Q_SLOTS:
         QVERIFY(w.styleAt(-1) == chosen);
         // Saved and opened again: the font, its size and the colour.
         w.saveAs(w.path("font.cnh"));
-        QVERIFY(w.main.OpenDocument(w.path("font.cnh")));
+        QVERIFY(w.main.Document().OpenDocument(w.path("font.cnh")));
         w.main.SelectNode(w.note);
         QVERIFY(w.styleAt(-1) == chosen);
 

@@ -93,7 +93,7 @@ private Q_SLOTS:
         w.showEvery();
         w.main.SelectNode("Note2");
         w.main.Notes().view()->insertPlainText("more ");
-        w.main.mnuFileSave_Click();
+        w.main.Document().mnuFileSave_Click();
         const QList<QByteArray> before = packages(read), after = packages(fileBytes(file));
         QCOMPARE(after.size(), before.size());
         QStringList changed;
@@ -112,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(programState().Saved); // the narrow columns as shown are no edit
         w.main.Lists().view()->header()->resizeSection(0, 100);
         QVERIFY(programState().Saved); // a width alone asks for no save
-        w.main.mnuFileSave_Click();
+        w.main.Document().mnuFileSave_Click();
         const ListBody list = w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list();
         QCOMPARE(std::make_pair(list.columns.at(0).width, list.columns.at(1).width), std::make_pair(1500, 1)); // the other as read
     }
@@ -197,12 +197,12 @@ private Q_SLOTS:
         w.fake.errorAnswers.enqueue(ErrorAnswer::Leave);
         programState().DocumentPath = file;
         QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
-        const bool saved = w.main.SaveDocumentTo(file);
+        const bool saved = w.main.Document().SaveDocumentTo(file);
         setrlimit(RLIMIT_AS, &old);
         QVERIFY(!saved && w.fake.errorReports.last().description.endsWith("Not enough memory"));
         QVERIFY(w.main.Nodes().Count() == 2 && w.main.Notes().isEdited(*w.main.Nodes().find(note)));
         QCOMPARE(fileBytes(file), QByteArray()); // the old file, whole
-        QVERIFY(w.main.SaveDocumentTo(file));
+        QVERIFY(w.main.Document().SaveDocumentTo(file));
         QVERIFY(!w.main.Notes().isEdited(*w.main.Nodes().find(note))); // written: unedited again
         QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find(note)).note().text, big);
     }

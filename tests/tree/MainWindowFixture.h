@@ -7,6 +7,7 @@
 #include "WindowParts.h"
 #include "pages/ProgramState.h"
 #include "shell/NodeTree.h"
+#include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
 #include "tree/Document.h"
 #include "tree/NodeModel.h"
@@ -28,7 +29,7 @@ inline QString OpenWritten(frmMain &main, const QTemporaryDir &dir, const QStrin
 {
     const QString file = dir.filePath(name);
     QString reason;
-    return WriteDocumentFile(file, document, &reason) && main.OpenDocument(file) ? file : QString();
+    return WriteDocumentFile(file, document, &reason) && main.Document().OpenDocument(file) ? file : QString();
 }
 
 struct MainWindow {
@@ -38,7 +39,7 @@ struct MainWindow {
     MainWindow()
     {
         programState() = ProgramState();
-        main.mnuFileNew_Click();
+        main.Document().mnuFileNew_Click();
     }
     // Adds a node of a kind under parent (the selected node when empty)
     // with the menu command, and ends the rename it starts.
@@ -80,7 +81,7 @@ struct MainWindow {
     void saveAs(const QString &file)
     {
         fake.savePaths.enqueue(file);
-        main.mnuFileSaveAs_Click();
+        main.Document().mnuFileSaveAs_Click();
     }
     // The keys in the order of the node collection (the order written).
     QStringList order() const

@@ -62,7 +62,7 @@ private Q_SLOTS:
         QVERIFY(programState().Saved && w.main.windowTitle() == "every.cnh - Tamrick Cairnholder");
 
         // Read back: the same nodes, and the pages hold what was saved.
-        QVERIFY(w.main.OpenDocument(first));
+        QVERIFY(w.main.Document().OpenDocument(first));
         QCOMPARE(w.order(), QStringList({RootKey, "Folder1", "Note1"}));
         QCOMPARE(w.name("Folder1"), QString("Ψ Folder 中文 😀"));
         w.main.SelectNode("Note1");
@@ -102,16 +102,16 @@ private Q_SLOTS:
         QVERIFY(w.fake.messages.last().text.endsWith("already exists.\nDo you want to replace it?"));
         QCOMPARE(fileBytes(w.path("plain.cnh")), before);
         // A cancelled dialog leaves the document unsaved.
-        w.main.mnuFileSaveAs_Click();
+        w.main.Document().mnuFileSaveAs_Click();
         QVERIFY(!programState().Saved);
         // Save writes to the document's own path without asking.
-        w.main.mnuFileSave_Click();
+        w.main.Document().mnuFileSave_Click();
         QVERIFY(programState().Saved);
         QVERIFY(fileBytes(w.path("plain.cnh")) != before);
         // A Save that fails leaves the document unsaved.
         w.add(KindNote);
         QVERIFY(QFile::remove(w.path("plain.cnh")) && QDir().mkdir(w.path("plain.cnh")));
-        w.main.mnuFileSave_Click();
+        w.main.Document().mnuFileSave_Click();
         QVERIFY(!programState().Saved);
         QCOMPARE(w.fake.dialogTitles, QStringList(5, "Save As"));
         // Each time with no name filled in, also once the document has one.
@@ -124,20 +124,20 @@ private Q_SLOTS:
         w.add(KindNote);
         // Cancel keeps the document.
         w.fake.answers.enqueue(MsgAnswer::Cancel);
-        w.main.mnuFileNew_Click();
+        w.main.Document().mnuFileNew_Click();
         QCOMPARE(w.main.Nodes().Count(), 2);
         QCOMPARE(w.fake.messages.last().text, QString("Do you want to save the changes to Untitled?"));
         QCOMPARE(w.fake.messages.last().buttons, MsgButtons::YesNoCancel);
         // Yes with a cancelled Save As stops as well.
         w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.main.mnuFileOpen_Click();
+        w.main.Document().mnuFileOpen_Click();
         QCOMPARE(w.main.Nodes().Count(), 2);
         QVERIFY(w.fake.dialogTitles == QStringList({"Save As"}));
         // Yes with a path saves, then opens.
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.fake.savePaths.enqueue(w.path("kept.cnh"));
         w.fake.openPaths.enqueue(Example);
-        w.main.mnuFileOpen_Click();
+        w.main.Document().mnuFileOpen_Click();
         QVERIFY(QFile::exists(w.path("kept.cnh")) && w.main.Nodes().Count() == 5 && programState().Saved);
         QCOMPARE(w.fake.dialogStarts, QStringList({"", "", ""})); // Open starts with no name too
         // No discards the change; a damaged file then gives one message and a new store.
@@ -145,7 +145,7 @@ private Q_SLOTS:
         const QByteArray damaged = fixtures::readData("example.cnh").chopped(30);
         w.fake.answers.enqueue(MsgAnswer::No);
         w.fake.openPaths.enqueue(w.file("damaged.cnh", damaged));
-        w.main.mnuFileOpen_Click();
+        w.main.Document().mnuFileOpen_Click();
         QCOMPARE(w.fake.messageTexts().mid(3), QStringList({"Do you want to save the changes to example.cnh?",
                                                             "The file is damaged or is not a Cairnholder file."}));
         QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(w.path("damaged.cnh")), damaged); // untouched
         // A saved document is not asked about.
         const int asked = int(w.fake.messages.size());
-        w.main.mnuFileNew_Click();
+        w.main.Document().mnuFileNew_Click();
         QCOMPARE(int(w.fake.messages.size()), asked);
         QCOMPARE(w.add(KindNote), QString("Note1")); // a new store counts from the start
     }
@@ -177,7 +177,7 @@ private Q_SLOTS:
                     process->cmdCancel->click();
                 stillShown = process->isVisible(); // the reader unloads it, not the key or button
             });
-            QVERIFY(!w.main.OpenDocument(Example));
+            QVERIFY(!w.main.Document().OpenDocument(Example));
             QVERIFY(disabledWhileShown && stillShown);
             QCOMPARE(w.order(), QStringList({RootKey}));
             QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
@@ -191,7 +191,7 @@ private Q_SLOTS:
         Window w;
         programState().AutoSave = true;
         programState().AutoSaveInterval = 7;
-        w.main.ApplyAutoSave();
+        w.main.Document().ApplyAutoSave();
         QVERIFY(autoSave(w.main).Enable() && autoSave(w.main).Interval() == 7);
         w.add(KindNote);
         Q_EMIT autoSave(w.main).Timer(); // no path yet: nothing, no question
@@ -216,20 +216,20 @@ private Q_SLOTS:
         });
         const QByteArray exampleBytes = fixtures::readData("example.cnh");
         const QString example = w.file("example.cnh", exampleBytes);
-        QVERIFY(w.main.OpenDocument(example) && autoSaved);
+        QVERIFY(w.main.Document().OpenDocument(example) && autoSaved);
 
         // Closing the window while reading asks nothing and writes nothing.
         w.add(KindFolder);
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.fake.savePaths.enqueue(w.path("partial.cnh"));
         whileReading(w.main, [&] { w.main.close(); });
-        w.main.OpenDocument(old);
+        w.main.Document().OpenDocument(old);
         QCOMPARE(int(w.fake.messages.size()), asked);
         QVERIFY(!QFile::exists(w.path("partial.cnh")));
         QCOMPARE(fileBytes(old), before);
         QCOMPARE(fileBytes(example), exampleBytes);
         programState().AutoSave = false;
-        w.main.ApplyAutoSave();
+        w.main.Document().ApplyAutoSave();
         QVERIFY(!autoSave(w.main).Enable());
     }
 
@@ -241,7 +241,7 @@ private Q_SLOTS:
         Window w;
         const QByteArray bytes = fixtures::readData("example.cnh").replace("Milk", "Mi\xFFk");
         const QString path = w.file("damaged.cnh", bytes);
-        QVERIFY(w.main.OpenDocument(path));
+        QVERIFY(w.main.Document().OpenDocument(path));
         QCOMPARE(w.fake.messageTexts(),
                  QStringList({"The file has damaged characters. They are shown as \uFFFD; saving writes them so."}));
         QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
@@ -271,7 +271,7 @@ private Q_SLOTS:
     {
         Window w;
         SetMemoryFigures(3ull << 20, 100ull << 20); // 3 % free
-        QVERIFY(w.main.OpenDocument(Example));
+        QVERIFY(w.main.Document().OpenDocument(Example));
         ClearMemoryFigures();
         QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4,low"));
         QVERIFY(w.main.PanelText("Info").startsWith("Not enough memory"));
@@ -284,7 +284,7 @@ private Q_SLOTS:
         // With every album opened as a list anyway, the memory does not matter.
         SetMemoryFigures(3ull << 20, 100ull << 20);
         programState().OpenPreview = true;
-        QVERIFY(w.main.OpenDocument(Example));
+        QVERIFY(w.main.Document().OpenDocument(Example));
         ClearMemoryFigures();
         QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4"));
         QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));

@@ -181,7 +181,7 @@ private Q_SLOTS:
         const QString b = w.add(KindFolder, RootKey);
         const QString moved = w.add(KindNote, b);
         w.saveAs(w.path("read.cnh"));
-        QVERIFY(w.main.OpenDocument(w.path("read.cnh")));
+        QVERIFY(w.main.Document().OpenDocument(w.path("read.cnh")));
         auto expander = [&w](const QString &key) {
             QTreeWidgetItem *item = w.main.Tree().NodeItem(key);
             return item->childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicatorWhenChildless || item->childCount();

@@ -315,7 +315,7 @@ private Q_SLOTS:
         const QByteArray bytes = fixtures::fileBytes(w.path("doc.cnh"));
         if (file == "style")
             QVERIFY(bytes.contains(QStringList({"Arial", "True", "False", "10", "False", "False", "255"}).join("‡information splitter‡").toUtf8()));
-        QVERIFY(w.main.OpenDocument(w.path("doc.cnh")));
+        QVERIFY(w.main.Document().OpenDocument(w.path("doc.cnh")));
         w.saveAs(w.path("again.cnh"));
         QCOMPARE(fixtures::fileBytes(w.path("again.cnh")), bytes);
     }

@@ -1,26 +1,29 @@
-// The document commands of the main window: New, Open, Save, Save As,
-// auto-save, and the reader that rebuilds the tree from a document file.
-#include "shell/frmMain.h"
+// The open document's lifecycle: New, Open, Save, Save As, auto-save, the
+// reader that rebuilds the tree from a document file, and the lock.
+#include "shell/DocumentSession.h"
 
+#include "pages/PageHost.h"
 #include "pages/PageKind.h"
 #include "pages/ProgramState.h"
 #include "pages/frmProcess.h"
 #include "platform/Platform.h"
+#include "shell/LockFile.h"
 #include "shell/NodeTree.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
+#include "shell/frmLock.h"
 #include "tree/MinTimer.h"
+#include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QTextEdit>
-#include <QTreeWidget>
 
 #include <memory>
 #include <new>
@@ -40,16 +43,36 @@ constexpr qint64 ProgressEveryMs = 50; // the progress text changes at most this
 
 } // namespace
 
+void ReportFailure(QWidget *window, const QString &procedure, const std::exception &e)
+{
+    ErrorDetails details;
+    details.procedure = procedure;
+    details.module = QStringLiteral("frmMain");
+    details.number = 5; // invalid procedure call or argument
+    details.description = QString::fromLocal8Bit(e.what());
+    platform().errors->report(window, details);
+}
+
+DocumentSession::DocumentSession(PageHost &host, NodeTree &tree, PageKinds &pages, NoteBoxes &boxes,
+                                 QWidget *window, QAction *lockCommand)
+    : QObject(window), m_host(host), m_tree(tree), m_nodes(host.Nodes()), m_pages(pages), m_boxes(boxes),
+      m_window(window), mnuFileLock(lockCommand)
+{
+    minTimer = new MinTimer(this);
+    minTimer->setObjectName(QStringLiteral("minTimer"));
+    connect(minTimer, &MinTimer::Timer, this, &DocumentSession::autoSaveTimer);
+}
+
 // ---------------------------------------------------------------------------
 // Reading
 
-bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsLists, bool *lowMemory)
+bool DocumentSession::buildNodes(Document &document, frmProcess *process, bool albumsAsLists, bool *lowMemory)
 {
     auto &st = programState();
     const DocCounters counters = document.counters();
-    for (PageKind *kind : m_pages->all())
+    for (PageKind *kind : m_pages.all())
         kind->counter() = counters.of(kind->kind());
-    m_noteBoxes->counter() = counters.lngSNoteCounter;
+    m_boxes.counter() = counters.lngSNoteCounter;
 
     const int count = int(document.nodes.size());
     const QString title = st.DocumentTitle;
@@ -61,7 +84,7 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
 
     auto giveUp = [&] {
         document.nodes = m_nodes.takeStore();
-        for (PageKind *kind : m_pages->all())
+        for (PageKind *kind : m_pages.all())
             kind->releaseAll();
         return false;
     };
@@ -80,7 +103,7 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
                 return giveUp();
         }
         DocNode &source = m_nodes.storeAt(i);
-        if (PageKind *kind = m_pages->of(source.kind()); kind && !kind->reading(source, albumsAsLists)) {
+        if (PageKind *kind = m_pages.of(source.kind()); kind && !kind->reading(source, albumsAsLists)) {
             *lowMemory = true;
             return giveUp();
         }
@@ -88,31 +111,29 @@ bool frmMain::buildNodes(Document &document, frmProcess *process, bool albumsAsL
             return giveUp(); // the reader has checked keys and parents; never expected
     }
     // Only the root and its children get items now; the rest when shown.
-    m_tree->ShowRoot();
+    m_tree.ShowRoot();
     return m_nodes.root() != nullptr;
 }
 
-void frmMain::setCaption()
+void DocumentSession::setCaption()
 {
     const QString title = programState().DocumentTitle.isEmpty() ? UntitledTitle : programState().DocumentTitle;
-    setWindowTitle(title + QStringLiteral(" - ") + ProductName);
+    m_window->setWindowTitle(title + QStringLiteral(" - ") + ProductName);
 }
 
 // The end of New and Open: caption, the root expanded and selected, the
 // document marked saved and the root's page shown.
-void frmMain::showDocument(const QString &info)
+void DocumentSession::showDocument(const QString &info)
 {
     auto &st = programState();
     setCaption();
     if (const TreeNode *root = m_nodes.root())
-        m_tree->SelectNodeQuietly(root->Key());
+        m_tree.SelectNodeQuietly(root->Key());
     st.Saved = true;
-    m_itemChosen = false;
-    SetPanelText(QStringLiteral("Info"), info);
-    nodeSelected();
+    Q_EMIT opened(info);
 }
 
-void frmMain::newStore()
+void DocumentSession::newStore()
 {
     auto &st = programState();
     UnloadControls();
@@ -124,7 +145,7 @@ void frmMain::newStore()
     showDocument(ProductName);
 }
 
-bool frmMain::OpenDocument(const QString &path)
+bool DocumentSession::OpenDocument(const QString &path)
 {
     auto &st = programState();
     const QFileInfo info(path);
@@ -135,7 +156,7 @@ bool frmMain::OpenDocument(const QString &path)
 
     for (;;) {
         st.ProcessCancel = false;
-        auto process = std::make_unique<frmProcess>(*this);
+        auto process = std::make_unique<frmProcess>(m_host);
         process->txtInfo->setText(QStringLiteral("Reading ") + title + QStringLiteral("..."));
         process->show();
         QCoreApplication::processEvents();
@@ -148,7 +169,7 @@ bool frmMain::OpenDocument(const QString &path)
         // Read once: a read that stopped gives its nodes back to the document.
         if (!albumsAsLists && !ReadDocumentFile(path, &document, &error, &warning)) {
             process.reset();
-            MsgBox(this, error.text, MsgButtons::Ok, MsgIcon::Critical, error.title);
+            MsgBox(m_window, error.text, MsgButtons::Ok, MsgIcon::Critical, error.title);
             newStore();
             return false;
         }
@@ -170,20 +191,20 @@ bool frmMain::OpenDocument(const QString &path)
     st.DocumentTitle = title;
     showDocument(albumsAsLists ? LowMemoryInfo : ProductName);
     if (!warning.text.isEmpty())
-        MsgBox(this, warning.text, MsgButtons::Ok, MsgIcon::Warning, warning.title);
+        MsgBox(m_window, warning.text, MsgButtons::Ok, MsgIcon::Warning, warning.title);
     return true;
 }
 
 // ---------------------------------------------------------------------------
 // Commands
 
-frmMain::SaveAnswer frmMain::askSaveChanges()
+DocumentSession::SaveAnswer DocumentSession::askSaveChanges()
 {
     auto &st = programState();
     if (st.Saved)
         return SaveAnswer::GoOn;
     const QString title = st.DocumentTitle.isEmpty() ? UntitledTitle : st.DocumentTitle;
-    switch (MsgBox(this, QStringLiteral("Do you want to save the changes to ") + title + u'?',
+    switch (MsgBox(m_window, QStringLiteral("Do you want to save the changes to ") + title + u'?',
                    MsgButtons::YesNoCancel, MsgIcon::Question)) {
     case MsgAnswer::Yes:
         mnuFileSave_Click();
@@ -193,25 +214,25 @@ frmMain::SaveAnswer frmMain::askSaveChanges()
     }
 }
 
-void frmMain::mnuFileNew_Click()
+void DocumentSession::mnuFileNew_Click()
 {
     if (askSaveChanges() != SaveAnswer::GoOn)
         return;
     newStore();
 }
 
-void frmMain::mnuFileOpen_Click()
+void DocumentSession::mnuFileOpen_Click()
 {
     if (askSaveChanges() != SaveAnswer::GoOn)
         return;
     // The dialog starts with no name, in the folder last used.
-    const QString path = platform().files->openFile(this, QStringLiteral("Open"), DocumentFilter, QString());
+    const QString path = platform().files->openFile(m_window, QStringLiteral("Open"), DocumentFilter, QString());
     if (path.isEmpty())
         return;
     OpenDocument(path);
 }
 
-void frmMain::mnuFileSave_Click()
+void DocumentSession::mnuFileSave_Click()
 {
     const QString path = programState().DocumentPath;
     if (path.isEmpty()) {
@@ -221,17 +242,17 @@ void frmMain::mnuFileSave_Click()
     SaveDocumentTo(path);
 }
 
-void frmMain::mnuFileSaveAs_Click()
+void DocumentSession::mnuFileSaveAs_Click()
 {
     auto &st = programState();
-    QString path = platform().files->saveFile(this, QStringLiteral("Save As"), DocumentFilter, QString(), true);
+    QString path = platform().files->saveFile(m_window, QStringLiteral("Save As"), DocumentFilter, QString(), true);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QStringLiteral(".cnh");
         // The dialog asked about the name as typed; ask about the one written.
         if (QFileInfo::exists(path) &&
-            MsgBox(this, QDir::toNativeSeparators(path) + QStringLiteral(" already exists.\nDo you want to replace it?"),
+            MsgBox(m_window, QDir::toNativeSeparators(path) + QStringLiteral(" already exists.\nDo you want to replace it?"),
                    MsgButtons::YesNo, MsgIcon::Warning, QStringLiteral("Save As")) != MsgAnswer::Yes)
             return;
     }
@@ -247,15 +268,15 @@ void frmMain::mnuFileSaveAs_Click()
 
 // Puts into out what the node's contents hold when they were edited; an
 // unedited node keeps what was read or last saved, byte for byte.
-void frmMain::collectNode(const TreeNode &node, DocNode &out) const
+void DocumentSession::collectNode(const TreeNode &node, DocNode &out) const
 {
-    if (m_noteBoxes->isEdited(node))
-        out.setNoteBox(m_noteBoxes->collect(node));
-    if (const PageKind *page = m_pages->of(node); page && page->isEdited(node))
+    if (m_boxes.isEdited(node))
+        out.setNoteBox(m_boxes.collect(node));
+    if (const PageKind *page = m_pages.of(node); page && page->isEdited(node))
         out.body = page->collect(node);
 }
 
-bool frmMain::SaveDocumentTo(const QString &path)
+bool DocumentSession::SaveDocumentTo(const QString &path)
 {
     auto &st = programState();
     for (;;) {
@@ -277,12 +298,12 @@ bool frmMain::SaveDocumentTo(const QString &path)
         if (written) {
             for (int i = 1; i <= m_nodes.Count(); ++i) {
                 const TreeNode &node = *m_nodes.at(i);
-                m_noteBoxes->saved(node);
-                if (PageKind *page = m_pages->of(node))
+                m_boxes.saved(node);
+                if (PageKind *page = m_pages.of(node))
                     page->saved(node);
             }
             st.Saved = true;
-            SetMenus();
+            m_host.SetMenus();
             return true;
         }
         ErrorDetails details;
@@ -292,8 +313,8 @@ bool frmMain::SaveDocumentTo(const QString &path)
         details.number = 75; // path or file access error
         details.description = QStringLiteral("Cannot save ") + QDir::toNativeSeparators(path) +
                               QStringLiteral(": ") + reason;
-        if (platform().errors->report(this, details) != ErrorAnswer::Retry) {
-            SetMenus();
+        if (platform().errors->report(m_window, details) != ErrorAnswer::Retry) {
+            m_host.SetMenus();
             return false;
         }
     }
@@ -302,19 +323,93 @@ bool frmMain::SaveDocumentTo(const QString &path)
 // ---------------------------------------------------------------------------
 // Auto-save
 
-void frmMain::ApplyAutoSave()
+void DocumentSession::ApplyAutoSave()
 {
     const auto &st = programState();
     minTimer->setInterval(st.AutoSaveInterval);
     minTimer->setEnable(st.AutoSave);
 }
 
-void frmMain::autoSaveTimer()
+void DocumentSession::autoSaveTimer()
 {
     const auto &st = programState();
     if (!st.AutoSave || st.DocumentPath.isEmpty())
         return;
     SaveDocumentTo(st.DocumentPath);
 }
+
+} // namespace cairn
+
+namespace cairn {
+
+// ---------------------------------------------------------------------------
+// Closing
+
+void DocumentSession::UnloadControls()
+{
+    try {
+        for (PageKind *kind : m_pages.all())
+            kind->releaseAll();
+        m_boxes.releaseAll();
+        Q_EMIT unloaded();
+        m_tree.Clear();
+        for (PageKind *kind : m_pages.all())
+            kind->counter() = 0;
+        m_boxes.counter() = 0;
+    } catch (const std::exception &e) {
+        ReportFailure(m_window, QStringLiteral("UnloadControls()"), e);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The lock
+
+void DocumentSession::UpdateLockCommands()
+{
+    const bool hasPassword = LockFromState(programState()).hasPassword();
+    mnuFileLock->setEnabled(hasPassword); // the toolbar's Lock too
+}
+
+void DocumentSession::WriteLockState()
+{
+    if (!WriteLockChanges(LockFilePath(), programState()))
+        MsgBox(m_window, QStringLiteral("Cannot write the lock file ") + LockFilePath() + u'.',
+               MsgButtons::Ok, MsgIcon::Warning);
+}
+
+void DocumentSession::mnuFileLock_Click()
+{
+    ProgramState &st = programState();
+    if (!LockFromState(st).hasPassword())
+        return;
+    ChangeLock(st, true);
+    WriteLockState();
+    m_hiddenByLock.clear();
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (!w->isVisible() || qobject_cast<frmLock *>(w))
+            continue;
+        // Tooltips and pop-ups go for good; windows come back on unlock.
+        const Qt::WindowType type = w->windowType();
+        if (type != Qt::ToolTip && type != Qt::Popup)
+            m_hiddenByLock << w;
+        w->hide();
+    }
+    auto *lock = new frmLock(frmLock::Running, this);
+    lock->setAttribute(Qt::WA_DeleteOnClose);
+    lock->show();
+}
+
+void DocumentSession::UnlockWindows()
+{
+    for (const QPointer<QWidget> &w : std::as_const(m_hiddenByLock)) {
+        if (w)
+            w->show();
+    }
+    m_hiddenByLock.clear();
+    m_window->activateWindow();
+}
+
+bool DocumentSession::HiddenByLock(QWidget *w) const { return m_hiddenByLock.contains(w); }
 
 } // namespace cairn
