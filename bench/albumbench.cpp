@@ -47,6 +47,7 @@
 #include "platform/Platform.h"
 #include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
+#include "../tests/support/MainParts.h"
 #include "BenchStore.h"
 #include "tree/Document.h"
 #include "tree/NodeCollection.h"
@@ -72,6 +73,7 @@
 
 using namespace cairn;
 using namespace cairn::bench;
+using namespace cairn::test;
 
 namespace {
 
@@ -139,7 +141,7 @@ int measure(const QString &doc, const char *mode)
         return 1;
     settle();
     const double open = ms(timer.nsecsElapsed());
-    AlbumPage &albums = window.Albums();
+    AlbumPage &albums = Albums(window);
     const int decodesAtOpen = albums.pictures().decodesStarted();
     window.SelectNode("Album1");
     settle();
@@ -244,7 +246,7 @@ int adding(const QString &folder)
     window.show();
     if (!window.Document().OpenDocument(doc))
         return 1;
-    AlbumPage &albums = window.Albums();
+    AlbumPage &albums = Albums(window);
     QElapsedTimer timer;
     for (const char *album : {"Album1", "Album2"}) {
         window.SelectNode(album);
@@ -290,7 +292,7 @@ public:
 // The main window with a document open and its album of 2,000 shown as thumbnails.
 struct ListRun {
     frmMain window;
-    AlbumPage &albums = window.Albums();
+    AlbumPage &albums = Albums(window);
     explicit ListRun(const QString &doc)
     {
         window.resize(1280, 1024);
@@ -371,10 +373,10 @@ int measureFull(const QString &picture)
     programState().FullPicTitle = QFileInfo(picture).fileName();
     QElapsedTimer timer;
     timer.start();
-    window.Albums().ShowFull(false);
+    Albums(window).ShowFull(false);
     settle();
     const double shown = ms(timer.nsecsElapsed());
-    const frmFull *full = window.Albums().fullWindow();
+    const frmFull *full = Albums(window).fullWindow();
     std::printf("full %-28s %6.1f ms  %dx%d  peak %+5.1f MB above idle (%lld MB)\n",
                 qPrintable(QFileInfo(picture).fileName()), shown, full ? full->width() : 0,
                 full ? full->height() : 0, (peakMemory() - idle) / 1048576.0, idle >> 20);

@@ -27,6 +27,7 @@
 #include "platform/Platform.h"
 #include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
+#include "../tests/support/MainParts.h"
 #include "tools/frmHTMLAlbum.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@
 
 using namespace cairn;
 using namespace cairn::bench;
+using namespace cairn::test;
 
 namespace {
 
@@ -158,7 +160,7 @@ Run Export(frmMain &main, SaveTo &files, const QString &base, bool bigImages, Pr
 {
     QTemporaryDir out(base + QStringLiteral("/out-XXXXXX"));
     files.path = out.filePath(QStringLiteral("album.html"));
-    const auto source = std::get<AlbumExportSource>(main.Albums().exportSource());
+    const auto source = std::get<AlbumExportSource>(Albums(main).exportSource());
     frmHTMLAlbum dialog(main, source);
     dialog.chkImage->setChecked(bigImages);
     ResetPeak();
@@ -208,17 +210,17 @@ int main(int argc, char **argv)
     main.show();
     main.Document().mnuFileNew_Click();
     main.SelectNode(RootKey);
-    main.mnuNodeAlbum_Click();
+    Trigger(main, "mnuNodeAlbum");
     auto *tree = main.findChild<QTreeWidget *>(QStringLiteral("tvNodes"));
     tree->closePersistentEditor(tree->currentItem());
     QList<AlbumPicture> pictures;
     for (int n = 1; n <= Photos; ++n)
         pictures.append({paths.at(n - 1), QStringLiteral("Photo %1").arg(n)});
-    main.Albums().store().setPictures(main.SelectedKey(), pictures);
+    Albums(main).store().setPictures(main.SelectedKey(), pictures);
     main.SetNode();
     do
         settle();
-    while (main.Albums().pictures().busy());
+    while (Albums(main).pictures().busy());
     std::printf("%d photos of 4000 x 3000 (%d distinct, %.1f MB on the average)\n", Photos, Distinct,
                 double(bytes) / Distinct / (1 << 20));
 

@@ -30,6 +30,7 @@
 #include "shell/NodeTree.h"
 #include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
+#include "../tests/support/MainParts.h"
 #include "tools/FindRules.h"
 #include "tools/frmFind.h"
 #include "tree/NodeModel.h"
@@ -48,6 +49,7 @@
 
 using namespace cairn;
 using namespace cairn::bench;
+using namespace cairn::test;
 
 namespace {
 
@@ -79,8 +81,8 @@ struct Made {
 };
 Made made(frmMain &w)
 {
-    return {w.Notes().madeCount(), w.Lists().madeCount(), w.Links().madeCount(),
-            int(w.Albums().store().keys().size()), w.Boxes().count(), NodeBody::decodeCount()};
+    return {Notes(w).madeCount(), Lists(w).madeCount(), Links(w).madeCount(),
+            int(Albums(w).store().keys().size()), Boxes(w).count(), NodeBody::decodeCount()};
 }
 
 // The whole command a key runs, until the window is idle again; a dialog
@@ -229,7 +231,7 @@ int main(int argc, char *argv[])
     window.SelectNode(listKey);
     settle();
     const TreeNode &list = *nodes.find(listKey);
-    const QList<QStringList> cells = window.Lists().shown()->body().entries;
+    const QList<QStringList> cells = Lists(window).shown()->body().entries;
     auto rawRows = [&cells](long after) {
         for (qsizetype r = after; r < cells.size(); ++r)
             if (cells[r][0].startsWith(Word, Qt::CaseInsensitive))
@@ -243,7 +245,7 @@ int main(int argc, char *argv[])
     std::printf("list of %lld entries\n", qint64(cells.size()));
     long row = 0, after = 0;
     for (int step = 0; step < 2; ++step) {
-        const qint64 ours = best([&] { row = FindOnPage(window.Lists().findData(list), Word, after); }, 7);
+        const qint64 ours = best([&] { row = FindOnPage(Lists(window).findData(list), Word, after); }, 7);
         const qint64 plain = best([&] { sink = rawRows(after); }, 7);
         ratio(step ? "Find Next" : "Find", ours, plain);
         std::printf("  %-34s row %ld\n", "", row);
@@ -255,7 +257,7 @@ int main(int argc, char *argv[])
     window.SelectNode(noteKey);
     settle();
     const TreeNode &note = *nodes.find(noteKey);
-    const QString text = window.Notes().Text();
+    const QString text = Notes(window).Text();
     std::printf("note of %lld characters\n", qint64(text.size()));
     long position = 0;
     for (int step = 0; step < 4; ++step) {
@@ -264,7 +266,7 @@ int main(int argc, char *argv[])
         for (int run = 0; run < 7; ++run) {
             if (step == 0)
                 window.SetNode(); // the first search after the note is shown reads its text
-            ours = std::min(ours, best([&] { at = FindOnPage(window.Notes().findData(note), Word, position); }, 1));
+            ours = std::min(ours, best([&] { at = FindOnPage(Notes(window).findData(note), Word, position); }, 1));
         }
         const qint64 plain = best([&] { sink = long(text.indexOf(Word, position, Qt::CaseInsensitive)); }, 7);
         ratio(step ? "Find Next" : "Find", ours, plain);

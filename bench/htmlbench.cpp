@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
+#include "../tests/support/MainParts.h"
 #include "tools/frmHTMLHyper.h"
 #include "tools/frmHTMLNote.h"
 
@@ -31,13 +32,14 @@
 
 using namespace cairn;
 using namespace cairn::bench;
+using namespace cairn::test;
 
 namespace {
 
-QString AddNode(frmMain &main, void (frmMain::*command)())
+QString AddNode(frmMain &main, const QString &command)
 {
     main.SelectNode(RootKey);
-    (main.*command)();
+    Trigger(main, command);
     QTreeWidget *tree = main.findChild<QTreeWidget *>(QStringLiteral("tvNodes"));
     tree->closePersistentEditor(tree->currentItem());
     return main.SelectedKey();
@@ -74,35 +76,35 @@ int main(int argc, char **argv)
     main.show();
     main.Document().mnuFileNew_Click();
 
-    const QString note = AddNode(main, &frmMain::mnuNodeNote_Click);
+    const QString note = AddNode(main, "mnuNodeNote");
     QString text;
     const QString line = QStringLiteral("The quick  brown fox <b>jumps</b> & Ελληνικά 中文 over the   lazy dog\n");
     while (text.size() < 1000000)
         text += line;
-    main.Notes().view()->setPlainText(text);
+    Notes(main).view()->setPlainText(text);
     settle();
     files->path = dir.filePath(QStringLiteral("note.html"));
     const double noteMs = BestOk<frmHTMLNote>([&] {
-        const RichStyle style = main.Notes().SelStyle();
-        return std::make_unique<frmHTMLNote>(main, NoteExportSource{main.Notes().Text(), style.family, style.size,
+        const RichStyle style = Notes(main).SelStyle();
+        return std::make_unique<frmHTMLNote>(main, NoteExportSource{Notes(main).Text(), style.family, style.size,
                                                                      style.bold, style.italic, style.underline,
                                                                      style.colour});
     });
     std::printf("note     %8.2f ms (%lld characters, page %lld bytes)\n", noteMs, qlonglong(text.size()),
                 qlonglong(QFileInfo(files->path).size()));
 
-    const QString links = AddNode(main, &frmMain::mnuNodeHyper_Click);
+    const QString links = AddNode(main, "mnuNodeHyper");
     HyperBody body;
     for (int i = 0; i < 10000; ++i)
         body.links.append(LinkRow{QStringLiteral("Link number %1").arg(i),
                                   i % 2 ? QStringLiteral("www.example.org/page/%1").arg(i)
                                         : QStringLiteral("/srv/files/report #%1.pdf").arg(i),
                                   i % 2 ? QStringLiteral("WWW") : QStringLiteral("File")});
-    main.Links().contentOf(links)->setBody(body);
+    Links(main).contentOf(links)->setBody(body);
     settle();
     files->path = dir.filePath(QStringLiteral("links.html"));
     const double linkMs = BestOk<frmHTMLHyper>([&] {
-        auto dialog = std::make_unique<frmHTMLHyper>(main, main.Links().contentOf(links)->body().links);
+        auto dialog = std::make_unique<frmHTMLHyper>(main, Links(main).contentOf(links)->body().links);
         dialog->optForce->setChecked(true);
         return dialog;
     });

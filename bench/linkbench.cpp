@@ -18,6 +18,7 @@
 #include "pages/ProgramState.h"
 #include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
+#include "../tests/support/MainParts.h"
 #include "tree/NodeModel.h"
 
 #include <QAbstractButton>
@@ -32,6 +33,7 @@
 #include <cstdio>
 
 using namespace cairn;
+using namespace cairn::test;
 
 namespace {
 
@@ -69,11 +71,11 @@ int main(int argc, char **argv)
     main.resize(1024, 768);
     main.show();
     main.Document().mnuFileNew_Click();
-    main.mnuNodeHyper_Click();
+    Trigger(main, "mnuNodeHyper");
     QTreeWidget *tree = main.findChild<QTreeWidget *>(QStringLiteral("tvNodes"));
     tree->closePersistentEditor(tree->currentItem());
     const QString key = main.SelectedKey();
-    HyperPage &links = main.Links();
+    HyperPage &links = Links(main);
     HyperBody body;
     for (int i = 0; i < 10000; ++i)
         body.links.append(LinkRow{QStringLiteral("Link number %1").arg(i),

@@ -29,6 +29,7 @@
 #include "platform/Platform.h"
 #include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
+#include "../tests/support/MainParts.h"
 #include "tree/Document.h"
 #include "tree/NodeModel.h"
 
@@ -45,6 +46,7 @@
 
 using namespace cairn;
 using namespace cairn::bench;
+using namespace cairn::test;
 
 namespace {
 
@@ -168,7 +170,7 @@ int main(int argc, char *argv[])
                 count, double(size) / 1e6, first, again, double(peakBefore) / 1e6, double(peakAfter) / 1e6,
                 double(peakAfter - peakBefore) / 1e6, double(peakAfter - peakBefore) / double(size));
 
-    QTreeView *view = window.Lists().view();
+    QTreeView *view = Lists(window).view();
     view->setFocus();
     view->setCurrentIndex(view->model()->index(0, 0));
     settle();
@@ -181,7 +183,7 @@ int main(int argc, char *argv[])
     const double pageDown = ms(t.nsecsElapsed());
     std::printf("End %.1f ms, Page Down %.1f ms\n", end, pageDown);
 
-    ListPage &page = window.Lists();
+    ListPage &page = Lists(window);
     for (int c = 0; c < 6; ++c) {
         double clicks[2];
         for (double &click : clicks) {

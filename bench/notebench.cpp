@@ -19,6 +19,7 @@
 #include "pages/ProgramState.h"
 #include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
+#include "../tests/support/MainParts.h"
 #include "tree/NodeModel.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 
 using namespace cairn;
 using namespace cairn::bench;
+using namespace cairn::test;
 
 namespace {
 
@@ -129,8 +131,8 @@ int main(int argc, char **argv)
     frmMain main;
     main.show();
     main.Document().mnuFileNew_Click();
-    main.mnuNodeNote_Click();
-    NotePage &notes = main.Notes();
+    Trigger(main, "mnuNodeNote");
+    NotePage &notes = Notes(main);
     auto importAndShow = [&](const char *what, const QString &path) {
         files->path = path;
         const qint64 ns = timed([&] {
@@ -160,7 +162,7 @@ int main(int argc, char **argv)
 
     // What a large import keeps once another node is shown: the note's
     // document, not the forms on the way nor the lines laid out for the view.
-    main.mnuNodeNote_Click();
+    Trigger(main, "mnuNodeNote");
     QByteArray large;
     while (large.size() < 50'000'000)
         large += line;
@@ -180,7 +182,7 @@ int main(int argc, char **argv)
     const QString store = dir.filePath("store.cnh");
     if (!WriteDocumentFile(store, GenerateStore(10000), &reason) || !main.Document().OpenDocument(store))
         qFatal("cannot open the generated store");
-    main.mnuNodeNote_Click();
+    Trigger(main, "mnuNodeNote");
     notes.selectedNote()->document.setPlainText(QString::fromLatin1(text.left(5'000'000)));
     QPlainTextEdit *view = notes.view();
     view->setFocus();

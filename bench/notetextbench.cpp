@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
+#include "../tests/support/MainParts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include <cstdio>
 
 using namespace cairn;
+using namespace cairn::test;
 
 namespace {
 
@@ -77,8 +79,8 @@ int main(int argc, char **argv)
     frmMain main;
     main.show();
     main.Document().mnuFileNew_Click();
-    main.mnuNodeNote_Click();
-    NotePage &notes = main.Notes();
+    Trigger(main, "mnuNodeNote");
+    NotePage &notes = Notes(main);
     NoteContent *note = notes.selectedNote();
 
     // 10,000 runs of 100 characters, bold and plain in turn.

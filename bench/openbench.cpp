@@ -45,6 +45,7 @@
 #include "pages/ProgramState.h"
 #include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
+#include "../tests/support/MainParts.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
 #include "notelink/HyperWizardItems.h"
@@ -89,6 +90,7 @@
 
 using namespace cairn;
 using namespace cairn::bench;
+using namespace cairn::test;
 
 namespace {
 
@@ -106,7 +108,7 @@ qint64 withWizard(frmMain &window, Step step)
             step(*wizard);
     });
     timer.start();
-    window.mnuNodeWizard_Click();
+    Trigger(window, "mnuNodeWizard");
     return shown;
 }
 
@@ -114,9 +116,9 @@ qint64 withWizard(frmMain &window, Step step)
 QString madeCounts(frmMain &window)
 {
     return QStringLiteral("%1/%2/%3/%4")
-        .arg(window.Notes().madeCount())
-        .arg(window.Lists().madeCount())
-        .arg(window.Boxes().count())
+        .arg(Notes(window).madeCount())
+        .arg(Lists(window).madeCount())
+        .arg(Boxes(window).count())
         .arg(NodeBody::decodeCount());
 }
 
@@ -194,7 +196,7 @@ void measureWizardLists(frmMain &window)
                           i % 2 ? QStringLiteral("Email") : QStringLiteral("WWW")});
         LinkListView(*wizard.findChild<QTreeWidget *>(QStringLiteral("lvLinks"))).insert(0, links);
     });
-    const int decodes = window.Albums().pictures().decodesStarted();
+    const int decodes = Albums(window).pictures().decodesStarted();
     const double album = finishWith(window, 3, [](frmWizard &wizard) {
         QList<AlbumPicture> pictures;
         for (int i = 0; i < 1000; ++i)
@@ -202,7 +204,7 @@ void measureWizardLists(frmMain &window)
         PictureListView(*wizard.findChild<QTreeWidget *>(QStringLiteral("lvAlbum"))).insert(0, pictures);
         wizard.chkPreview->setChecked(true);
     });
-    const int albumDecodes = window.Albums().pictures().decodesStarted() - decodes;
+    const int albumDecodes = Albums(window).pictures().decodesStarted() - decodes;
     double removal = 0;
     withWizard(window, [&](frmWizard &wizard) {
         QList<LinkRow> links;

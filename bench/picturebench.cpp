@@ -22,6 +22,7 @@
 #include "pages/ProgramState.h"
 #include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
+#include "../tests/support/MainParts.h"
 #include "BenchStore.h"
 #include "HostilePictures.h"
 #include "tree/Document.h"
@@ -111,7 +112,7 @@ int main(int argc, char **argv)
     settle();
     if (!window.Document().OpenDocument(doc))
         return 1;
-    AlbumPage &albums = window.Albums();
+    AlbumPage &albums = Albums(window);
     window.SelectNode("Album1");
     settle();
     while (albums.pictures().busy())

@@ -1,5 +1,7 @@
 #include "shell/Layout.h"
 
+#include <QTime>
+
 #include <algorithm>
 
 namespace cairn {
@@ -61,5 +63,7 @@ QSize ClampWindowSize(const QSize &size, bool minimized)
         return size;
     return QSize(std::max(size.width(), MinWindowPixels), std::max(size.height(), MinWindowPixels));
 }
+
+QString ClockText() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); }
 
 } // namespace cairn

@@ -7,6 +7,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 namespace cairn {
 
@@ -59,5 +60,7 @@ int ClampSplitter(int wanted, int width);
 LayoutResult ComputeLayout(const LayoutInput &in);
 // The size a window may take: never under the minimum unless minimized.
 QSize ClampWindowSize(const QSize &size, bool minimized);
+// The status bar clock: the time now as hh:mm:ss.
+QString ClockText();
 
 } // namespace cairn

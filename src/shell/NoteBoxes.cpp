@@ -1,6 +1,6 @@
 #include "shell/NoteBoxes.h"
 
-#include "shell/frmMain.h"
+#include "pages/PageHost.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 #include "tree/PlainText.h"
@@ -24,8 +24,9 @@ int noteBoxIndex(const TreeNode &node) { return TagValue(TagNoteBox, node.Tag())
 
 } // namespace
 
-NoteBoxes::NoteBoxes(frmMain &main, QWidget *area) : m_main(main)
+NoteBoxes::NoteBoxes(PageHost &host, QWidget *area, QObject *parent) : QObject(parent), m_host(host)
 {
+    setObjectName(QStringLiteral("NoteBoxes"));
     givePlainLayout(m_blank);
     m_view = new QPlainTextEdit(area);
     m_view->setObjectName(QStringLiteral("txtNote"));
@@ -62,13 +63,13 @@ QTextDocument *NoteBoxes::load(TreeNode &node)
     auto made = std::make_unique<NoteBoxContent>();
     // The layout comes with the text in place: given before, it would lay
     // the text out as it is put in and again as the undo history is cleared.
-    made->document.setPlainText(m_main.Nodes().storedNoteBox(node));
+    made->document.setPlainText(m_host.Nodes().storedNoteBox(node));
     made->document.clearUndoRedoStacks();
     givePlainLayout(made->document);
     NoteBoxContent &content = m_txtNote.insert(node.Key(), noteBoxIndex(node), std::move(made));
     connect(&content.document, &QTextDocument::contentsChanged, this, [this, &content] {
         content.edited = true;
-        m_main.markChanged();
+        m_host.markChanged();
     });
     return &content.document;
 }
@@ -110,7 +111,7 @@ bool NoteBoxes::isEdited(const TreeNode &node) const
 QString NoteBoxes::collect(const TreeNode &node) const
 {
     const NoteBoxContent *content = find(node);
-    return content ? PlainTextOf(&content->document) : m_main.Nodes().storedNoteBox(node);
+    return content ? PlainTextOf(&content->document) : m_host.Nodes().storedNoteBox(node);
 }
 
 void NoteBoxes::saved(const TreeNode &node)

@@ -13,7 +13,7 @@ class QWidget;
 
 namespace cairn {
 
-class frmMain;
+class PageHost;
 class TreeNode;
 
 struct NoteBoxContent {
@@ -25,7 +25,8 @@ class NoteBoxes final : public QObject {
     Q_OBJECT
 
 public:
-    NoteBoxes(frmMain &main, QWidget *area);
+    // The view is made in area; the boxes go with parent, or before it.
+    NoteBoxes(PageHost &host, QWidget *area, QObject *parent = nullptr);
 
     QPlainTextEdit *view() const { return m_view; }
     // Note box k, while it is made.
@@ -50,7 +51,7 @@ protected:
 private:
     NoteBoxContent *find(const TreeNode &node) const;
 
-    frmMain &m_main;
+    PageHost &m_host;
     PageArray<NoteBoxContent> m_txtNote;
     long lngSNoteCounter = 0;
     QPlainTextEdit *m_view = nullptr;

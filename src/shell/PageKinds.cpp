@@ -5,7 +5,6 @@
 #include "list/ListPage.h"
 #include "notelink/HyperPage.h"
 #include "notelink/NotePage.h"
-#include "shell/frmMain.h"
 #include "tree/NodeModel.h"
 
 namespace cairn {
@@ -30,12 +29,5 @@ PageKind *PageKinds::of(long kind) const
 }
 
 PageKind *PageKinds::of(const TreeNode &node) const { return of(node.kind()); }
-
-// The kinds by their own types, for what needs one kind's own operations.
-FolderPage &frmMain::Folders() { return *static_cast<FolderPage *>(m_pages->of(KindFolder)); }
-NotePage &frmMain::Notes() { return *static_cast<NotePage *>(m_pages->of(KindNote)); }
-ListPage &frmMain::Lists() { return *static_cast<ListPage *>(m_pages->of(KindList)); }
-AlbumPage &frmMain::Albums() { return *static_cast<AlbumPage *>(m_pages->of(KindAlbum)); }
-HyperPage &frmMain::Links() { return *static_cast<HyperPage *>(m_pages->of(KindHyper)); }
 
 } // namespace cairn

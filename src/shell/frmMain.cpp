@@ -3,12 +3,19 @@
 #include "icons/Icons.h"
 #include "pages/ProgramState.h"
 #include "platform/MenuBar.h"
+#include "platform/BusyPointer.h"
 #include "platform/Platform.h"
 #include "shell/DocumentSession.h"
 #include "shell/Layout.h"
 #include "shell/NodeTree.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
+#include "shell/frmAbout.h"
+#include "shell/frmOptions.h"
+#include "shell/frmPassword.h"
+#include "tree/NodeModel.h"
+#include "wizard/frmTutorial.h"
+#include "wizard/frmWizard.h"
 
 #include <QAction>
 #include <QLabel>
@@ -60,7 +67,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     tmrTime = new QTimer(this);
     tmrTime->setObjectName(QStringLiteral("tmrTime"));
     tmrTime->setInterval(1000);
-    connect(tmrTime, &QTimer::timeout, this, &frmMain::tmrTime_Timer);
+    connect(tmrTime, &QTimer::timeout, this, [this] { SetPanelText(QStringLiteral("Time"), ClockText()); });
     // The window previews the keys of its controls (Form_KeyUp).
     qApp->installEventFilter(this);
     createParts();
@@ -147,27 +154,59 @@ void frmMain::createMenus()
     mnuHelpAbout = addItem(mnuHelp, "mnuHelpAbout", "&About Tamrick Cairnholder");
 
     connect(mnuFileExport, &QAction::triggered, this, &frmMain::mnuFileExport_Click);
-    connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+    connect(mnuFileExit, &QAction::triggered, this, [this] {
+        if (MsgBox(this, QStringLiteral("Are you sure you want to exit?"), MsgButtons::YesNo,
+                   MsgIcon::Question) == MsgAnswer::Yes)
+            close();
+    });
     connect(mnuNodeFind, &QAction::triggered, this, &frmMain::mnuNodeFind_Click);
     connect(mnuNodeFindNext, &QAction::triggered, this, &frmMain::mnuNodeFindNext_Click);
     connect(mnuNodeCase, &QAction::triggered, this, &frmMain::mnuNodeCase_Click);
     connect(mnuNodeDelete, &QAction::triggered, this, &frmMain::mnuNodeDelete_Click);
     connect(mnuNodeProperties, &QAction::triggered, this, &frmMain::mnuNodeProperties_Click);
-    connect(mnuNodeFolder, &QAction::triggered, this, &frmMain::mnuNodeFolder_Click);
-    connect(mnuNodeNote, &QAction::triggered, this, &frmMain::mnuNodeNote_Click);
-    connect(mnuNodeList, &QAction::triggered, this, &frmMain::mnuNodeList_Click);
-    connect(mnuNodeAlbum, &QAction::triggered, this, &frmMain::mnuNodeAlbum_Click);
-    connect(mnuNodeHyper, &QAction::triggered, this, &frmMain::mnuNodeHyper_Click);
-    connect(mnuNodeWizard, &QAction::triggered, this, &frmMain::mnuNodeWizard_Click);
+    const std::pair<QAction *, long> newNodes[] = {{mnuNodeFolder, KindFolder}, {mnuNodeNote, KindNote},
+                                                   {mnuNodeList, KindList},     {mnuNodeAlbum, KindAlbum},
+                                                   {mnuNodeHyper, KindHyper}};
+    for (const auto &[action, kind] : newNodes)
+        connect(action, &QAction::triggered, this, [this, kind = kind] { addNode(kind); });
+    connect(mnuNodeWizard, &QAction::triggered, this, [this] {
+        // A new wizard each time, set up under the busy pointer, shown
+        // modally and destroyed when it closes.
+        std::unique_ptr<frmWizard> wizard;
+        {
+            const BusyPointer busy(this, Qt::BusyCursor);
+            wizard = std::make_unique<frmWizard>(*this);
+        }
+        wizard->exec();
+    });
     connect(mnuToolsFind, &QAction::triggered, this, &frmMain::mnuToolsFind_Click);
     connect(mnuToolsFindnext, &QAction::triggered, this, &frmMain::mnuToolsFindnext_Click);
     connect(mnuToolsCase, &QAction::triggered, this, &frmMain::mnuToolsCase_Click);
-    connect(mnuToolsPassword, &QAction::triggered, this, &frmMain::mnuToolsPassword_Click);
-    connect(mnuToolsOptions, &QAction::triggered, this, &frmMain::mnuToolsOptions_Click);
-    connect(mnuHelpContents, &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
-    connect(mnuHelpBeginner, &QAction::triggered, this, &frmMain::mnuHelpBeginner_Click);
-    connect(mnuHelpSupport, &QAction::triggered, this, &frmMain::mnuHelpSupport_Click);
-    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+    connect(mnuToolsPassword, &QAction::triggered, this, [this] {
+        frmPassword dialog(this);
+        dialog.exec();
+        m_session->UpdateLockCommands();
+    });
+    connect(mnuToolsOptions, &QAction::triggered, this, [this] {
+        frmOptions dialog(this);
+        dialog.exec();
+    });
+    connect(mnuHelpContents, &QAction::triggered, this, [this] {
+        if (platform().help)
+            platform().help->show(this, 0);
+    });
+    connect(mnuHelpBeginner, &QAction::triggered, this, [this] {
+        const BusyPointer busy(this, Qt::BusyCursor);
+        frmTutorial::Open(this);
+    });
+    connect(mnuHelpSupport, &QAction::triggered, this, [this] {
+        frmSupport dialog(this);
+        dialog.exec();
+    });
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] {
+        frmAbout dialog(this);
+        dialog.exec();
+    });
 }
 
 void frmMain::createToolbars()
@@ -258,13 +297,5 @@ void frmMain::SetPanelText(const QString &key, const QString &text)
 }
 
 void frmMain::SetPanelText(int index, const QString &text) { SetPanelText(QString::number(index), text); }
-
-QString frmMain::PanelText(const QString &key) const
-{
-    const QLabel *panel = m_panels.value(key);
-    return panel ? panel->text() : QString();
-}
-
-QString frmMain::PanelText(int index) const { return PanelText(QString::number(index)); }
 
 } // namespace cairn

@@ -35,14 +35,9 @@ class QWidget;
 
 namespace cairn {
 
-class AlbumPage;
-class FolderPage;
-class HyperPage;
-class ListPage;
 class DocumentSession;
 class NodeTree;
 class NoteBoxes;
-class NotePage;
 class PageKind;
 class PageKinds;
 class frmCase;
@@ -66,8 +61,6 @@ public:
     // Status bar panels by key ("Info", "Level", "Time") or index 2 (page kind).
     void SetPanelText(const QString &key, const QString &text) override;
     void SetPanelText(int index, const QString &text) override;
-    QString PanelText(const QString &key) const;
-    QString PanelText(int index) const;
 
     // Starts or stops the status-bar clock from the options.
     void ApplyClock();
@@ -75,33 +68,18 @@ public:
 public Q_SLOTS:
     // File
     void mnuFileExport_Click() override;
-    void mnuFileExit_Click();
     // Edit
     void mnuNodeFind_Click();
     void mnuNodeFindNext_Click();
     void mnuNodeCase_Click();
     void mnuNodeDelete_Click();
     void mnuNodeProperties_Click();
-    // Insert
-    void mnuNodeFolder_Click();
-    void mnuNodeNote_Click();
-    void mnuNodeList_Click();
-    void mnuNodeAlbum_Click();
-    void mnuNodeHyper_Click();
-    void mnuNodeWizard_Click();
     // View
     void mnuViewMode_Click(int mode);
     // Tools
     void mnuToolsFind_Click() override;
     void mnuToolsFindnext_Click() override;
     void mnuToolsCase_Click();
-    void mnuToolsPassword_Click();
-    void mnuToolsOptions_Click();
-    // Help
-    void mnuHelpContents_Click();
-    void mnuHelpBeginner_Click();
-    void mnuHelpSupport_Click();
-    void mnuHelpAbout_Click();
 
 public:
     // --- Shell ---
@@ -128,16 +106,6 @@ protected:
 public:
     // The nodes of the open document, mirrored by the items of tvNodes.
     NodeCollection &Nodes() override { return m_nodes; }
-    const NodeCollection &Nodes() const { return m_nodes; }
-    // The page kinds, each with its nodes' contents and its view.
-    PageKinds &Pages() { return *m_pages; }
-    FolderPage &Folders();
-    NotePage &Notes();
-    ListPage &Lists();
-    AlbumPage &Albums();
-    HyperPage &Links();
-    // The note boxes (txtNote) and their view.
-    NoteBoxes &Boxes() { return *m_noteBoxes; }
     // The node tree: its items, selection, rename, drag and drop.
     NodeTree &Tree() { return *m_tree; }
     // The open document: New, Open, Save, the auto-save and the lock.
@@ -165,8 +133,6 @@ public:
     int GetTagValue(int which, QString &tag) const override;
     PageKind *KindOf(long kind) const override;
 
-    // Makes a node's contents and note box when they are not made.
-    void LoadPage(const QString &key);
     // The node's note box, made when needed.
     QTextDocument *LoadNoteBox(const QString &key) override;
     QString CreateNode(const QString &parentKey, long kind, const QString &name, const QString &icon,
@@ -248,7 +214,6 @@ private:
     // --- Node tree and pages ---
     void createParts();
     void addNode(long kind);
-    void destroyContents(const QString &key);
     // Another node is selected, by key, mouse or command: its page is shown,
     // whatever a find left behind.
     void nodeSelected();
@@ -266,7 +231,6 @@ private:
     // on which the properties command then works, not a node of the tree.
     bool m_itemChosen = false;
     // --- Shell ---
-    void tmrTime_Timer();
     QWidget *m_pageColumn = nullptr; // header, page and note box right of the splitter
     bool m_positioning = false;
     // The header's height, with the font and the name's line count it was

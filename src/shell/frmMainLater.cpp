@@ -23,16 +23,4 @@ void frmMain::mnuFileExport_Click()
     ShowExportDialog(*this, page->exportSource());
 }
 
-// Insert > Node Wizard: a new wizard each time, set up under the busy
-// pointer, shown modally and destroyed when it closes.
-void frmMain::mnuNodeWizard_Click()
-{
-    std::unique_ptr<frmWizard> wizard;
-    {
-        const BusyPointer busy(this, Qt::BusyCursor);
-        wizard = std::make_unique<frmWizard>(*this);
-    }
-    wizard->exec();
-}
-
 } // namespace cairn

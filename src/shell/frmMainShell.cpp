@@ -362,7 +362,7 @@ void frmMain::mnuViewMode_Click(int mode)
 void frmMain::ApplyClock()
 {
     if (programState().ShowTime) {
-        tmrTime_Timer();
+        SetPanelText(QStringLiteral("Time"), ClockText());
         tmrTime->start();
     } else {
         tmrTime->stop();
@@ -370,10 +370,6 @@ void frmMain::ApplyClock()
     }
 }
 
-void frmMain::tmrTime_Timer()
-{
-    SetPanelText(QStringLiteral("Time"), QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
-}
 
 // --- Keys ---
 
@@ -425,53 +421,7 @@ void frmMain::Form_KeyUp(int KeyCode, Qt::KeyboardModifiers Shift)
 
 // --- Lock and password ---
 
-void frmMain::mnuToolsPassword_Click()
-{
-    frmPassword dialog(this);
-    dialog.exec();
-    m_session->UpdateLockCommands();
-}
-
-void frmMain::mnuToolsOptions_Click()
-{
-    frmOptions dialog(this);
-    dialog.exec();
-}
-
-// --- Help ---
-
-void frmMain::mnuHelpContents_Click()
-{
-    if (platform().help)
-        platform().help->show(this, 0);
-}
-
-void frmMain::mnuHelpBeginner_Click()
-{
-    const BusyPointer busy(this, Qt::BusyCursor);
-    frmTutorial::Open(this);
-}
-
-void frmMain::mnuHelpSupport_Click()
-{
-    frmSupport dialog(this);
-    dialog.exec();
-}
-
-void frmMain::mnuHelpAbout_Click()
-{
-    frmAbout dialog(this);
-    dialog.exec();
-}
-
 // --- Exit ---
-
-void frmMain::mnuFileExit_Click()
-{
-    if (MsgBox(this, QStringLiteral("Are you sure you want to exit?"), MsgButtons::YesNo,
-               MsgIcon::Question) == MsgAnswer::Yes)
-        close();
-}
 
 void frmMain::closeEvent(QCloseEvent *event)
 {

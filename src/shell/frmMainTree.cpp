@@ -48,7 +48,7 @@ void frmMain::createParts()
 
     // The note boxes' view in the area under the page; PositionControls
     // places it and, beside it, a kind's preview.
-    m_noteBoxes = std::make_unique<NoteBoxes>(*this, picContainer);
+    m_noteBoxes = std::make_unique<NoteBoxes>(*this, picContainer, this);
 
     // One page per kind in the page area; each shows the selected node's contents.
     m_pages = std::make_unique<PageKinds>(*this);
@@ -137,26 +137,6 @@ QTextDocument *frmMain::LoadNoteBox(const QString &key)
 {
     TreeNode *node = m_nodes.find(key);
     return node ? m_noteBoxes->load(*node) : nullptr;
-}
-
-void frmMain::LoadPage(const QString &key)
-{
-    TreeNode *node = m_nodes.find(key);
-    if (!node)
-        return;
-    m_noteBoxes->load(*node);
-    if (PageKind *kind = m_pages->of(*node))
-        kind->load(*node);
-}
-
-void frmMain::destroyContents(const QString &key)
-{
-    const TreeNode *node = m_nodes.find(key);
-    if (!node)
-        return;
-    m_noteBoxes->destroy(*node);
-    if (PageKind *kind = m_pages->of(*node))
-        kind->destroy(*node);
 }
 
 // ---------------------------------------------------------------------------
@@ -273,7 +253,8 @@ QString frmMain::CreateNode(const QString &parentKey, long kind, const QString &
     TreeNode *node = m_tree->AddNode(parentKey, key, name, icon);
     node->setTag(tag.toString());
     m_nodes.setStored(*node, note, body);
-    LoadPage(key);
+    m_noteBoxes->load(*node);
+    page->load(*node);
     // The tag is set, so the page switch finds the node's contents.
     m_tree->ShowNew(key, rename);
     return key;
@@ -286,11 +267,6 @@ void frmMain::addNode(long kind)
                    page->newBody(), true);
 }
 
-void frmMain::mnuNodeFolder_Click() { addNode(KindFolder); }
-void frmMain::mnuNodeNote_Click() { addNode(KindNote); }
-void frmMain::mnuNodeList_Click() { addNode(KindList); }
-void frmMain::mnuNodeAlbum_Click() { addNode(KindAlbum); }
-void frmMain::mnuNodeHyper_Click() { addNode(KindHyper); }
 
 // ---------------------------------------------------------------------------
 // Delete and move
@@ -304,8 +280,12 @@ void frmMain::mnuNodeDelete_Click()
     if (MsgBox(this, QStringLiteral("Are you sure you want to delete the selected node and all its subnodes?"),
                MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Deletion confirm")) != MsgAnswer::Yes)
         return;
-    for (const QString &k : m_nodes.subtree(key))
-        destroyContents(k);
+    for (const QString &k : m_nodes.subtree(key)) {
+        const TreeNode &gone = *m_nodes.find(k);
+        m_noteBoxes->destroy(gone);
+        if (PageKind *kind = m_pages->of(gone))
+            kind->destroy(gone);
+    }
     m_tree->RemoveNode(key);
 
     markChanged();

@@ -56,7 +56,7 @@ struct Pics : MainWindow {
         main.show();
         main.SelectNode("Album1");
     }
-    AlbumPage &albums() { return main.Albums(); }
+    AlbumPage &albums() { return Albums(main); }
     const AlbumEntry &entry(const QString &key = "Album1") { return *albums().store().find(key); }
     QStringList titles(const QString &key = "Album1") { return Titles(entry(key).pictures); }
     void ok(PictureList *list, PicTarget target, const QString &path, const QString &files = {})

@@ -48,7 +48,7 @@ QStringList Asked(const MainWindow &w) { return {w.fake.messages.last().text, w.
 struct AlbumWindow : MainWindow {
     QMutex mutex;
     QStringList decoded; // paths the counting decoder was asked for
-    AlbumPage &albums() { return main.Albums(); }
+    AlbumPage &albums() { return Albums(main); }
     QWidget *pane() { return albums().PicAlbum; }
     QScrollBar *bar() { return albums().fsbAlbumV; }
 
@@ -180,7 +180,7 @@ private Q_SLOTS:
     void deletingAFolderDropsOnlyItsAlbums()
     {
         MainWindow w;
-        AlbumStore &store = w.main.Albums().store();
+        AlbumStore &store = Albums(w.main).store();
         const QString folder = w.add(KindFolder, RootKey), inside = w.add(KindAlbum, folder), outside = w.add(KindAlbum, RootKey);
         store.setPictures(inside, Pictures(2).pictures);
         store.setPictures(outside, Pictures(3).pictures);
@@ -226,7 +226,7 @@ private Q_SLOTS:
         MainWindow w;
         w.main.resize(900, 700);
         w.main.show();
-        AlbumPage &page = w.main.Albums();
+        AlbumPage &page = Albums(w.main);
         const QString album = w.add(KindAlbum, RootKey);
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::red);
@@ -475,7 +475,7 @@ private Q_SLOTS:
 
         // Properties of the album picked on the folder page edit the album.
         w.main.SelectNode(RootKey);
-        QListWidget *icons = w.main.Folders().lstviwIcon;
+        QListWidget *icons = Folders(w.main).lstviwIcon;
         icons->setCurrentRow(1);
         Q_EMIT icons->itemClicked(icons->item(1));
         onDialog<frmAlbumPro>([](frmAlbumPro *d) {

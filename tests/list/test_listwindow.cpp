@@ -96,7 +96,7 @@ struct Window : MainWindow {
         main.resize(800, 600);
         main.SelectNode(shown);
     }
-    ListPage &page() { return main.Lists(); }
+    ListPage &page() { return cairn::test::Lists(main); }
     ListPageModel &list() { return *page().shown(); }
     QTreeView *view() { return page().view(); }
     QAction *button(const char *key) { return Button(main, "tbList", key); }
@@ -191,8 +191,8 @@ private Q_SLOTS:
         QTest::keyClick(w.view(), Qt::Key_Down, Qt::ShiftModifier);
         QVERIFY(w.button("Delete")->isEnabled());
         // The Delete key in the note box is not the list's.
-        w.showAndFocus(w.main.Boxes().view());
-        QTest::keyClick(w.main.Boxes().view(), Qt::Key_Delete);
+        w.showAndFocus(Boxes(w.main).view());
+        QTest::keyClick(Boxes(w.main).view(), Qt::Key_Delete);
 
         // A list without columns cannot take a new entry; a double-click
         // with nothing selected asks nothing and changes nothing.
@@ -220,7 +220,7 @@ private Q_SLOTS:
                  QString("Deletion confirm|Are you sure you want to delete selected list entries?"));
         QCOMPARE(w.fake.messages.at(1).buttons, MsgButtons::YesNo);
         QCOMPARE(w.firstCells(), QStringList({"2", "5"}));
-        QCOMPARE(w.main.PanelText(2), QString("List (2 entries)"));
+        QCOMPARE(Panel(w.main, "2"), QString("List (2 entries)"));
         QVERIFY(!programState().Saved && w.enabled("mnuFileSave") && w.button("Delete")->isEnabled());
         QCOMPARE(w.selected(), QModelIndexList{w.list().index(0, 0)});
         QCOMPARE(w.view()->currentIndex().row(), 0);
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(w.fake.messages.at(2).text, QString("Are you sure you want to delete selected list entry?"));
         QCOMPARE(w.firstCells(), QStringList({"2"}));
         QCOMPARE(w.view()->currentIndex().row(), 0);
-        QCOMPARE(w.main.PanelText(2), QString("List (1 entry)"));
+        QCOMPARE(Panel(w.main, "2"), QString("List (1 entry)"));
         w.main.Document().mnuFileSave_Click();
         QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list().entries, QList<QStringList>({{"2", "20"}}));
 
@@ -249,8 +249,8 @@ private Q_SLOTS:
     void propertiesAfterAClickInTheFolderPageNameThatList()
     {
         Window w(shelf(), "FolderMain");
-        w.showAndFocus(w.main.Folders().lstviwIcon);
-        QListWidget *icons = w.main.Folders().lstviwIcon;
+        w.showAndFocus(Folders(w.main).lstviwIcon);
+        QListWidget *icons = Folders(w.main).lstviwIcon;
         QTest::mouseClick(icons->viewport(), Qt::LeftButton, {}, icons->visualItemRect(icons->item(2)).center());
         // An empty name is refused and the dialog stays; a blank is a name.
         onDialog<frmListPro>([&w](frmListPro *d) {
@@ -318,7 +318,7 @@ private Q_SLOTS:
         w.settle();
         QVERIFY(!w.page().entryDialog());
         QCOMPARE(w.list().body().entries.last(), QStringList({"Zed", "7", "z@y.org", ""}));
-        QCOMPARE(w.main.PanelText(2), "List (3 entries)");
+        QCOMPARE(Panel(w.main, "2"), "List (3 entries)");
         QVERIFY(!programState().Saved);
         QCOMPARE(w.selected(), QModelIndexList{w.list().index(2, 0)});
 
@@ -420,12 +420,12 @@ private Q_SLOTS:
         dialog->datMain->setText(1, "9");
         w.select({0});
         w.main.SelectNode("List2");
-        const QString panel = w.main.PanelText(2);
+        const QString panel = Panel(w.main, "2");
         dialog->cmdOK_Click();
         QCOMPARE(books->body().entries.at(1), QStringList({"Emma", "9", "", ""}));
         QCOMPARE(books->cell(0, 1), "412");
         QCOMPARE(w.list().body().entries, QList<QStringList>({{"teal", "x", "yes", "/srv", "/a.txt"}}));
-        QCOMPARE(w.main.PanelText(2), panel); // no count of another page
+        QCOMPARE(Panel(w.main, "2"), panel); // no count of another page
 
         // an entry deleted before it: the dialog follows its own entry
         w.main.SelectNode("List1");

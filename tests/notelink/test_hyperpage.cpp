@@ -21,6 +21,7 @@
 #include <QPushButton>
 
 using namespace cairn;
+using namespace cairn::test;
 using cairn::test::onDialog;
 using cairn::test::Titles;
 
@@ -38,7 +39,7 @@ struct Window : cairn::test::MainWindow {
         main.activateWindow();
         QApplication::setActiveWindow(&main);
     }
-    HyperPage &links() { return main.Links(); }
+    HyperPage &links() { return Links(main); }
     LinkPageModel *page() { return links().contentOf(key); }
     QList<LinkRow> rows() { return page()->body().links; }
     QListView *view() { return links().view(); }
@@ -111,7 +112,7 @@ private Q_SLOTS:
     {
         Window w;
         QCOMPARE(cairn::test::Part<QStackedWidget>(w.main, "picPage")->currentWidget(), w.links().page());
-        QCOMPARE(w.main.PanelText(2), QString("Hyperlink"));
+        QCOMPARE(Panel(w.main, "2"), QString("Hyperlink"));
         QCOMPARE(w.commands(), QString("100100"));
 
         // Right-click: the menu with Open as its default, disabled here.
@@ -200,7 +201,7 @@ private Q_SLOTS:
         w.select({1});
         w.links().mnuLinkDelete_Click();
         QCOMPARE(Titles(w.rows()), QStringList({"one", "three"}));
-        QVERIFY(w.main.PanelText(2) == "Hyperlink" && w.fake.messages.isEmpty() && !programState().Saved);
+        QVERIFY(Panel(w.main, "2") == "Hyperlink" && w.fake.messages.isEmpty() && !programState().Saved);
 
         // Opening hands the target over and names failures.
         w.fill(ThreeLinks);
@@ -231,12 +232,12 @@ private Q_SLOTS:
         w.links().tbHyper_ButtonClick(w.button("Delete")); // No
         QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected links?"));
         QVERIFY(w.page()->rowCount() == 3 && programState().Saved);
-        QCOMPARE(w.main.PanelText(2), QString("Hyperlink (3 entries)"));
+        QCOMPARE(Panel(w.main, "2"), QString("Hyperlink (3 entries)"));
 
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.links().tbHyper_ButtonClick(w.button("Delete"));
         QCOMPARE(Titles(w.rows()), QStringList({"two"}));
-        QVERIFY(w.main.PanelText(2) == "Hyperlink (1 entry)" && !programState().Saved);
+        QVERIFY(Panel(w.main, "2") == "Hyperlink (1 entry)" && !programState().Saved);
         QCOMPARE(w.selectedRows(), QList<int>({0}));
         QCOMPARE(w.commands(), QString("111111"));
 
@@ -245,7 +246,7 @@ private Q_SLOTS:
         w.view()->setFocus();
         QTest::keyClick(w.view(), Qt::Key_Delete);
         QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected link?"));
-        QCOMPARE(w.main.PanelText(2), QString("Hyperlink (0 entry)")); // counted from the page's rows
+        QCOMPARE(Panel(w.main, "2"), QString("Hyperlink (0 entry)")); // counted from the page's rows
         QCOMPARE(w.commands(), QString("100100"));
     }
 
@@ -254,7 +255,7 @@ private Q_SLOTS:
         Window w;
         w.main.LoadNoteBox(w.key)->setPlainText("kept");
         w.main.SelectNode(RootKey);
-        QListWidget *icons = w.main.Folders().lstviwIcon;
+        QListWidget *icons = Folders(w.main).lstviwIcon;
         icons->setCurrentRow(0);
         Q_EMIT icons->itemClicked(icons->item(0));
         programState().Saved = true;

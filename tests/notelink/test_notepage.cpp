@@ -25,6 +25,7 @@
 #include <QRadioButton>
 
 using namespace cairn;
+using namespace cairn::test;
 using cairn::test::onDialog;
 using fixtures::fileBytes;
 
@@ -40,7 +41,7 @@ const QByteArray TwoStyles = Tables + "\\f0\\fs20\\b\\cf1 bold red\\b0\\cf0\\f1 
 // A main window on a new store with a note added and selected.
 struct Window : cairn::test::MainWindow {
     QString note = add(KindNote);
-    NotePage &page() { return main.Notes(); }
+    NotePage &page() { return Notes(main); }
     QPlainTextEdit *view() { return page().view(); }
     // The note's text as typed, the document counting as saved.
     void type(const QString &text)
@@ -188,7 +189,7 @@ private Q_SLOTS:
         page.mnuTextSelAll_Click();
         QCOMPARE(texts + page.SelText(), QString("cdef|def|abdef|abdef"));
         // With the note box focused, the note box is edited, not the note.
-        QPlainTextEdit *box = w.main.Boxes().view();
+        QPlainTextEdit *box = Boxes(w.main).view();
         box->setPlainText("box");
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
@@ -364,10 +365,10 @@ private Q_SLOTS:
         }
         // The folder page's item and its node, not the selected folder.
         w.main.SelectNode(RootKey);
-        w.main.Folders().lstviwIcon->setCurrentRow(0);
+        Folders(w.main).lstviwIcon->setCurrentRow(0);
         answerCase(2);
-        w.main.Folders().popNodeCase_Click();
-        QCOMPARE(QStringList({w.name(w.note), w.main.Folders().lstviwIcon->item(0)->text(), w.name(RootKey)}),
+        Folders(w.main).popNodeCase_Click();
+        QCOMPARE(QStringList({w.name(w.note), Folders(w.main).lstviwIcon->item(0)->text(), w.name(RootKey)}),
                  QStringList({"Untitled Note", "Untitled Note", "New Store"}));
 
         // The selection, in the option chosen last: every character keeps its format.

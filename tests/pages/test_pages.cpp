@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 
 using namespace cairn;
+using namespace cairn::test;
 using fixtures::fileBytes;
 using fixtures::node;
 
@@ -92,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(!read.isEmpty());
         w.showEvery();
         w.main.SelectNode("Note2");
-        w.main.Notes().view()->insertPlainText("more ");
+        Notes(w.main).view()->insertPlainText("more ");
         w.main.Document().mnuFileSave_Click();
         const QList<QByteArray> before = packages(read), after = packages(fileBytes(file));
         QCOMPARE(after.size(), before.size());
@@ -110,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(!w.open("odd.cnh", oddForms()).isEmpty());
         w.main.SelectNode("List1");
         QVERIFY(programState().Saved); // the narrow columns as shown are no edit
-        w.main.Lists().view()->header()->resizeSection(0, 100);
+        Lists(w.main).view()->header()->resizeSection(0, 100);
         QVERIFY(programState().Saved); // a width alone asks for no save
         w.main.Document().mnuFileSave_Click();
         const ListBody list = w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list();
@@ -135,9 +136,9 @@ private Q_SLOTS:
         w.showEvery();
         QCOMPARE(w.main.findChildren<QObject *>().size(), objects);
         // Unedited contents are made again when needed, not kept for every page.
-        QVERIFY(w.main.Notes().madeCount() <= 25 && w.main.Boxes().count() <= 25);
+        QVERIFY(Notes(w.main).madeCount() <= 25 && Boxes(w.main).count() <= 25);
         w.main.SelectNode("Note1999");
-        QCOMPARE(w.main.Notes().view()->toPlainText() + '|' + w.main.Boxes().view()->toPlainText(), QString("text of 1999|box 1999"));
+        QCOMPARE(Notes(w.main).view()->toPlainText() + '|' + Boxes(w.main).view()->toPlainText(), QString("text of 1999|box 1999"));
         // A new page goes on from the counters read, past numbers none holds.
         QCOMPARE(w.add(KindList, RootKey), QString("List2001"));
     }
@@ -146,7 +147,7 @@ private Q_SLOTS:
     {
         Window w;
         const QString first = w.add(KindNote);
-        QPlainTextEdit *view = w.main.Notes().view();
+        QPlainTextEdit *view = Notes(w.main).view();
         view->insertPlainText("first words");
         QTextCursor bold(view->document());
         bold.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 5);
@@ -185,7 +186,7 @@ private Q_SLOTS:
         w.main.SelectNode(RootKey);
         // Saving an edited note needs room for a copy of its text.
         const QString big = (QString(99, u'x') + u'\n').repeated(200000);
-        w.main.Notes().contentOf(note)->document.setPlainText(big);
+        Notes(w.main).contentOf(note)->document.setPlainText(big);
         const QString file = w.file("big.cnh", QByteArray());
         rlimit old{};
         getrlimit(RLIMIT_AS, &old);
@@ -200,10 +201,10 @@ private Q_SLOTS:
         const bool saved = w.main.Document().SaveDocumentTo(file);
         setrlimit(RLIMIT_AS, &old);
         QVERIFY(!saved && w.fake.errorReports.last().description.endsWith("Not enough memory"));
-        QVERIFY(w.main.Nodes().Count() == 2 && w.main.Notes().isEdited(*w.main.Nodes().find(note)));
+        QVERIFY(w.main.Nodes().Count() == 2 && Notes(w.main).isEdited(*w.main.Nodes().find(note)));
         QCOMPARE(fileBytes(file), QByteArray()); // the old file, whole
         QVERIFY(w.main.Document().SaveDocumentTo(file));
-        QVERIFY(!w.main.Notes().isEdited(*w.main.Nodes().find(note))); // written: unedited again
+        QVERIFY(!Notes(w.main).isEdited(*w.main.Nodes().find(note))); // written: unedited again
         QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find(note)).note().text, big);
     }
 

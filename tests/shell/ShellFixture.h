@@ -4,7 +4,7 @@
 // answered from a timer, the lock dialog on screen and closing up.
 
 #include "FakePlatform.h"
-#include "WindowParts.h"
+#include "MainParts.h"
 
 #include "pages/ProgramState.h"
 #include "shell/LockFile.h"

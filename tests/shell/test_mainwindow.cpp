@@ -85,9 +85,9 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QToolButton *>(button)->text(), caption);
         auto states = [&] { return QString(command->isEnabled() ? u'1' : u'0') + (button->isEnabled() ? u'1' : u'0'); };
         const QString atRoot = states();
-        w.mnuNodeNote_Click();
+        Trigger(w, "mnuNodeNote");
         Tree(w)->closePersistentEditor(Tree(w)->currentItem());
-        w.Notes().NoteFindPos = 4;
+        Notes(w).NoteFindPos = 4;
         w.SetMenus();
         QCOMPARE(atRoot + states(), QString(2, enabled[0]) + QString(2, enabled[1]));
     }

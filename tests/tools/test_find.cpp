@@ -79,7 +79,7 @@ private Q_SLOTS:
         Window w;
         w.find(&frmMain::mnuNodeFind_Click, "n?te");
         QCOMPARE(w.main.SelectedKey() + w.nextOn(), "Note2010");
-        QCOMPARE(w.page(), w.main.Notes().page());
+        QCOMPARE(w.page(), Notes(w.main).page());
         w.main.mnuNodeFindNext_Click(); // literal: no "n?te" anywhere
         QCOMPARE(w.message() + w.nextOn(), "nodes. The search item was not found.000");
         w.find(&frmMain::mnuNodeFind_Click, "notes");
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(w.main.SelectedKey(), "Hyper1");
 
         w.find(&frmMain::mnuToolsFind_Click, "note", "Note1");
-        NotePage &notes = w.main.Notes();
+        NotePage &notes = Notes(w.main);
         QCOMPARE(notes.SelStart(), 4); // one LF per line break
         QCOMPARE(notes.SelText() + w.nextOn("tbText"), "note1101");
         w.next();
@@ -100,13 +100,13 @@ private Q_SLOTS:
     {
         Window w;
         w.find(&frmMain::mnuToolsFind_Click, "ab", "List1");
-        QTreeView *view = w.main.Lists().view();
+        QTreeView *view = Lists(w.main).view();
         QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList({view->model()->index(1, 0)}));
         QCOMPARE(w.nextOn("tbList"), "1001");
         w.next(); // the last row, begun by the text: found and the end, without a message
         QCOMPARE(QString::number(view->currentIndex().row()) + w.nextOn("tbList") + w.message(), "30000");
-        w.main.Lists().lvList_ColumnClick(0);
-        w.main.Lists().lvList_ColumnClick(0); // "zz" first
+        Lists(w.main).lvList_ColumnClick(0);
+        Lists(w.main).lvList_ColumnClick(0); // "zz" first
         w.find(&frmMain::mnuToolsFind_Click, "xab"); // the second pass
         QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList({view->model()->index(0, 0)}));
         QCOMPARE(view->currentIndex().data().toString(), "zz");
@@ -116,12 +116,12 @@ private Q_SLOTS:
     {
         Window w;
         w.find(&frmMain::mnuToolsFind_Click, "notes", "Hyper1");
-        QCOMPARE(QString::number(w.main.Links().currentRow()) + w.nextOn("tbHyper"), "11001");
+        QCOMPARE(QString::number(Links(w.main).currentRow()) + w.nextOn("tbHyper"), "11001");
 
         w.find(&frmMain::mnuToolsFind_Click, "SEA", "Album1");
-        QListWidget *pictures = w.main.Albums().view();
+        QListWidget *pictures = Albums(w.main).view();
         w.next();
-        QCOMPARE(w.main.Albums().store().find("Album1")->selected.size(), 2); // a thumbnail found joins the selection
+        QCOMPARE(Albums(w.main).store().find("Album1")->selected.size(), 2); // a thumbnail found joins the selection
         w.next(); // never "Sea view" of the other album
         QCOMPARE(w.message() + w.nextOn("tbAlbum"), "album. The search item was not found.0000");
         w.find(&frmMain::mnuToolsFind_Click, "s", "Album3");
@@ -131,7 +131,7 @@ private Q_SLOTS:
         w.find(&frmMain::mnuToolsFind_Click, "NO", "FolderMain");
         QCOMPARE(w.nextOn(), "101");
         w.next();
-        QCOMPARE(w.main.Folders().lstviwIcon->currentItem()->text() + w.message(), "notes list");
+        QCOMPARE(Folders(w.main).lstviwIcon->currentItem()->text() + w.message(), "notes list");
     }
 
     // After each way a find ends, Down or a click on the tree that has the
@@ -159,8 +159,8 @@ private Q_SLOTS:
             QCOMPARE(w.main.SelectedKey() + w.header() + Panel(w.main, "2"), QString(r.to) + r.to + "Album");
             w.fake.answers << MsgAnswer::Yes;
             Button(w.main, "tbAlbum", "DeleteAll")->trigger();
-            QCOMPARE(w.main.Albums().store().find("Album1")->pictures.size(), r.to == QString("Album1") ? 0 : 3);
-            QVERIFY(w.page() == w.main.Albums().page() && w.main.Albums().store().find(r.to)->pictures.isEmpty());
+            QCOMPARE(Albums(w.main).store().find("Album1")->pictures.size(), r.to == QString("Album1") ? 0 : 3);
+            QVERIFY(w.page() == Albums(w.main).page() && Albums(w.main).store().find(r.to)->pictures.isEmpty());
         }
     }
 

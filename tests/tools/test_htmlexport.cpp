@@ -41,6 +41,7 @@
 #include <sys/stat.h>
 
 using namespace cairn;
+using namespace cairn::test;
 using cairn::test::MainWindow;
 using cairn::test::onDialog;
 using fixtures::fileBytes;
@@ -241,7 +242,7 @@ private Q_SLOTS:
     {
         Window w;
         const QString key = w.add(KindNote);
-        w.main.Notes().view()->setPlainText(QStringLiteral("Ελληνικά 😀\na < b & c"));
+        Notes(w.main).view()->setPlainText(QStringLiteral("Ελληνικά 😀\na < b & c"));
         const QByteArray doc = w.saved();
         w.fake.savePaths << "" << w.path("note.html");
         onDialog<frmHTMLNote>([&](frmHTMLNote *d) {
@@ -268,7 +269,7 @@ private Q_SLOTS:
         Window w;
         const QString key = w.add(KindHyper);
         const QList<LinkRow> rows = {{"X", "www.x.org", "WWW"}};
-        w.main.Links().contentOf(key)->setBody(HyperBody{rows});
+        Links(w.main).contentOf(key)->setBody(HyperBody{rows});
         const QByteArray doc = w.saved();
         programState().FontNames = QStringList{"", "Zeta", "Arial"};
         const QString page = w.path("links.html");
@@ -294,7 +295,7 @@ private Q_SLOTS:
         onDialog<frmHTMLHyper>([](frmHTMLHyper *d) { d->cmdOK->click(); });
         w.main.mnuFileExport_Click();
         QVERIFY(!QApplication::activeModalWidget() && fileBytes(page) == written);
-        QCOMPARE(w.main.Links().contentOf(key)->body().links, rows);
+        QCOMPARE(Links(w.main).contentOf(key)->body().links, rows);
         w.unchanged(doc);
     }
 
@@ -425,9 +426,9 @@ private Q_SLOTS:
         MainWindow w;
         frmReadFont::fontSource = [] { return QStringList{"Arial"}; };
         const QString other = w.add(KindAlbum);
-        w.main.Albums().store().setPictures(other, {{w.path("x.jpg"), "x"}});
+        Albums(w.main).store().setPictures(other, {{w.path("x.jpg"), "x"}});
         w.add(KindAlbum);
-        w.main.Albums().store().setPictures(w.main.SelectedKey(), {{Picture(w.path("p1.jpg"), {64, 64}, Qt::red, "JPG"), "one"},
+        Albums(w.main).store().setPictures(w.main.SelectedKey(), {{Picture(w.path("p1.jpg"), {64, 64}, Qt::red, "JPG"), "one"},
                                                                   {Picture(w.path("p2.jpg"), {64, 64}, Qt::red, "JPG"), "two"}});
         w.fake.savePaths << w.path("album.html");
         onDialog<frmHTMLAlbum>([&](frmHTMLAlbum *d) {

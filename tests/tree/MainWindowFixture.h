@@ -4,11 +4,8 @@
 // and a folder to save into.
 
 #include "FakePlatform.h"
-#include "WindowParts.h"
+#include "MainParts.h"
 #include "pages/ProgramState.h"
-#include "shell/NodeTree.h"
-#include "shell/DocumentSession.h"
-#include "shell/frmMain.h"
 #include "tree/Document.h"
 #include "tree/NodeModel.h"
 
@@ -47,11 +44,10 @@ struct MainWindow {
     {
         if (!parent.isEmpty())
             main.SelectNode(parent);
-        const std::map<long, void (frmMain::*)()> commands = {
-            {KindFolder, &frmMain::mnuNodeFolder_Click}, {KindNote, &frmMain::mnuNodeNote_Click},
-            {KindList, &frmMain::mnuNodeList_Click},     {KindAlbum, &frmMain::mnuNodeAlbum_Click},
-            {KindHyper, &frmMain::mnuNodeHyper_Click}};
-        (main.*commands.at(kind))();
+        const std::map<long, QString> commands = {{KindFolder, "mnuNodeFolder"}, {KindNote, "mnuNodeNote"},
+                                                  {KindList, "mnuNodeList"},     {KindAlbum, "mnuNodeAlbum"},
+                                                  {KindHyper, "mnuNodeHyper"}};
+        Trigger(main, commands.at(kind));
         Tree(main)->closePersistentEditor(Tree(main)->currentItem());
         return main.SelectedKey();
     }
@@ -73,7 +69,7 @@ struct MainWindow {
             states += Action(main, a)->isEnabled() ? u'1' : u'0';
         return states;
     }
-    QString name(const QString &key) const { return main.Nodes().find(key)->Text(); }
+    QString name(const QString &key) { return main.Nodes().find(key)->Text(); }
     // The page shown, and the header above it.
     QWidget *page() const { return Part<QStackedWidget>(main, "picPage")->currentWidget(); }
     QString header() const { return Part<QLabel>(main, "Label2")->text(); }
@@ -84,14 +80,14 @@ struct MainWindow {
         main.Document().mnuFileSaveAs_Click();
     }
     // The keys in the order of the node collection (the order written).
-    QStringList order() const
+    QStringList order()
     {
         QStringList keys;
         for (int i = 1; i <= main.Nodes().Count(); ++i)
             keys << main.Nodes().at(i)->Key();
         return keys;
     }
-    QString tag(const QString &key) const { return main.Nodes().find(key)->Tag(); }
+    QString tag(const QString &key) { return main.Nodes().find(key)->Tag(); }
     QString open(const QString &name, const Document &document) { return OpenWritten(main, dir, name, document); }
 };
 

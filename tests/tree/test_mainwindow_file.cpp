@@ -56,7 +56,7 @@ private Q_SLOTS:
         w.main.Tree().NodeItem(folder)->setText(0, "Ψ Folder 中文 😀");
         w.main.LoadNoteBox(folder)->setPlainText("first line\nsecond line");
         w.add(KindNote);
-        w.main.Notes().view()->setPlainText(QString("Milk\nBread\u00a0and butter\n"));
+        Notes(w.main).view()->setPlainText(QString("Milk\nBread\u00a0and butter\n"));
         const QString first = w.path("every.cnh");
         w.saveAs(first);
         QVERIFY(programState().Saved && w.main.windowTitle() == "every.cnh - Tamrick Cairnholder");
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(w.order(), QStringList({RootKey, "Folder1", "Note1"}));
         QCOMPARE(w.name("Folder1"), QString("Ψ Folder 中文 😀"));
         w.main.SelectNode("Note1");
-        QCOMPARE(PlainTextOf(w.main.Notes().view()->document()), QString("Milk\nBread\u00a0and butter\n"));
+        QCOMPARE(PlainTextOf(Notes(w.main).view()->document()), QString("Milk\nBread\u00a0and butter\n"));
         QCOMPARE(w.main.LoadNoteBox("Folder1")->toPlainText(), QString("first line\nsecond line"));
     }
 
@@ -274,10 +274,10 @@ private Q_SLOTS:
         QVERIFY(w.main.Document().OpenDocument(Example));
         ClearMemoryFigures();
         QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4,low"));
-        QVERIFY(w.main.PanelText("Info").startsWith("Not enough memory"));
+        QVERIFY(Panel(w.main, "Info").startsWith("Not enough memory"));
         w.main.SelectNode("Album1");
-        QVERIFY(w.main.Albums().lvAlbum(1));
-        QCOMPARE(w.main.Albums().lvAlbum(1)->pictures.at(0).title, QString("sea.jpg"));
+        QVERIFY(Albums(w.main).lvAlbum(1));
+        QCOMPARE(Albums(w.main).lvAlbum(1)->pictures.at(0).title, QString("sea.jpg"));
         w.saveAs(w.path("low.cnh"));
         QCOMPARE(fileBytes(w.path("low.cnh")), fixtures::readData("example.cnh").replace("1,4\xe2\x80\xa1", "1,4,low\xe2\x80\xa1"));
 
@@ -287,7 +287,7 @@ private Q_SLOTS:
         QVERIFY(w.main.Document().OpenDocument(Example));
         ClearMemoryFigures();
         QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4"));
-        QCOMPARE(w.main.PanelText("Info"), QString("Tamrick Cairnholder"));
+        QCOMPARE(Panel(w.main, "Info"), QString("Tamrick Cairnholder"));
     }
 };
 

@@ -51,35 +51,35 @@ private Q_SLOTS:
         QCOMPARE(w.order().join(',') + '|' + w.name(RootKey) + '|' + w.main.SelectedKey(), QString("FolderMain|New Store|FolderMain"));
         QVERIFY(programState().Saved);
         QCOMPARE(w.states({"mnuFileSave", "mnuNodeDelete"}), QString("00"));
-        QCOMPARE(w.page(), w.main.Folders().page());
-        QCOMPARE(w.main.PanelText(2) + '|' + w.main.PanelText("Level"), QString("Folder|Level: 0"));
+        QCOMPARE(w.page(), Folders(w.main).page());
+        QCOMPARE(Panel(w.main, "2") + '|' + Panel(w.main, "Level"), QString("Folder|Level: 0"));
 
         const QString folder = w.add(KindFolder);
         QCOMPARE(folder + '|' + w.name(folder) + '|' + w.main.Nodes().find(folder)->Image(), QString("Folder1|Untitled Folder|Normal"));
         QVERIFY(!programState().Saved);
-        QCOMPARE(w.states({"mnuFileSave", "mnuNodeDelete"}) + '|' + w.main.PanelText("Level"), QString("11|Level: 1"));
+        QCOMPARE(w.states({"mnuFileSave", "mnuNodeDelete"}) + '|' + Panel(w.main, "Level"), QString("11|Level: 1"));
 
         const QString note = w.add(KindNote); // under the new folder
         QCOMPARE(note + '|' + w.main.Nodes().find(note)->ParentKey() + '|' + w.tag(note), QString("Note1|Folder1|1,3"));
-        NoteContent *page = w.main.Notes().txtText(1);
+        NoteContent *page = Notes(w.main).txtText(1);
         QVERIFY(page);
-        QCOMPARE(w.main.Notes().view()->document(), &page->document);
-        QCOMPARE(w.page(), w.main.Notes().page());
-        QCOMPARE(w.main.Boxes().view()->document(), w.main.Boxes().txtNote(3));
-        QCOMPARE(w.main.PanelText(2) + '|' + w.header(), QString("Note|Untitled Note"));
+        QCOMPARE(Notes(w.main).view()->document(), &page->document);
+        QCOMPARE(w.page(), Notes(w.main).page());
+        QCOMPARE(Boxes(w.main).view()->document(), Boxes(w.main).txtNote(3));
+        QCOMPARE(Panel(w.main, "2") + '|' + w.header(), QString("Note|Untitled Note"));
 
         const QStringList others = {w.add(KindList, folder), w.add(KindHyper, folder), w.add(KindAlbum, folder)};
         QCOMPARE(others.join(',') + '|' + w.tag("Album1"), QString("List1,Hyper1,Album1|1,6"));
-        QVERIFY(w.main.Lists().lvList(1) && w.main.Links().lvLinks(1) && w.main.Albums().store().contains("Album1"));
+        QVERIFY(Lists(w.main).lvList(1) && Links(w.main).lvLinks(1) && Albums(w.main).store().contains("Album1"));
 
         // The folder page shows the folder's children.
         w.main.SelectNode(folder);
-        QCOMPARE(QString::number(w.main.Folders().lstviwIcon->count()) + ' ' + w.main.Folders().lstviwIcon->item(0)->text(),
+        QCOMPARE(QString::number(Folders(w.main).lstviwIcon->count()) + ' ' + Folders(w.main).lstviwIcon->item(0)->text(),
                  QString("4 Untitled Note"));
 
         // Keys and elements already taken raise a counter that fell behind.
-        w.main.Notes().counter() = 0;
-        w.main.Boxes().counter() = 0;
+        Notes(w.main).counter() = 0;
+        Boxes(w.main).counter() = 0;
         const QString second = w.add(KindNote, RootKey);
         QCOMPARE(second + '|' + w.tag(second), QString("Note2|2,7"));
 
@@ -88,9 +88,9 @@ private Q_SLOTS:
         programState().DefaultFontSize = 12.5;
         programState().DefaultFontBold = true;
         programState().OpenPreview = true;
-        const QFont font = w.main.Notes().contentOf(w.add(KindNote, RootKey))->document.defaultFont();
+        const QFont font = Notes(w.main).contentOf(w.add(KindNote, RootKey))->document.defaultFont();
         QCOMPARE(font.family() + ' ' + QString::number(font.pointSizeF()) + (font.bold() ? " bold" : ""), QString("Courier New 12.5 bold"));
-        QVERIFY(w.tag(w.add(KindAlbum, RootKey)).endsWith(",low") && w.main.Albums().lvAlbum(2));
+        QVERIFY(w.tag(w.add(KindAlbum, RootKey)).endsWith(",low") && Albums(w.main).lvAlbum(2));
     }
 
     void noNodeGoesDeeperThan255()
@@ -100,7 +100,7 @@ private Q_SLOTS:
             w.add(KindFolder);
         QCOMPARE(w.main.Nodes().depth(w.main.SelectedKey()), 255);
         const int count = w.main.Nodes().Count();
-        w.main.mnuNodeNote_Click();
+        Trigger(w.main, "mnuNodeNote");
         QCOMPARE(w.main.Nodes().Count(), count);
         // A drop that would go past 255 levels is refused with the same words.
         const QString note = w.add(KindNote, RootKey);
@@ -116,8 +116,8 @@ private Q_SLOTS:
         const QString note = w.add(KindNote);
         const QString list = w.add(KindList, folder);
         const QString other = w.add(KindNote, RootKey);
-        QPointer<QTextDocument> notePage = &w.main.Notes().contentOf(note)->document;
-        QPointer<ListPageModel> listPage = w.main.Lists().contentOf(list);
+        QPointer<QTextDocument> notePage = &Notes(w.main).contentOf(note)->document;
+        QPointer<ListPageModel> listPage = Lists(w.main).contentOf(list);
         QPointer<QTextDocument> folderBox = w.main.LoadNoteBox(folder);
         QPointer<QTextDocument> noteBox = w.main.LoadNoteBox(note);
         QVERIFY(notePage && listPage && folderBox && noteBox);
@@ -141,12 +141,12 @@ private Q_SLOTS:
         QVERIFY(!notePage && !listPage && !folderBox && !noteBox && !w.main.Tree().NodeItem(note));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(!programState().Saved && Tree(w.main)->topLevelItem(0)->childCount() == 1);
-        QCOMPARE(w.page(), w.main.Folders().page());
-        QCOMPARE(w.main.Folders().lstviwIcon->count(), 1);
+        QCOMPARE(w.page(), Folders(w.main).page());
+        QCOMPARE(Folders(w.main).lstviwIcon->count(), 1);
         // Only the surviving note's contents remain: no list, the boxes of the root and the other note.
-        QCOMPARE(QList<int>({w.main.Notes().madeCount(), w.main.Lists().madeCount(), w.main.Boxes().count()}), QList<int>({1, 0, 2}));
+        QCOMPARE(QList<int>({Notes(w.main).madeCount(), Lists(w.main).madeCount(), Boxes(w.main).count()}), QList<int>({1, 0, 2}));
         w.main.SelectNode(other);
-        QCOMPARE(w.main.Notes().view()->document(), &w.main.Notes().contentOf(other)->document);
+        QCOMPARE(Notes(w.main).view()->document(), &Notes(w.main).contentOf(other)->document);
     }
 
     void moveKeepsContentsAndAppendsTheSubtree()
@@ -154,7 +154,7 @@ private Q_SLOTS:
         Window w;
         const QString a = w.add(KindFolder);
         const QString note = w.add(KindNote);
-        w.main.Notes().contentOf(note)->document.setPlainText("kept text");
+        Notes(w.main).contentOf(note)->document.setPlainText("kept text");
         w.main.LoadNoteBox(note)->setPlainText("kept box");
         const QString b = w.add(KindFolder, RootKey);
 
@@ -168,8 +168,8 @@ private Q_SLOTS:
         QCOMPARE(w.order(), QStringList({RootKey, b, a, note}));
         QVERIFY(!programState().Saved);
         QVERIFY(w.main.Tree().NodeItem(a)->parent() == w.main.Tree().NodeItem(b) && w.main.Tree().NodeItem(note)->parent() == w.main.Tree().NodeItem(a));
-        QCOMPARE(QStringList({w.main.Tree().NodeItem(note)->text(0), w.main.Notes().contentOf(note)->document.toPlainText(),
-                              w.main.LoadNoteBox(note)->toPlainText(), w.main.SelectedKey(), w.main.PanelText("Level")}),
+        QCOMPARE(QStringList({w.main.Tree().NodeItem(note)->text(0), Notes(w.main).contentOf(note)->document.toPlainText(),
+                              w.main.LoadNoteBox(note)->toPlainText(), w.main.SelectedKey(), Panel(w.main, "Level")}),
                  QStringList({"Untitled Note", "kept text", "kept box", a, "Level: 2"}));
     }
 
@@ -208,8 +208,8 @@ private Q_SLOTS:
             return !programState().Saved && w.enabled("mnuFileSave");
         };
         QVERIFY(!changes([&] { QVERIFY(!w.enabled("mnuFileSave")); })); // Save is off on a saved document
-        QVERIFY(changes([&] { w.main.Notes().view()->insertPlainText("x"); }));
-        QVERIFY(changes([&] { w.main.Boxes().view()->insertPlainText("y"); }));
+        QVERIFY(changes([&] { Notes(w.main).view()->insertPlainText("x"); }));
+        QVERIFY(changes([&] { Boxes(w.main).view()->insertPlainText("y"); }));
         QVERIFY(!changes([&] { w.main.SelectNode(RootKey); w.main.SelectNode(note); })); // only showing pages
         // The Edit menu's Case command counts as a change, even after Cancel.
         onDialog<frmCase>([](frmCase *dialog) { dialog->reject(); });
@@ -230,12 +230,12 @@ private Q_SLOTS:
         w.add(KindNote);
         QVERIFY(Menu(w.main, "mnuInsert")->menuAction()->isEnabled());
         QCOMPARE(w.states({"mnuToolsCase", "mnuFileExport", "mnuToolsFindnext"}), QString("110"));
-        w.main.Notes().NoteFindPos = 4;
+        Notes(w.main).NoteFindPos = 4;
         w.main.SetMenus();
         QCOMPARE(w.states({"mnuToolsFindnext"}), QString("1"));
         // Showing a note page starts its find again.
         w.main.SetNode();
-        QCOMPARE(w.main.Notes().NoteFindPos, 0L);
+        QCOMPARE(Notes(w.main).NoteFindPos, 0L);
         QCOMPARE(w.states({"mnuToolsFindnext"}), QString("0"));
 
         w.main.SelectNode(RootKey);
@@ -268,8 +268,8 @@ private Q_SLOTS:
         // From the folder page's pop-up, cancelled: nothing changes, the selection stays.
         w.main.SelectNode(RootKey);
         programState().Saved = true;
-        w.main.Folders().lstviwIcon->setCurrentRow(0);
-        QCOMPARE(folderDialogShownBy([&] { w.main.Folders().popNodeProperties_Click(); }), QString("Archive"));
+        Folders(w.main).lstviwIcon->setCurrentRow(0);
+        QCOMPARE(folderDialogShownBy([&] { Folders(w.main).popNodeProperties_Click(); }), QString("Archive"));
         QCOMPARE(w.name(folder), QString("Archive"));
         QCOMPARE(w.main.SelectedKey(), QString(RootKey));
         QVERIFY(programState().Saved);
@@ -287,7 +287,7 @@ private Q_SLOTS:
         // folder there: Properties must not open the folder dialog for a kind
         // it was not chosen for, nor any dialog on a node of another kind.
         w.main.SelectNode(RootKey);
-        QListWidget *icons = w.main.Folders().lstviwIcon;
+        QListWidget *icons = Folders(w.main).lstviwIcon;
         const auto clickItem = [icons](int row) { // as the user chooses it
             icons->setCurrentRow(row);
             Q_EMIT icons->itemClicked(icons->item(row));
@@ -320,7 +320,7 @@ private Q_SLOTS:
         w.main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.main));
         // The pop-up comes on the right button's release, over an item only.
-        FolderPage &folders = w.main.Folders();
+        FolderPage &folders = Folders(w.main);
         QWidget *surface = folders.lstviwIcon->viewport();
         const QPoint second = folders.lstviwIcon->visualItemRect(folders.lstviwIcon->item(1)).center();
         QTest::mousePress(surface, Qt::RightButton, {}, second);
@@ -337,7 +337,7 @@ private Q_SLOTS:
         // A double click opens the item's node.
         Q_EMIT folders.lstviwIcon->itemDoubleClicked(folders.lstviwIcon->item(1));
         QCOMPARE(w.main.SelectedKey(), list);
-        QCOMPARE(w.page(), w.main.Lists().page());
+        QCOMPARE(w.page(), Lists(w.main).page());
     }
 };
 

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 using namespace cairn;
+using namespace cairn::test;
 
 namespace {
 
@@ -307,8 +308,8 @@ private Q_SLOTS:
         QCOMPARE(made->Key() + ' ' + made->Tag() + ' ' + made->Image(), node);
         QVERIFY(made->ParentKey() == parent && made->Text() == " New " && w.header() == " New "
                 && test::Panel(w.main, "Level") == "Level: 2"
-                && w.main.Boxes().txtNote(TagValue(TagNoteBox, made->Tag()))->toPlainText() == "box");
-        if (const NoteContent *note = w.main.Notes().contentOf(made->Key()))
+                && Boxes(w.main).txtNote(TagValue(TagNoteBox, made->Tag()))->toPlainText() == "box");
+        if (const NoteContent *note = Notes(w.main).contentOf(made->Key()))
             QCOMPARE(note->document.toPlainText() + '/' + (note->formatted ? "formatted" : note->header.fontName), text);
         // Saved from its body before anything is typed; the same bytes again after a reopen.
         w.saveAs(w.path("doc.cnh"));
@@ -346,7 +347,7 @@ private Q_SLOTS:
                 programState().FromWizard = programState().WizardEditMode = true;
                 end == 0 ? d->cmdCancel->click() : end == 1 ? QTest::keyClick(d, Qt::Key_Escape) : void(d->close());
             });
-            w.main.mnuNodeWizard_Click();
+            Trigger(w.main, "mnuNodeWizard");
             QVERIFY(!programState().FromWizard && !programState().WizardEditMode && programState().Saved
                     && w.main.Nodes().Count() == 1);
         }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 
 using namespace cairn;
+using namespace cairn::test;
 
 namespace {
 
@@ -111,7 +112,7 @@ private Q_SLOTS:
         });
         Q_EMIT w.list(2)->itemDoubleClicked(w.list(2)->topLevelItem(0), 0);
         QCOMPARE(LinkListView(*w.list(2)).rows(), QList<LinkRow>({{"Ann", "a", "Email"}}));
-        QVERIFY(w.state(1) == "111 b" && w.main.Links().contentOf(page)->body().links.isEmpty());
+        QVERIFY(w.state(1) == "111 b" && Links(w.main).contentOf(page)->body().links.isEmpty());
     }
 
     void finish_data()
