@@ -2,8 +2,8 @@
 
 #include "icons/Icons.h"
 #include "pages/ProgramState.h"
-#include "platform/MenuBar.h"
 #include "platform/BusyPointer.h"
+#include "platform/MenuBar.h"
 #include "platform/Platform.h"
 #include "shell/DocumentSession.h"
 #include "shell/Layout.h"

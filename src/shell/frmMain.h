@@ -1,21 +1,18 @@
 #pragma once
-// The main window: node tree, page area, note box, menus, toolbars and the
-// status bar. Its public operations are what dialogs of every part of the
-// program call.
+// The main window, a frame: menus, toolbars, the layout of tree, page area
+// and note box, and the status bar. The node tree's handling is NodeTree's,
+// the document's lifecycle DocumentSession's; its public operations are
+// what dialogs of every part of the program call (PageHost).
 
 #include <QFont>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
-#include <QTimer>
 
 #include "pages/PageHost.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
 
-#include <QPointer>
-
-#include <exception>
 #include <functional>
 #include <memory>
 
@@ -25,8 +22,6 @@ class QLabel;
 class QTimer;
 class QMenu;
 class QTextDocument;
-class QTextEdit;
-class QTreeWidgetItem;
 class QSplitter;
 class QStackedWidget;
 class QToolBar;
@@ -207,11 +202,11 @@ private:
     QStackedWidget *picPage = nullptr; // the page area
     QWidget *picContainer = nullptr;   // the note-box area under the page
 
-    // --- Node tree and pages ---
-    QTimer *tmrTime = nullptr;       // the status bar's clock (1 s)
+    QTimer *tmrTime = nullptr; // the status bar's clock (1 s)
     frmCase *m_case = nullptr; // made when first asked for
 
     // --- Node tree and pages ---
+    // The tree, the kinds' pages, the note boxes and the document session.
     void createParts();
     void addNode(long kind);
     // Another node is selected, by key, mouse or command: its page is shown,

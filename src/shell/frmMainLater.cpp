@@ -1,4 +1,4 @@
-// File > Export and the node wizard.
+// File > Export.
 #include "shell/frmMain.h"
 
 #include "pages/PageKind.h"
@@ -6,9 +6,6 @@
 #include "shell/PageKinds.h"
 #include "tools/ExportDialogs.h"
 #include "tree/NodeModel.h"
-#include "wizard/frmWizard.h"
-
-#include <memory>
 
 namespace cairn {
 

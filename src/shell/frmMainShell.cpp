@@ -4,20 +4,15 @@
 #include "shell/frmMain.h"
 
 #include "pages/ProgramState.h"
-#include "platform/BusyPointer.h"
 #include "platform/Platform.h"
 #include "shell/DocumentSession.h"
 #include "shell/Layout.h"
-#include "shell/LockFile.h"
 #include "shell/NodeTree.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
-#include "shell/frmAbout.h"
 #include "shell/frmLock.h"
-#include "shell/frmOptions.h"
-#include "shell/frmPassword.h"
 #include "wizard/frmTutorial.h"
 
 #include <QAbstractSpinBox>
@@ -33,7 +28,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTextEdit>
-#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>

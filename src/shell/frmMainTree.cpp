@@ -5,18 +5,18 @@
 #include "pages/ProgramState.h"
 #include "pages/frmCase.h"
 #include "platform/Platform.h"
-#include "shell/NoteBoxes.h"
 #include "shell/DocumentSession.h"
 #include "shell/NodeTree.h"
+#include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
 #include "tree/NodeModel.h"
 #include "tree/PlainText.h"
 
 #include <QAction>
-#include <QToolBar>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <exception>
