@@ -242,6 +242,24 @@ private Q_SLOTS:
         QCOMPARE(w.states({"mnuToolsCase", "mnuFileExport", "mnuToolsFind"}), QString("001"));
     }
 
+    void aQuietSelectionAndTheFocusBackFromAFindKeepThePage()
+    {
+        Window w;
+        const QString note = w.add(KindNote, RootKey);
+        w.main.SelectNode(RootKey);
+        const auto shown = [&w] { return w.header() + '|' + (w.page() == Notes(w.main).page() ? "note" : "folder"); };
+        // A command working on another node for a moment shows nothing of it.
+        w.main.SelectNodeQuietly(note);
+        QCOMPARE(shown(), QString("New Store|folder"));
+        // Back from a find the tree shows the node's place, the page stays
+        // as the find left it; once: the next focus shows the node's page.
+        programState().FindInProgress = true;
+        w.main.Tree().tvNodes_GotFocus();
+        QCOMPARE(shown(), QString("Untitled Note|folder"));
+        w.main.Tree().tvNodes_GotFocus();
+        QCOMPARE(shown(), QString("Untitled Note|note"));
+    }
+
     void folderPropertiesWriteNameIconAndNote()
     {
         Window w;
