@@ -338,10 +338,6 @@ void DocumentSession::autoSaveTimer()
     SaveDocumentTo(st.DocumentPath);
 }
 
-} // namespace cairn
-
-namespace cairn {
-
 // ---------------------------------------------------------------------------
 // Closing
 

@@ -1,13 +1,11 @@
 // The main window's own shell: load sequence, settings, layout, view modes,
-// tooltips, clock, key preview, lock, close question and the windows of the
-// Tools and Help menus.
+// tooltips, clock, key preview and closing.
 #include "shell/frmMain.h"
 
 #include "pages/ProgramState.h"
 #include "platform/Platform.h"
 #include "shell/DocumentSession.h"
 #include "shell/Layout.h"
-#include "shell/NodeTree.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
 #include "shell/Settings.h"
@@ -364,7 +362,6 @@ void frmMain::ApplyClock()
     }
 }
 
-
 // --- Keys ---
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -412,8 +409,6 @@ void frmMain::Form_KeyUp(int KeyCode, Qt::KeyboardModifiers Shift)
     else
         page->deleteKey();
 }
-
-// --- Lock and password ---
 
 // --- Exit ---
 
