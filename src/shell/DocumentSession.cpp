@@ -11,6 +11,7 @@
 #include "shell/NodeTree.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
+#include "shell/Startup.h"
 #include "shell/frmLock.h"
 #include "tree/MinTimer.h"
 #include "tree/NodeCollection.h"
@@ -193,6 +194,15 @@ bool DocumentSession::OpenDocument(const QString &path)
     if (!warning.text.isEmpty())
         MsgBox(m_window, warning.text, MsgButtons::Ok, MsgIcon::Warning, warning.title);
     return true;
+}
+
+void DocumentSession::OpenAtStart(const QString &commandLineDocument)
+{
+    const StartupChoice choice = ChooseStartupDocument(commandLineDocument, programState());
+    if (choice.kind == StartupChoice::NewStore)
+        mnuFileNew_Click();
+    else
+        OpenDocument(choice.path); // says why and starts a new store when it fails
 }
 
 // ---------------------------------------------------------------------------

@@ -46,6 +46,9 @@ public:
     // node); on failure or Cancel says why and starts a new store. True when
     // the document was opened.
     bool OpenDocument(const QString &path);
+    // The document of the start: the one named on the command line, or the
+    // last one when the options say so, or a new store.
+    void OpenAtStart(const QString &commandLineDocument);
     // Writes the document to path; on failure asks the error report
     // whether to try again. True when it was written.
     bool SaveDocumentTo(const QString &path);

@@ -9,7 +9,6 @@
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
 #include "shell/Settings.h"
-#include "shell/Startup.h"
 #include "shell/frmLock.h"
 #include "wizard/frmTutorial.h"
 
@@ -205,11 +204,7 @@ void frmMain::Form_Load(const QString &commandLineDocument, const std::function<
         // The panel is filled before the document is read, so that what the
         // reader has to say there (albums opened as lists) stays in view.
         SetPanelText(QStringLiteral("Info"), ProductName);
-        const StartupChoice choice = ChooseStartupDocument(commandLineDocument, st);
-        if (choice.kind == StartupChoice::NewStore)
-            m_session->mnuFileNew_Click();
-        else
-            m_session->OpenDocument(choice.path); // says why and starts a new store when it fails
+        m_session->OpenAtStart(commandLineDocument);
 
         SetNode();
         st.Saved = true;
