@@ -27,8 +27,6 @@ public:
     NodeTree(QTreeWidget *view, NodeCollection &nodes, QWidget *window);
     ~NodeTree() override;
 
-    QTreeWidget *view() const { return tvNodes; }
-
     // --- Selection ---
     // The key of the node selected in the tree (empty when none).
     QString SelectedKey() const;
