@@ -47,7 +47,8 @@ void frmMain::createParts()
     connect(mnuNodeRename, &QAction::triggered, m_tree.get(), &NodeTree::mnuNodeRename_Click);
 
     // The note boxes' view in the area under the page; PositionControls
-    // places it and, beside it, a kind's preview.
+    // places it and, beside it, a kind's preview. The boxes are the window's
+    // child ("NoteBoxes"), released before the window's children go.
     m_noteBoxes = std::make_unique<NoteBoxes>(*this, picContainer, this);
 
     // One page per kind in the page area; each shows the selected node's contents.
@@ -61,7 +62,8 @@ void frmMain::createParts()
         }
     }
 
-
+    // The document's lifecycle works on the tree, the kinds and the note
+    // boxes; the page area forgets a page whose contents it released.
     m_session = std::make_unique<DocumentSession>(*this, *m_tree, *m_pages, *m_noteBoxes, this, mnuFileLock);
     DocumentSession *session = m_session.get();
     connect(session, &DocumentSession::unloaded, this, [this] { m_shownKind = nullptr; });
