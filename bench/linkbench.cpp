@@ -15,7 +15,6 @@
 #include "notelink/frmAddLink.h"
 #include "notelink/frmRemoveLink.h"
 #include "platform/Platform.h"
-#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
 #include "tree/NodeModel.h"
 
@@ -106,8 +105,7 @@ int main(int argc, char **argv)
     std::printf("delete   %8.2f ms (%d rows left)\n", ms(timer), page->rowCount());
 
     page->setBody(body);
-    programState().LinkEditIndex = 0;
-    frmAddLink dialog(main);
+    frmAddLink dialog(main, nullptr, nullptr, LinkTarget::SelectedPage);
     dialog.cmdBrowse_Click();
     timer.restart();
     dialog.cmdOK->click();
