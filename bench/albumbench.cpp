@@ -43,7 +43,6 @@
 #include "album/frmFull.h"
 #include "album/frmReadPic.h"
 #include "album/tprThumb.h"
-#include "pages/ProgramState.h"
 #include "platform/Platform.h"
 #include "shell/frmMain.h"
 #include "BenchStore.h"
@@ -366,11 +365,9 @@ int measureFull(const QString &picture)
         clear.write("5");
     clear.close();
     const qint64 idle = currentMemory();
-    programState().FullPicPath = picture;
-    programState().FullPicTitle = QFileInfo(picture).fileName();
     QElapsedTimer timer;
     timer.start();
-    window.Albums().ShowFull(false);
+    window.Albums().ShowFull(picture, QFileInfo(picture).fileName(), false);
     settle();
     const double shown = ms(timer.nsecsElapsed());
     const frmFull *full = window.Albums().fullWindow();

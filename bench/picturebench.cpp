@@ -19,7 +19,6 @@
 #include "album/AlbumPage.h"
 #include "album/frmAddPic.h"
 #include "album/frmFull.h"
-#include "pages/ProgramState.h"
 #include "shell/frmMain.h"
 #include "BenchStore.h"
 #include "HostilePictures.h"
@@ -123,9 +122,7 @@ int main(int argc, char **argv)
     std::printf("album    drawn: %s; broken: %s\n", qPrintable(drawn.join(", ")), qPrintable(broken.join(", ")));
 
     for (const Picture &picture : Pictures) {
-        programState().FullPicPath = dir.filePath(picture.name);
-        programState().FullPicTitle = picture.name;
-        albums.ShowFull(false);
+        albums.ShowFull(dir.filePath(picture.name), picture.name, false);
         settle();
         const frmFull *full = albums.fullWindow();
         const QLabel *warn = full ? full->findChild<QLabel *>("lblWarn") : nullptr;
