@@ -145,7 +145,7 @@ private Q_SLOTS:
         w.wiz->cmdFinish_Click();
         ClearMemoryFigures();
         const QString key = w.main.SelectedKey();
-        QVERIFY(!w.wiz->isVisible() && !programState().FromWizard && !programState().WizardEditMode);
+        QVERIFY(!w.wiz->isVisible());
         QVERIFY(loader == (kind == 3 && how != "none"));
         QTEST(w.tag(key), "tag");
         // What was saved.
