@@ -43,7 +43,6 @@
 #include "album/frmFull.h"
 #include "album/frmReadPic.h"
 #include "album/tprThumb.h"
-#include "pages/ProgramState.h"
 #include "platform/Platform.h"
 #include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
@@ -369,11 +368,9 @@ int measureFull(const QString &picture)
         clear.write("5");
     clear.close();
     const qint64 idle = currentMemory();
-    programState().FullPicPath = picture;
-    programState().FullPicTitle = QFileInfo(picture).fileName();
     QElapsedTimer timer;
     timer.start();
-    Albums(window).ShowFull(false);
+    Albums(window).ShowFull(picture, QFileInfo(picture).fileName(), false);
     settle();
     const double shown = ms(timer.nsecsElapsed());
     const frmFull *full = Albums(window).fullWindow();

@@ -15,7 +15,6 @@
 #include "notelink/frmAddLink.h"
 #include "notelink/frmRemoveLink.h"
 #include "platform/Platform.h"
-#include "pages/ProgramState.h"
 #include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
 #include "../tests/support/MainParts.h"
@@ -109,8 +108,7 @@ int main(int argc, char **argv)
     std::printf("delete   %8.2f ms (%d rows left)\n", ms(timer), page->rowCount());
 
     page->setBody(body);
-    programState().LinkEditIndex = 0;
-    frmAddLink dialog(main);
+    frmAddLink dialog(main, nullptr, nullptr, LinkTarget::SelectedPage);
     dialog.cmdBrowse_Click();
     timer.restart();
     dialog.cmdOK->click();

@@ -19,7 +19,6 @@
 #include "album/AlbumPage.h"
 #include "album/frmAddPic.h"
 #include "album/frmFull.h"
-#include "pages/ProgramState.h"
 #include "shell/DocumentSession.h"
 #include "shell/frmMain.h"
 #include "../tests/support/MainParts.h"
@@ -125,9 +124,7 @@ int main(int argc, char **argv)
     std::printf("album    drawn: %s; broken: %s\n", qPrintable(drawn.join(", ")), qPrintable(broken.join(", ")));
 
     for (const Picture &picture : Pictures) {
-        programState().FullPicPath = dir.filePath(picture.name);
-        programState().FullPicTitle = picture.name;
-        albums.ShowFull(false);
+        albums.ShowFull(dir.filePath(picture.name), picture.name, false);
         settle();
         const frmFull *full = albums.fullWindow();
         const QLabel *warn = full ? full->findChild<QLabel *>("lblWarn") : nullptr;

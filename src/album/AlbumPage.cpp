@@ -474,9 +474,7 @@ void AlbumPage::tnAlbum_DblClick(int position)
 {
     BusyPointer busy(m_host.DialogParent());
     const AlbumPicture &picture = m_albums.album(m_shownKey).pictures.at(position);
-    programState().FullPicPath = picture.path;
-    programState().FullPicTitle = picture.title;
-    ShowFull(false);
+    ShowFull(picture.path, picture.title, false);
 }
 
 void AlbumPage::lvAlbum_DblClick()
@@ -486,9 +484,8 @@ void AlbumPage::lvAlbum_DblClick()
     if (!album || position < 0 || position >= album->pictures.size())
         return;
     BusyPointer busy(m_host.DialogParent());
-    programState().FullPicPath = album->pictures.at(position).path;
-    programState().FullPicTitle = FileNameOf(programState().FullPicPath);
-    ShowFull(false);
+    const QString &path = album->pictures.at(position).path;
+    ShowFull(path, FileNameOf(path), false);
 }
 
 void AlbumPage::lvAlbum_KeyPress(QKeyEvent *event)
@@ -505,9 +502,8 @@ void AlbumPage::lvAlbum_KeyPress(QKeyEvent *event)
     if (position >= album->pictures.size())
         return;
     BusyPointer busy(m_host.DialogParent());
-    programState().FullPicPath = album->pictures.at(position).path;
-    programState().FullPicTitle = FileNameOf(programState().FullPicPath);
-    ShowFull(true);
+    const QString &path = album->pictures.at(position).path;
+    ShowFull(path, FileNameOf(path), true);
 }
 
 QListWidgetItem *AlbumPage::selectedRow() const
@@ -581,9 +577,8 @@ void AlbumPage::mnuThumbPreview_Click()
     const AlbumEntry *album = m_albums.find(m_shownKey);
     if (!album || position < 0 || position >= album->pictures.size())
         return;
-    programState().FullPicPath = album->pictures.at(position).path;
-    programState().FullPicTitle = album->pictures.at(position).title;
-    ShowFull(true);
+    const AlbumPicture &picture = album->pictures.at(position);
+    ShowFull(picture.path, picture.title, true);
 }
 
 void AlbumPage::mnuThumbRename_Click()
@@ -736,12 +731,12 @@ void AlbumPage::showProperties(const QString &key)
 
 frmFull *AlbumPage::fullWindow() const { return m_full.data(); }
 
-void AlbumPage::ShowFull(bool modal)
+void AlbumPage::ShowFull(const QString &path, const QString &title, bool modal)
 {
     if (m_full)
         m_full->close(); // deletes itself on close
     m_full = new frmFull(m_host.DialogParent());
-    m_full->Form_Load(programState().FullPicPath, programState().FullPicTitle);
+    m_full->Form_Load(path, title);
     if (modal)
         m_full->exec();
     else
@@ -784,8 +779,6 @@ void AlbumPage::wizardCreated(const QString &key, const WizardNode &choices)
     QString tag;
     const bool listMode = m_host.GetTagValue(TagListMode, tag) != 0;
     const WizardPictures titles(choices.pictures);
-    // The loader clears the flag when it ends.
-    programState().FromWizard = true;
     frmReadPic loader(m_host, choices.window ? choices.window : m_host.DialogParent());
     loader.InsertPics(paths, false, listMode, &titles);
     loader.exec();

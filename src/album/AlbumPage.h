@@ -182,9 +182,9 @@ public:
     void holdAsList(const QString &key, int page);
     // The album properties dialog for an album node.
     void showProperties(const QString &key) override;
-    // Shows FullPicPath in the full-size window, closing a visible one first:
-    // there is only ever one.
-    void ShowFull(bool modal);
+    // Shows the picture at path, captioned by title, in the full-size window,
+    // closing a visible one first: there is only ever one.
+    void ShowFull(const QString &path, const QString &title, bool modal);
     frmFull *fullWindow() const;
 
 private:

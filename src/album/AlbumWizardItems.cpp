@@ -3,7 +3,6 @@
 #include "album/frmAddPic.h"
 #include "pages/ListTexts.h"
 #include "pages/PageKind.h"
-#include "pages/ProgramState.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -77,14 +76,9 @@ void AlbumWizardItems::lvAlbum_DblClick()
 
 void AlbumWizardItems::showPicture(bool edit)
 {
-    auto &st = programState();
     const int row = SelectedCurrentRow(*lvAlbum);
     if (edit && row < 0)
         return;
-    st.FromWizard = true;
-    st.WizardEditMode = edit;
-    if (edit)
-        st.WizardEditIndex = row + 1;
     frmAddPic dialog(m_host, window(), m_pictures.get(), edit ? PicTarget::EditRow : PicTarget::NewRow, edit ? row + 1 : 0);
     dialog.exec();
 }

@@ -44,6 +44,7 @@ frmFull::frmFull(QWidget *parent)
 
 void frmFull::Form_Load(const QString &path, const QString &title)
 {
+    m_title = title;
     QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     m_screen = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     m_fit = FullSizeInput();

@@ -23,6 +23,8 @@ public:
     // screen of the parent window. A picture that cannot be loaded gets the
     // fixed size, centred, and the warning; the window shows either way.
     void Form_Load(const QString &path, const QString &title);
+    // The title it was loaded with, which the caption shows when the picture loads.
+    const QString &title() const { return m_title; }
 
     QLabel *Image1 = nullptr;
     QLabel *lblSizeInfo = nullptr;
@@ -36,6 +38,7 @@ private:
     // manager's frame of this size, so that the framed window is centred.
     void place(const QSize &frame);
 
+    QString m_title;
     QRect m_screen;
     FullSizeInput m_fit; // the picture and the screen, without the frame
     bool m_loaded = false;

@@ -3,7 +3,6 @@
 #include "album/AlbumPage.h"
 #include "album/PictureList.h"
 #include "pages/PageHost.h"
-#include "pages/ProgramState.h"
 #include "platform/BusyPointer.h"
 #include "tree/NodeCollection.h"
 #include "tree/NodeModel.h"
@@ -159,8 +158,6 @@ void frmReadPic::Timer2_Timer()
     m_page->setLoadingAlbum(m_key, false);
     m_key.clear();
     // Every end marks the document changed, unless the album went away.
-    auto &st = programState();
-    st.FromWizard = false;
     if (onAlbum)
         m_host.markChanged();
     m_host.SetMenus();

@@ -4,7 +4,6 @@
 #include "list/frmAddNew.h"
 #include "pages/ListTexts.h"
 #include "pages/PageKind.h"
-#include "pages/ProgramState.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -72,13 +71,8 @@ void ListWizardItems::lvItems_DblClick()
 
 void ListWizardItems::showField(bool edit)
 {
-    auto &st = programState();
     if (edit && SelectedCurrentRow(*lvItems) < 0)
         return;
-    if (!edit)
-        st.FieldEditMode = false;
-    st.FromWizard = true;
-    st.WizardEditMode = edit;
     frmAddNew dialog(&m_host, window(), *lvItems, edit ? FieldTarget::EditInWizard : FieldTarget::NewInWizard);
     dialog.exec();
 }

@@ -121,7 +121,6 @@ void frmAddItem::showProperties(bool edit)
 {
     if (edit && lvItems->currentRow() < 0)
         return;
-    programState().FieldEditMode = edit;
     frmAddNew dialog(&m_host, this, *lvItems, edit ? FieldTarget::EditInFields : FieldTarget::NewInFields);
     dialog.exec();
 }

@@ -74,7 +74,6 @@ frmAddNew::frmAddNew(PageHost *host, QWidget *parent, FieldListView &list, Field
     // Loading.
     if (m_host)
         m_host->ToolTips(programState().ShowTooltip, false, false, false, true);
-    programState().FieldConstraint.clear();
     if (editing()) {
         m_row = m_list.currentRow();
         if (m_row < 0) // an edit needs a current row; without one the dialog adds
@@ -173,18 +172,9 @@ void frmAddNew::cmdOK_Click()
         m_list.selectRow(m_list.count() - 1);
         break;
     }
-    if (m_target == FieldTarget::EditInFields || m_target == FieldTarget::NewInFields) {
-        if (m_host)
-            m_host->markChanged();
-        programState().WizardEditMode = false;
-    }
+    if ((m_target == FieldTarget::EditInFields || m_target == FieldTarget::NewInFields) && m_host)
+        m_host->markChanged();
     accept();
-}
-
-void frmAddNew::reject()
-{
-    programState().WizardEditMode = false;
-    QDialog::reject();
 }
 
 } // namespace cairn

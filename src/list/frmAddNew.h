@@ -40,8 +40,6 @@ public:
     void cboType_Click();
     void Toolbar1_ButtonClick(QAction *button);
     void cmdOK_Click();
-    // Cancel and the close box: nothing is written.
-    void reject() override;
 
     // The allowed-strings editor of this showing (nullptr until it is needed).
     frmConstraint *constraintEditor() const { return m_editor; }

@@ -148,7 +148,6 @@ void frmConstraint::keyReleaseEvent(QKeyEvent *event)
 void frmConstraint::done(int r)
 {
     m_result = JoinConstraint(strings());
-    programState().FieldConstraint = m_result;
     if (m_host)
         m_host->markChanged();
     QDialog::done(r);

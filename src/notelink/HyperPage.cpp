@@ -6,7 +6,6 @@
 #include "notelink/frmAddLink.h"
 #include "notelink/frmHyperPro.h"
 #include "pages/ListTexts.h"
-#include "pages/ProgramState.h"
 #include "platform/Platform.h"
 #include "tree/NodeModel.h"
 
@@ -309,8 +308,7 @@ void HyperPage::mnuLinkDelete_Click()
 
 void HyperPage::showLinkDialog(long editIndex)
 {
-    programState().LinkEditIndex = editIndex;
-    frmAddLink dialog(m_host);
+    frmAddLink dialog(m_host, nullptr, nullptr, LinkTarget::SelectedPage, editIndex);
     dialog.exec();
 }
 

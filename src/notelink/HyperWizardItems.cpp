@@ -4,7 +4,6 @@
 #include "notelink/LinkRules.h"
 #include "notelink/frmAddLink.h"
 #include "pages/PageKind.h"
-#include "pages/ProgramState.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -69,7 +68,6 @@ void HyperWizardItems::SetLinkButtons()
 void HyperWizardItems::tbHyper_ButtonClick(QAction *button)
 {
     const QString key = button ? button->data().toString() : QString();
-    programState().FromWizard = true;
     if (key == u"New")
         showLink(false);
     else if (key == u"Edit")
@@ -87,14 +85,10 @@ void HyperWizardItems::lvLinks_DblClick()
 
 void HyperWizardItems::showLink(bool edit)
 {
-    auto &st = programState();
     const int row = SelectedCurrentRow(*lvLinks);
     if (edit && row < 0)
         return;
-    st.FromWizard = true;
-    st.WizardEditMode = edit;
-    st.LinkEditIndex = edit ? row + 1 : 0;
-    frmAddLink dialog(m_host, m_links.get(), window());
+    frmAddLink dialog(m_host, window(), m_links.get(), LinkTarget::WizardList, edit ? row + 1 : 0);
     dialog.exec();
 }
 

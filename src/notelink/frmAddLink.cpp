@@ -4,7 +4,6 @@
 #include "notelink/HyperPage.h"
 #include "notelink/LinkRules.h"
 #include "pages/PageHost.h"
-#include "pages/ProgramState.h"
 #include "platform/Platform.h"
 #include "tree/NodeCollection.h"
 
@@ -24,33 +23,15 @@ namespace {
 constexpr int HelpContext = 90;
 }
 
-frmAddLink::frmAddLink(PageHost &host, LinkList *wizardLinks, QWidget *parent)
-    : QDialog(parent ? parent : host.DialogParent()), m_host(host)
+frmAddLink::frmAddLink(PageHost &host, QWidget *parent, LinkList *list, LinkTarget target, long editIndex)
+    : QDialog(parent ? parent : host.DialogParent()), m_host(host), m_list(list), m_target(target), m_editIndex(editIndex)
 {
     build();
-    // Opening: which list, then what is edited.
-    const auto &st = programState();
-    m_wizard = st.FromWizard || st.WizardEditMode;
-    if (m_wizard) {
-        m_list = wizardLinks;
-    } else {
+    if (m_target == LinkTarget::SelectedPage) {
         m_pageList = HyperPage::of(host).selectedPageLinks();
         m_list = m_pageList.get();
     }
-    int edited = -1;
-    if (m_list && (st.WizardEditMode || (!m_wizard && st.LinkEditIndex != 0))) {
-        edited = m_list->current();
-        if (edited < 0 && st.LinkEditIndex >= 1 && st.LinkEditIndex <= m_list->count())
-            edited = int(st.LinkEditIndex - 1);
-    }
-    open(edited, st.WizardEditMode || st.LinkEditIndex != 0);
-}
-
-frmAddLink::frmAddLink(PageHost &host, LinkList &rows, long editIndex)
-    : QDialog(host.DialogParent()), m_host(host), m_list(&rows), m_detached(true), m_editIndex(editIndex)
-{
-    build();
-    open(editIndex >= 1 && editIndex <= rows.count() ? int(editIndex - 1) : -1, editIndex != 0);
+    open();
 }
 
 void frmAddLink::build()
@@ -155,12 +136,21 @@ void frmAddLink::build()
     connect(qApp, &QApplication::focusChanged, this, &frmAddLink::focusChanged);
 }
 
-void frmAddLink::open(int edited, bool editing)
+void frmAddLink::open()
 {
+    const bool wizard = m_target == LinkTarget::WizardList;
+    int edited = -1;
+    if (m_list && m_editIndex != 0) {
+        // The page and the wizard edit their list's current row, when it has one.
+        if (m_target != LinkTarget::PageRows)
+            edited = m_list->current();
+        if (edited < 0 && m_editIndex >= 1 && m_editIndex <= m_list->count())
+            edited = int(m_editIndex - 1);
+    }
     if (edited >= 0)
-        m_state.openToEdit(m_list->row(edited), m_wizard);
-    else if (editing)
-        m_state.openToEdit(LinkRow{QString(), QString(), LinkKindFile}, m_wizard);
+        m_state.openToEdit(m_list->row(edited), wizard);
+    else if (m_editIndex != 0)
+        m_state.openToEdit(LinkRow{QString(), QString(), LinkKindFile}, wizard);
     else
         m_state.openToAdd();
     refresh();
@@ -273,20 +263,10 @@ void frmAddLink::cmdOK_Click()
         MsgBox(this, problem, MsgButtons::Ok, MsgIcon::Warning, ProductName);
         return;
     }
-    if (m_detached) {
-        WriteLinks(*m_list, m_editIndex, m_state.links(false), m_state.severalFiles());
-        accept();
-        return;
-    }
-    auto &st = programState();
-    const long editIndex = m_wizard ? (st.WizardEditMode ? st.LinkEditIndex : 0) : st.LinkEditIndex;
     if (m_list)
-        WriteLinks(*m_list, editIndex, m_state.links(m_wizard), m_state.severalFiles());
-    if (!m_wizard) {
-        // The page's rows mark it edited, which clears Saved.
-        st.LinkEditIndex = 0;
-        m_host.SetMenus();
-    }
+        WriteLinks(*m_list, m_editIndex, m_state.links(m_target == LinkTarget::WizardList), m_state.severalFiles());
+    if (m_target == LinkTarget::SelectedPage)
+        m_host.SetMenus(); // the page's rows mark it edited, which clears Saved
     accept();
 }
 

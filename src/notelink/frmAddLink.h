@@ -18,19 +18,21 @@ namespace cairn {
 
 class PageHost;
 
+// Which list the dialog writes: the links of the selected node when it is a
+// Hyperlink (which marks the document changed and sets the menus), the node
+// wizard's list (e-mail rows hold the bare address), or another dialog's
+// list of page rows (written as the page's, the document left alone).
+enum class LinkTarget { SelectedPage, WizardList, PageRows };
+
 class frmAddLink final : public QDialog {
     Q_OBJECT
 
 public:
-    // The list is decided here, once: the wizard's (wizardLinks, which may
-    // be missing) while FromWizard or WizardEditMode is set, else the page
-    // of the selected node when that node is a Hyperlink. The dialog stands
+    // list is the list a WizardList or PageRows target writes (nullptr for
+    // SelectedPage); editIndex 0 adds a link, n edits row n (1-based), or the
+    // list's current row on the page and in the wizard. The dialog stands
     // over parent (the main window when none is given).
-    explicit frmAddLink(PageHost &host, LinkList *wizardLinks = nullptr, QWidget *parent = nullptr);
-    // Over another dialog's list of page rows: editIndex 0 adds a link,
-    // n edits row n (1-based). The rows are written as a page's rows are,
-    // but Saved, LinkEditIndex and the menus are left alone.
-    frmAddLink(PageHost &host, LinkList &rows, long editIndex);
+    frmAddLink(PageHost &host, QWidget *parent, LinkList *list, LinkTarget target, long editIndex = 0);
     ~frmAddLink() override;
 
     const LinkDialogState &state() const { return m_state; }
@@ -58,9 +60,9 @@ protected:
 
 private:
     void build();
-    // Opens on row `edited` of the list, on an empty row when that is -1
-    // while editing, else for a new link; then sizes the dialog.
-    void open(int edited, bool editing);
+    // Opens on the edited row, on an empty row when there is none to edit,
+    // else for a new link; then sizes the dialog.
+    void open();
     // Shows the state in the controls.
     void refresh();
     // The e-mail check when the focus leaves the path box: false (with the
@@ -72,10 +74,8 @@ private:
     LinkDialogState m_state;
     LinkList *m_list = nullptr;
     std::unique_ptr<LinkList> m_pageList;
-    bool m_wizard = false;
-    // Set over another dialog's list, with the row it edits.
-    bool m_detached = false;
-    long m_editIndex = 0;
+    LinkTarget m_target;
+    long m_editIndex;
     bool m_refreshing = false;
 };
 

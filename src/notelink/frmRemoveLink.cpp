@@ -179,7 +179,7 @@ void frmRemoveLink::tbButtons_ButtonClick(QAction *button)
 
 void frmRemoveLink::showLinkDialog(long editIndex)
 {
-    frmAddLink dialog(m_host, *m_list, editIndex);
+    frmAddLink dialog(m_host, nullptr, m_list.get(), LinkTarget::PageRows, editIndex);
     dialog.exec();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The program-wide state that windows and dialogs share: the document's
-// path and saved flag, the node find position, the
-// options read from the settings and the flags with which dialogs tell each
-// other where to write. What belongs to one kind of page (its counter, its
-// find position) the kind keeps. One instance, reached through programState().
+// The state the whole program shares: the document's path and saved flag,
+// the progress window's Cancel, the find, the installed fonts, the options
+// and the lock. A dialog is given what it works on and hands back what it
+// changed; what belongs to one kind of page (its counter, its find position)
+// the kind keeps. One instance, reached through programState().
 
 #include <QByteArray>
 #include <QString>
@@ -12,31 +12,29 @@
 namespace cairn {
 
 struct ProgramState {
-    // --- Document (node tree and document file) ---
+    // --- Document: written by the main window's new, open and save, Saved
+    // also cleared by every edit (PageHost::markChanged); read by the main
+    // window (the caption, the questions before a document is closed).
     QString DocumentPath;  // full path of the open document, empty for a new store
     QString DocumentTitle; // file name shown in the caption, "Untitled" for a new store
     bool Saved = true;     // no unsaved changes
 
-    bool ProcessCancel = false; // the progress window's Cancel was pressed
+    // Cleared by the save and the HTML writer before they start, set by the
+    // progress window's Cancel; read by them between steps.
+    bool ProcessCancel = false;
 
-    // --- Find ---
+    // --- Find: written by the main window's find commands and the find
+    // dialog; read by them and by the tree's selection and menus.
     long FindMode = 0;
     bool FindInProgress = false;
     long NodeFindPos = 0; // the kinds keep their own find positions
 
-    // --- Dialog protocol flags ---
-    long LinkEditIndex = 0;
-    bool ModifyEntry = false;
-    bool FieldEditMode = false;
-    bool FromWizard = false;
-    bool WizardEditMode = false;
-    long WizardEditIndex = 0;
-    QString FieldConstraint;
-    QString FullPicPath;
-    QString FullPicTitle;
-    QStringList FontNames; // element 0 empty once filled
+    // Filled once by the font reader (frmReadFont); read by the dialogs'
+    // font lists. Element 0 empty once filled.
+    QStringList FontNames;
 
-    // --- Options (read from the settings at start-up) ---
+    // --- Options: read from the settings at start-up, written by the
+    // options dialog (the tutorial and preview boxes by their own dialogs).
     bool ShowTutorial = true;
     bool PicPreview = true;
     bool ShowTooltip = true;
@@ -53,7 +51,8 @@ struct ProgramState {
     bool DefaultFontStrikethru = false;
     quint32 DefaultFontColor = 0;
 
-    // --- Window (read from the settings at start-up, written at exit) ---
+    // --- Window: read from the settings at start-up, written by the main
+    // window at exit.
     bool WindowPlaced = false; // Left and Top are stored; else the window starts centred
     int WindowLeft = 0;
     int WindowTop = 0;
@@ -64,7 +63,8 @@ struct ProgramState {
     QString LastFilePath;    // full path of the document open at the last exit
     QString LastFileName;    // its title
 
-    // --- Lock ---
+    // --- Lock: written by the lock file and the lock dialog; read by them
+    // and by the splash window.
     bool UnlockedThisRun = false; // the lock dialog accepted the password in this run
     bool Locked = false;          // the application lock is on
     QByteArray LockSalt;          // salt of the password hash; empty: no password

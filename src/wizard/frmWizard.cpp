@@ -245,7 +245,7 @@ frmWizard::frmWizard(PageHost &host) : QDialog(host.DialogParent()), m_host(host
     Form_Load();
 }
 
-frmWizard::~frmWizard() { unload(); }
+frmWizard::~frmWizard() = default;
 
 void frmWizard::createPages()
 {
@@ -917,15 +917,8 @@ void frmWizard::cmdHelp_Click() { ShowHelpFor(this); }
 
 void frmWizard::done(int result)
 {
-    unload();
-    QDialog::done(result);
-}
-
-void frmWizard::unload()
-{
     Step = 0;
-    programState().FromWizard = false;
-    programState().WizardEditMode = false;
+    QDialog::done(result);
 }
 
 // --- The font page ---

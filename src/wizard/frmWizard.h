@@ -107,7 +107,8 @@ public:
     void optOpenNo_Click();
     void cmdOpenBrowse_Click();
 
-    // Every end of the window: Finish, Cancel, Esc and the close box.
+    // Every end of the window (Finish, Cancel, Esc, the close box) goes back
+    // to the first step.
     void done(int result) override;
 
 protected:
@@ -136,8 +137,6 @@ private:
     void selectCopy(QTreeWidgetItem *item);
     // What the finish summary reads of the pages.
     WizardSummary summary() const;
-    // Resets Step and the wizard flags.
-    void unload();
     // The item page of a kind (by kind index), nullptr for one without.
     WizardItems *itemsOf(int kind) const;
 

@@ -160,7 +160,6 @@ private Q_SLOTS:
         QVERIFY(w.run("Album1", 12));
         QCOMPARE(w.progress.value(2), QString("Loading picture 3/12 -- 78% Memory remains."));
         // Cancel before the first picture adds nothing, yet marks the document.
-        programState().FromWizard = true;
         frmReadPic window(w.main, &w.main);
         window.show(); // the longest line shows whole
         window.lblInfo->setText(ProgressText(99999, 99999, 100));
@@ -169,7 +168,7 @@ private Q_SLOTS:
         window.InsertPics({"/new", "/new/1.jpg"}, false, false);
         window.cmdCancel_Click();
         window.Timer2_Timer();
-        QVERIFY(w.titles().size() == 19 && !programState().Saved && !programState().FromWizard);
+        QVERIFY(w.titles().size() == 19 && !programState().Saved);
         // 5 % free asks nothing, 4 % asks; Yes gives the old pictures, then the job's
         // with its titles, the three made as thumbnails back before Cancel counts.
         w.fake.answers << MsgAnswer::Yes;

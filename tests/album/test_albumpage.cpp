@@ -174,7 +174,7 @@ private Q_SLOTS:
         w.click(Qt::RightButton, {200, 250});
         QCOMPARE(w.enabledInMenu().size(), 5);
         QTest::mouseDClick(w.albums().picThumbs, Qt::LeftButton, {}, {170, 10});
-        QCOMPARE(programState().FullPicTitle, QString("Picture 2"));
+        QCOMPARE(w.albums().fullWindow()->title(), QString("Picture 2"));
     }
 
     void deletingAFolderDropsOnlyItsAlbums()
@@ -368,7 +368,7 @@ private Q_SLOTS:
         list->setCurrentRow(2);
         Q_EMIT list->itemDoubleClicked(list->item(2));
         QVERIFY(page.fullWindow() && !page.fullWindow()->isModal());
-        QCOMPARE(programState().FullPicTitle, QString("3.jpg"));
+        QCOMPARE(page.fullWindow()->title(), QString("3.jpg"));
         bool modal = false;
         onDialog<frmFull>([&](frmFull *full) {
             modal = full->isModal();
@@ -377,9 +377,13 @@ private Q_SLOTS:
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(modal);
         // "View image" goes by the title.
-        onDialog<frmFull>([](frmFull *full) { full->close(); });
+        QString title;
+        onDialog<frmFull>([&](frmFull *full) {
+            title = full->title();
+            full->close();
+        });
         page.mnuThumbPreview->trigger();
-        QCOMPARE(programState().FullPicTitle, QString("Picture 3"));
+        QCOMPARE(title, QString("Picture 3"));
     }
 
     // The list's events; then two list albums that a damaged file gives

@@ -557,9 +557,6 @@ private Q_SLOTS:
             change(p);
             p.cmdOK_Click();
         };
-        // Stale flags from an earlier opening change nothing: the target decides.
-        programState().FromWizard = true;
-        programState().WizardEditMode = true;
         programState().Saved = true;
 
         fields.selectRow(0);
@@ -570,7 +567,7 @@ private Q_SLOTS:
         });
         QCOMPARE(fields.row(0), row("A2", "Text,right,1,0,0" + P + "a" + M, "No1")); // still locked
         QCOMPARE(wizard.rows(), wizardBefore);
-        QVERIFY(!programState().Saved && !programState().WizardEditMode);
+        QVERIFY(!programState().Saved);
         // Still locked at the second edit: the row keeps its marker.
         QVERIFY(!frmAddNew(&w.main, nullptr, fields, FieldTarget::EditInFields).cboType->isEnabled());
 
@@ -599,9 +596,8 @@ private Q_SLOTS:
         QCOMPARE(fields.currentRow(), 2);
         QVERIFY(!programState().Saved);
 
-        // Cancel and the close box write nothing and reset the wizard's edit flag.
+        // Cancel and the close box write nothing.
         fields.selectRow(1);
-        programState().WizardEditMode = true;
         {
             frmAddNew p(&w.main, nullptr, fields, FieldTarget::EditInFields);
             QVERIFY(p.chkCheck->isChecked());
@@ -610,7 +606,6 @@ private Q_SLOTS:
             p.close();
         }
         QCOMPARE(fields.row(1), fieldsBefore.at(1));
-        QVERIFY(!programState().WizardEditMode);
     }
 
     void allowedStringsEditorAndTheDuplicateQuestion()
@@ -644,7 +639,7 @@ private Q_SLOTS:
             c->close(); // the close box stores the list too
         });
         press(p.Toolbar1, "Constraint");
-        QCOMPARE(programState().FieldConstraint, QString("red"));
+        QCOMPARE(p.constraintEditor()->result(), QString("red"));
         // Opened again in the same showing: the list as it was left.
         onDialog<frmConstraint>([](frmConstraint *c) {
             QCOMPARE(c->strings(), QStringList{"red"});

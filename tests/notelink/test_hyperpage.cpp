@@ -181,7 +181,6 @@ private Q_SLOTS:
         });
         w.links().tbHyper_ButtonClick(w.button("Edit"));
         QCOMPARE(w.rows().first().target, QString("mailto:ann@example.org"));
-        QCOMPARE(programState().LinkEditIndex, 0L);
     }
 
     void menuDeleteAndCtrlAActWithoutAskingOpeningAndTheToolbarDelete()
@@ -326,7 +325,6 @@ private Q_SLOTS:
         QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find(w.key)).hyper().links, w.rows());
 
         w.fill(ThreeLinks);
-        programState().LinkEditIndex = 2; // left behind by another opener
         for (bool ok : {false, true}) {
             frmRemoveLink d(w.main);
             answerLink("four", "/tmp/four");
@@ -344,7 +342,7 @@ private Q_SLOTS:
             answerLink("five", "/tmp/five");
             QTest::keyClick(&d, Qt::Key_Insert);
             QCOMPARE(Titles(d.rows()), QStringList({"one", "two", "Ann", "four", "five"}));
-            QVERIFY(w.rows() == ThreeLinks && programState().Saved && programState().LinkEditIndex == 2);
+            QVERIFY(w.rows() == ThreeLinks && programState().Saved);
             (ok ? d.cmdOK : d.cmdCancel)->click();
         }
         QCOMPARE(Titles(w.rows()), QStringList({"one", "two", "Ann", "four", "five"}));

@@ -344,12 +344,10 @@ private Q_SLOTS:
         for (int end = 0; end < 3; ++end) {
             test::onDialog<frmWizard>([&](frmWizard *d) {
                 d->cmdNext->click();
-                programState().FromWizard = programState().WizardEditMode = true;
                 end == 0 ? d->cmdCancel->click() : end == 1 ? QTest::keyClick(d, Qt::Key_Escape) : void(d->close());
             });
             Trigger(w.main, "mnuNodeWizard");
-            QVERIFY(!programState().FromWizard && !programState().WizardEditMode && programState().Saved
-                    && w.main.Nodes().Count() == 1);
+            QVERIFY(programState().Saved && w.main.Nodes().Count() == 1);
         }
     }
 };

@@ -5,6 +5,7 @@
 #include "album/frmReadPic.h"
 #include "album/mdlMemory.h"
 #include "list/FieldListView.h"
+#include "list/frmAddNew.h"
 #include "notelink/HyperPage.h"
 #include "notelink/HyperWizardItems.h"
 #include "notelink/frmAddLink.h"
@@ -96,11 +97,12 @@ private Q_SLOTS:
         }
     }
 
-    void linkEditAfterAPictureEdit()
+    void editsOverTheWizard()
     {
         // A picture Edit cancelled, then a link double-clicked and edited
         // over the wizard: its row changes, the address stays bare, and the
-        // Hyperlink page of the main window is left alone.
+        // Hyperlink page of the main window is left alone. A field's
+        // Property edits its row in place.
         Wizard w;
         const QString page = w.add(KindHyper);
         w.fill(1, "b"), w.fill(2, "a"), w.select(1, 0), w.select(2, 0);
@@ -113,6 +115,10 @@ private Q_SLOTS:
         Q_EMIT w.list(2)->itemDoubleClicked(w.list(2)->topLevelItem(0), 0);
         QCOMPARE(LinkListView(*w.list(2)).rows(), QList<LinkRow>({{"Ann", "a", "Email"}}));
         QVERIFY(w.state(1) == "111 b" && Links(w.main).contentOf(page)->body().links.isEmpty());
+        w.fill(0, "f"), w.select(0, 0);
+        test::onDialog<frmAddNew>([](frmAddNew *d) { d->txtName->setText("g"), d->cmdOK_Click(); });
+        w.press(0, "Property");
+        QCOMPARE(w.state(0), QString("11100 g"));
     }
 
     void finish_data()
@@ -146,7 +152,7 @@ private Q_SLOTS:
         w.wiz->cmdFinish_Click();
         ClearMemoryFigures();
         const QString key = w.main.SelectedKey();
-        QVERIFY(!w.wiz->isVisible() && !programState().FromWizard && !programState().WizardEditMode);
+        QVERIFY(!w.wiz->isVisible());
         QVERIFY(loader == (kind == 3 && how != "none"));
         QTEST(w.tag(key), "tag");
         // What was saved.
