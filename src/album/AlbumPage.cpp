@@ -122,7 +122,7 @@ AlbumPage::AlbumPage(PageHost &host) : PageKind(host)
 {
     PicAlbum = new AlbumPageWidget(this);
     PicAlbum->setObjectName(QStringLiteral("PicAlbum"));
-    tbAlbum = NewPageToolbar(PicAlbum, QStringLiteral("tbAlbum"), PageToolbarKeys(KindAlbum));
+    tbAlbum = NewPageToolbar(PicAlbum, QStringLiteral("tbAlbum"), AlbumToolbarKeys);
     // The first row of thumbnails lies right under the toolbar.
     tbAlbum->setFixedHeight(ThumbFirstTop);
     QAction *preview = ToolbarButton(tbAlbum, QStringLiteral("PreviewMode"));

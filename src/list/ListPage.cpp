@@ -65,7 +65,7 @@ ListPage::ListPage(PageHost &host) : PageKindOf(host)
 {
     m_page = new QWidget;
     m_page->setObjectName(QStringLiteral("picList"));
-    tbList = NewPageToolbar(m_page, QStringLiteral("tbList"), PageToolbarKeys(KindList));
+    tbList = NewPageToolbar(m_page, QStringLiteral("tbList"), ListToolbarKeys);
     connect(tbList, &QToolBar::actionTriggered, this, &ListPage::tbList_ButtonClick);
     m_view = new QTreeView(m_page);
     m_view->setObjectName(QStringLiteral("lvList"));

@@ -82,7 +82,7 @@ HyperPage::HyperPage(PageHost &host) : PageKindOf(host)
 {
     picHyperLink = new QWidget;
     picHyperLink->setObjectName(QStringLiteral("picHyperLink"));
-    tbHyper = NewPageToolbar(picHyperLink, QStringLiteral("tbHyper"), PageToolbarKeys(KindHyper));
+    tbHyper = NewPageToolbar(picHyperLink, QStringLiteral("tbHyper"), HyperToolbarKeys);
     connect(tbHyper, &QToolBar::actionTriggered, this, &HyperPage::tbHyper_ButtonClick);
     // The toolbar's buttons follow the list whenever the mouse moves over it.
     tbHyper->setMouseTracking(true);

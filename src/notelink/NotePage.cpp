@@ -105,7 +105,7 @@ NotePage::NotePage(PageHost &host) : PageKindOf(host)
 {
     m_page = new QWidget;
     m_page->setObjectName(QStringLiteral("picText"));
-    tbText = NewPageToolbar(m_page, QStringLiteral("tbText"), PageToolbarKeys(KindNote));
+    tbText = NewPageToolbar(m_page, QStringLiteral("tbText"), NoteToolbarKeys);
     connect(tbText, &QToolBar::actionTriggered, this, &NotePage::tbText_ButtonClick);
     // The view lays out only the lines it shows, so a long note is shown at
     // once; it draws the character formats a rich-text import brings.

@@ -51,21 +51,10 @@ QIcon PageButtonIcon(const QString &key)
     return ButtonIcon(pictures.value(key, key));
 }
 
-QStringList PageToolbarKeys(int kind)
-{
-    switch (kind) {
-    case KindAlbum:
-        return {"New", "Delete", "DeleteAll", "PreviewMode", "Find", "FindNext", "Export"};
-    case KindNote:
-        return {"Open", "Properties", "Find", "FindNext", "Save", "Export"};
-    case KindHyper:
-        return {"New", "Delete", "Edit", "", "Find", "FindNext", "", "Export"};
-    case KindList:
-        return {"New", "Delete", "Sep01", "AddItem", "Find", "FindNext"};
-    default:
-        return {};
-    }
-}
+const QStringList AlbumToolbarKeys = {"New", "Delete", "DeleteAll", "PreviewMode", "Find", "FindNext", "Export"};
+const QStringList NoteToolbarKeys = {"Open", "Properties", "Find", "FindNext", "Save", "Export"};
+const QStringList HyperToolbarKeys = {"New", "Delete", "Edit", "", "Find", "FindNext", "", "Export"};
+const QStringList ListToolbarKeys = {"New", "Delete", "Sep01", "AddItem", "Find", "FindNext"};
 
 QToolBar *NewPageToolbar(QWidget *parent, const QString &name, const QStringList &keys)
 {

@@ -161,10 +161,12 @@ private:
 // A page toolbar: one button per key (an empty key, or one that starts
 // with "Sep", is a separator), each with its picture, in the order given.
 QToolBar *NewPageToolbar(QWidget *parent, const QString &name, const QStringList &keys);
-// The keys of a kind's page toolbar (album, note, hyperlink or list) in
-// their order; empty for the other kinds. The pages are built from them
-// and the tutorial pictures them.
-QStringList PageToolbarKeys(int kind);
+// The keys of each page toolbar in their order. The pages are built from
+// them and the tutorial pictures them.
+extern const QStringList AlbumToolbarKeys;
+extern const QStringList NoteToolbarKeys;
+extern const QStringList HyperToolbarKeys;
+extern const QStringList ListToolbarKeys;
 // The picture of a page toolbar's button by its key.
 QIcon PageButtonIcon(const QString &key);
 // Lays out a page: its toolbar above its view.

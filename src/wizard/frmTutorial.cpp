@@ -165,9 +165,8 @@ QPixmap buttonPicture(const QString &text, int look)
 
 // A page toolbar as it looks on its page: each button's own picture, in
 // the toolbar's order.
-QPixmap toolbarPicture(int kind)
+QPixmap toolbarPicture(const QStringList &keys)
 {
-    const QStringList keys = PageToolbarKeys(kind);
     const int w = 8 + int(keys.size()) * 24;
     QPixmap pm(w, 28);
     QPainter p(&pm);
@@ -437,11 +436,11 @@ void frmTutorial::buildPages()
     v->addWidget(text(fraStep[3], QStringLiteral(
         "Each kind of node has its own toolbar that will be displayed on the right panel when you click on "
         "that node in tree. Here you see all  toobars:")));
-    const QPair<QString, int> toolbars[] = {
-        {QStringLiteral("Album toolbar"), KindAlbum},
-        {QStringLiteral("Note toolbar"), KindNote},
-        {QStringLiteral("Hyperlink toolbar"), KindHyper},
-        {QStringLiteral("List toolbar"), KindList},
+    const QPair<QString, const QStringList *> toolbars[] = {
+        {QStringLiteral("Album toolbar"), &AlbumToolbarKeys},
+        {QStringLiteral("Note toolbar"), &NoteToolbarKeys},
+        {QStringLiteral("Hyperlink toolbar"), &HyperToolbarKeys},
+        {QStringLiteral("List toolbar"), &ListToolbarKeys},
     };
     auto *grid = new QVBoxLayout;
     grid->setSpacing(2);
@@ -450,7 +449,7 @@ void frmTutorial::buildPages()
         auto *caption = text(fraStep[3], tb.first, true);
         caption->setFixedWidth(110);
         row->addWidget(caption);
-        row->addWidget(image(fraStep[3], toolbarPicture(tb.second)));
+        row->addWidget(image(fraStep[3], toolbarPicture(*tb.second)));
         row->addStretch();
         grid->addLayout(row);
     }
