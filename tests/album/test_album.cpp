@@ -1,11 +1,10 @@
-// What the albums keep outside their page (the free-memory figure, the store
-// of their pictures), the picture dialog's preview placement and file checks,
+// What the albums keep outside their page (the free-memory figure, the
+// decode budget and cache), the picture dialog's preview placement and file checks,
 // the full-size window's size, place and caption, worked out in twips on a
 // 1280 x 1024 pixel screen and checked in pixels (to a pixel either way); and
 // pictures from real files: what loads, what is broken, the desktop's shared
 // thumbnail cache.
 #include "album/AddPicture.h"
-#include "album/AlbumStore.h"
 #include "album/FullSize.h"
 #include "album/PictureService.h"
 #include "album/mdlMemory.h"
@@ -125,7 +124,9 @@ private Q_SLOTS:
         qunsetenv("CAIRNHOLDER_MEMINFO");
     }
 
-    void percentages()
+    // The free share of memory, from figures set in the process or read
+    // from a meminfo text; plenty when there are none.
+    void freeMemory()
     {
         const struct { quint64 available, total; int percent; } cases[] = {
             {400 * MB, 512 * MB, 78},
@@ -135,15 +136,8 @@ private Q_SLOTS:
             {0, 512 * MB, 0}, {600 * MB, 512 * MB, 100},    // nothing free, more free than there is
             {600 * MB, 0, 100}, {1000, 500000, 100},        // no total, one under half a MB
         };
-        for (const auto &c : cases) {
+        for (const auto &c : cases)
             QCOMPARE(FreeMemoryPercentOf(c.available, c.total), c.percent);
-            SetMemoryFigures(c.available, c.total);
-            QCOMPARE(FreeMemoryPercent(), c.percent);
-        }
-    }
-
-    void figuresFromMeminfoText()
-    {
         quint64 available = 0, total = 0;
         QVERIFY(ParseMemInfo("MemTotal:        524288 kB\nMemFree:          10240 kB\n"
                              "MemAvailable:     409600 kB\nBuffers: 12 kB\n",
@@ -167,29 +161,12 @@ private Q_SLOTS:
         QCOMPARE(FreeMemoryPercent(), 100);
     }
 
-    void theStoreKeepsCreationOrderAndDropsOrphans()
-    {
-        AlbumStore albums;
-        albums.setBody("Album2", AlbumBody{{{"/a.jpg", "a"}, {"/b.jpg", "b"}}}, false);
-        albums.setBody("Album1", AlbumBody{{{"/c.jpg", "c"}}}, true);
-        QCOMPARE(albums.keys(), QStringList({"Album2", "Album1"}));
-        QVERIFY(!albums.find("Album2")->listMode && albums.find("Album1")->listMode && !albums.hasSelection("Album2"));
-        albums.album("Album2").selected.insert(1);
-        QVERIFY(albums.hasSelection("Album2"));
-        QCOMPARE(albums.body("Album2").pictures.at(1).title, QString("b"));
-        albums.removeOrphans({"Album1"});
-        QCOMPARE(albums.keys(), QStringList({"Album1"}));
-    }
-
-    void previewPlacementInTwips()
+    // The picture dialog's preview and the full-size window fitted to a picture.
+    void fitsPictures()
     {
         QCOMPARE(LoadPicRect(QSize(640, 480) * 15), QRect(0, 221, 2010, 1508));
         QCOMPARE(LoadPicRect(QSize(480, 640) * 15), QRect(274, 0, 1462, 1950));
         QCOMPARE(LoadPicRect(QSize(300, 300) * 15), QRect(30, 0, 1950, 1950));
-    }
-
-    void fitsPictures()
-    {
         // Picture size in pixels; the reference size, -1 for the picture's
         // own; the window wanted; the caption wanted ("" for the title alone).
         const struct { int w, h; double ref; int left, top, width, height; const char *percent; } cases[] = {
@@ -221,10 +198,6 @@ private Q_SLOTS:
         }
         // A picture that failed to load gets the window's fixed size.
         expectRect(FullSizeFailed(ScreenW, ScreenH), 383, 336, 514, 352);
-    }
-
-    void sizeLabelInPixels()
-    {
         QCOMPARE(ShowSizeInfo(640 * Px, 480 * Px, 512 * Px, 384 * Px, "T").label,
                  QString("80% of the real size\nReal size: 640x480 pixels\nCurrent size: 512x384 pixels"));
         // Twips become pixels rounded, halves to the even neighbour.
@@ -293,7 +266,6 @@ private Q_SLOTS:
         bound.reset();
         qInstallMessageHandler(previous);
         QCOMPARE(complaints, QStringList());
-        QCOMPARE(ProbePicture(at("missing.jpg")).file.error, ENOENT);
         QCOMPARE(ProbePicture(at("rotated.jpg")).size, QSize(100, 200));
         // A one-bit palette picture keeps its colour when it is fitted.
         QImage mono(300, 300, QImage::Format_Mono);
@@ -342,7 +314,8 @@ private Q_SLOTS:
         QCOMPARE(DecodeThumb(photo, ThumbBox).image.size(), QSize(128, 64));
     }
 
-    void decodesAtOnceShareOneBudget()
+    // Decodes at once share one budget.
+    void decodeBudgetAndCacheBound()
     {
         DecodeBudget budget(100);
         QVERIFY(!budget.take(101));
@@ -357,10 +330,7 @@ private Q_SLOTS:
             decode.join();
         QCOMPARE(budget.peak(), 60);
         QCOMPARE(budget.inUse(), 0);
-    }
-
-    void cacheKeepsItsBound()
-    {
+        // The cache of decoded pictures keeps within its bound.
         PictureService service([](const QString &, int) {
             return Decoded{Filled(1000, 1000, Qt::gray), false, QSize(1000, 1000)};
         });

@@ -1,16 +1,23 @@
 // The album page in the main window: the grid, the bar, selection by mouse,
 // the picture menu and the pictures decoded in thumbnail mode; the list, its
-// events and its preview in list mode; the commands of both.
+// events and its preview in list mode; the commands of both. Adding pictures:
+// the picture dialog for an album and for a list of pictures, and the batch
+// loader's jobs and guards.
 #include "../tree/MainWindowFixture.h"
 #include "album/AlbumPage.h"
+#include "album/PictureList.h"
+#include "album/frmAddPic.h"
 #include "album/frmAlbumPro.h"
 #include "album/frmFull.h"
+#include "album/frmReadPic.h"
 #include "album/frmRename.h"
+#include "album/mdlMemory.h"
 #include "album/tprThumb.h"
 #include "HostilePictures.h"
 #include "folder/FolderPage.h"
 #include "shell/Layout.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -24,11 +31,13 @@ using namespace cairn::test;
 
 namespace {
 
-AlbumBody Pictures(int count, const QString &folder = "/nowhere")
+constexpr quint64 MB = 1024 * 1024;
+
+AlbumBody Pictures(int count)
 {
     AlbumBody body;
     for (int i = 1; i <= count; ++i)
-        body.pictures.append({folder + QString("/%1.jpg").arg(i), QString("Picture %1").arg(i)});
+        body.pictures.append({QString("/nowhere/%1.jpg").arg(i), QString("Picture %1").arg(i)});
     return body;
 }
 
@@ -45,6 +54,26 @@ Document SavedAs(MainWindow &w, const QString &name)
 // The last message box's text and title.
 QStringList Asked(const MainWindow &w) { return {w.fake.messages.last().text, w.fake.messages.last().title}; }
 
+// A list of pictures as the node wizard keeps them, with its selected row.
+struct FakePictureList final : PictureList {
+    QList<AlbumPicture> rows;
+    int selected = -1;
+    int current() const override { return selected; }
+    int count() const override { return int(rows.size()); }
+    AlbumPicture row(int index) const override { return rows.value(index); }
+    void remove(int index) override { rows.removeAt(index); }
+    void insert(int at, const QList<AlbumPicture> &added) override { rows = rows.mid(0, at) + added + rows.mid(at); }
+    void selectOnly(int index) override { selected = index; }
+};
+
+QStringList Titles(const QList<AlbumPicture> &rows)
+{
+    QStringList t;
+    for (const AlbumPicture &r : rows)
+        t << r.title;
+    return t;
+}
+
 struct AlbumWindow : MainWindow {
     QMutex mutex;
     QStringList decoded; // paths the counting decoder was asked for
@@ -52,16 +81,15 @@ struct AlbumWindow : MainWindow {
     QWidget *pane() { return albums().PicAlbum; }
     QScrollBar *bar() { return albums().fsbAlbumV; }
 
-    // Opens a document whose root holds albums of these sizes, Album1 first,
-    // with pictures decoded by a counting decoder; shows the first album.
-    explicit AlbumWindow(QList<int> sizes, const QSize &paneSize = {500, 400}, const QStringList &tags = {})
+    // Opens a document whose root holds albums of these sizes and tags
+    // ("1,2", "2,3"... where none is given), Album1 first, with pictures
+    // decoded by a counting decoder; shows the first album.
+    explicit AlbumWindow(QList<int> sizes, const QStringList &tags = {}, const QSize &paneSize = {500, 400})
     {
         albums().usePictureDecoder([this](const QString &path, int) {
             QMutexLocker lock(&mutex);
             decoded.append(path);
-            QImage image(128, 96, QImage::Format_RGB32);
-            image.fill(Qt::darkGreen);
-            return Decoded{image, false, QSize(400, 300)};
+            return Decoded{Filled(128, 96, Qt::darkGreen), false, QSize(400, 300)};
         });
         Document d;
         d.nodes.append(DocNode{RootKey, "", "Store", "Normal", "0,1", "", {}});
@@ -90,6 +118,7 @@ struct AlbumWindow : MainWindow {
         QCoreApplication::processEvents();
     }
     const AlbumEntry &entry(const QString &key = "Album1") { return *albums().store().find(key); }
+    QStringList titles(const QString &key = "Album1") { return Titles(entry(key).pictures); }
     // A click of a button on the surface, at a point of the pane below the toolbar.
     void click(Qt::MouseButton button, QPoint at)
     {
@@ -105,6 +134,31 @@ struct AlbumWindow : MainWindow {
                 on << action->objectName();
         return on;
     }
+    void ok(PictureList *list, PicTarget target, const QString &path, const QString &files = {})
+    {
+        frmAddPic dialog(main, &main, list, target, 2);
+        dialog.txtPath->setText(path);
+        dialog.txtTitle->setText("Row");
+        if (!files.isEmpty()) {
+            fake.openPaths << files;
+            dialog.cmdBrowse_Click();
+        }
+        dialog.cmdOK_Click();
+    }
+    // A job of n pictures (with convert, the rows); before runs ahead of picture i.
+    bool run(const QString &key, int n, bool convert = false, std::function<void(PicLoader &, int)> before = {},
+             QStringList titles = {})
+    {
+        PicJob job{QStringList{"/new"}, convert, false, titles};
+        for (int i = 1; i <= n; ++i)
+            job.paths << QString("/new/%1.jpg").arg(i);
+        AlbumPageTarget target(main);
+        PicLoader loader(target, key);
+        int i = 0;
+        return loader.run(job, {nullptr, [&] { if (before) before(loader, ++i); },
+                                [this](int, int, const QString &text) { progress << text; }, {}});
+    }
+    QStringList progress;
 };
 
 } // namespace
@@ -114,6 +168,7 @@ class TestAlbumPage : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir::tempPath() + "/cairn-albumpage-cache")); }
+    void cleanup() { ClearMemoryFigures(); }
 
     void gridFollowsThePaneWidth()
     {
@@ -142,7 +197,7 @@ private Q_SLOTS:
     void barRangeAfterPaintAndResize()
     {
         // 33 rows of 3 end 5,302 pixels down: 5,000 below a pane of 302.
-        AlbumWindow w({99}, {500, 302});
+        AlbumWindow w({99}, {}, {500, 302});
         w.pane()->repaint();
         QCOMPARE(QList<int>({w.bar()->maximum(), w.bar()->singleStep(), w.bar()->pageStep()}), QList<int>({5000, 500, 1500}));
         w.sizePane({520, 302});
@@ -228,12 +283,10 @@ private Q_SLOTS:
         w.main.show();
         AlbumPage &page = Albums(w.main);
         const QString album = w.add(KindAlbum, RootKey);
-        QImage picture(64, 48, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        QFile deep(w.path("deep.jpg"));
-        QVERIFY(picture.save(w.path("small.png")) && deep.open(QIODevice::WriteOnly) && deep.write(test::ProgressiveJpeg(40000, 40000)));
-        deep.close();
-        const QList<AlbumPicture> pictures = {{w.path("small.png"), "T"}, {w.path("gone.png"), "gone"}, {w.path("deep.jpg"), "deep"}};
+        QImage picture = Filled(64, 48, Qt::red);
+        QVERIFY(picture.save(w.path("small.png")));
+        const QList<AlbumPicture> pictures = {{w.path("small.png"), "T"}, {w.path("gone.png"), "gone"},
+                                              {w.file("deep.jpg", test::ProgressiveJpeg(40000, 40000)), "deep"}};
         page.store().setPictures(album, pictures);
         page.AlignThumbs();
         QTRY_VERIFY(page.store().find(album)->thumbs.at(2).broken);
@@ -369,28 +422,21 @@ private Q_SLOTS:
         Q_EMIT list->itemDoubleClicked(list->item(2));
         QVERIFY(page.fullWindow() && !page.fullWindow()->isModal());
         QCOMPARE(page.fullWindow()->title(), QString("3.jpg"));
-        bool modal = false;
-        onDialog<frmFull>([&](frmFull *full) {
-            modal = full->isModal();
-            full->close();
-        });
-        QTest::keyClick(list, Qt::Key_Return);
-        QVERIFY(modal);
-        // "View image" goes by the title.
-        QString title;
-        onDialog<frmFull>([&](frmFull *full) {
-            title = full->title();
-            full->close();
-        });
-        page.mnuThumbPreview->trigger();
-        QCOMPARE(title, QString("Picture 3"));
+        // Enter goes by the file name too, "View image" by the title.
+        const auto shown = [&](const std::function<void()> &open) {
+            QString seen;
+            onDialog<frmFull>([&](frmFull *full) { seen = full->title() + (full->isModal() ? "|modal" : ""), full->close(); });
+            return open(), seen;
+        };
+        QCOMPARE(shown([&] { QTest::keyClick(list, Qt::Key_Return); }), "3.jpg|modal");
+        QCOMPARE(shown([&] { page.mnuThumbPreview->trigger(); }), "Picture 3|modal");
     }
 
     // The list's events; then two list albums that a damaged file gives
     // page 1 both, each keeping its own rows.
     void listEvents()
     {
-        AlbumWindow w({3, 2}, {500, 400}, {"1,2,low", "1,3,low"});
+        AlbumWindow w({3, 2}, {"1,2,low", "1,3,low"});
         AlbumPage &page = w.albums();
         QListWidget *list = page.view();
         QAction *del = Button(w.main, "tbAlbum", "Delete"), *all = Button(w.main, "tbAlbum", "DeleteAll");
@@ -489,6 +535,128 @@ private Q_SLOTS:
         w.main.mnuNodeProperties_Click();
         QCOMPARE(w.name(album), QString("Holiday"));
         QCOMPARE(w.name(RootKey), QString("Store"));
+    }
+
+    void thePictureDialogOnTheSelectedAlbum()
+    {
+        AlbumWindow w({14, 3}, {"1,2", "2,3,low"});
+        frmAddPic dialog(w.main, &w.main, nullptr, PicTarget::SelectedAlbum);
+        QImage(90, 90, QImage::Format_RGB32).save(w.path("square.png"));
+        w.fake.openPaths << w.path("a.png") + "\n" + w.path("b.png") << w.path("square.png") << "";
+        dialog.cmdBrowse_Click();
+        QCOMPARE(dialog.txtPath->text() + "|" + dialog.txtTitle->text() + dialog.lblError->text()
+                     + (dialog.txtTitle->isEnabled() ? "" : "|grey"), w.dir.path() + "|" + SeveralImages + "|grey");
+        QTest::keyClick(dialog.txtPath, 'x');
+        QVERIFY(dialog.txtTitle->isEnabled());
+        dialog.txtPath->clear();
+        dialog.cmdOK_Click();
+        dialog.txtPath->setText("/p.png");
+        dialog.cmdOK_Click();
+        QCOMPARE(w.fake.messageTexts(), QStringList({"Please enter a path to continue.",
+                                                     "Please enter a title for this image to continue."}));
+        // A cancelled choice keeps path, title and preview, and shows the last caption.
+        dialog.cmdBrowse_Click();
+        dialog.lblError->setText("last");
+        dialog.cmdBrowse_Click();
+        QCOMPARE(dialog.txtTitle->text() + dialog.lblError->text(), QString("square.pnglast"));
+        QVERIFY(dialog.previewRect() == QRect(2, 0, 130, 130) && dialog.lblError->isVisibleTo(&dialog));
+        dialog.chkThumb->setChecked(false);
+        QVERIFY(!frmAddPic(w.main, &w.main, nullptr, PicTarget::SelectedAlbum).chkThumb->isChecked());
+        w.albums().store().album("Album1").selected = {2};
+        w.ok(nullptr, PicTarget::SelectedAlbum, "/any/wide.png");
+        QVERIFY(w.entry().selected == QSet<int>({14}) && w.bar()->isVisible() && w.bar()->value() == w.bar()->maximum());
+        QVERIFY(Panel(w.main, "Info") == ProductName && !programState().Saved);
+        w.main.SelectNode("Album2");
+        w.ok(nullptr, PicTarget::SelectedAlbum, "/any/where.png");
+        const QList<QListWidgetItem *> selected = w.albums().view()->selectedItems();
+        QVERIFY(selected.size() == 1 && selected.first()->text() == "Row");
+        // Several files, from two folders, go to the loader in order, each
+        // with its own path, titled with its name (a backslash is a letter).
+        w.ok(nullptr, PicTarget::SelectedAlbum, "", w.path("c.png") + "\n/b/back\\slash.png");
+        QCOMPARE(w.titles("Album2").mid(4) << w.entry("Album2").pictures.last().path,
+                 QStringList({"c.png", "back\\slash.png", "/b/back\\slash.png"}));
+    }
+
+    void picturesIntoAListLeaveTheWindowAlone()
+    {
+        AlbumWindow w({2});
+        FakePictureList list;
+        list.rows = {{"/p/a.png", "A"}, {"/p/b.png", "B"}, {"/p/c.png", "C"}};
+        const long thumbs = w.albums().store().lngThumbCounter, rows = w.albums().lngImageCounter;
+        list.selected = 1;
+        w.ok(&list, PicTarget::EditRow, "/p/r.png");
+        w.ok(&list, PicTarget::NewRow, "", "/q/x.png\n/r/y.png");
+        QCOMPARE(Titles(list.rows), QStringList({"A", "Row", "C", "x.png", "y.png"}));
+        list.selected = 1;
+        w.ok(&list, PicTarget::EditRow, "", "/q/z.png\n/q/v.png");
+        QCOMPARE(Titles(list.rows) << list.rows.at(3).path << list.rows.last().path,
+                 QStringList({"A", "C", "x.png", "y.png", "z.png", "v.png", "/r/y.png", "/q/v.png"}));
+        QVERIFY(programState().Saved && Panel(w.main, "Info") != "Loading Picture ..." && w.titles().size() == 2);
+        QVERIFY(thumbs == w.albums().store().lngThumbCounter && rows == w.albums().lngImageCounter);
+    }
+
+    void thumbnailJobsAndTheFreeMemoryRule()
+    {
+        AlbumWindow w({7});
+        SetMemoryFigures(400 * MB, 512 * MB);
+        QVERIFY(w.run("Album1", 12));
+        QCOMPARE(w.progress.value(2), QString("Loading picture 3/12 -- 78% Memory remains."));
+        // Cancel before the first picture adds nothing, yet marks the document.
+        frmReadPic window(w.main, &w.main);
+        window.show(); // the longest line shows whole
+        window.lblInfo->setText(ProgressText(99999, 99999, 100));
+        QCoreApplication::processEvents();
+        QVERIFY(window.lblInfo->width() >= window.lblInfo->fontMetrics().horizontalAdvance(window.lblInfo->text()));
+        window.InsertPics({"/new", "/new/1.jpg"}, false, false);
+        window.cmdCancel_Click();
+        window.Timer2_Timer();
+        QVERIFY(w.titles().size() == 19 && !programState().Saved);
+        // 5 % free asks nothing, 4 % asks; Yes gives the old pictures, then the job's
+        // with its titles, the three made as thumbnails back before Cancel counts.
+        w.fake.answers << MsgAnswer::Yes;
+        w.run("Album1", 4, false, [](PicLoader &loader, int i) {
+            SetMemoryFigures((i < 3 ? 5 : 4) * MB, 100 * MB);
+            loader.CancelLoad = loader.CancelLoad || i == 4;
+        }, {"T1", "T2", "T3", "T4"});
+        QCOMPARE(w.titles().mid(17) << w.tag("Album1") << w.fake.messageTexts().join("").left(20),
+                 QStringList({"11.jpg", "12.jpg", "T1", "T2", "T3", "2,2,low", "The free memory of y"}));
+        QVERIFY(w.entry().thumbs.isEmpty() && w.albums().lvAlbum(2) == &w.entry());
+    }
+
+    void rowsBecomeThumbnails()
+    {
+        // Free memory (-1: Cancel at once), answers, thumbnails kept; an empty list only changes its tag.
+        const struct { int percent; QList<MsgAnswer> answers; int thumbs; } cases[] = {
+            {50, {}, 3}, {4, {MsgAnswer::Yes}, 0}, {4, {MsgAnswer::No, MsgAnswer::No}, 0},
+            {4, {MsgAnswer::No, MsgAnswer::Yes}, 1}, {-1, {}, 0}};
+        for (const auto &c : cases) {
+            AlbumWindow w({3, 0}, {"1,2,low", "2,3,low"});
+            QVERIFY(w.run("Album2", 0, true) && w.tag("Album2") == "2,3");
+            SetMemoryFigures(qMax(0, c.percent) * MB, 100 * MB);
+            w.fake.answers << c.answers;
+            w.run("Album1", 0, true, [&](PicLoader &loader, int) { loader.CancelLoad = c.percent < 0; });
+            QVERIFY(w.entry().thumbs.size() == c.thumbs && w.entry().listMode == (c.thumbs == 0));
+            QCOMPARE(w.titles() << w.tag("Album1"), QStringList({"Picture 1", "Picture 2", "Picture 3"}).mid(0, c.thumbs ? c.thumbs : 3)
+                                                        << (c.thumbs ? "2,2" : "1,2,low"));
+        }
+    }
+
+    void loaderGuards()
+    {
+        // Album3's list holds the last page index. Album1 deleted: the job stops there.
+        AlbumWindow w({2, 1, 2}, {"1,2", "2,3,low", "3,4,low"});
+        QVERIFY(!w.run("Album1", 3, false, [&](PicLoader &, int i) {
+            w.fake.answers << MsgAnswer::Yes;
+            if (i == 2)
+                w.main.mnuNodeDelete_Click();
+        }));
+        // Album2 converted takes Album3's index; deleting it leaves Album3 whole.
+        w.main.SelectNode("Album3");
+        w.main.SelectNode("Album2");
+        QVERIFY(w.run("Album2", 0, true) && w.tag("Album2") == "3,3");
+        w.fake.answers << MsgAnswer::Yes;
+        w.main.mnuNodeDelete_Click();
+        QCOMPARE(w.titles("Album3") << w.tag("Album3"), QStringList({"Picture 1", "Picture 2", "3,4,low"}));
     }
 };
 

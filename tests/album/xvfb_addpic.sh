@@ -19,36 +19,16 @@ on_display <<'STEPS'
 dialog() { click "$main" 750 300; keys Insert; window "Add Image"; }
 open_doc
 xdotool windowmove --sync "$main" 0 0 windowsize --sync "$main" 820 640 >/dev/null 2>&1 || true
-click "$main" 40 80
-keys Home Down
-dialog
-typed "$pics/missing.png"
-keys Tab
-shot addpic-1-missing
-keys shift+Tab
-typed "$pics/square.png"
-keys Tab
-shot addpic-2-preview
-keys Tab
-typed Square
-keys Return
-shot addpic-3-added
-click "$main" 40 80
-keys Down
+click "$main" 40 80; keys Home Down
+dialog; typed "$pics/missing.png"; keys Tab; shot addpic-1-missing
+keys shift+Tab; typed "$pics/square.png"; keys Tab; shot addpic-2-preview
+keys Tab; typed Square; keys Return; shot addpic-3-added
+click "$main" 40 80; keys Down
 printf 'MemTotal: 1048576 kB\nMemAvailable: 41943 kB\n' > "$CAIRNHOLDER_MEMINFO"
-dialog
-keys alt+b
-window "Select image file"
-typed "$pics"
-keys Return
-typed '"a.jpg" "b.jpg" "c.jpg"'
-keys Return
-window "Add Image"
-keys Return
-window "Not enough free memory"
-shot addpic-4-low-memory
-keys Return
-gone "Please wait..."
-shot addpic-5-rows
+dialog; keys alt+b; window "Select image file"
+typed "$pics"; keys Return; typed '"a.jpg" "b.jpg" "c.jpg"'; keys Return
+window "Add Image"; keys Return
+window "Not enough free memory"; shot addpic-4-low-memory
+keys Return; gone "Please wait..."; shot addpic-5-rows
 stop_program
 STEPS

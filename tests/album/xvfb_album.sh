@@ -18,9 +18,7 @@ for n in 1 2 3 4 5 6; do
 done
 convert -size 400x300 xc:red "$pics/red.jpg"
 for n in $(seq 1 2000); do ln "$pics/red.jpg" "$pics/r$n.jpg"; done
-for size in 640x480 50x40 1000x3000 2560x1024; do
-    convert -size $size gradient:khaki-teal "$pics/$size.png"
-done
+for size in 640x480 50x40 1000x3000 2560x1024; do convert -size $size gradient:khaki-teal "$pics/$size.png"; done
 
 {
     node FolderMain "" "New Store" Normal 0,1
@@ -53,47 +51,27 @@ expect_full() {
     focus "$main"
 }
 open_doc
-xdotool windowmove --sync "$main" 0 0 windowsize --sync "$main" 820 640 >/dev/null 2>&1 || true
-sleep 0.5
-click "$main" 40 80
-keys Home Down
-sleep 1
-shot album-1-grid
-click "$main" 420 180
-shot album-2-click
-click "$main" 580 180 3
-shot album-3-right-click
-keys Escape
+xdotool windowmove --sync "$main" 0 0 windowsize --sync "$main" 820 640 >/dev/null 2>&1 || true; sleep 0.5
+click "$main" 40 80; keys Home Down; sleep 1; shot album-1-grid
+click "$main" 420 180; shot album-2-click
+click "$main" 580 180 3; shot album-3-right-click; keys Escape
 # The clicks gave the surface the keys: back to the tree for the next album.
-click "$main" 40 80
-keys Down
-sleep 1
-shot album-4-many
+click "$main" 40 80; keys Down; sleep 1; shot album-4-many
 # The bar's slider, dragged from the top of the bar to its bottom.
 eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove $((X + 800)) $((Y + 150)) mousedown 1 mousemove $((X + 800)) $((Y + 620)) sleep 0.2 mouseup 1
-sleep 2
-shot album-5-end
-keys Down
-sleep 1
+sleep 2; shot album-5-end
+keys Down; sleep 1
 expect_full 306 178 640 480 320 272 "640x480.png - Tamrick Cairnholder"
 expect_full 466 178 113 113 583 455 "50x40.png - Tamrick Cairnholder"
 expect_full 626 178 297 891 492 67 "1000x3000.png  (30% of the real size) - Tamrick Cairnholder"
 expect_full 306 338 1247 499 17 263 "2560x1024.png  (49% of the real size) - Tamrick Cairnholder"
 expect_full 466 338 514 352 383 336 "Full Display"
-click "$main" 314 85 # the mode button; its question answered Yes
-window "Toggle the mode"
-shot album-6-mode-question
-keys Return
-gone "Toggle the mode"
-focus "$main"
-sleep 0.5
-click "$main" 275 115
-sleep 0.5
-shot album-7-list-row
-click "$main" 475 115 3
-shot album-8-list-menu
-keys Escape
+# The mode button; its question answered Yes.
+click "$main" 314 85; window "Toggle the mode"; shot album-6-mode-question
+keys Return; gone "Toggle the mode"; focus "$main"; sleep 0.5
+click "$main" 275 115; sleep 0.5; shot album-7-list-row
+click "$main" 475 115 3; shot album-8-list-menu; keys Escape
 stop_program
 STEPS
 # The pane, under its toolbar and left of its bar: no cell left undecoded

@@ -30,47 +30,23 @@ for n in $(seq 1 200); do ln "$pics/large.jpg" "$pics/l$n.jpg"; done
 on_display <<'STEPS'
 open_doc
 xdotool windowmove --sync "$main" 0 0 windowsize --sync "$main" 820 640 >/dev/null 2>&1 || true
-click "$main" 40 80
-keys Home Down
-sleep 1
-shot albumexport-1-album
-keys alt+f h
-window "HTML Properties"
-dialog=$wid
+click "$main" 40 80; keys Home Down; sleep 1; shot albumexport-1-album
+keys alt+f h; window "HTML Properties"; dialog=$wid
 # 5 columns, and the Down arrow beside the box twice.
-click "$dialog" 225 138
-click "$dialog" 225 138
-shot albumexport-2-general
-keys alt+a alt+i
-shot albumexport-2-advanced-hint
-keys Return
-window "Export..."
-typed "$work/page/album.html"
-keys Return
-window "Tamrick Cairnholder"
-shot albumexport-3-question
-keys n
-focus "$main"
+click "$dialog" 225 138; click "$dialog" 225 138; shot albumexport-2-general
+keys alt+a alt+i; shot albumexport-2-advanced-hint
+keys Return; window "Export..."; typed "$work/page/album.html"
+keys Return; window "Tamrick Cairnholder"; shot albumexport-3-question
+keys n; focus "$main"
 # The second album, "Large", in the tree.
-click "$main" 80 103
-sleep 1
-keys alt+f h
-window "HTML Properties"
-keys Return
-window "Export..."
-typed "$work/large/album.html"
-keys Return
-window "Please wait..."
-shot albumexport-4-progress
-keys Return
-gone "Please wait..."
-sleep 1
+click "$main" 80 103; sleep 1
+keys alt+f h; window "HTML Properties"
+keys Return; window "Export..."; typed "$work/large/album.html"
+keys Return; window "Please wait..."; shot albumexport-4-progress
+keys Return; gone "Please wait..."; sleep 1
 ! xdotool search --onlyvisible --name "^Tamrick Cairnholder\$" >/dev/null 2>&1 || fail "a question followed Cancel"
 shot albumexport-5-cancelled
-focus "$main"
-keys alt+f h
-window "HTML Properties"
-shot albumexport-6-menus-again
+focus "$main"; keys alt+f h; window "HTML Properties"; shot albumexport-6-menus-again
 keys Escape
 stop_program
 STEPS

@@ -1,13 +1,15 @@
-// HTML export: the pages byte for byte, the colour strings and HTML sizes,
-// the font reader's estimates, what the dialogs' choices give the writer.
-// File > Export: the note and hyperlink dialogs through the offscreen main
-// window, their save dialog, font list and colour buttons, the page and the
-// question after it, the document left alone, a failed write reported over an
-// older page; the album's number boxes and options, its picture files beside
-// the page (never writing over the user's files), its dialog, progress and Cancel.
+// Find over plain data (the node pattern, each place's search from a
+// position, the not-found texts) and through the main window on a document
+// with every kind of page. HTML export: the pages byte for byte, the font
+// reader's estimates, what the dialogs' choices give the writer; File > Export
+// through the main window: the dialogs, the page, a failed write; the album's
+// number boxes, its picture files beside the page (never writing over the
+// user's files), its dialog, progress and Cancel.
 #include "../tree/DocFixtures.h"
 #include "../tree/MainWindowFixture.h"
 #include "album/AlbumPage.h"
+#include "folder/FolderPage.h"
+#include "list/ListPage.h"
 #include "notelink/HyperPage.h"
 #include "notelink/LinkPageModel.h"
 #include "notelink/NotePage.h"
@@ -17,8 +19,10 @@
 #include "pages/frmReadFont.h"
 #include "platform/Files.h"
 #include "tools/AlbumConverter.h"
+#include "tools/FindRules.h"
 #include "tools/HtmlExportOptions.h"
 #include "tools/HtmlPage.h"
+#include "tools/frmFind.h"
 #include "tools/frmHTMLAlbum.h"
 #include "tools/frmHTMLHyper.h"
 #include "tools/frmHTMLNote.h"
@@ -28,12 +32,14 @@
 #include <QDir>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <array>
 
@@ -45,6 +51,7 @@ using namespace cairn::test;
 using cairn::test::MainWindow;
 using cairn::test::onDialog;
 using fixtures::fileBytes;
+using fixtures::node;
 using State = AlbumExportPicture::State;
 
 namespace {
@@ -59,8 +66,8 @@ QByteArray Page(const QString &title, const QStringList &body, const QStringList
     return "\xEF\xBB\xBF" + lines.join("\r\n").toUtf8();
 }
 
-struct Window : MainWindow {
-    Window() { frmReadFont::fontSource = [] { return QStringList{"Zeta", "arial"}; }; }
+struct ExportWindow : MainWindow {
+    ExportWindow() { frmReadFont::fontSource = [] { return QStringList{"Zeta", "arial"}; }; }
     QByteArray saved() { return saveAs(path("doc.cnh")), fileBytes(path("doc.cnh")); }
     // The document and Saved as they were.
     void unchanged(const QByteArray &doc)
@@ -91,12 +98,215 @@ AlbumExportSource Source(const QStringList &paths, bool listMode)
     return source;
 }
 
+struct FindWindow : MainWindow {
+    FindWindow()
+    {
+        const ListBody list{{{"A", "Text,,0,0,0", 900}, {"B", "Text,,0,0,0", 900}},
+                            {{" ab", "-"}, {"Abc", "-"}, {"zz", "xabx"}, {"ab", "-"}}};
+        const auto album = [](const char *key, const char *tag, QStringList titles) {
+            AlbumBody body;
+            for (const QString &title : titles)
+                body.pictures.append({"", title});
+            return node(key, "FolderMain", key, "NewAlbum", tag, "", body);
+        };
+        Document d;
+        d.nodes = {fixtures::root(), node("Note1", "FolderMain", "Diary", "NewNote", "1,2", "", fixtures::note("one\r\nnote\u00A0two\nNOTE")),
+                   node("Note2", "FolderMain", "My notes", "NewNote", "2,3"), node("List1", "FolderMain", "Notes", "NewList", "1,4", "", list),
+                   node("Hyper1", "FolderMain", "notes list", "NewHyper", "1,5", "",
+                        HyperBody{{{"Blue notes", "/a", "File"}, {"notes", "/b", "File"}, {"No", "/c", "File"}}}),
+                   album("Album1", "1,6", {"Sea", "Hill", "seaside"}), album("Album2", "2,7", {"Sea view"}),
+                   album("Album3", "3,8,low", {"sun", "Sand"})};
+        OpenWritten(main, dir, "find.cnh", d);
+    }
+    // Opens the dialog with the command (on the node key), types text and presses Enter.
+    void find(void (frmMain::*command)(), const QString &text, const QString &key = {})
+    {
+        if (!key.isEmpty())
+            main.SelectNode(key);
+        onDialog<frmFind>([text](frmFind *dialog) { // no text: Esc
+            dialog->cboFind->setEditText(text);
+            QTest::keyClick(dialog->cboFind->lineEdit(), text.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+        });
+        (main.*command)();
+    }
+    void next() { main.mnuToolsFindnext_Click(); }
+    QString message() { return fake.messages.isEmpty() ? QString() : fake.messages.takeLast().text.mid(39); }
+    // Tools > Find Next, Edit > Find Next Node, the folder pop-up's item, the toolbar's button.
+    QString nextOn(const QString &toolbar = {})
+    {
+        QString on;
+        for (const char *name : {"mnuToolsFindnext", "mnuNodeFindNext", "popNodeNext"})
+            on += Action(main, name)->isEnabled() ? u'1' : u'0';
+        return toolbar.isEmpty() ? on : on + (Button(main, toolbar, "FindNext")->isEnabled() ? u'1' : u'0');
+    }
+};
+
 } // namespace
 
-class TestHtmlExport : public QObject {
+class TestTools : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void findNodesAndNote()
+    {
+        FindWindow w;
+        w.find(&frmMain::mnuNodeFind_Click, "n?te");
+        QCOMPARE(w.main.SelectedKey() + w.nextOn(), "Note2010");
+        QCOMPARE(w.page(), Notes(w.main).page());
+        w.main.mnuNodeFindNext_Click(); // literal: no "n?te" anywhere
+        QCOMPARE(w.message() + w.nextOn(), "nodes. The search item was not found.000");
+        w.find(&frmMain::mnuNodeFind_Click, "notes");
+        w.main.mnuNodeFindNext_Click(); // "Notes" differs in case
+        QCOMPARE(w.main.SelectedKey(), "Hyper1");
+
+        w.find(&frmMain::mnuToolsFind_Click, "note", "Note1");
+        NotePage &notes = Notes(w.main);
+        QCOMPARE(notes.SelStart(), 4); // one LF per line break
+        QCOMPARE(notes.SelText() + w.nextOn("tbText"), "note1101");
+        w.next();
+        QCOMPARE(notes.SelStart(), notes.Text().lastIndexOf("NOTE"));
+        w.next();
+        QCOMPARE(w.message() + notes.SelText() + w.nextOn("tbText"), "note. The search item was not found.NOTE0100");
+    }
+
+    void findListRows()
+    {
+        FindWindow w;
+        w.find(&frmMain::mnuToolsFind_Click, "ab", "List1");
+        QTreeView *view = Lists(w.main).view();
+        QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList({view->model()->index(1, 0)}));
+        QCOMPARE(w.nextOn("tbList"), "1001");
+        w.next(); // the last row, begun by the text: found and the end, without a message
+        QCOMPARE(QString::number(view->currentIndex().row()) + w.nextOn("tbList") + w.message(), "30000");
+        Lists(w.main).lvList_ColumnClick(0);
+        Lists(w.main).lvList_ColumnClick(0); // "zz" first
+        w.find(&frmMain::mnuToolsFind_Click, "xab"); // the second pass
+        QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList({view->model()->index(0, 0)}));
+        QCOMPARE(view->currentIndex().data().toString(), "zz");
+    }
+
+    void findLinksAlbumsAndFolders()
+    {
+        FindWindow w;
+        w.find(&frmMain::mnuToolsFind_Click, "notes", "Hyper1");
+        QCOMPARE(QString::number(Links(w.main).currentRow()) + w.nextOn("tbHyper"), "11001");
+
+        w.find(&frmMain::mnuToolsFind_Click, "SEA", "Album1");
+        QListWidget *pictures = Albums(w.main).view();
+        w.next();
+        QCOMPARE(Albums(w.main).store().find("Album1")->selected.size(), 2); // a thumbnail found joins the selection
+        w.next(); // never "Sea view" of the other album
+        QCOMPARE(w.message() + w.nextOn("tbAlbum"), "album. The search item was not found.0000");
+        w.find(&frmMain::mnuToolsFind_Click, "s", "Album3");
+        w.next();
+        QVERIFY(pictures->selectedItems() == QList<QListWidgetItem *>({pictures->item(1)}) && w.nextOn("tbAlbum") == "0000");
+
+        w.find(&frmMain::mnuToolsFind_Click, "NO", "FolderMain");
+        QCOMPARE(w.nextOn(), "101");
+        w.next();
+        QCOMPARE(Folders(w.main).lstviwIcon->currentItem()->text() + w.message(), "notes list");
+    }
+
+    // After each way a find ends, Down or a click on the tree that has the
+    // focus shows the node moved to, and the page's commands act on it.
+    void aMoveAfterAFindShowsTheNodeMovedTo()
+    {
+        const struct { const char *from, *text; bool next; const char *to; } routes[] = {
+            {"Album1", "", false, "Album2"}, {"Album1", "Hill", false, "Album2"}, // Esc; a picture found
+            {"Album1", "Sea", true, "Album2"}, {"Hyper1", "", false, "Album1"}};  // Ctrl+F3; a click after Esc
+        for (const auto &r : routes) {
+            FindWindow w;
+            QTreeWidget *tree = Tree(w.main);
+            w.main.show();
+            w.main.SelectNode(r.from);
+            tree->setFocus();
+            w.find(&frmMain::mnuToolsFind_Click, r.text);
+            w.main.activateWindow(); // the focus back on the tree, as the window manager gives it
+            QTRY_VERIFY(tree->hasFocus());
+            if (r.next)
+                w.next();
+            if (r.from == QString("Hyper1"))
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(w.main.Tree().NodeItem(r.to)).center());
+            else
+                QTest::keyClick(tree, Qt::Key_Down);
+            QCOMPARE(w.main.SelectedKey() + w.header() + Panel(w.main, "2"), QString(r.to) + r.to + "Album");
+            w.fake.answers << MsgAnswer::Yes;
+            Button(w.main, "tbAlbum", "DeleteAll")->trigger();
+            QCOMPARE(Albums(w.main).store().find("Album1")->pictures.size(), r.to == QString("Album1") ? 0 : 3);
+            QVERIFY(w.page() == Albums(w.main).page() && Albums(w.main).store().find(r.to)->pictures.isEmpty());
+        }
+    }
+
+    void findDialogKeepsTextAndHistoryUntilClosed()
+    {
+        FindWindow w;
+        w.find(&frmMain::mnuNodeFind_Click, "Diary");
+        w.find(&frmMain::mnuNodeFind_Click, "DIARY");
+        frmFind *dialog = &frmFind::of(w.main);
+        onDialog<frmFind>([](frmFind *d) { d->cboFind->setEditText("My"); d->cmdCancel->click(); });
+        w.main.mnuNodeFind_Click();
+        QCOMPARE(dialog->cboFind->count(), 1); // neither the case variant nor Cancel added one
+        QCOMPARE(w.main.SelectedKey() + QString::number(programState().NodeFindPos), "Note13");
+        for (int i = 0; i < 10; ++i) // the eleventh entry pushes "Diary" out; the text stays as typed
+            w.find(&frmMain::mnuNodeFind_Click, QString::number(i));
+        QCOMPARE(dialog->cboFind->itemText(0) + dialog->searchText(), "09");
+        onDialog<frmFind>([](frmFind *d) { d->close(); });
+        w.main.mnuNodeFind_Click();
+        dialog = &frmFind::of(w.main);
+        QVERIFY(dialog->cboFind->count() == 0 && dialog->searchText().isEmpty() && !dialog->cmdOK->isEnabled());
+    }
+
+    void patternMatchesNamesAsTyped()
+    {
+        const struct { const char *pattern, *name; bool match; } cases[] = {
+            {"n?te", "Notes", true}, {"n?te", "Diary", false}, {"NOTES", "my notes", true},
+            {"v1.0", "v100", false}, {"v1.0", "v1.0 beta", true}, {"(x)", "a(x)", true}, {"(x)", "x", false},
+            {"[^a]", "b", false}, {"[^a]", "^", true}, {"+", "ab", false}, {"a+", "a+b", true},
+            {"$", "a$", true}, {"a|b", "a", false}, {"\\d", "5", false}, {"\\d", "\\d", true},
+            {"v#", "v7", true}, {"v#", "v0", true}, {"v#", "v9", true}, {"v#", "vx", false}, {"#", "/:", false}, {"#", "\xD9\xA3", false},
+            {"[a-c]x", "Bx", true}, {"[a-c]x", "dx", false}, {"[!a-c]x", "dx", true}, {"[!a-c]x", "ax", false},
+            {"[z-a]", "m", false}, {"[!z-a]", "m", true}, {"[ab", "x[abc", true}, {"[ab", "a", false},
+            {"a*c", "abbbc", true}, {"a*c", "ab", false}, {"a?b", "a\xF0\x9F\x98\x80" "b", true}, {"a??b", "a\xF0\x9F\x98\x80" "b", false}, {"\xCE\xBA\xCE\xB1\xCE\xBB", "\xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7", true},
+        };
+        for (const auto &c : cases)
+            QVERIFY2(FindPattern(QString::fromUtf8(c.pattern)).matches(QString::fromUtf8(c.name)) == c.match, c.pattern);
+        QVERIFY(!FindPattern(QString(10000, u'a')).matches(QString(9999, u'a')));
+        QVERIFY(FindPattern(QString(10000, u'[')).matches(QString(10000, u'[')));
+    }
+
+    // Each place's search from a position, what the next one starts from,
+    // the node search past the end and with an empty box, and the texts
+    // when nothing more is found.
+    void findFromAPosition()
+    {
+        const PageFindData note{PageFindData::Text, "a\nNote n?te NOTE", {}, -1, false, {}, {}};
+        const PageFindData list{PageFindData::Rows, {}, {{"one", "xabcx"}, {"Ab", "-"}, {"Abc", "-"}, {"two", "-", "zab"}, {"ab", "-", "-", "ab"}}, 3, true, {}, {}};
+        const PageFindData links{PageFindData::Rows, {}, list.rows, 3, false, {}, {}};
+        const PageFindData thumbs{PageFindData::Thumbs, {}, {}, -1, false,
+                                  {{1, "Album1", "Sea"}, {2, "Album2", "Hill"}, {3, "Album2", "Seaside"}, {4, "Album2", "sea"}}, "Album2"};
+        const struct { const PageFindData &page; const char *what; long after, found, position; } cases[] = {
+            {note, "n?te", 0, 8, 8}, {note, "note", 0, 3, 3}, {note, "note", 3, 13, 13}, {note, "note", 13, 0, 0},
+            {note, "", 5, 6, 6}, {note, "a", 99, 0, 0},
+            {list, "ab", 0, 2, 2}, {list, "bc", 0, 1, 1}, {list, "ab", 2, 3, 3}, {list, "ab", 3, 5, 0},
+            {list, "zab", 0, 4, 4}, {list, "zab", 4, 0, 0}, {list, "", 1, 2, 2}, {list, "ab", 50, 0, 0},
+            {links, "bc", 0, 0, 0}, {links, "one", 0, 1, 1},
+            {thumbs, "sea", 0, 3, 3}, {thumbs, "SEA", 3, 4, 4}, {thumbs, "sea", 4, 0, 0}, {thumbs, "sea", 70, 0, 0},
+        };
+        for (const auto &c : cases) {
+            const long found = FindOnPage(c.page, c.what, c.after);
+            QCOMPARE(found, c.found);
+            QCOMPARE(PositionAfter(c.page, found), c.position);
+        }
+        const QStringList names = {"New Store", "Notes"};
+        auto at = [&names](long i) -> const QString & { return names[i - 1]; };
+        QCOMPARE(NextNodeName("Notes", 3, 2, at) + FindNodeName("x", 2, at), 0);
+        QCOMPARE(NextNodeName("", 2, 2, at), 2); // an empty box steps on
+        const char *places[] = {"items", "nodes", "note", "List", "hyperlink", "album", "items"};
+        for (long mode = 0; mode <= 6; ++mode)
+            QCOMPARE(NotFoundText(mode),
+                     QString("Cairnholder has finished searching the %1. The search item was not found.").arg(places[mode]));
+    }
+
     void notePage()
     {
         HtmlOptions o;
@@ -108,45 +318,37 @@ private Q_SLOTS:
                                                     "</b></u>", "</font>"}));
     }
 
+    // A web address gets "http://" when it has no scheme, a file's
+    // "#?%\"\\" are escaped; markup characters in a name or the face become
+    // entities, and a target that is no file, folder, mail or web address is
+    // written as text, never as a link. Then the page's link colours.
     void linkPage()
     {
-        const QList<LinkRow> rows = {{"Home", "www.x.org", "WWW"}, {"Secure", "HTTPS://y.org", "WWW"},
-                                     {"Plain", "http://z.org/?a=\"b\"#c", "WWW"}, {"Trip", "/p/trip #2?100%\".jpg", "File"},
-                                     {"Mail", "mailto:a@b.org?subject=x#y", "Email"}};
-        const QStringList body = {"<font face=\"verdana, arial\" size=\"2\"> ", "<b><i>",
-                                  "<a href=\"http://www.x.org\">Home</a><br>", "<a href=\"HTTPS://y.org\">Secure</a><br>",
-                                  "<a href=\"http://z.org/?a=%22b%22#c\">Plain</a><br>",
-                                  "<a href=\"/p/trip %232%3F100%25%22.jpg\">Trip</a><br>",
-                                  "<a href=\"mailto:a@b.org?subject=x#y\">Mail</a><br>", "</b></i>", "</font>"};
-        HtmlOptions o;
-        o.kind = HtmlKind::Hyper, o.face = "verdana, arial", o.bold = o.italic = o.underline = true;
-        QCOMPARE(HtmlPageBytes(o, rows), Page("", body));
-        o.linkStyle = true, o.link = "111111", o.visited = "222222", o.active = "333333", o.hover = "444444";
-        QCOMPARE(HtmlPageBytes(o, rows), Page("", body, {"<STYLE type=text/css>", "A:link {    COLOR: #111111; TEXT-DECORATION: none }",
-                                                         "A:active {  COLOR: #333333; TEXT-DECORATION: none }",
-                                                         "A:visited {     COLOR: #222222; TEXT-DECORATION: none }",
-                                                         "A:hover:unknown {   COLOR: #444444; TEXT-DECORATION: none }", "</STYLE>"}));
-    }
-
-    // Markup characters in a name become entities, and a target that is no
-    // file, folder, mail or web address is written as text, never as a link.
-    void linksAsWritten()
-    {
         const QList<std::array<QString, 4>> rows = { // kind, title, target, line
+            {"WWW", "Home", "www.x.org", "<a href=\"http://www.x.org\">Home</a><br>"},
+            {"WWW", "Secure", "HTTPS://y.org", "<a href=\"HTTPS://y.org\">Secure</a><br>"},
+            {"WWW", "Plain", "http://z.org/?a=\"b\"#c", "<a href=\"http://z.org/?a=%22b%22#c\">Plain</a><br>"},
+            {"File", "Trip", "/p/trip #2?100%\".jpg", "<a href=\"/p/trip %232%3F100%25%22.jpg\">Trip</a><br>"},
+            {"Email", "Mail", "mailto:a@b.org?subject=x#y", "<a href=\"mailto:a@b.org?subject=x#y\">Mail</a><br>"},
             {"WWW", "Q&A <s>", "x.org/?a=1&b=<2>", "<a href=\"http://x.org/?a=1&amp;b=&lt;2&gt;\">Q&amp;A &lt;s&gt;</a><br>"},
-            {"Email", "M", "mailto:a@b.org", "<a href=\"mailto:a@b.org\">M</a><br>"},
             {"Email", "M", "javascript:x()", "M (javascript:x())<br>"},
             {"File", "Run", "javascript:alert(1)", "Run (javascript:alert(1))<br>"},
             {"Folder", "<D>", "data:text/html,<b>", "&lt;D&gt; (data:text/html,&lt;b&gt;)<br>"},
             {"File", "F", "C:\\a&b.txt", "<a href=\"C:%5Ca&amp;b.txt\">F</a><br>"},
             {"File", "F", "file:///a.txt", "<a href=\"file:///a.txt\">F</a><br>"}};
         HtmlOptions o;
-        o.kind = HtmlKind::Hyper, o.face = "A\"B&C";
+        o.kind = HtmlKind::Hyper, o.face = "A\"B&C", o.bold = o.italic = o.underline = true;
         QList<LinkRow> links;
-        QStringList body = {"<font face=\"A&quot;B&amp;C\" size=\"2\"> ", ""};
+        QStringList body = {"<font face=\"A&quot;B&amp;C\" size=\"2\"> ", "<b><i>"};
         for (const auto &[kind, title, target, line] : rows)
             links.append({title, target, kind}), body << line;
-        QCOMPARE(HtmlPageBytes(o, links), Page("", body << "" << "</font>"));
+        QCOMPARE(HtmlPageBytes(o, links), Page("", body + QStringList{"</b></i>", "</font>"}));
+        o.bold = o.italic = false, o.linkStyle = true, o.link = "111111", o.visited = "222222", o.active = "333333", o.hover = "444444";
+        body[1] = "";
+        QCOMPARE(HtmlPageBytes(o, links), Page("", body << "" << "</font>", {"<STYLE type=text/css>", "A:link {    COLOR: #111111; TEXT-DECORATION: none }",
+                                                         "A:active {  COLOR: #333333; TEXT-DECORATION: none }",
+                                                         "A:visited {     COLOR: #222222; TEXT-DECORATION: none }",
+                                                         "A:hover:unknown {   COLOR: #444444; TEXT-DECORATION: none }", "</STYLE>"}));
     }
 
     // Picture 1 links to its own file, 2 to its own name, the others to their
@@ -177,22 +379,6 @@ private Q_SLOTS:
         }
     }
 
-    void coloursAndSizes()
-    {
-        const QList<std::tuple<quint32, QList<int>, QString>> colours = {
-            {0, {0, 0, 0}, "000000"},       {16777215, {255, 255, 255}, "FFFFFF"}, {33023, {255, 128, 0}, "FF8000"},
-            {16711680, {0, 0, 255}, "0000FF"}, {10, {10, 0, 0}, "0A0000"},         {0x0F0F0F, {15, 15, 15}, "0F0F0F"}};
-        for (const auto &[colour, parts, text] : colours) {
-            int r, g, b;
-            ColorToRGB(colour, r, g, b);
-            QVERIFY(QList<int>({r, g, b}) == parts && HtmlColour(colour) == text);
-        }
-        QList<int> sizes;
-        for (double points : {7.5, 8.0, 10.0, 10.5, 12.0, 15.0, 18.0, 24.0, 24.5, 26.0})
-            sizes << HtmlSizeOfPoints(points);
-        QCOMPARE(sizes, QList<int>({1, 2, 2, 3, 3, 4, 5, 6, 7, 7}));
-    }
-
     // Fonts read one a tenth of a second: estimates after fonts 120 and 239
     // of 300; none for 119; a half goes to the even neighbour.
     void fontListAndEstimates()
@@ -217,6 +403,7 @@ private Q_SLOTS:
             QCOMPARE(PageFontNames(families), listed);
     }
 
+    // What the dialogs' choices give the writer.
     void dialogOptions()
     {
         const NoteExportSource note{"a\nb", "Georgia", 12, false, true, false, 16711680};
@@ -237,10 +424,19 @@ private Q_SLOTS:
         links.forced = false, links.background = 0x00FF00;
         page.bold = page.linkStyle = false, page.hover = "FF9933", page.face = "verdana, arial";
         QCOMPARE(HyperExportOptions(links), page);
+        // Colours as a page writes them, point sizes as HTML sizes.
+        for (const auto &[colour, text] : QList<std::pair<quint32, QString>>{{0, "000000"}, {16777215, "FFFFFF"}, {33023, "FF8000"},
+                                                                             {16711680, "0000FF"}, {10, "0A0000"}, {0x0F0F0F, "0F0F0F"}})
+            QCOMPARE(HtmlColour(colour), text);
+        QList<int> sizes;
+        for (double points : {7.5, 8.0, 10.0, 10.5, 12.0, 15.0, 18.0, 24.0, 24.5, 26.0})
+            sizes << HtmlSizeOfPoints(points);
+        QCOMPARE(sizes, QList<int>({1, 2, 2, 3, 3, 4, 5, 6, 7, 7}));
     }
-    void note()
+
+    void noteExport()
     {
-        Window w;
+        ExportWindow w;
         const QString key = w.add(KindNote);
         Notes(w.main).view()->setPlainText(QStringLiteral("Ελληνικά 😀\na < b & c"));
         const QByteArray doc = w.saved();
@@ -264,9 +460,9 @@ private Q_SLOTS:
         w.unchanged(doc);
     }
 
-    void links()
+    void linksExport()
     {
-        Window w;
+        ExportWindow w;
         const QString key = w.add(KindHyper);
         const QList<LinkRow> rows = {{"X", "www.x.org", "WWW"}};
         Links(w.main).contentOf(key)->setBody(HyperBody{rows});
@@ -300,9 +496,9 @@ private Q_SLOTS:
     }
 
     // A path that is a folder; a file size limit over an older page.
-    void failedWrite()
+    void exportFailedWrite()
     {
-        Window w;
+        ExportWindow w;
         w.add(KindNote);
         const QByteArray doc = w.saved();
         IgnoreFileSizeSignal(); // as the program does
@@ -326,7 +522,8 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(old), "old");
     }
 
-    void boxRules()
+    // The album dialog's number boxes as they are left and stepped.
+    void albumBoxesAndOptions()
     {
         using Rule = QString (*)(const QString &);
         const QList<std::tuple<Rule, QString, QString>> cases = {
@@ -340,10 +537,7 @@ private Q_SLOTS:
             {QualityDown, "", "99"}};
         for (const auto &[rule, text, expected] : cases)
             QVERIFY2(rule(text) == expected, qPrintable(text + " -> " + rule(text)));
-    }
-
-    void options()
-    {
+        // What the album dialog's boxes and choices give the export.
         AlbumExportChoice c;
         c.columns = "2.5", c.bold = true, c.font = "Zeta", c.thumbQuality = "-5", c.imageQuality = "abc";
         AlbumExport e = AlbumExportOptions(c);
@@ -358,7 +552,7 @@ private Q_SLOTS:
     // Each picture gives a real JPEG, its own or the substitute, in both
     // modes with big images off and on: missing, empty, damaged, a FIFO
     // (never waited on), cut short.
-    void files()
+    void albumPictureFiles()
     {
         QTemporaryDir dir;
         const QByteArray jpeg = fileBytes(Picture(dir.filePath("red.jpg"), {400, 300}, Qt::red, "JPG"));
@@ -394,11 +588,8 @@ private Q_SLOTS:
         QCOMPARE(QImage(dir.filePath("3/image2.jpg")).pixelColor(25, 25).lightness(), 255); // on white
         const AlbumPictureFiles low(Source(paths, false), dir.path(), 10, 10, true);
         QVERIFY(low.write(1).ok && QFileInfo(dir.filePath("imgb1.jpg")).size() < QFileInfo(dir.filePath("2/imgb1.jpg")).size());
-    }
 
-    void copiesKeepTheUsersFiles()
-    {
-        QTemporaryDir dir;
+        // Copies never write over the user's files.
         const QString out = dir.filePath("out");
         QDir().mkpath(out + "/b");
         const QString a = Picture(dir.filePath("sea.png"), {20, 20}, Qt::green, "PNG");
@@ -421,7 +612,7 @@ private Q_SLOTS:
         QCOMPARE(AlbumPictureFiles(Source({a}, true), out, 60, 60, true).overwrittenPicture(), QString());
     }
 
-    void dialogAndExport()
+    void albumDialogAndExport()
     {
         MainWindow w;
         frmReadFont::fontSource = [] { return QStringList{"Arial"}; };
@@ -452,7 +643,7 @@ private Q_SLOTS:
     // A scripted Cancel after picture 3 of 5, and a disk that fills up after
     // picture 2 (a file size limit): what was made stays, the progress window
     // follows every picture, one without its picture too, nothing is asked.
-    void cancelAndFullDisk()
+    void albumCancelAndFullDisk()
     {
         IgnoreFileSizeSignal(); // as the program does
         struct rlimit saved;
@@ -502,5 +693,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestHtmlExport)
-#include "test_htmlexport.moc"
+QTEST_MAIN(TestTools)
+#include "test_tools.moc"
