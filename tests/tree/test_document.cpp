@@ -118,7 +118,6 @@ private Q_SLOTS:
         const Document d = read(bytes);
         QCOMPARE(difference(d, document), QString());
         QCOMPARE(WriteDocument(d), bytes);
-
         // Decoded bodies written as values give the same bytes as raw ones.
         Document decoded = d;
         for (DocNode &n : decoded.nodes)
@@ -357,15 +356,12 @@ private Q_SLOTS:
         const QString path = dir.filePath("store.cnh");
         const QByteArray bytes = WriteDocument(document);
         QString reason;
-        QVERIFY(WriteDocumentFile(path, document, &reason));
-        QVERIFY(fixtures::fileBytes(path) == bytes);
+        QVERIFY(WriteDocumentFile(path, document, &reason) && fixtures::fileBytes(path) == bytes);
         Document d;
         DocumentError error;
-        QVERIFY(ReadDocumentFile(path, &d, &error));
-        QCOMPARE(difference(d, document), QString());
+        QVERIFY(ReadDocumentFile(path, &d, &error) && difference(d, document).isEmpty());
         // Saving over the file it was read from (its bytes are still in use).
-        QVERIFY(WriteDocumentFile(path, d, &reason));
-        QVERIFY(fixtures::fileBytes(path) == bytes);
+        QVERIFY(WriteDocumentFile(path, d, &reason) && fixtures::fileBytes(path) == bytes);
 
         // A save that fails part way, here at the file size limit, leaves the old file whole;
         // with the signal set aside as at the program's start, the process lives on.
@@ -377,17 +373,16 @@ private Q_SLOTS:
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         const bool ok = WriteDocumentFile(path, d, &reason);
         setrlimit(RLIMIT_FSIZE, &saved);
-        QVERIFY(!ok);
+        QVERIFY(!ok && fixtures::fileBytes(path) == bytes);
         QCOMPARE(reason, QString::fromLocal8Bit(strerror(EFBIG)));
-        QVERIFY(fixtures::fileBytes(path) == bytes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.cnh"});
     }
 
-    // The reader's UTF-8 check, both ways, against Qt's: every lead and
+    // The reader's UTF-8 check and number reading against Qt's. UTF-8 both ways: every lead and
     // second byte with continuation and other bytes after them, placed across
     // a block's end, at the end of the bytes and alone; then random texts of ASCII runs, valid
     // sequences and stray bytes. A CR is reported wherever one is.
-    void utf8CheckAgreesWithQt()
+    void utf8AndNumbersAgreeWithQt()
     {
         const auto agree = [](QByteArrayView bytes) {
             for (bool anyProcessor : {false, true}) {
@@ -421,12 +416,7 @@ private Q_SLOTS:
                 bytes[below(unsigned(bytes.size()))] = char(below(3) ? below(256) : '\r');
             agree(bytes);
         }
-    }
-
-    // Short numbers are read without the general conversion: the same value.
-    void numbersReadAsTheGeneralConversion()
-    {
-        std::mt19937 generator(1206);
+        // Short numbers are read without the general conversion: the same value.
         for (int round = 0; round < 20000; ++round) {
             QByteArray text = QByteArray::number(generator() % 100000000u);
             if (round % 4)
