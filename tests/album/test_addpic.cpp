@@ -1,6 +1,6 @@
 // Adding pictures over the main window: the picture dialog for an album and
 // for a list of pictures, and the batch loader's jobs and guards.
-#include "../tree/MainWindowFixture.h"
+#include "../shell/MainWindowFixture.h"
 #include "album/AlbumPage.h"
 #include "album/PictureList.h"
 #include "album/frmAddPic.h"

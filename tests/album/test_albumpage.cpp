@@ -1,7 +1,7 @@
 // The album page in the main window: the grid, the bar, selection by mouse,
 // the picture menu and the pictures decoded in thumbnail mode; the list, its
 // events and its preview in list mode; the commands of both.
-#include "../tree/MainWindowFixture.h"
+#include "../shell/MainWindowFixture.h"
 #include "album/AlbumPage.h"
 #include "album/frmAlbumPro.h"
 #include "album/frmFull.h"

@@ -4,7 +4,7 @@
 // undo history, formatting and place while other pages are shown; the tree
 // follows the keyboard.
 #include "DocFixtures.h"
-#include "MainWindowFixture.h"
+#include "../shell/MainWindowFixture.h"
 #include "list/ListPage.h"
 #include "list/ListPageModel.h"
 #include "notelink/NotePage.h"

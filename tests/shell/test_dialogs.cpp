@@ -1,5 +1,5 @@
 // Lock and password, options, help keys and the about and support boxes.
-#include "ShellFixture.h"
+#include "MainWindowFixture.h"
 
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
@@ -7,7 +7,6 @@
 #include "shell/frmPassword.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSpinBox>
 #include <QToolTip>
 
@@ -79,8 +78,7 @@ private Q_SLOTS:
 
         // Cancel closes the main window the normal way, with its save question.
         Button(w, "tbMain", "Lock")->trigger();
-        lock = ShownLock();
-        QVERIFY(lock);
+        QVERIFY((lock = ShownLock()));
         programState().Saved = false;
         fake.answers.enqueue(MsgAnswer::Cancel); // the save question: stay
         lock->cmdCancel->click();
@@ -103,9 +101,7 @@ private Q_SLOTS:
         const QFont before = dlg.chosenFont();
         dlg.cmdFont_Click();
         dlg.cmdColor_Click();
-        QCOMPARE(dlg.chosenFont(), before);
-        QCOMPARE(dlg.chosenColor(), 0u);
-        QVERIFY(!QFile::exists(Settings::defaultFileName()));
+        QVERIFY(dlg.chosenFont() == before && dlg.chosenColor() == 0u && !QFile::exists(Settings::defaultFileName()));
         for (const auto &[box, on] : {std::pair{dlg.chkShowTooltip, false}, {dlg.chkShowTime, false}, {dlg.chkAutoSave, true}, {dlg.chkOpenPreview, true}})
             box->setChecked(on);
         QVERIFY(dlg.updInterval->isEnabled());
@@ -150,8 +146,8 @@ private Q_SLOTS:
         frmAbout about;
         QVERIFY(about.lblVersion->text().contains(QStringLiteral(CAIRN_VERSION)) && about.tmrScroll->isActive());
         const int start = about.ScrollOffset();
-        for (int i = 0; i < 2; ++i)
-            about.tmrScroll_Timer();
+        about.tmrScroll_Timer();
+        about.tmrScroll_Timer();
         QCOMPARE(about.ScrollOffset(), start + 2);
         for (int i = 0; i < 2000; ++i)
             about.tmrScroll_Timer();

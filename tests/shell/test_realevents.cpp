@@ -1,6 +1,6 @@
 // The shell's windows driven by keys and clicks, as a person would; the
 // password, lock and exit keys are driven in the real program (xvfb_lock.sh).
-#include "ShellFixture.h"
+#include "MainWindowFixture.h"
 
 #include "shell/frmHelp.h"
 #include "shell/frmOptions.h"

@@ -57,18 +57,16 @@ private Q_SLOTS:
     void damagedValuesReadAsMissingOnes()
     {
         const ProgramState missing = readInto(newPath());
-        QVERIFY(missing.ShowTutorial && missing.ShowTooltip); // the state's values gave way
+        QVERIFY(missing.ShowTutorial && missing.ShowTooltip && !missing.WindowPlaced); // the state's gave way; first start: centred
         QCOMPARE(QList<double>({double(missing.AutoSaveInterval), missing.DefaultFontSize, double(missing.WindowWidth),
                                 double(missing.ViewMode)}), QList<double>({15, 10, 800, 1}));
         QCOMPARE(missing.DefaultFontName, QStringLiteral("Arial"));
-        QVERIFY(!missing.WindowPlaced); // first start: centred
         ProgramState damaged = readInto(ini(
             "[General]\nTutorial=\nShowTooltip=yes\nOpenLastFile=1\n"
             "AutoSaveInterval=abc\nDefaultFontSize=\nViewMode=7\nSplitter=-5\n"
             "DefaultFontColor=99999999\nWidth=12x\nLeft=\nTop=40\n"
             "DefaultFontName=\n\x01\x02garbage line without equals\n"));
-        QVERIFY(!damaged.WindowPlaced); // Left missing: centre again
-        QCOMPARE(damaged.WindowTop, 40);
+        QVERIFY(!damaged.WindowPlaced && damaged.WindowTop == 40); // Left missing: centre again
         damaged.WindowTop = missing.WindowTop;
         QVERIFY(damaged.LastFilePath.isEmpty() && missing.LastFilePath.isEmpty());
         QCOMPARE(lines(written(damaged)), lines(written(missing)));

@@ -4,7 +4,7 @@
 // kind of page: what is found and selected, the positions, which Find Next
 // commands are on afterwards, and the dialog's text and history.
 #include "DocFixtures.h"
-#include "MainWindowFixture.h"
+#include "../shell/MainWindowFixture.h"
 #include "album/AlbumPage.h"
 #include "folder/FolderPage.h"
 #include "list/ListPage.h"

@@ -6,7 +6,7 @@
 // older page; the album's number boxes and options, its picture files beside
 // the page (never writing over the user's files), its dialog, progress and Cancel.
 #include "../tree/DocFixtures.h"
-#include "../tree/MainWindowFixture.h"
+#include "../shell/MainWindowFixture.h"
 #include "album/AlbumPage.h"
 #include "notelink/HyperPage.h"
 #include "notelink/LinkPageModel.h"
