@@ -5,10 +5,7 @@
 // follows the keyboard.
 #include "DocFixtures.h"
 #include "../shell/MainWindowFixture.h"
-#include "list/ListPage.h"
 #include "list/ListPageModel.h"
-#include "notelink/NotePage.h"
-#include "shell/NoteBoxes.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>

@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(atRoot + states(), QString(2, enabled[0]) + QString(2, enabled[1]));
     }
 
-    void viewModesAndMinimumSize()
+    void viewModesMinimumSizeAndPageKeys()
     {
         LoadedMain w;
         w.show();
@@ -146,6 +146,20 @@ private Q_SLOTS:
         w.resize(100, 100);
         QTest::qWait(20);
         QVERIFY(w.width() >= MinWindowPixels && w.height() >= MinWindowPixels);
+
+        // The widget with the focus and whether Ins and Del act on the page.
+        auto *list = new QListWidget;
+        auto *note = new QTextEdit;
+        page->addWidget(list);
+        page->addWidget(note);
+        const QList<QPair<QWidget *, bool>> cases = {{list, true}, {note, false}, {Tree(w), false}};
+        for (const auto &[focus, pageKeys] : cases) {
+            if (page->indexOf(focus) >= 0)
+                page->setCurrentWidget(focus);
+            focus->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), focus);
+            QCOMPARE(w.PageHasKeyFocus(), pageKeys);
+        }
     }
 
     void settingsAreWrittenAtExitAndReadAtLoad()
@@ -234,27 +248,6 @@ private Q_SLOTS:
         QTRY_VERIFY(!watch && !otherWatch);
         QCOMPARE(fake.messageTexts(), QStringList(2, QStringLiteral("Are you sure you want to exit?")));
         QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNo);
-    }
-
-    void pageKeysOnlyOnThePagesOwnControls()
-    {
-        frmMain w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto *page = Part<QStackedWidget>(w, "picPage");
-        auto *list = new QListWidget;
-        auto *note = new QTextEdit;
-        page->addWidget(list);
-        page->addWidget(note);
-        // The widget with the focus and whether Ins and Del act on the page.
-        const QList<QPair<QWidget *, bool>> cases = {{list, true}, {note, false}, {Tree(w), false}};
-        for (const auto &[focus, pageKeys] : cases) {
-            if (page->indexOf(focus) >= 0)
-                page->setCurrentWidget(focus);
-            focus->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), focus);
-            QCOMPARE(w.PageHasKeyFocus(), pageKeys);
-        }
     }
 };
 

@@ -196,10 +196,12 @@ private Q_SLOTS:
         QTRY_VERIFY(Tree(w.main)->findChild<QLineEdit *>());
     }
 
-    void menusFollowTheKindAndTheFindPositions()
+    // The commands follow the kind and the find positions; a quiet
+    // selection and the focus back from a find keep the page.
+    void menusAndPageFollowTheSelection()
     {
         Window w;
-        w.add(KindNote);
+        const QString note = w.add(KindNote);
         QVERIFY(Menu(w.main, "mnuInsert")->menuAction()->isEnabled());
         QCOMPARE(w.states({"mnuToolsCase", "mnuFileExport", "mnuToolsFindnext"}), QString("110"));
         // Showing a note page starts its find again.
@@ -209,13 +211,7 @@ private Q_SLOTS:
 
         w.main.SelectNode(RootKey);
         QCOMPARE(w.states({"mnuToolsCase", "mnuFileExport", "mnuToolsFind"}), QString("001"));
-    }
 
-    void aQuietSelectionAndTheFocusBackFromAFindKeepThePage()
-    {
-        Window w;
-        const QString note = w.add(KindNote, RootKey);
-        w.main.SelectNode(RootKey);
         const auto shown = [&w] { return w.header() + '|' + (w.page() == Notes(w.main).page() ? "note" : "folder"); };
         // A command working on another node for a moment shows nothing of it.
         w.main.SelectNodeQuietly(note);

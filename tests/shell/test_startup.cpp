@@ -63,11 +63,9 @@ private Q_SLOTS:
         QVERIFY(splash.isVisible());
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(finished[0][0].toBool());
-        QStringList steps = {"Loading main window...", "Make menu icons...", "Get user settings...",
-                             "Positioning controls...", "Done..."};
-        if (tutorial)
-            steps.prepend(QStringLiteral("Loading tutorial..."));
-        QCOMPARE(splash.StatusHistory(), steps);
+        QCOMPARE(splash.StatusHistory(), (tutorial ? QStringList({"Loading tutorial..."}) : QStringList())
+                                             + QStringList({"Loading main window...", "Make menu icons...", "Get user settings...",
+                                                            "Positioning controls...", "Done..."}));
         QVERIFY(splash.MainWindow()->isVisible() && !splash.isVisible());
         frmTutorial *shown = splash.Tutorial();
         QCOMPARE(shown && shown->isVisible() && shown->parentWidget() == splash.MainWindow(), tutorial);
