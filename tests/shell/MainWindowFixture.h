@@ -102,10 +102,7 @@ struct MainWindow {
 template <typename D, typename F>
 void onDialog(F f)
 {
-    OnModal<D>([f](D *dialog) {
-        QVERIFY(dialog);
-        f(dialog);
-    });
+    OnModal<D>([f](D *dialog) { QVERIFY(dialog); f(dialog); });
 }
 
 
@@ -176,10 +173,9 @@ inline void CloseAll()
 // The lock dialog that is shown, or nullptr.
 inline frmLock *ShownLock()
 {
-    for (QWidget *w : QApplication::topLevelWidgets()) {
+    for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *lock = qobject_cast<frmLock *>(w); lock && lock->isVisible())
             return lock;
-    }
     return nullptr;
 }
 

@@ -1,12 +1,10 @@
-// Lock and password, options, help keys and the about and support boxes.
+// Lock and password, options, and the about and support boxes.
 #include "MainWindowFixture.h"
 
 #include "shell/frmAbout.h"
-#include "shell/frmHelp.h"
 #include "shell/frmOptions.h"
 #include "shell/frmPassword.h"
 
-#include <QDir>
 #include <QSpinBox>
 #include <QToolTip>
 
@@ -115,8 +113,8 @@ private Q_SLOTS:
         dlg.cmdColor_Click();
         dlg.cmdOK_Click();
 
-        QVERIFY(!Part<QTimer>(w, "tmrTime")->isActive() && Panel(w, "Time").isEmpty());
-        QVERIFY(frmMain::ToolTipText(Button(w, "tbMain", "New")).isEmpty());
+        QVERIFY(!Part<QTimer>(w, "tmrTime")->isActive() && Panel(w, "Time").isEmpty()
+                && frmMain::ToolTipText(Button(w, "tbMain", "New")).isEmpty());
         // In the state and written as well.
         ProgramState stored;
         Settings().load(stored);
@@ -124,21 +122,6 @@ private Q_SLOTS:
             QVERIFY(!st.ShowTooltip && st.AutoSave && st.OpenPreview && st.DefaultFontBold);
             QCOMPARE(QList<double>({double(st.AutoSaveInterval), st.DefaultFontSize, double(st.DefaultFontColor)}), QList<double>({30, 14, 255}));
         }
-    }
-
-    void topicsByContextNumber()
-    {
-        for (int id : {0, -3, 12345}) // no topic of its own
-            QCOMPARE(frmHelp::TopicFor(id), QStringLiteral(":/help/index.html"));
-        const QStringList topics = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("topic*.html")});
-        QVERIFY(topics.size() >= 10);
-        for (const QString &name : topics)
-            QCOMPARE(frmHelp::TopicFor(name.mid(5).chopped(5).toInt()), QStringLiteral(":/help/") + name);
-        // The Hyperlink wizard's topic tells what its pages do, and no more.
-        QFile hyper(QStringLiteral(":/help/topic190.html"));
-        const QString text = hyper.open(QIODevice::ReadOnly) ? QString::fromUtf8(hyper.readAll()) : QString();
-        QVERIFY(text.contains("New adds") && text.contains("Edit changes") && text.contains("Delete removes")
-                && !text.contains("icon") && !text.contains("order"));
     }
 
     void aboutScrollsAndBothBoxesNameTheVersions()

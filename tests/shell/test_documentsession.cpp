@@ -152,9 +152,8 @@ private Q_SLOTS:
             QTimer::singleShot(0, [&] {
                 auto *process = w.main.findChild<frmProcess *>();
                 QVERIFY(process && process->isVisible() && process->txtInfo->text().startsWith("Reading example.cnh..."));
-                disabledWhileShown = !w.main.menuBar()->isEnabled() && !Tree(w.main)->isEnabled() &&
-                                     !Toolbar(w.main, "tbMain")->isEnabled() &&
-                                     w.states({"mnuFileNew", "mnuNodeNote"}) == "00";
+                disabledWhileShown = !w.main.menuBar()->isEnabled() && !Tree(w.main)->isEnabled()
+                                     && !Toolbar(w.main, "tbMain")->isEnabled() && w.states({"mnuFileNew", "mnuNodeNote"}) == "00";
                 escape ? QTest::keyClick(process, Qt::Key_Escape) : process->cmdCancel->click();
                 stillShown = process->isVisible(); // the reader unloads it, not the key or button
             });
@@ -244,8 +243,7 @@ private Q_SLOTS:
         SetMemoryFigures(3ull << 20, 100ull << 20); // 3 % free
         QVERIFY(w.main.Document().OpenDocument(Example));
         ClearMemoryFigures();
-        QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4,low"));
-        QVERIFY(Panel(w.main, "Info").startsWith("Not enough memory"));
+        QVERIFY(w.main.Nodes().find("Album1")->Tag() == "1,4,low" && Panel(w.main, "Info").startsWith("Not enough memory"));
         w.main.SelectNode("Album1");
         QVERIFY(Albums(w.main).lvAlbum(1) && Albums(w.main).lvAlbum(1)->pictures.at(0).title == "sea.jpg");
         w.saveAs(w.path("low.cnh"));
@@ -256,8 +254,7 @@ private Q_SLOTS:
         programState().OpenPreview = true;
         QVERIFY(w.main.Document().OpenDocument(Example));
         ClearMemoryFigures();
-        QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4"));
-        QCOMPARE(Panel(w.main, "Info"), QString("Tamrick Cairnholder"));
+        QCOMPARE(w.main.Nodes().find("Album1")->Tag() + '|' + Panel(w.main, "Info"), QString("1,4|Tamrick Cairnholder"));
     }
 };
 

@@ -46,12 +46,9 @@ private Q_SLOTS:
         QCOMPARE(NormalViewMode(mode), tree && noteBox ? 1 : mode);
         const LayoutResult r = ComputeLayout(input(mode));
         QCOMPARE(std::make_pair(r.treeVisible, r.noteBoxVisible), std::make_pair(tree, noteBox));
-        QCOMPARE(r.header, header);
-        QCOMPARE(r.page, page);
-        if (tree) {
-            QCOMPARE(r.tree, QRect(0, 0, 220, 500));
-            QCOMPARE(r.splitterBar, QRect(220, 0, SplitterBarWidth, 500));
-        }
+        QCOMPARE(QList<QRect>({r.header, r.page}), QList<QRect>({header, page}));
+        if (tree)
+            QCOMPARE(QList<QRect>({r.tree, r.splitterBar}), QList<QRect>({{0, 0, 220, 500}, {220, 0, SplitterBarWidth, 500}}));
         if (noteBox)
             QCOMPARE(r.noteBox, QRect(header.left(), 400, header.width(), 100));
     }

@@ -17,11 +17,10 @@ class TestSettings : public QObject {
     QString newPath() { return m_dir.filePath(QStringLiteral("s%1.ini").arg(++m_count)); }
     QString ini(const QByteArray &content)
     {
-        const QString path = newPath();
-        QFile f(path);
+        QFile f(newPath());
         f.open(QIODevice::WriteOnly);
         f.write(content);
-        return path;
+        return f.fileName();
     }
     // The state read from a file, for a state that held other values before.
     static ProgramState readInto(const QString &path)
@@ -84,8 +83,7 @@ private Q_SLOTS:
             "ShowTime=False", "ShowTooltip=True", "Splitter=300", "Top=30", "Tutorial=False", "ViewMode=3",
             "Width=1000"};
         ProgramState st = readInto(ini("[General]\n" + stored.join(u'\n').toUtf8() + '\n'));
-        QVERIFY(st.WindowPlaced);
-        QCOMPARE(st.LastFilePath, QStringLiteral("/home/u/a.cnh"));
+        QVERIFY(st.WindowPlaced && st.LastFilePath == "/home/u/a.cnh");
         st.DocumentPath = st.LastFilePath; // what the program writes is the document open at exit
         st.DocumentTitle = st.LastFileName;
         QStringList back = lines(written(st));

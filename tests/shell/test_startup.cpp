@@ -145,8 +145,7 @@ private Q_SLOTS:
         for (int start = 0; start < 2; ++start) {
             frmSplash splash{QString()};
             splash.Timer1_Timer();
-            QVERIFY(splash.MainWindow() && !programState().Locked);
-            QCOMPARE(fake.messages.size(), 1);
+            QVERIFY(splash.MainWindow() && !programState().Locked && fake.messages.size() == 1);
         }
         QVERIFY(fake.messages[0].text.contains(QStringLiteral("damaged")));
     }

@@ -58,14 +58,9 @@ QByteArray noteFields(const QByteArray &size = "10", const QByteArray &colour = 
     return "Arial" + S + bold + S + "False" + S + size + S + "False" + S + "False" + S + colour + S;
 }
 
-QByteArray listPackage(const QByteArray &body)
-{
-    return package({"List1", "FolderMain", "l", "NewList", "1,3", ""}, body, false);
-}
-
 QByteArray listColumns(const QByteArray &columns, const QByteArray &entries, const QByteArray &rest)
 {
-    return listPackage(columns + S + entries + S + "\n" + rest);
+    return package({"List1", "FolderMain", "l", "NewList", "1,3", ""}, columns + S + entries + S + "\n" + rest, false);
 }
 
 Document withNodes(const QList<DocNode> &nodes, Document d = Document::newStore())
@@ -293,8 +288,8 @@ private Q_SLOTS:
         for (int at = 0; at < 100; ++at)
             QTest::addRow("splitter after %d bytes of text", at)
                 << withNote(noteFields(), "\xE2\x80\x9C" + QByteArray(at, 'a') + S + QByteArray(80, 'b'));
-        QTest::newRow("count not a number") << root + listPackage("two" + S + "0" + S + "\n");
-        QTest::newRow("count missing") << root + listPackage("0" + S + "\n");
+        QTest::newRow("count not a number") << root + listColumns("two", "0", "");
+        QTest::newRow("count missing") << root + package({"List1", "FolderMain", "l", "NewList", "1,3", ""}, "0" + S + "\n", false);
         QTest::newRow("width not a number")
             << root + listColumns("1", "0", "A" + S + "Text,,0,0,0\xC2\xB6" + S + "wide" + S + "\n");
         QTest::newRow("width wider than a page shows")
@@ -378,10 +373,11 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.cnh"});
     }
 
-    // The reader's UTF-8 check and number reading against Qt's. UTF-8 both ways: every lead and
-    // second byte with continuation and other bytes after them, placed across
-    // a block's end, at the end of the bytes and alone; then random texts of ASCII runs, valid
-    // sequences and stray bytes. A CR is reported wherever one is.
+    // The reader's UTF-8 check and number reading against Qt's. UTF-8 both
+    // ways: every lead and second byte with continuation and other bytes after
+    // them, placed across a block's end, at the end of the bytes and alone;
+    // then random texts of ASCII runs, valid sequences and stray bytes. A CR
+    // is reported wherever one is.
     void utf8AndNumbersAgreeWithQt()
     {
         const auto agree = [](QByteArrayView bytes) {
@@ -423,8 +419,8 @@ private Q_SLOTS:
                 text += (round % 3 ? '.' : ',') + QByteArray::number(generator()).right(1 + round % 10);
             double value = -1, written = -1;
             const doctext::Span span{text.constData(), text.size()};
-            QVERIFY(doctext::parseNumber(span, &value) && doctext::parseWritableNumber(span, &written));
-            QVERIFY2(value == QByteArray(text).replace(',', '.').toDouble() && written == value, text);
+            QVERIFY2(doctext::parseNumber(span, &value) && doctext::parseWritableNumber(span, &written)
+                         && value == QByteArray(text).replace(',', '.').toDouble() && written == value, text);
         }
     }
 

@@ -148,8 +148,7 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             QVERIFY(nodes.addStored(i));
         const TreeNode *note = nodes.find(QString::fromUtf8("Note‡1"));
-        QVERIFY(note && nodes.find("Note2"));
-        QCOMPARE(note->ParentKey(), QString::fromUtf8("FolderÄ"));
+        QVERIFY(note && nodes.find("Note2") && note->ParentKey() == QString::fromUtf8("FolderÄ"));
         QCOMPARE(nodes.find(QString::fromUtf8("FolderÄ"))->Children.toList(), QStringList({QString::fromUtf8("Note‡1"), "Note2"}));
     }
 
