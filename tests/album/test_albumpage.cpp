@@ -3,7 +3,7 @@
 // events and its preview in list mode; the commands of both. Adding pictures:
 // the picture dialog for an album and for a list of pictures, and the batch
 // loader's jobs and guards.
-#include "../tree/MainWindowFixture.h"
+#include "../shell/MainWindowFixture.h"
 #include "album/AlbumPage.h"
 #include "album/PictureList.h"
 #include "album/frmAddPic.h"

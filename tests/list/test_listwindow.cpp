@@ -3,7 +3,7 @@
 // dialogs. What a user types and clicks through from start to save is done
 // on a virtual display (xvfb_list.sh, xvfb_entry.sh, xvfb_fields.sh).
 #include "DocFixtures.h"
-#include "MainWindowFixture.h"
+#include "../shell/MainWindowFixture.h"
 #include "folder/FolderPage.h"
 #include "list/FieldListView.h"
 #include "list/ListPage.h"

@@ -2,7 +2,7 @@
 // menu with their enabled states, the link dialog writing into the page,
 // opening links, and the page's properties and link list dialogs: what
 // they write, to which node, and when Saved is cleared.
-#include "../tree/MainWindowFixture.h"
+#include "../shell/MainWindowFixture.h"
 #include "FakeLinkList.h"
 #include "folder/FolderPage.h"
 #include "notelink/HyperPage.h"

@@ -3,7 +3,7 @@
 // with Change Font, and note commands that must leave other kinds' pages alone.
 
 #include "../tree/DocFixtures.h"
-#include "../tree/MainWindowFixture.h"
+#include "../shell/MainWindowFixture.h"
 #include "folder/FolderPage.h"
 #include "notelink/NotePage.h"
 #include "notelink/NoteText.h"

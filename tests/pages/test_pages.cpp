@@ -4,11 +4,8 @@
 // undo history, formatting and place while other pages are shown; the tree
 // follows the keyboard.
 #include "DocFixtures.h"
-#include "MainWindowFixture.h"
-#include "list/ListPage.h"
+#include "../shell/MainWindowFixture.h"
 #include "list/ListPageModel.h"
-#include "notelink/NotePage.h"
-#include "shell/NoteBoxes.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>

@@ -1,13 +1,10 @@
-// Lock and password, options, help keys and the about and support boxes.
-#include "ShellFixture.h"
+// Lock and password, options, and the about and support boxes.
+#include "MainWindowFixture.h"
 
 #include "shell/frmAbout.h"
-#include "shell/frmHelp.h"
 #include "shell/frmOptions.h"
 #include "shell/frmPassword.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSpinBox>
 #include <QToolTip>
 
@@ -79,8 +76,7 @@ private Q_SLOTS:
 
         // Cancel closes the main window the normal way, with its save question.
         Button(w, "tbMain", "Lock")->trigger();
-        lock = ShownLock();
-        QVERIFY(lock);
+        QVERIFY((lock = ShownLock()));
         programState().Saved = false;
         fake.answers.enqueue(MsgAnswer::Cancel); // the save question: stay
         lock->cmdCancel->click();
@@ -103,9 +99,7 @@ private Q_SLOTS:
         const QFont before = dlg.chosenFont();
         dlg.cmdFont_Click();
         dlg.cmdColor_Click();
-        QCOMPARE(dlg.chosenFont(), before);
-        QCOMPARE(dlg.chosenColor(), 0u);
-        QVERIFY(!QFile::exists(Settings::defaultFileName()));
+        QVERIFY(dlg.chosenFont() == before && dlg.chosenColor() == 0u && !QFile::exists(Settings::defaultFileName()));
         for (const auto &[box, on] : {std::pair{dlg.chkShowTooltip, false}, {dlg.chkShowTime, false}, {dlg.chkAutoSave, true}, {dlg.chkOpenPreview, true}})
             box->setChecked(on);
         QVERIFY(dlg.updInterval->isEnabled());
@@ -119,8 +113,8 @@ private Q_SLOTS:
         dlg.cmdColor_Click();
         dlg.cmdOK_Click();
 
-        QVERIFY(!Part<QTimer>(w, "tmrTime")->isActive() && Panel(w, "Time").isEmpty());
-        QVERIFY(frmMain::ToolTipText(Button(w, "tbMain", "New")).isEmpty());
+        QVERIFY(!Part<QTimer>(w, "tmrTime")->isActive() && Panel(w, "Time").isEmpty()
+                && frmMain::ToolTipText(Button(w, "tbMain", "New")).isEmpty());
         // In the state and written as well.
         ProgramState stored;
         Settings().load(stored);
@@ -130,28 +124,13 @@ private Q_SLOTS:
         }
     }
 
-    void topicsByContextNumber()
-    {
-        for (int id : {0, -3, 12345}) // no topic of its own
-            QCOMPARE(frmHelp::TopicFor(id), QStringLiteral(":/help/index.html"));
-        const QStringList topics = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("topic*.html")});
-        QVERIFY(topics.size() >= 10);
-        for (const QString &name : topics)
-            QCOMPARE(frmHelp::TopicFor(name.mid(5).chopped(5).toInt()), QStringLiteral(":/help/") + name);
-        // The Hyperlink wizard's topic tells what its pages do, and no more.
-        QFile hyper(QStringLiteral(":/help/topic190.html"));
-        const QString text = hyper.open(QIODevice::ReadOnly) ? QString::fromUtf8(hyper.readAll()) : QString();
-        QVERIFY(text.contains("New adds") && text.contains("Edit changes") && text.contains("Delete removes")
-                && !text.contains("icon") && !text.contains("order"));
-    }
-
     void aboutScrollsAndBothBoxesNameTheVersions()
     {
         frmAbout about;
         QVERIFY(about.lblVersion->text().contains(QStringLiteral(CAIRN_VERSION)) && about.tmrScroll->isActive());
         const int start = about.ScrollOffset();
-        for (int i = 0; i < 2; ++i)
-            about.tmrScroll_Timer();
+        about.tmrScroll_Timer();
+        about.tmrScroll_Timer();
         QCOMPARE(about.ScrollOffset(), start + 2);
         for (int i = 0; i < 2000; ++i)
             about.tmrScroll_Timer();

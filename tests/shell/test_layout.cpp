@@ -46,48 +46,37 @@ private Q_SLOTS:
         QCOMPARE(NormalViewMode(mode), tree && noteBox ? 1 : mode);
         const LayoutResult r = ComputeLayout(input(mode));
         QCOMPARE(std::make_pair(r.treeVisible, r.noteBoxVisible), std::make_pair(tree, noteBox));
-        QCOMPARE(r.header, header);
-        QCOMPARE(r.page, page);
-        if (tree) {
-            QCOMPARE(r.tree, QRect(0, 0, 220, 500));
-            QCOMPARE(r.splitterBar, QRect(220, 0, SplitterBarWidth, 500));
-        }
+        QCOMPARE(QList<QRect>({r.header, r.page}), QList<QRect>({header, page}));
+        if (tree)
+            QCOMPARE(QList<QRect>({r.tree, r.splitterBar}), QList<QRect>({{0, 0, 220, 500}, {220, 0, SplitterBarWidth, 500}}));
         if (noteBox)
             QCOMPARE(r.noteBox, QRect(header.left(), 400, header.width(), 100));
     }
 
-    void splitterStaysInsideTheWindow()
+    // The splitter inside the window, the preview a square at the note box's
+    // end, the note box never more than a third, nothing negative.
+    void partsStayInTheirBounds()
     {
         QCOMPARE(ComputeLayout(input(1, 5)).splitter, MinTreeWidth);
         const LayoutResult wide = ComputeLayout(input(1, 5000));
-        QCOMPARE(wide.splitter, 800 - SplitterBarWidth - MinPageWidth);
-        QCOMPARE(wide.page.width(), MinPageWidth);
-        // At the minimum window size the page still keeps its width.
-        LayoutInput small = input(1, 300);
-        small.width = MinWindowPixels;
-        const LayoutResult s = ComputeLayout(small);
-        QVERIFY(s.page.width() >= MinPageWidth && s.tree.width() >= MinTreeWidth);
-    }
+        QCOMPARE(QList<int>({wide.splitter, wide.page.width()}), QList<int>({800 - SplitterBarWidth - MinPageWidth, MinPageWidth}));
+        LayoutInput in = input(1, 300);
+        in.width = MinWindowPixels; // the page still keeps its width
+        const LayoutResult small = ComputeLayout(in);
+        QVERIFY(small.page.width() >= MinPageWidth && small.tree.width() >= MinTreeWidth);
 
-    void previewIsASquareAtTheNoteBoxEnd()
-    {
-        LayoutInput in = input(1);
+        in = input(1);
         in.preview = true;
         const LayoutResult r = ComputeLayout(in);
         QCOMPARE(QList<QRect>({r.noteText, r.preview}), QList<QRect>({{224, 400, 472, 100}, {700, 400, 100, 100}}));
         QCOMPARE(SplitNoteArea(QRect(10, 0, 60, 100), true).preview, QRect(10, 0, 60, 60)); // never wider
-    }
 
-    void noteBoxNeverTakesMoreThanAThird()
-    {
-        LayoutInput in = input(1);
         in.height = 150;
-        const LayoutResult r = ComputeLayout(in);
-        QCOMPARE(r.noteBox.height(), 50);
-        QVERIFY(r.page.height() > 0);
-        in.height = 0; // a collapsed area gives empty rectangles, not negative ones
-        const LayoutResult z = ComputeLayout(in);
-        QVERIFY(z.page.height() >= 0 && z.noteBox.height() >= 0);
+        const LayoutResult low = ComputeLayout(in);
+        QVERIFY(low.noteBox.height() == 50 && low.page.height() > 0);
+        in.height = 0;
+        const LayoutResult none = ComputeLayout(in);
+        QVERIFY(none.page.height() >= 0 && none.noteBox.height() >= 0);
     }
 };
 

@@ -30,50 +30,43 @@ private Q_SLOTS:
         QFETCH(QStringList, wrong);
         LockData d = MakePassword(password);
         d.locked = true;
+        const mode_t oldMask = umask(022);
         QVERIFY(WriteLockFile(path("a.sys"), d));
+        umask(oldMask);
+        // Readable by its owner only, and never holding the password.
+        QCOMPARE(QFileInfo(path("a.sys")).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile f(path("a.sys"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray content = f.readAll(), plain = password.toUtf8();
+        QVERIFY(plain.isEmpty() || (!content.contains(plain) && !content.contains(plain.toHex())));
         LockData read;
         QCOMPARE(ReadLockFile(path("a.sys"), &read), LockRead::Ok);
         // locked, holding a password, and that password right
         QCOMPARE(QList<bool>({read.locked, read.hasPassword(), CheckPassword(read, password)}), QList<bool>(3, !password.isEmpty()));
         for (const QString &w : wrong)
             QVERIFY2(!CheckPassword(read, w), qPrintable(w));
+        // The same password twice gets two different salts and hashes.
+        const LockData other = MakePassword(password);
+        QVERIFY(password.isEmpty() || (other.salt != d.salt && other.hash != d.hash));
         QCOMPARE(ReadLockFile(path("missing.sys"), &read), LockRead::Missing);
         QVERIFY(!read.locked);
-    }
-
-    void neverHoldsThePassword()
-    {
-        LockData d = MakePassword(QStringLiteral("plainword"));
-        const mode_t oldMask = umask(022);
-        QVERIFY(WriteLockFile(path("b.sys"), d));
-        umask(oldMask);
-        // Readable by its owner only.
-        QCOMPARE(QFileInfo(path("b.sys")).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
-                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QFile f(path("b.sys"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray content = f.readAll();
-        QVERIFY(!content.contains("plainword") && !content.contains(QByteArray("plainword").toHex()));
-        // The same password twice gets two different salts and hashes.
-        const LockData other = MakePassword(QStringLiteral("plainword"));
-        QVERIFY(other.salt != d.salt && other.hash != d.hash);
     }
 
     void damagedFilesMeanNoLock_data()
     {
         QTest::addColumn<QByteArray>("content");
-        const QByteArray salt(32, 'a'), hash(64, 'b');
+        const QByteArray lock = "Cairnholder lock 1\n", salt = "\nsalt " + QByteArray(32, 'a');
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("garbage") << QByteArray("\x00\xff\x13 random", 10);
         QTest::newRow("old plain password") << QByteArray("mypassword\nTrue\n");
-        QTest::newRow("no flag") << QByteArray("Cairnholder lock 1\nsalt " + salt + "\nhash " + hash + "\n");
-        QTest::newRow("bad flag") << QByteArray("Cairnholder lock 1\nlocked yes\n");
-        QTest::newRow("short hash") << QByteArray("Cairnholder lock 1\nlocked True\nsalt " + salt + "\nhash abcd\n");
-        QTest::newRow("not hex") << QByteArray("Cairnholder lock 1\nlocked True\nsalt " + salt + "\nhash " +
-                                               QByteArray(64, 'z') + "\n");
-        QTest::newRow("salt only") << QByteArray("Cairnholder lock 1\nlocked False\nsalt " + salt + "\n");
-        QTest::newRow("locked without password") << QByteArray("Cairnholder lock 1\nlocked True\n");
-        QTest::newRow("unknown line") << QByteArray("Cairnholder lock 1\nlocked False\npassword x\n");
+        QTest::newRow("no flag") << lock + salt.mid(1) + "\nhash " + QByteArray(64, 'b') + "\n";
+        QTest::newRow("bad flag") << lock + "locked yes\n";
+        QTest::newRow("short hash") << lock + "locked True" + salt + "\nhash abcd\n";
+        QTest::newRow("not hex") << lock + "locked True" + salt + "\nhash " + QByteArray(64, 'z') + "\n";
+        QTest::newRow("salt only") << lock + "locked False" + salt + "\n";
+        QTest::newRow("locked without password") << lock + "locked True\n";
+        QTest::newRow("unknown line") << lock + "locked False\npassword x\n";
     }
     void damagedFilesMeanNoLock()
     {

@@ -1,16 +1,13 @@
 // The main window shell: tooltips, the toolbar's commands, view modes and
 // minimum size, the stored place, page keys, the close question and File > Exit.
-#include "ShellFixture.h"
+#include "MainWindowFixture.h"
 
-#include "notelink/NotePage.h"
 #include "shell/Layout.h"
 
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QSettings>
 #include <QSplitter>
-#include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QToolTip>
@@ -32,10 +29,9 @@ private Q_SLOTS:
         QWidget *save = Toolbar(w, "tbMain")->widgetForAction(Button(w, "tbMain", "Save"));
         for (bool on : {true, false}) {
             w.ToolTips(on, false, false, false, false);
-            for (const char *bar : {"tbMain", "tbText", "tbHyper", "tbList", "tbAlbum"}) {
+            for (const char *bar : {"tbMain", "tbText", "tbHyper", "tbList", "tbAlbum"})
                 for (QAction *a : Toolbar(w, bar)->actions())
                     QVERIFY2(a->isSeparator() || frmMain::ToolTipText(a).isEmpty() != on, qPrintable(a->objectName()));
-            }
             // What a pointer resting on Save shows; when off, not even the button's caption.
             QToolTip::hideText();
             QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
@@ -46,6 +42,37 @@ private Q_SLOTS:
         w.ToolTips(true, false, false, false, false);
         QCOMPARE(frmMain::ToolTipText(Button(w, "tbList", "AddItem")), QStringLiteral("Modify fields"));
         QCOMPARE(frmMain::ToolTipText(Button(w, "tbText", "Save")), QStringLiteral("Save current text in a file"));
+
+        // A dialog's toolbar is given its tooltips only when its flag is set,
+        // and no dialog is made for them.
+        const qsizetype windows = QApplication::topLevelWidgets().size();
+        w.ToolTips(true, true, true, true, true);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        // The flags: 1 wizard, 2 fields, 3 constraint, 4 field properties.
+        const struct { const char *form, *toolbar, *key; int flag; const char *tip; } cases[] = {
+            {"frmAddItem", "tbButtons", "AddNew", 2, "Add a new field (Ins)"},
+            {"frmAddNew", "Toolbar1", "Constraint", 4, "The constraint for the field"},
+            {"frmConstraint", "tbButtons", "New", 3, "Add a new constraint (Ins)"},
+            {"frmWizard", "tbAlbum", "Edit", 1, "Modify the properties of the selected image"},
+            {"frmWizard", "tbHyper", "New", 1, "Add new link(s)"},
+        };
+        for (const auto &c : cases) {
+            QWidget dialog; // a stand-in with the dialog's names
+            dialog.setObjectName(QLatin1String(c.form));
+            auto *bar = new QToolBar(&dialog);
+            bar->setObjectName(QLatin1String(c.toolbar));
+            QAction *button = bar->addAction(QLatin1String(c.key));
+            button->setData(QLatin1String(c.key));
+            auto tipWith = [&](int only, bool show) {
+                w.ToolTips(show, only == 1, only == 2, only == 3, only == 4);
+                return frmMain::ToolTipText(button);
+            };
+            for (int other = 1; other <= 4; ++other)
+                QVERIFY2(other == c.flag || tipWith(other, true).isEmpty(), c.tip);
+            QCOMPARE(tipWith(c.flag, true), QLatin1String(c.tip));
+            QCOMPARE(tipWith(0, false), QLatin1String(c.tip)); // off without the flag leaves it
+            QVERIFY2(tipWith(c.flag, false).isEmpty(), c.tip);
+        }
     }
 
     // Each main toolbar button is its menu item's action: same caption as
@@ -92,45 +119,7 @@ private Q_SLOTS:
         QCOMPARE(atRoot + states(), QString(2, enabled[0]) + QString(2, enabled[1]));
     }
 
-    // A dialog's toolbar is given its tooltips only when its flag is set,
-    // and no dialog is made for them.
-    void dialogToolbarsFollowTheirFlag()
-    {
-        frmMain w;
-        const qsizetype windows = QApplication::topLevelWidgets().size();
-        w.ToolTips(true, true, true, true, true);
-        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
-        const struct {
-            const char *form, *toolbar, *key;
-            int flag; // 1 wizard, 2 fields, 3 constraint, 4 field properties
-            const char *tip;
-        } cases[] = {
-            {"frmAddItem", "tbButtons", "AddNew", 2, "Add a new field (Ins)"},
-            {"frmAddNew", "Toolbar1", "Constraint", 4, "The constraint for the field"},
-            {"frmConstraint", "tbButtons", "New", 3, "Add a new constraint (Ins)"},
-            {"frmWizard", "tbAlbum", "Edit", 1, "Modify the properties of the selected image"},
-            {"frmWizard", "tbHyper", "New", 1, "Add new link(s)"},
-        };
-        for (const auto &c : cases) {
-            QWidget dialog; // a stand-in with the dialog's names
-            dialog.setObjectName(QLatin1String(c.form));
-            auto *bar = new QToolBar(&dialog);
-            bar->setObjectName(QLatin1String(c.toolbar));
-            QAction *button = bar->addAction(QLatin1String(c.key));
-            button->setData(QLatin1String(c.key));
-            auto tipWith = [&](int only, bool show) {
-                w.ToolTips(show, only == 1, only == 2, only == 3, only == 4);
-                return frmMain::ToolTipText(button);
-            };
-            for (int other = 1; other <= 4; ++other)
-                QVERIFY2(other == c.flag || tipWith(other, true).isEmpty(), c.tip);
-            QCOMPARE(tipWith(c.flag, true), QLatin1String(c.tip));
-            QCOMPARE(tipWith(0, false), QLatin1String(c.tip)); // off without the flag leaves it
-            QVERIFY2(tipWith(c.flag, false).isEmpty(), c.tip);
-        }
-    }
-
-    void viewModesAndMinimumSize()
+    void viewModesMinimumSizeAndPageKeys()
     {
         LoadedMain w;
         w.show();
@@ -138,13 +127,13 @@ private Q_SLOTS:
         QTreeWidget *tree = Tree(w);
         auto *page = Part<QStackedWidget>(w, "picPage");
         auto *noteBox = Part<QWidget>(w, "picContainer");
-        QVERIFY(ViewItem(w, 1)->isChecked() && tree->isVisible() && noteBox->isVisible());
+        QVERIFY(ViewItem(w, 1)->isChecked() && tree->isVisible() && noteBox->isVisible()
+                && page->geometry().bottom() < noteBox->geometry().top());
         QCOMPARE(tree->width(), 220);
-        QVERIFY(page->geometry().bottom() < noteBox->geometry().top());
 
         ViewItem(w, 2)->trigger();
-        QCOMPARE(programState().ViewMode, 2);
-        QVERIFY(ViewItem(w, 2)->isChecked() && !ViewItem(w, 1)->isChecked() && tree->isVisible() && !noteBox->isVisible());
+        QVERIFY(programState().ViewMode == 2 && ViewItem(w, 2)->isChecked() && !ViewItem(w, 1)->isChecked()
+                && tree->isVisible() && !noteBox->isVisible());
 
         ViewItem(w, 3)->trigger();
         QVERIFY(!tree->isVisible());
@@ -157,6 +146,20 @@ private Q_SLOTS:
         w.resize(100, 100);
         QTest::qWait(20);
         QVERIFY(w.width() >= MinWindowPixels && w.height() >= MinWindowPixels);
+
+        // The widget with the focus and whether Ins and Del act on the page.
+        auto *list = new QListWidget;
+        auto *note = new QTextEdit;
+        page->addWidget(list);
+        page->addWidget(note);
+        const QList<QPair<QWidget *, bool>> cases = {{list, true}, {note, false}, {Tree(w), false}};
+        for (const auto &[focus, pageKeys] : cases) {
+            if (page->indexOf(focus) >= 0)
+                page->setCurrentWidget(focus);
+            focus->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), focus);
+            QCOMPARE(w.PageHasKeyFocus(), pageKeys);
+        }
     }
 
     void settingsAreWrittenAtExitAndReadAtLoad()
@@ -171,9 +174,8 @@ private Q_SLOTS:
         }
         programState() = ProgramState();
         LoadedMain again;
-        QVERIFY(programState().ViewMode == 2 && ViewItem(again, 2)->isChecked());
+        QVERIFY(programState().ViewMode == 2 && ViewItem(again, 2)->isChecked() && !programState().ShowTutorial && fake.messages.isEmpty());
         QCOMPARE(again.size(), QSize(700, 500));
-        QVERIFY(!programState().ShowTutorial && fake.messages.isEmpty());
 
         // A stored place off every screen is centred; one on it is kept.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -232,13 +234,12 @@ private Q_SLOTS:
     {
         FakePlatform fake;
         auto *w = new LoadedMain;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        QPointer<frmMain> watch(w);
-        w->show();
         auto *other = new QWidget;
-        other->setAttribute(Qt::WA_DeleteOnClose);
-        other->show();
-        QPointer<QWidget> otherWatch(other);
+        QPointer<QWidget> watch(w), otherWatch(other);
+        for (QWidget *shown : {static_cast<QWidget *>(w), other}) {
+            shown->setAttribute(Qt::WA_DeleteOnClose);
+            shown->show();
+        }
         for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
             QVERIFY(watch && w->isVisible() && other->isVisible());
             fake.answers.enqueue(answer);
@@ -247,27 +248,6 @@ private Q_SLOTS:
         QTRY_VERIFY(!watch && !otherWatch);
         QCOMPARE(fake.messageTexts(), QStringList(2, QStringLiteral("Are you sure you want to exit?")));
         QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNo);
-    }
-
-    void pageKeysOnlyOnThePagesOwnControls()
-    {
-        frmMain w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto *page = Part<QStackedWidget>(w, "picPage");
-        auto *list = new QListWidget;
-        auto *note = new QTextEdit;
-        page->addWidget(list);
-        page->addWidget(note);
-        // The widget with the focus and whether Ins and Del act on the page.
-        const QList<QPair<QWidget *, bool>> cases = {{list, true}, {note, false}, {Tree(w), false}};
-        for (const auto &[focus, pageKeys] : cases) {
-            if (page->indexOf(focus) >= 0)
-                page->setCurrentWidget(focus);
-            focus->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), focus);
-            QCOMPARE(w.PageHasKeyFocus(), pageKeys);
-        }
     }
 };
 

@@ -1,12 +1,13 @@
 // The shell's windows driven by keys and clicks, as a person would; the
 // password, lock and exit keys are driven in the real program (xvfb_lock.sh).
-#include "ShellFixture.h"
+#include "MainWindowFixture.h"
 
 #include "shell/frmHelp.h"
 #include "shell/frmOptions.h"
 #include "shell/frmPassword.h"
 #include "wizard/frmTutorial.h"
 
+#include <QDir>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -125,8 +126,22 @@ private Q_SLOTS:
         QTRY_VERIFY(options.chkOpenPreview->isChecked());
     }
 
-    void helpWindowShowsTopicsFollowsLinksAndCloses()
+    // The topic of each context number; the help window shows it, follows
+    // links and closes.
+    void helpTopicsAndTheirWindow()
     {
+        for (int id : {0, -3, 12345}) // no topic of its own
+            QCOMPARE(frmHelp::TopicFor(id), QStringLiteral(":/help/index.html"));
+        const QStringList topics = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("topic*.html")});
+        QVERIFY(topics.size() >= 10);
+        for (const QString &name : topics)
+            QCOMPARE(frmHelp::TopicFor(name.mid(5).chopped(5).toInt()), QStringLiteral(":/help/") + name);
+        // The Hyperlink wizard's topic tells what its pages do, and no more.
+        QFile hyper(QStringLiteral(":/help/topic190.html"));
+        const QString text = hyper.open(QIODevice::ReadOnly) ? QString::fromUtf8(hyper.readAll()) : QString();
+        QVERIFY(text.contains("New adds") && text.contains("Edit changes") && text.contains("Delete removes")
+                && !text.contains("icon") && !text.contains("order"));
+
         InstallHelp();
         QPointer<frmHelp> help = frmHelp::Open(90);
         QVERIFY(QTest::qWaitForWindowExposed(help));

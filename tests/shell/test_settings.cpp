@@ -17,11 +17,10 @@ class TestSettings : public QObject {
     QString newPath() { return m_dir.filePath(QStringLiteral("s%1.ini").arg(++m_count)); }
     QString ini(const QByteArray &content)
     {
-        const QString path = newPath();
-        QFile f(path);
+        QFile f(newPath());
         f.open(QIODevice::WriteOnly);
         f.write(content);
-        return path;
+        return f.fileName();
     }
     // The state read from a file, for a state that held other values before.
     static ProgramState readInto(const QString &path)
@@ -57,18 +56,16 @@ private Q_SLOTS:
     void damagedValuesReadAsMissingOnes()
     {
         const ProgramState missing = readInto(newPath());
-        QVERIFY(missing.ShowTutorial && missing.ShowTooltip); // the state's values gave way
+        QVERIFY(missing.ShowTutorial && missing.ShowTooltip && !missing.WindowPlaced); // the state's gave way; first start: centred
         QCOMPARE(QList<double>({double(missing.AutoSaveInterval), missing.DefaultFontSize, double(missing.WindowWidth),
                                 double(missing.ViewMode)}), QList<double>({15, 10, 800, 1}));
         QCOMPARE(missing.DefaultFontName, QStringLiteral("Arial"));
-        QVERIFY(!missing.WindowPlaced); // first start: centred
         ProgramState damaged = readInto(ini(
             "[General]\nTutorial=\nShowTooltip=yes\nOpenLastFile=1\n"
             "AutoSaveInterval=abc\nDefaultFontSize=\nViewMode=7\nSplitter=-5\n"
             "DefaultFontColor=99999999\nWidth=12x\nLeft=\nTop=40\n"
             "DefaultFontName=\n\x01\x02garbage line without equals\n"));
-        QVERIFY(!damaged.WindowPlaced); // Left missing: centre again
-        QCOMPARE(damaged.WindowTop, 40);
+        QVERIFY(!damaged.WindowPlaced && damaged.WindowTop == 40); // Left missing: centre again
         damaged.WindowTop = missing.WindowTop;
         QVERIFY(damaged.LastFilePath.isEmpty() && missing.LastFilePath.isEmpty());
         QCOMPARE(lines(written(damaged)), lines(written(missing)));
@@ -86,8 +83,7 @@ private Q_SLOTS:
             "ShowTime=False", "ShowTooltip=True", "Splitter=300", "Top=30", "Tutorial=False", "ViewMode=3",
             "Width=1000"};
         ProgramState st = readInto(ini("[General]\n" + stored.join(u'\n').toUtf8() + '\n'));
-        QVERIFY(st.WindowPlaced);
-        QCOMPARE(st.LastFilePath, QStringLiteral("/home/u/a.cnh"));
+        QVERIFY(st.WindowPlaced && st.LastFilePath == "/home/u/a.cnh");
         st.DocumentPath = st.LastFilePath; // what the program writes is the document open at exit
         st.DocumentTitle = st.LastFileName;
         QStringList back = lines(written(st));

@@ -1,14 +1,12 @@
 // The start-up: the document it opens, the splash's steps, the tutorial over
 // the main window, and the lock check at start.
-#include "ShellFixture.h"
+#include "MainWindowFixture.h"
 
 #include "shell/Startup.h"
 #include "shell/frmSplash.h"
-#include "tree/Document.h"
 #include "wizard/frmTutorial.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 using namespace cairn;
 using namespace cairn::test;
@@ -20,34 +18,30 @@ private Q_SLOTS:
     void init() { StartAfresh(); }
     void cleanup() { CloseAll(); }
 
-    void commandLineQuotesRemoved()
-    {
-        QCOMPARE(CommandLineDocument({}), QString());
-        // A path with blanks comes quoted from a desktop, or in pieces.
-        QCOMPARE(CommandLineDocument({"\"/home/u/My Notes.cnh\""}), QStringLiteral("/home/u/My Notes.cnh"));
-        QCOMPARE(CommandLineDocument({"/home/u/My", "Notes.cnh"}), QStringLiteral("/home/u/My Notes.cnh"));
-        QCOMPARE(CommandLineDocument({"  \"\"  "}), QString());
-    }
-
     void whichDocumentIsOpened()
     {
+        // A path with blanks comes quoted from a desktop, or in pieces.
+        for (const QStringList &given : {QStringList{"\"/home/u/My Notes.cnh\""}, QStringList{"/home/u/My", "Notes.cnh"}})
+            QCOMPARE(CommandLineDocument(given), QStringLiteral("/home/u/My Notes.cnh"));
+        QVERIFY(CommandLineDocument({}).isEmpty() && CommandLineDocument({"  \"\"  "}).isEmpty());
         ProgramState st;
-        QCOMPARE(ChooseStartupDocument(QString(), st).kind, StartupChoice::NewStore);
-        st.LastFilePath = QStringLiteral("/d/last.cnh");
-        st.LastFileName = QStringLiteral("last.cnh");
-        QCOMPARE(ChooseStartupDocument(QString(), st).kind, StartupChoice::NewStore); // option off
-        st.OpenLastFile = true;
         const auto chosen = [&st](const QString &given) {
             const StartupChoice c = ChooseStartupDocument(given, st);
             return std::make_pair(c.kind, c.path);
         };
+        const auto newStore = std::make_pair(StartupChoice::NewStore, QString());
+        QCOMPARE(chosen(QString()), newStore);
+        st.LastFilePath = QStringLiteral("/d/last.cnh");
+        st.LastFileName = QStringLiteral("last.cnh");
+        QCOMPARE(chosen(QString()), newStore); // option off
+        st.OpenLastFile = true;
         QCOMPARE(chosen(QString()), std::make_pair(StartupChoice::LastFile, QStringLiteral("/d/last.cnh")));
         // the command line wins
         QCOMPARE(chosen("/x/given.cnh"), std::make_pair(StartupChoice::CommandLine, QStringLiteral("/x/given.cnh")));
         st.LastFilePath = QStringLiteral("/d");
-        QCOMPARE(ChooseStartupDocument(QString(), st).path, QStringLiteral("/d/last.cnh"));
+        QCOMPARE(chosen(QString()).second, QStringLiteral("/d/last.cnh"));
         st.LastFilePath.clear(); // nothing stored: a new store
-        QCOMPARE(ChooseStartupDocument(QString(), st).kind, StartupChoice::NewStore);
+        QCOMPARE(chosen(QString()), newStore);
     }
 
     // The splash's steps to the main window, with the tutorial over it or,
@@ -68,12 +62,10 @@ private Q_SLOTS:
         splash.Start();
         QVERIFY(splash.isVisible());
         QTRY_COMPARE(finished.size(), 1);
-        QCOMPARE(finished[0][0].toBool(), true);
-        QStringList steps = {"Loading main window...", "Make menu icons...", "Get user settings...",
-                             "Positioning controls...", "Done..."};
-        if (tutorial)
-            steps.prepend(QStringLiteral("Loading tutorial..."));
-        QCOMPARE(splash.StatusHistory(), steps);
+        QVERIFY(finished[0][0].toBool());
+        QCOMPARE(splash.StatusHistory(), (tutorial ? QStringList({"Loading tutorial..."}) : QStringList())
+                                             + QStringList({"Loading main window...", "Make menu icons...", "Get user settings...",
+                                                            "Positioning controls...", "Done..."}));
         QVERIFY(splash.MainWindow()->isVisible() && !splash.isVisible());
         frmTutorial *shown = splash.Tutorial();
         QCOMPARE(shown && shown->isVisible() && shown->parentWidget() == splash.MainWindow(), tutorial);
@@ -88,25 +80,20 @@ private Q_SLOTS:
         frmSplash given(CommandLineDocument({"/no/such/place/doc.cnh"}));
         given.Timer1_Timer();
         QCOMPARE(given.MainWindow()->windowTitle(), QStringLiteral("Untitled - Tamrick Cairnholder"));
-        QVERIFY(programState().Saved);
         QCOMPARE(fake.messageTexts(), QStringList({"Cannot open /no/such/place/doc.cnh"}));
-        QCOMPARE(fake.messages[0].title, QStringLiteral("Error in opening"));
+        QVERIFY(programState().Saved && fake.messages[0].title == "Error in opening");
 
         QTemporaryDir dir;
         const QString last = dir.filePath(QStringLiteral("last.cnh"));
         QString reason;
         QVERIFY(WriteDocumentFile(last, Document::newStore(), &reason));
-        {
-            Settings s;
-            s.setBoolean(QStringLiteral("OpenLastFile"), true);
-            s.setText(QStringLiteral("LastFilePath"), last);
-            s.setText(QStringLiteral("LastFileName"), QStringLiteral("last.cnh"));
-        }
+        Settings().setBoolean(QStringLiteral("OpenLastFile"), true);
+        Settings().setText(QStringLiteral("LastFilePath"), last);
+        Settings().setText(QStringLiteral("LastFileName"), QStringLiteral("last.cnh"));
         frmSplash again{QString()};
         again.Timer1_Timer();
         QCOMPARE(again.MainWindow()->windowTitle(), QStringLiteral("last.cnh - Tamrick Cairnholder"));
-        QCOMPARE(programState().DocumentPath, last);
-        QVERIFY(programState().Saved && fake.messages.size() == 1);
+        QVERIFY(programState().DocumentPath == last && programState().Saved && fake.messages.size() == 1);
     }
 
     // A start while locked: the lock dialog is answered with these passwords, then Cancel.
@@ -158,8 +145,7 @@ private Q_SLOTS:
         for (int start = 0; start < 2; ++start) {
             frmSplash splash{QString()};
             splash.Timer1_Timer();
-            QVERIFY(splash.MainWindow() && !programState().Locked);
-            QCOMPARE(fake.messages.size(), 1);
+            QVERIFY(splash.MainWindow() && !programState().Locked && fake.messages.size() == 1);
         }
         QVERIFY(fake.messages[0].text.contains(QStringLiteral("damaged")));
     }

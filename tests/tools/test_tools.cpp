@@ -6,7 +6,7 @@
 // number boxes, its picture files beside the page (never writing over the
 // user's files), its dialog, progress and Cancel.
 #include "../tree/DocFixtures.h"
-#include "../tree/MainWindowFixture.h"
+#include "../shell/MainWindowFixture.h"
 #include "album/AlbumPage.h"
 #include "folder/FolderPage.h"
 #include "list/ListPage.h"

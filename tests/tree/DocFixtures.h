@@ -74,10 +74,9 @@ inline Document example()
     d.nodes.append(root());
     d.nodes.append(node("Note1", "FolderMain", "Shopping", "NewNote", "1,2", "Buy on Friday",
                         note("Milk\nBread")));
-    ListBody books;
-    books.columns = {{"Title", QString::fromUtf8("Text,,0,0,0\u00B6"), 1440},
-                     {"Read", QString::fromUtf8("Yes / No,,0,1,0\u00B6"), 1440}};
-    books.entries = {{"Dune", "Yes"}};
+    const ListBody books{{{"Title", QString::fromUtf8("Text,,0,0,0\u00B6"), 1440},
+                          {"Read", QString::fromUtf8("Yes / No,,0,1,0\u00B6"), 1440}},
+                         {{"Dune", "Yes"}}};
     d.nodes.append(node("List1", "FolderMain", "Books", "NewList", "1,3", "", books));
     d.nodes.append(node("Album1", "FolderMain", "Trip", "NewAlbum", "1,4", "",
                         AlbumBody{{{"/home/ann/Pictures/sea.jpg", "sea.jpg"}}}));
@@ -100,10 +99,8 @@ inline Document nonLatin()
     n.underline = true;
     n.colour = 0x0000FF;
     d.nodes.append(node("Note1", "FolderMain", chinese, "NewNote", "1,2", emoji, n));
-    ListBody list;
-    list.columns = {{greek, QString::fromUtf8("Text,,0,0,0\u00B6"), 2000},
-                    {emoji, QString::fromUtf8("Text,,0,0,0\u00B6"), 1000}};
-    list.entries = {{chinese, emoji}, {greek, ""}};
+    const ListBody list{{{greek, QString::fromUtf8("Text,,0,0,0\u00B6"), 2000}, {emoji, QString::fromUtf8("Text,,0,0,0\u00B6"), 1000}},
+                        {{chinese, emoji}, {greek, ""}}};
     d.nodes.append(node("List1", "Note1", emoji, "NewList", "1,3", chinese, list));
     d.nodes.append(node("Album1", "FolderMain", greek, "NewAlbum", "1,4", "",
                         AlbumBody{{{QString::fromUtf8("/home/ann/Εικόνες/θάλασσα.jpg"),
@@ -126,14 +123,10 @@ inline Document smallPages()
     const QString odd = QString("nul ") + QChar(0) + QString::fromUtf8(" \uFFFE\uFFFF \U0010FFFF \u0007");
     d.nodes.append(node("Note4", "FolderMain", " padded ", "NewNote", "4,5", odd,
                         note(QString::fromUtf8("  a\u00A0b\tc\u202Fd  "))));
-    ListBody noColumns;
-    noColumns.entries = {{"one"}, {"two"}, {""}};
-    d.nodes.append(node("List1", "FolderMain", "No columns", "NewList", "1,6", "", noColumns));
-    ListBody definitions;
-    definitions.columns = {
-        {"Answer", QString::fromUtf8("Text,,0,0,0\u00B6\u00FFes\u00B6no\u00B6\u00B6"), 1440},
-        {"Sum", QString::fromUtf8("Currency,Right,0,0,0\u00B6"), 0}};
-    definitions.entries = {{QString::fromUtf8("\u00FFes"), "12.50"}, {"no", ""}};
+    d.nodes.append(node("List1", "FolderMain", "No columns", "NewList", "1,6", "", ListBody{{}, {{"one"}, {"two"}, {""}}}));
+    const ListBody definitions{{{"Answer", QString::fromUtf8("Text,,0,0,0\u00B6\u00FFes\u00B6no\u00B6\u00B6"), 1440},
+                                {"Sum", QString::fromUtf8("Currency,Right,0,0,0\u00B6"), 0}},
+                               {{QString::fromUtf8("\u00FFes"), "12.50"}, {"no", ""}}};
     d.nodes.append(node("List2", "FolderMain", QString::fromUtf8("Pilcrow \u00B6 and \u00FF"),
                         "NewList", "2,7", "", definitions));
     d.nodes.append(node("List3", "FolderMain", "Fields only", "NewList", "3,8", "",

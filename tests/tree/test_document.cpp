@@ -58,14 +58,9 @@ QByteArray noteFields(const QByteArray &size = "10", const QByteArray &colour = 
     return "Arial" + S + bold + S + "False" + S + size + S + "False" + S + "False" + S + colour + S;
 }
 
-QByteArray listPackage(const QByteArray &body)
-{
-    return package({"List1", "FolderMain", "l", "NewList", "1,3", ""}, body, false);
-}
-
 QByteArray listColumns(const QByteArray &columns, const QByteArray &entries, const QByteArray &rest)
 {
-    return listPackage(columns + S + entries + S + "\n" + rest);
+    return package({"List1", "FolderMain", "l", "NewList", "1,3", ""}, columns + S + entries + S + "\n" + rest, false);
 }
 
 Document withNodes(const QList<DocNode> &nodes, Document d = Document::newStore())
@@ -118,7 +113,6 @@ private Q_SLOTS:
         const Document d = read(bytes);
         QCOMPARE(difference(d, document), QString());
         QCOMPARE(WriteDocument(d), bytes);
-
         // Decoded bodies written as values give the same bytes as raw ones.
         Document decoded = d;
         for (DocNode &n : decoded.nodes)
@@ -294,8 +288,8 @@ private Q_SLOTS:
         for (int at = 0; at < 100; ++at)
             QTest::addRow("splitter after %d bytes of text", at)
                 << withNote(noteFields(), "\xE2\x80\x9C" + QByteArray(at, 'a') + S + QByteArray(80, 'b'));
-        QTest::newRow("count not a number") << root + listPackage("two" + S + "0" + S + "\n");
-        QTest::newRow("count missing") << root + listPackage("0" + S + "\n");
+        QTest::newRow("count not a number") << root + listColumns("two", "0", "");
+        QTest::newRow("count missing") << root + package({"List1", "FolderMain", "l", "NewList", "1,3", ""}, "0" + S + "\n", false);
         QTest::newRow("width not a number")
             << root + listColumns("1", "0", "A" + S + "Text,,0,0,0\xC2\xB6" + S + "wide" + S + "\n");
         QTest::newRow("width wider than a page shows")
@@ -357,15 +351,12 @@ private Q_SLOTS:
         const QString path = dir.filePath("store.cnh");
         const QByteArray bytes = WriteDocument(document);
         QString reason;
-        QVERIFY(WriteDocumentFile(path, document, &reason));
-        QVERIFY(fixtures::fileBytes(path) == bytes);
+        QVERIFY(WriteDocumentFile(path, document, &reason) && fixtures::fileBytes(path) == bytes);
         Document d;
         DocumentError error;
-        QVERIFY(ReadDocumentFile(path, &d, &error));
-        QCOMPARE(difference(d, document), QString());
+        QVERIFY(ReadDocumentFile(path, &d, &error) && difference(d, document).isEmpty());
         // Saving over the file it was read from (its bytes are still in use).
-        QVERIFY(WriteDocumentFile(path, d, &reason));
-        QVERIFY(fixtures::fileBytes(path) == bytes);
+        QVERIFY(WriteDocumentFile(path, d, &reason) && fixtures::fileBytes(path) == bytes);
 
         // A save that fails part way, here at the file size limit, leaves the old file whole;
         // with the signal set aside as at the program's start, the process lives on.
@@ -377,17 +368,17 @@ private Q_SLOTS:
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         const bool ok = WriteDocumentFile(path, d, &reason);
         setrlimit(RLIMIT_FSIZE, &saved);
-        QVERIFY(!ok);
+        QVERIFY(!ok && fixtures::fileBytes(path) == bytes);
         QCOMPARE(reason, QString::fromLocal8Bit(strerror(EFBIG)));
-        QVERIFY(fixtures::fileBytes(path) == bytes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.cnh"});
     }
 
-    // The reader's UTF-8 check, both ways, against Qt's: every lead and
-    // second byte with continuation and other bytes after them, placed across
-    // a block's end, at the end of the bytes and alone; then random texts of ASCII runs, valid
-    // sequences and stray bytes. A CR is reported wherever one is.
-    void utf8CheckAgreesWithQt()
+    // The reader's UTF-8 check and number reading against Qt's. UTF-8 both
+    // ways: every lead and second byte with continuation and other bytes after
+    // them, placed across a block's end, at the end of the bytes and alone;
+    // then random texts of ASCII runs, valid sequences and stray bytes. A CR
+    // is reported wherever one is.
+    void utf8AndNumbersAgreeWithQt()
     {
         const auto agree = [](QByteArrayView bytes) {
             for (bool anyProcessor : {false, true}) {
@@ -421,20 +412,15 @@ private Q_SLOTS:
                 bytes[below(unsigned(bytes.size()))] = char(below(3) ? below(256) : '\r');
             agree(bytes);
         }
-    }
-
-    // Short numbers are read without the general conversion: the same value.
-    void numbersReadAsTheGeneralConversion()
-    {
-        std::mt19937 generator(1206);
+        // Short numbers are read without the general conversion: the same value.
         for (int round = 0; round < 20000; ++round) {
             QByteArray text = QByteArray::number(generator() % 100000000u);
             if (round % 4)
                 text += (round % 3 ? '.' : ',') + QByteArray::number(generator()).right(1 + round % 10);
             double value = -1, written = -1;
             const doctext::Span span{text.constData(), text.size()};
-            QVERIFY(doctext::parseNumber(span, &value) && doctext::parseWritableNumber(span, &written));
-            QVERIFY2(value == QByteArray(text).replace(',', '.').toDouble() && written == value, text);
+            QVERIFY2(doctext::parseNumber(span, &value) && doctext::parseWritableNumber(span, &written)
+                         && value == QByteArray(text).replace(',', '.').toDouble() && written == value, text);
         }
     }
 

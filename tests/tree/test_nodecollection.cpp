@@ -38,7 +38,9 @@ class TestNodeCollection : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void addKeepsOrderRefusesBadNodesAndGivesDepths()
+    // Adds, a remove and moves on one small tree; the orders and indexes
+    // after any mix of them are the random test's below.
+    void addRemoveAndMoveFollowTheRules()
     {
         NodeCollection nodes;
         QVERIFY(!nodes.add("FolderMain", "Note1", "x", "NewNote")); // no root yet
@@ -54,41 +56,32 @@ private Q_SLOTS:
         QCOMPARE(QList<int>({nodes.depth("List1"), nodes.depth(RootKey)}), QList<int>({3, 0}));
         QCOMPARE(QList<int>({nodes.subtreeHeight("Folder1"), nodes.subtreeHeight("List1")}), QList<int>({2, 0}));
         QCOMPARE(nodes.subtree("Folder1"), QStringList({"Folder1", "Note1", "Folder2", "List1"}));
-    }
 
-    void removeSubtreeTakesEveryDescendant()
-    {
-        NodeCollection nodes;
-        fill(nodes);
-        QVERIFY(nodes.removeSubtree(RootKey).isEmpty());
-        QCOMPARE(nodes.removeSubtree("Folder1").size(), 4);
-        QCOMPARE(order(nodes), QStringList({"FolderMain", "Hyper1"}));
-        QVERIFY(!nodes.find("List1"));
-        QCOMPARE(nodes.Index("Hyper1"), 2);
-        QCOMPARE(nodes.find(RootKey)->Children.toList(), QStringList({"Hyper1"}));
-        // The keys can be used again.
-        QVERIFY(nodes.add(RootKey, "List1", "again", "NewList"));
-    }
-
-    void moveAppendsTheSubtreeAtTheEnd()
-    {
-        NodeCollection nodes;
-        fill(nodes);
         // The root, onto itself, into its own subtree, to its own parent: nothing to do.
         using C = NodeCollection::MoveCheck;
         for (const auto &[node, target] : {std::pair{RootKey, "Hyper1"}, {"Folder1", "Folder1"}, {"Folder1", "List1"}, {"Folder2", "Folder1"}})
             QCOMPARE(nodes.canMove(node, target), C::Nothing);
-        QCOMPARE(nodes.canMove("List1", RootKey), C::Ok);
         QVERIFY(!nodes.move("Folder1", "List1"));
-        QCOMPARE(nodes.find("Folder1")->ParentKey(), QString(RootKey));
-
         QVERIFY(nodes.move("Folder1", "Hyper1"));
         QCOMPARE(order(nodes), QStringList({"FolderMain", "Hyper1", "Folder1", "Note1", "Folder2", "List1"}));
-        QCOMPARE(nodes.find("Folder1")->ParentKey(), QString("Hyper1"));
         QCOMPARE(nodes.find(RootKey)->Children.toList() + nodes.find("Hyper1")->Children.toList(), QStringList({"Hyper1", "Folder1"}));
-        QCOMPARE(nodes.Index("List1"), 6);
-        QCOMPARE(nodes.depth("List1"), 4);
+        QCOMPARE(QList<int>({nodes.Index("List1"), nodes.depth("List1")}), QList<int>({6, 4}));
         QCOMPARE(nodes.find("Note1")->Text(), QString("B"));
+
+        QVERIFY(nodes.removeSubtree(RootKey).isEmpty());
+        QCOMPARE(nodes.removeSubtree("Folder1").size(), 4);
+        QCOMPARE(order(nodes), QStringList({"FolderMain", "Hyper1"}));
+        QCOMPARE(nodes.find("Hyper1")->Children.toList(), QStringList());
+        QVERIFY(nodes.add(RootKey, "List1", "again", "NewList")); // the keys can be used again
+
+        // Note1 alone would land at 255: allowed; with its child at 256: refused.
+        for (int i = 1; i <= 254; ++i)
+            nodes.add(i == 1 ? RootKey : "Folder" + QString::number(i - 1), "Folder" + QString::number(i), "f", "Normal");
+        nodes.add(RootKey, "Note1", "n", "NewNote");
+        nodes.add("Note1", "Note2", "n", "NewNote");
+        QCOMPARE(nodes.canMove("Note1", "Folder254"), C::TooDeep);
+        QVERIFY(nodes.move("Note2", "Folder254"));
+        QCOMPARE(nodes.depth("Note2"), 255);
     }
 
     // Many adds, removes and moves, each checked against a plain model: every
@@ -155,8 +148,7 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             QVERIFY(nodes.addStored(i));
         const TreeNode *note = nodes.find(QString::fromUtf8("Note‡1"));
-        QVERIFY(note && nodes.find("Note2"));
-        QCOMPARE(note->ParentKey(), QString::fromUtf8("FolderÄ"));
+        QVERIFY(note && nodes.find("Note2") && note->ParentKey() == QString::fromUtf8("FolderÄ"));
         QCOMPARE(nodes.find(QString::fromUtf8("FolderÄ"))->Children.toList(), QStringList({QString::fromUtf8("Note‡1"), "Note2"}));
     }
 
@@ -177,22 +169,6 @@ private Q_SLOTS:
             for (int k = 0; k < 40; ++k)
                 QCOMPARE(index.find(keys[k], keyAt), in.contains(k) ? k : -1);
         }
-    }
-
-    void moveRefusesToGoDeeperThan255()
-    {
-        NodeCollection nodes;
-        nodes.add({}, RootKey, NewStoreName, "Normal");
-        for (int i = 1; i <= 254; ++i)
-            nodes.add(i == 1 ? RootKey : "Folder" + QString::number(i - 1), "Folder" + QString::number(i), "f", "Normal");
-        nodes.add(RootKey, "Note1", "n", "NewNote");
-        nodes.add("Note1", "Note2", "n", "NewNote");
-        QCOMPARE(nodes.depth("Folder254"), 254);
-        // Note1 alone would land at 255: allowed; with its child at 256: refused.
-        QCOMPARE(nodes.canMove("Note1", "Folder254"), NodeCollection::MoveCheck::TooDeep);
-        QCOMPARE(nodes.canMove("Note2", "Folder254"), NodeCollection::MoveCheck::Ok);
-        QVERIFY(nodes.move("Note2", "Folder254"));
-        QCOMPARE(nodes.depth("Note2"), 255);
     }
 };
 

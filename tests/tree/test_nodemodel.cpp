@@ -34,8 +34,7 @@ private Q_SLOTS:
         };
         for (const auto &t : valid) {
             NodeTag parsed{-5, -5, false};
-            QVERIFY2(NodeTag::parse(QString(t.tag), &parsed), t.tag);
-            QCOMPARE(parsed.toString(), QString(t.written));
+            QVERIFY2(NodeTag::parse(QString(t.tag), &parsed) && parsed.toString() == t.written, t.tag);
             QVERIFY2(NodeTag::parse(QByteArrayView(t.tag), &parsed) && parsed.toString() == t.written, t.tag);
             QCOMPARE(QList<int>({TagValue(2, t.tag), TagValue(1, t.tag), TagValue(3, t.tag)}),
                      QList<int>({t.page, t.noteBox, int(t.low)}));

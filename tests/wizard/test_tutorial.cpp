@@ -1,6 +1,6 @@
 // The beginner's tutorial: steps, picture-button looks, closing and the
 // start-up check box.
-#include "../tree/MainWindowFixture.h"
+#include "../shell/MainWindowFixture.h"
 #include "pages/ProgramState.h"
 #include "wizard/frmTutorial.h"
 

@@ -1,7 +1,7 @@
 // The node wizard in the offscreen main window: each kind's walk there and back,
 // the checks, summaries, set-up, Finish of every kind and every way to close it.
 #include "../tree/DocFixtures.h"
-#include "../tree/MainWindowFixture.h"
+#include "../shell/MainWindowFixture.h"
 #include "icons/TreeIcons.h"
 #include "notelink/NotePage.h"
 #include "pages/ColourButton.h"

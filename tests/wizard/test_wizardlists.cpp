@@ -1,6 +1,6 @@
 // The node wizard's item lists: toolbars, rows and keys, the link dialog
 // over them, and an Album's or a Hyperlink's Finish.
-#include "../tree/MainWindowFixture.h"
+#include "../shell/MainWindowFixture.h"
 #include "album/AlbumWizardItems.h"
 #include "album/frmReadPic.h"
 #include "album/mdlMemory.h"

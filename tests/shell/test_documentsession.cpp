@@ -1,20 +1,14 @@
 // The document commands of the main window: save, open, Save As, New with
 // the save question, the reader's progress window and its failures, auto-save.
-#include "DocFixtures.h"
+#include "../tree/DocFixtures.h"
 #include "MainWindowFixture.h"
-#include "album/AlbumPage.h"
 #include "album/mdlMemory.h"
-#include "notelink/NotePage.h"
 #include "pages/frmProcess.h"
-#include "shell/NoteBoxes.h"
 #include "tree/MinTimer.h"
 
 #include <QDir>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
-
-#include <functional>
 
 using namespace cairn;
 using namespace cairn::test;
@@ -41,7 +35,7 @@ void whileReading(frmMain &main, std::function<void()> action)
 
 } // namespace
 
-class TestMainWindowFile : public QObject {
+class TestDocumentSession : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -57,14 +51,12 @@ private Q_SLOTS:
         w.main.LoadNoteBox(folder)->setPlainText("first line\nsecond line");
         w.add(KindNote);
         Notes(w.main).view()->setPlainText(QString("Milk\nBread\u00a0and butter\n"));
-        const QString first = w.path("every.cnh");
-        w.saveAs(first);
+        w.saveAs(w.path("every.cnh"));
         QVERIFY(programState().Saved && w.main.windowTitle() == "every.cnh - Tamrick Cairnholder");
 
         // Read back: the same nodes, and the pages hold what was saved.
-        QVERIFY(w.main.Document().OpenDocument(first));
-        QCOMPARE(w.order(), QStringList({RootKey, "Folder1", "Note1"}));
-        QCOMPARE(w.name("Folder1"), QString("Ψ Folder 中文 😀"));
+        QVERIFY(w.main.Document().OpenDocument(w.path("every.cnh")));
+        QCOMPARE(w.order().join(',') + '|' + w.name("Folder1"), QString("FolderMain,Folder1,Note1|Ψ Folder 中文 😀"));
         w.main.SelectNode("Note1");
         QCOMPARE(PlainTextOf(Notes(w.main).view()->document()), QString("Milk\nBread\u00a0and butter\n"));
         QCOMPARE(w.main.LoadNoteBox("Folder1")->toPlainText(), QString("first line\nsecond line"));
@@ -80,8 +72,7 @@ private Q_SLOTS:
         QCOMPARE(QString::number(w.fake.errorReports.size()) + ' ' + w.fake.errorReports.at(0).procedure, QString("1 SaveFile()"));
         const ErrorDetails &report = w.fake.errorReports.at(0);
         QVERIFY(report.description.contains("doc.cnh") && report.module == "mdlVariables" && report.answerUsed
-                && !programState().Saved);
-        QVERIFY(programState().DocumentPath.isEmpty() && !QFile::exists(nowhere));
+                && !programState().Saved && programState().DocumentPath.isEmpty() && !QFile::exists(nowhere));
 
         // A folder in the way of the file: it stays as it was; Retry tries again.
         const QString blocked = w.path("blocked.cnh");
@@ -106,16 +97,14 @@ private Q_SLOTS:
         QVERIFY(!programState().Saved);
         // Save writes to the document's own path without asking.
         w.main.Document().mnuFileSave_Click();
-        QVERIFY(programState().Saved);
-        QVERIFY(fileBytes(w.path("plain.cnh")) != before);
+        QVERIFY(programState().Saved && fileBytes(w.path("plain.cnh")) != before);
         // A Save that fails leaves the document unsaved.
         w.add(KindNote);
         QVERIFY(QFile::remove(w.path("plain.cnh")) && QDir().mkdir(w.path("plain.cnh")));
         w.main.Document().mnuFileSave_Click();
         QVERIFY(!programState().Saved);
-        QCOMPARE(w.fake.dialogTitles, QStringList(5, "Save As"));
         // Each time with no name filled in, also once the document has one.
-        QCOMPARE(w.fake.dialogStarts, QStringList(5, ""));
+        QCOMPARE(w.fake.dialogTitles + w.fake.dialogStarts, QStringList(5, "Save As") + QStringList(5, ""));
     }
 
     void theSaveQuestionGuardsNewAndOpen()
@@ -125,14 +114,12 @@ private Q_SLOTS:
         // Cancel keeps the document.
         w.fake.answers.enqueue(MsgAnswer::Cancel);
         w.main.Document().mnuFileNew_Click();
-        QCOMPARE(w.main.Nodes().Count(), 2);
+        QVERIFY(w.main.Nodes().Count() == 2 && w.fake.messages.last().buttons == MsgButtons::YesNoCancel);
         QCOMPARE(w.fake.messages.last().text, QString("Do you want to save the changes to Untitled?"));
-        QCOMPARE(w.fake.messages.last().buttons, MsgButtons::YesNoCancel);
         // Yes with a cancelled Save As stops as well.
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.main.Document().mnuFileOpen_Click();
-        QCOMPARE(w.main.Nodes().Count(), 2);
-        QVERIFY(w.fake.dialogTitles == QStringList({"Save As"}));
+        QVERIFY(w.main.Nodes().Count() == 2 && w.fake.dialogTitles == QStringList({"Save As"}));
         // Yes with a path saves, then opens.
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.fake.savePaths.enqueue(w.path("kept.cnh"));
@@ -148,14 +135,12 @@ private Q_SLOTS:
         w.main.Document().mnuFileOpen_Click();
         QCOMPARE(w.fake.messageTexts().mid(3), QStringList({"Do you want to save the changes to example.cnh?",
                                                             "The file is damaged or is not a Cairnholder file."}));
-        QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
+        QCOMPARE(w.fake.messages.last().title + '|' + w.main.windowTitle(), QString("Error reading|Untitled - Tamrick Cairnholder"));
         QVERIFY(w.main.Nodes().Count() == 1 && programState().Saved && programState().DocumentPath.isEmpty());
-        QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
         QCOMPARE(fileBytes(w.path("damaged.cnh")), damaged); // untouched
         // A saved document is not asked about.
-        const int asked = int(w.fake.messages.size());
         w.main.Document().mnuFileNew_Click();
-        QCOMPARE(int(w.fake.messages.size()), asked);
+        QCOMPARE(w.fake.messages.size(), 5);
         QCOMPARE(w.add(KindNote), QString("Note1")); // a new store counts from the start
     }
 
@@ -166,20 +151,14 @@ private Q_SLOTS:
             bool disabledWhileShown = false, stillShown = false;
             QTimer::singleShot(0, [&] {
                 auto *process = w.main.findChild<frmProcess *>();
-                QVERIFY(process && process->isVisible());
-                QVERIFY(process->txtInfo->text().startsWith("Reading example.cnh..."));
-                disabledWhileShown = !w.main.menuBar()->isEnabled() && !Tree(w.main)->isEnabled() &&
-                                     !Toolbar(w.main, "tbMain")->isEnabled() &&
-                                     w.states({"mnuFileNew", "mnuNodeNote"}) == "00";
-                if (escape)
-                    QTest::keyClick(process, Qt::Key_Escape);
-                else
-                    process->cmdCancel->click();
+                QVERIFY(process && process->isVisible() && process->txtInfo->text().startsWith("Reading example.cnh..."));
+                disabledWhileShown = !w.main.menuBar()->isEnabled() && !Tree(w.main)->isEnabled()
+                                     && !Toolbar(w.main, "tbMain")->isEnabled() && w.states({"mnuFileNew", "mnuNodeNote"}) == "00";
+                escape ? QTest::keyClick(process, Qt::Key_Escape) : process->cmdCancel->click();
                 stillShown = process->isVisible(); // the reader unloads it, not the key or button
             });
             QVERIFY(!w.main.Document().OpenDocument(Example));
-            QVERIFY(disabledWhileShown && stillShown);
-            QCOMPARE(w.order(), QStringList({RootKey}));
+            QVERIFY(disabledWhileShown && stillShown && w.order() == QStringList({RootKey}));
             QCOMPARE(w.main.windowTitle(), QString("Untitled - Tamrick Cairnholder"));
             QVERIFY(programState().Saved && w.main.menuBar()->isEnabled() && Tree(w.main)->isEnabled());
             QCOMPARE(w.states({"mnuFileNew", "mnuNodeNote", "mnuFileSave"}), QString("110"));
@@ -200,9 +179,8 @@ private Q_SLOTS:
         w.saveAs(old);
         w.add(KindList);
         Q_EMIT autoSave(w.main).Timer();
-        QVERIFY(programState().Saved);
         const QByteArray before = fileBytes(old);
-        QVERIFY(before.contains("List1"));
+        QVERIFY(programState().Saved && before.contains("List1"));
 
         // While the reader runs, the old document is already taken apart:
         // neither the auto-save nor closing the window may write it.
@@ -210,10 +188,7 @@ private Q_SLOTS:
         const int asked = int(w.fake.messages.size());
 
         bool autoSaved = false;
-        whileReading(w.main, [&] {
-            Q_EMIT autoSave(w.main).Timer();
-            autoSaved = true;
-        });
+        whileReading(w.main, [&] { Q_EMIT autoSave(w.main).Timer(), autoSaved = true; });
         const QByteArray exampleBytes = fixtures::readData("example.cnh");
         const QString example = w.file("example.cnh", exampleBytes);
         QVERIFY(w.main.Document().OpenDocument(example) && autoSaved);
@@ -224,10 +199,8 @@ private Q_SLOTS:
         w.fake.savePaths.enqueue(w.path("partial.cnh"));
         whileReading(w.main, [&] { w.main.close(); });
         w.main.Document().OpenDocument(old);
-        QCOMPARE(int(w.fake.messages.size()), asked);
-        QVERIFY(!QFile::exists(w.path("partial.cnh")));
-        QCOMPARE(fileBytes(old), before);
-        QCOMPARE(fileBytes(example), exampleBytes);
+        QVERIFY(int(w.fake.messages.size()) == asked && !QFile::exists(w.path("partial.cnh")));
+        QVERIFY(fileBytes(old) == before && fileBytes(example) == exampleBytes);
         programState().AutoSave = false;
         w.main.Document().ApplyAutoSave();
         QVERIFY(!autoSave(w.main).Enable());
@@ -244,18 +217,15 @@ private Q_SLOTS:
         QVERIFY(w.main.Document().OpenDocument(path));
         QCOMPARE(w.fake.messageTexts(),
                  QStringList({"The file has damaged characters. They are shown as \uFFFD; saving writes them so."}));
-        QCOMPARE(w.fake.messages.last().title, QString("Error reading"));
-        QCOMPARE(w.main.windowTitle(), QString("damaged.cnh - Tamrick Cairnholder"));
+        QCOMPARE(w.fake.messages.last().title + '|' + w.main.windowTitle(), QString("Error reading|damaged.cnh - Tamrick Cairnholder"));
         QCOMPARE(programState().DocumentPath, QFileInfo(path).absoluteFilePath());
-        // Every command has its own state back after the progress window.
-        QVERIFY(Menu(w.main, "mnuFile")->menuAction()->isEnabled());
-        QCOMPARE(w.states({"mnuFileNew", "mnuFileSave"}), QString("10"));
-        QVERIFY(!Menu(w.main, "mnuInsert")->menuAction()->isEnabled()); // note commands, on a folder
-        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
+        // Every command has its own state back after the progress window; the
+        // note commands are off on a folder.
+        QVERIFY(Menu(w.main, "mnuFile")->menuAction()->isEnabled() && !Menu(w.main, "mnuInsert")->menuAction()->isEnabled());
+        QCOMPARE(w.states({"mnuFileNew", "mnuFileSave"}) + '|' + w.main.SelectedKey(), QString("10|FolderMain"));
         QVERIFY(Tree(w.main)->topLevelItem(0)->isExpanded());
 
-        QVERIFY(w.main.Tree().MoveNode("Note1", "Album1"));
-        QVERIFY(!programState().Saved);
+        QVERIFY(w.main.Tree().MoveNode("Note1", "Album1") && !programState().Saved);
         QCOMPARE(fileBytes(path), bytes);
         w.saveAs(w.path("moved.cnh"));
         QByteArray expected = fixtures::readData("example.cnh").replace("Milk", "Mi\uFFFDk");
@@ -273,11 +243,9 @@ private Q_SLOTS:
         SetMemoryFigures(3ull << 20, 100ull << 20); // 3 % free
         QVERIFY(w.main.Document().OpenDocument(Example));
         ClearMemoryFigures();
-        QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4,low"));
-        QVERIFY(Panel(w.main, "Info").startsWith("Not enough memory"));
+        QVERIFY(w.main.Nodes().find("Album1")->Tag() == "1,4,low" && Panel(w.main, "Info").startsWith("Not enough memory"));
         w.main.SelectNode("Album1");
-        QVERIFY(Albums(w.main).lvAlbum(1));
-        QCOMPARE(Albums(w.main).lvAlbum(1)->pictures.at(0).title, QString("sea.jpg"));
+        QVERIFY(Albums(w.main).lvAlbum(1) && Albums(w.main).lvAlbum(1)->pictures.at(0).title == "sea.jpg");
         w.saveAs(w.path("low.cnh"));
         QCOMPARE(fileBytes(w.path("low.cnh")), fixtures::readData("example.cnh").replace("1,4\xe2\x80\xa1", "1,4,low\xe2\x80\xa1"));
 
@@ -286,10 +254,9 @@ private Q_SLOTS:
         programState().OpenPreview = true;
         QVERIFY(w.main.Document().OpenDocument(Example));
         ClearMemoryFigures();
-        QCOMPARE(w.main.Nodes().find("Album1")->Tag(), QString("1,4"));
-        QCOMPARE(Panel(w.main, "Info"), QString("Tamrick Cairnholder"));
+        QCOMPARE(w.main.Nodes().find("Album1")->Tag() + '|' + Panel(w.main, "Info"), QString("1,4|Tamrick Cairnholder"));
     }
 };
 
-QTEST_MAIN(TestMainWindowFile)
-#include "test_mainwindow_file.moc"
+QTEST_MAIN(TestDocumentSession)
+#include "test_documentsession.moc"

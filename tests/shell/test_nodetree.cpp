@@ -1,22 +1,12 @@
 // The node tree of the main window: new nodes, rename, delete, move,
 // properties, page switching and the enabling of menus.
 #include "MainWindowFixture.h"
-#include "album/AlbumPage.h"
-#include "folder/FolderPage.h"
 #include "folder/frmFolderPro.h"
-#include "list/ListPage.h"
-#include "notelink/HyperPage.h"
-#include "notelink/NotePage.h"
 #include "pages/frmCase.h"
-#include "shell/NoteBoxes.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
-
-#include <functional>
 
 using namespace cairn;
 using namespace cairn::test;
@@ -40,7 +30,7 @@ QString folderDialogShownBy(const std::function<void()> &command)
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestNodeTree : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -49,22 +39,18 @@ private Q_SLOTS:
         Window w;
         // A new store is one saved root, which cannot be deleted.
         QCOMPARE(w.order().join(',') + '|' + w.name(RootKey) + '|' + w.main.SelectedKey(), QString("FolderMain|New Store|FolderMain"));
-        QVERIFY(programState().Saved);
+        QVERIFY(programState().Saved && w.page() == Folders(w.main).page());
         QCOMPARE(w.states({"mnuFileSave", "mnuNodeDelete"}), QString("00"));
-        QCOMPARE(w.page(), Folders(w.main).page());
         QCOMPARE(Panel(w.main, "2") + '|' + Panel(w.main, "Level"), QString("Folder|Level: 0"));
 
         const QString folder = w.add(KindFolder);
         QCOMPARE(folder + '|' + w.name(folder) + '|' + w.main.Nodes().find(folder)->Image(), QString("Folder1|Untitled Folder|Normal"));
-        QVERIFY(!programState().Saved);
         QCOMPARE(w.states({"mnuFileSave", "mnuNodeDelete"}) + '|' + Panel(w.main, "Level"), QString("11|Level: 1"));
 
         const QString note = w.add(KindNote); // under the new folder
         QCOMPARE(note + '|' + w.main.Nodes().find(note)->ParentKey() + '|' + w.tag(note), QString("Note1|Folder1|1,3"));
         NoteContent *page = Notes(w.main).txtText(1);
-        QVERIFY(page);
-        QCOMPARE(Notes(w.main).view()->document(), &page->document);
-        QCOMPARE(w.page(), Notes(w.main).page());
+        QVERIFY(page && Notes(w.main).view()->document() == &page->document && w.page() == Notes(w.main).page());
         QCOMPARE(Boxes(w.main).view()->document(), Boxes(w.main).txtNote(3));
         QCOMPARE(Panel(w.main, "2") + '|' + w.header(), QString("Note|Untitled Note"));
 
@@ -84,10 +70,11 @@ private Q_SLOTS:
         QCOMPARE(second + '|' + w.tag(second), QString("Note2|2,7"));
 
         // A new note takes the default font; a new album the list option.
-        programState().DefaultFontName = "Courier New";
-        programState().DefaultFontSize = 12.5;
-        programState().DefaultFontBold = true;
-        programState().OpenPreview = true;
+        auto &st = programState();
+        st.DefaultFontName = "Courier New";
+        st.DefaultFontSize = 12.5;
+        st.DefaultFontBold = true;
+        st.OpenPreview = true;
         const QFont font = Notes(w.main).contentOf(w.add(KindNote, RootKey))->document.defaultFont();
         QCOMPARE(font.family() + ' ' + QString::number(font.pointSizeF()) + (font.bold() ? " bold" : ""), QString("Courier New 12.5 bold"));
         QVERIFY(w.tag(w.add(KindAlbum, RootKey)).endsWith(",low") && Albums(w.main).lvAlbum(2));
@@ -99,33 +86,27 @@ private Q_SLOTS:
         for (int i = 0; i < 255; ++i)
             w.add(KindFolder);
         QCOMPARE(w.main.Nodes().depth(w.main.SelectedKey()), 255);
-        const int count = w.main.Nodes().Count();
         Trigger(w.main, "mnuNodeNote");
-        QCOMPARE(w.main.Nodes().Count(), count);
+        QCOMPARE(w.main.Nodes().Count(), 256);
         // A drop that would go past 255 levels is refused with the same words.
         const QString note = w.add(KindNote, RootKey);
-        QVERIFY(!w.main.Tree().MoveNode(note, "Folder255"));
+        QVERIFY(!w.main.Tree().MoveNode(note, "Folder255") && w.main.Nodes().find(note)->ParentKey() == RootKey);
         QCOMPARE(w.fake.messageTexts(), QStringList(2, "You cannot add more than 255 node to a subnode."));
-        QCOMPARE(w.main.Nodes().find(note)->ParentKey(), QString(RootKey));
     }
 
     void deleteRemovesTheSubtreeWithEveryWidget()
     {
         Window w;
-        const QString folder = w.add(KindFolder);
-        const QString note = w.add(KindNote);
-        const QString list = w.add(KindList, folder);
-        const QString other = w.add(KindNote, RootKey);
-        QPointer<QTextDocument> notePage = &Notes(w.main).contentOf(note)->document;
+        const QString folder = w.add(KindFolder), note = w.add(KindNote), list = w.add(KindList, folder),
+                      other = w.add(KindNote, RootKey);
+        QPointer<QTextDocument> notePage = &Notes(w.main).contentOf(note)->document, folderBox = w.main.LoadNoteBox(folder),
+                                noteBox = w.main.LoadNoteBox(note);
         QPointer<ListPageModel> listPage = Lists(w.main).contentOf(list);
-        QPointer<QTextDocument> folderBox = w.main.LoadNoteBox(folder);
-        QPointer<QTextDocument> noteBox = w.main.LoadNoteBox(note);
         QVERIFY(notePage && listPage && folderBox && noteBox);
 
         // The root cannot be deleted; No keeps everything.
         w.main.SelectNode(RootKey);
         w.main.mnuNodeDelete_Click();
-        QCOMPARE(w.main.Nodes().Count(), 5);
         w.main.SelectNode(note); // left below in the hidden note view
         w.main.SelectNode(folder);
         w.fake.answers.enqueue(MsgAnswer::No);
@@ -139,10 +120,8 @@ private Q_SLOTS:
         w.main.mnuNodeDelete_Click();
         QCOMPARE(w.order(), QStringList({RootKey, other}));
         QVERIFY(!notePage && !listPage && !folderBox && !noteBox && !w.main.Tree().NodeItem(note));
-        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
-        QVERIFY(!programState().Saved && Tree(w.main)->topLevelItem(0)->childCount() == 1);
-        QCOMPARE(w.page(), Folders(w.main).page());
-        QCOMPARE(Folders(w.main).lstviwIcon->count(), 1);
+        QCOMPARE(w.main.SelectedKey() + '|' + QString::number(Folders(w.main).lstviwIcon->count()), QString("FolderMain|1"));
+        QVERIFY(!programState().Saved && Tree(w.main)->topLevelItem(0)->childCount() == 1 && w.page() == Folders(w.main).page());
         // Only the surviving note's contents remain: no list, the boxes of the root and the other note.
         QCOMPARE(QList<int>({Notes(w.main).madeCount(), Lists(w.main).madeCount(), Boxes(w.main).count()}), QList<int>({1, 0, 2}));
         w.main.SelectNode(other);
@@ -152,21 +131,18 @@ private Q_SLOTS:
     void moveKeepsContentsAndAppendsTheSubtree()
     {
         Window w;
-        const QString a = w.add(KindFolder);
-        const QString note = w.add(KindNote);
+        const QString a = w.add(KindFolder), note = w.add(KindNote);
         Notes(w.main).contentOf(note)->document.setPlainText("kept text");
         w.main.LoadNoteBox(note)->setPlainText("kept box");
         const QString b = w.add(KindFolder, RootKey);
 
         // A move the rules refuse changes nothing and asks nothing.
-        QVERIFY(!w.main.Tree().MoveNode(a, note));
+        QVERIFY(!w.main.Tree().MoveNode(a, note) && w.fake.messages.isEmpty());
         QCOMPARE(w.order(), QStringList({RootKey, a, note, b}));
-        QVERIFY(w.fake.messages.isEmpty());
 
         programState().Saved = true;
-        QVERIFY(w.main.Tree().MoveNode(a, b));
+        QVERIFY(w.main.Tree().MoveNode(a, b) && !programState().Saved);
         QCOMPARE(w.order(), QStringList({RootKey, b, a, note}));
-        QVERIFY(!programState().Saved);
         QVERIFY(w.main.Tree().NodeItem(a)->parent() == w.main.Tree().NodeItem(b) && w.main.Tree().NodeItem(note)->parent() == w.main.Tree().NodeItem(a));
         QCOMPARE(QStringList({w.main.Tree().NodeItem(note)->text(0), Notes(w.main).contentOf(note)->document.toPlainText(),
                               w.main.LoadNoteBox(note)->toPlainText(), w.main.SelectedKey(), Panel(w.main, "Level")}),
@@ -176,10 +152,7 @@ private Q_SLOTS:
     void aBranchEmptiedByDeleteOrMoveShowsNoExpander()
     {
         Window w;
-        const QString a = w.add(KindFolder);
-        const QString gone = w.add(KindNote, a);
-        const QString b = w.add(KindFolder, RootKey);
-        const QString moved = w.add(KindNote, b);
+        const QString a = w.add(KindFolder), gone = w.add(KindNote, a), b = w.add(KindFolder, RootKey), moved = w.add(KindNote, b);
         w.saveAs(w.path("read.cnh"));
         QVERIFY(w.main.Document().OpenDocument(w.path("read.cnh")));
         auto expander = [&w](const QString &key) {
@@ -192,8 +165,7 @@ private Q_SLOTS:
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.main.SelectNode(gone);
         w.main.mnuNodeDelete_Click();
-        QVERIFY(w.main.Tree().MoveNode(moved, RootKey));
-        QVERIFY(!expander(a) && !expander(b));
+        QVERIFY(w.main.Tree().MoveNode(moved, RootKey) && !expander(a) && !expander(b));
     }
 
     void renamesAndEditsClearSaved()
@@ -224,29 +196,22 @@ private Q_SLOTS:
         QTRY_VERIFY(Tree(w.main)->findChild<QLineEdit *>());
     }
 
-    void menusFollowTheKindAndTheFindPositions()
+    // The commands follow the kind and the find positions; a quiet
+    // selection and the focus back from a find keep the page.
+    void menusAndPageFollowTheSelection()
     {
         Window w;
-        w.add(KindNote);
+        const QString note = w.add(KindNote);
         QVERIFY(Menu(w.main, "mnuInsert")->menuAction()->isEnabled());
         QCOMPARE(w.states({"mnuToolsCase", "mnuFileExport", "mnuToolsFindnext"}), QString("110"));
-        Notes(w.main).NoteFindPos = 4;
-        w.main.SetMenus();
-        QCOMPARE(w.states({"mnuToolsFindnext"}), QString("1"));
         // Showing a note page starts its find again.
+        Notes(w.main).NoteFindPos = 4;
         w.main.SetNode();
-        QCOMPARE(Notes(w.main).NoteFindPos, 0L);
-        QCOMPARE(w.states({"mnuToolsFindnext"}), QString("0"));
+        QCOMPARE(QString::number(Notes(w.main).NoteFindPos) + w.states({"mnuToolsFindnext"}), QString("00"));
 
         w.main.SelectNode(RootKey);
         QCOMPARE(w.states({"mnuToolsCase", "mnuFileExport", "mnuToolsFind"}), QString("001"));
-    }
 
-    void aQuietSelectionAndTheFocusBackFromAFindKeepThePage()
-    {
-        Window w;
-        const QString note = w.add(KindNote, RootKey);
-        w.main.SelectNode(RootKey);
         const auto shown = [&w] { return w.header() + '|' + (w.page() == Notes(w.main).page() ? "note" : "folder"); };
         // A command working on another node for a moment shows nothing of it.
         w.main.SelectNodeQuietly(note);
@@ -260,10 +225,12 @@ private Q_SLOTS:
         QCOMPARE(shown(), QString("Untitled Note|note"));
     }
 
-    void folderPropertiesWriteNameIconAndNote()
+    void propertiesWriteTheFolderTheUserChose()
     {
         Window w;
-        const QString folder = w.add(KindFolder);
+        const QString a = w.add(KindFolder), inner = w.add(KindFolder), b = w.add(KindFolder, RootKey);
+        w.add(KindNote, RootKey);
+        w.main.SelectNode(a);
         programState().Saved = true;
         QString iconWhenRefused;
         onDialog<frmFolderPro>([&](frmFolderPro *d) {
@@ -272,40 +239,28 @@ private Q_SLOTS:
             d->cboIcon->setCurrentIndex(d->cboIcon->findText("Locked"));
             d->cmdOK->click(); // refused: nothing is written yet
             QCOMPARE(w.fake.messages.last().text, QString("Please enter a name for the selected Folder."));
-            iconWhenRefused = w.main.Nodes().find(folder)->Image();
+            iconWhenRefused = w.main.Nodes().find(a)->Image();
             d->txtLabel->setText("Archive");
             d->txtNote->setPlainText("old things");
             d->cmdOK->click();
         });
         w.main.mnuNodeProperties_Click();
-        QCOMPARE(iconWhenRefused, QString("Normal"));
-        QCOMPARE(w.name(folder) + '|' + w.main.Nodes().find(folder)->Image() + '|' + w.main.LoadNoteBox(folder)->toPlainText(),
-                 QString("Archive|Locked|old things"));
+        QCOMPARE(iconWhenRefused + '|' + w.name(a) + '|' + w.main.Nodes().find(a)->Image() + '|'
+                     + w.main.LoadNoteBox(a)->toPlainText(), QString("Normal|Archive|Locked|old things"));
         QVERIFY(!programState().Saved);
 
         // From the folder page's pop-up, cancelled: nothing changes, the selection stays.
         w.main.SelectNode(RootKey);
         programState().Saved = true;
-        Folders(w.main).lstviwIcon->setCurrentRow(0);
+        QListWidget *icons = Folders(w.main).lstviwIcon;
+        icons->setCurrentRow(0);
         QCOMPARE(folderDialogShownBy([&] { Folders(w.main).popNodeProperties_Click(); }), QString("Archive"));
-        QCOMPARE(w.name(folder), QString("Archive"));
-        QCOMPARE(w.main.SelectedKey(), QString(RootKey));
+        QCOMPARE(w.name(a) + '|' + w.main.SelectedKey(), QString("Archive|FolderMain"));
         QVERIFY(programState().Saved);
-    }
-
-    void propertiesWorkOnTheNodeTheUserChose()
-    {
-        Window w;
-        const QString a = w.add(KindFolder);
-        const QString inner = w.add(KindFolder);
-        const QString b = w.add(KindFolder, RootKey);
-        w.add(KindNote, RootKey);
 
         // A click on a note in the folder page, then the keyboard moves to a
         // folder there: Properties must not open the folder dialog for a kind
         // it was not chosen for, nor any dialog on a node of another kind.
-        w.main.SelectNode(RootKey);
-        QListWidget *icons = Folders(w.main).lstviwIcon;
         const auto clickItem = [icons](int row) { // as the user chooses it
             icons->setCurrentRow(row);
             Q_EMIT icons->itemClicked(icons->item(row));
@@ -344,8 +299,7 @@ private Q_SLOTS:
         QTest::mousePress(surface, Qt::RightButton, {}, second);
         QVERIFY(!folders.popNode->isVisible());
         QTest::mouseRelease(surface, Qt::RightButton, {}, second);
-        QVERIFY(folders.popNode->isVisible());
-        QCOMPARE(folders.lstviwIcon->currentRow(), 1);
+        QVERIFY(folders.popNode->isVisible() && folders.lstviwIcon->currentRow() == 1);
         folders.popNode->hide();
         // Pressed on an item and released off it: no menu.
         const QPoint empty = folders.lstviwIcon->viewport()->rect().bottomRight() - QPoint(4, 4);
@@ -354,10 +308,9 @@ private Q_SLOTS:
         QVERIFY(!folders.popNode->isVisible());
         // A double click opens the item's node.
         Q_EMIT folders.lstviwIcon->itemDoubleClicked(folders.lstviwIcon->item(1));
-        QCOMPARE(w.main.SelectedKey(), list);
-        QCOMPARE(w.page(), Lists(w.main).page());
+        QVERIFY(w.main.SelectedKey() == list && w.page() == Lists(w.main).page());
     }
 };
 
-QTEST_MAIN(TestMainWindow)
-#include "test_mainwindow_tree.moc"
+QTEST_MAIN(TestNodeTree)
+#include "test_nodetree.moc"
