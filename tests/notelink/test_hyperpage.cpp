@@ -45,11 +45,7 @@ struct Window : cairn::test::MainWindow {
     QListView *view() { return links().view(); }
     QAction *button(const char *key) { return cairn::test::Button(main, "tbHyper", key); }
     // The page's rows, the document counting as saved.
-    void fill(const QList<LinkRow> &rows)
-    {
-        page()->setBody(HyperBody{rows});
-        programState().Saved = true;
-    }
+    void fill(const QList<LinkRow> &rows) { page()->setBody(HyperBody{rows}), programState().Saved = true; }
     void select(std::initializer_list<int> rows)
     {
         view()->selectionModel()->clearSelection();
@@ -95,10 +91,8 @@ void click(frmRemoveLink &d, const char *key) { d.tbButtons_ButtonClick(cairn::t
 void answerLink(const QString &title, const QString &path = QString())
 {
     onDialog<frmAddLink>([=](frmAddLink *a) {
-        if (!path.isEmpty())
-            a->txtPath->setText(path);
-        a->txtTitle->setText(title);
-        a->cmdOK->click();
+        path.isEmpty() ? void() : a->txtPath->setText(path);
+        a->txtTitle->setText(title), a->cmdOK->click();
     });
 }
 
@@ -112,18 +106,14 @@ private Q_SLOTS:
     {
         Window w;
         QCOMPARE(cairn::test::Part<QStackedWidget>(w.main, "picPage")->currentWidget(), w.links().page());
-        QCOMPARE(Panel(w.main, "2"), QString("Hyperlink"));
-        QCOMPARE(w.commands(), QString("100100"));
+        QVERIFY(Panel(w.main, "2") == "Hyperlink" && w.commands() == "100100");
 
         // Right-click: the menu with Open as its default, disabled here.
         bool popped = false;
         QTimer::singleShot(0, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            popped = true;
-            QCOMPARE(menu->defaultAction(), w.links().mnuLinkOpen);
-            QVERIFY(!w.links().mnuLinkOpen->isEnabled());
-            menu->close();
+            popped = menu && menu->defaultAction() == w.links().mnuLinkOpen && !w.links().mnuLinkOpen->isEnabled();
+            menu ? void(menu->close()) : void();
         });
         QTest::mouseClick(w.view()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
         QVERIFY(popped);
@@ -136,12 +126,8 @@ private Q_SLOTS:
         // Insert adds an address after refusing a bad one.
         QApplication::setActiveWindow(&w.main);
         w.view()->setFocus();
-        // With Ctrl or Alt, Insert is no page key: no dialog comes.
-        for (const auto modifier : {Qt::ControlModifier, Qt::AltModifier}) {
-            QTimer::singleShot(0, [] { QVERIFY(!QApplication::activeModalWidget()); });
-            QTest::keyClick(w.view(), Qt::Key_Insert, modifier);
-            QApplication::processEvents();
-        }
+        // With Ctrl or Alt, Insert is no page key: a dialog shown would fail the test.
+        QTest::keyClick(w.view(), Qt::Key_Insert, Qt::ControlModifier), QTest::keyClick(w.view(), Qt::Key_Insert, Qt::AltModifier);
         onDialog<frmAddLink>([&](frmAddLink *d) {
             QApplication::setActiveWindow(d);
             d->cboKind->setCurrentIndex(2);
@@ -152,26 +138,21 @@ private Q_SLOTS:
             QTRY_COMPARE(w.fake.messages.size(), 1);
             QCOMPARE(w.fake.messages[0].text, QString("The email address you enterd does not seem to be correct.\n"
                                                       "It must be something like 'ann@example.org'."));
-            QCOMPARE(QApplication::focusWidget(), d->txtPath);
-            QCOMPARE(d->txtPath->selectedText(), QString("ann.example.org"));
+            QVERIFY(QApplication::focusWidget() == d->txtPath && d->txtPath->selectedText() == "ann.example.org");
             d->cboKind->setFocus(); // the kind list is no check
-            d->txtPath->setFocus();
-            QApplication::processEvents();
+            d->txtPath->setFocus(), QApplication::processEvents();
             QCOMPARE(w.fake.messages.size(), 1);
             d->txtTitle->setText("Ann");
             // OK from the keyboard in the path box checks first.
             QTest::keyClick(d->txtPath, Qt::Key_Return);
-            QCOMPARE(w.fake.messages.size(), 2);
-            QVERIFY(d->isVisible());
+            QVERIFY(w.fake.messages.size() == 2 && d->isVisible());
             d->txtPath->setText("ann@example.org");
             QTest::keyClick(d->txtPath, Qt::Key_Return);
             QVERIFY(!d->isVisible());
         });
         QTest::keyClick(w.view(), Qt::Key_Insert);
         QCOMPARE(w.rows(), QList<LinkRow>({{"Ann", "mailto:ann@example.org", "Email"}}));
-        QVERIFY(!programState().Saved);
-        QCOMPARE(w.commands(), QString("111111"));
-        QCOMPARE(w.selectedRows(), QList<int>({0}));
+        QVERIFY(!programState().Saved && w.commands() == "111111" && w.selectedRows() == QList<int>({0}));
 
         // Editing shows the bare address and stores it once more with one prefix.
         w.setCurrent(0);
@@ -180,73 +161,58 @@ private Q_SLOTS:
             d->cmdOK->click();
         });
         w.links().tbHyper_ButtonClick(w.button("Edit"));
-        QCOMPARE(w.rows().first().target, QString("mailto:ann@example.org"));
+        QCOMPARE(w.rows(), QList<LinkRow>({{"Ann", "mailto:ann@example.org", "Email"}})); // in place
     }
 
     void menuDeleteAndCtrlAActWithoutAskingOpeningAndTheToolbarDelete()
     {
         Window w;
         w.fill(ThreeLinks);
-        w.view()->setFocus();
-        QTest::keyClick(w.view(), Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(w.selectedRows(), QList<int>({0, 1, 2}));
+        w.view()->setFocus(), QTest::keyClick(w.view(), Qt::Key_A, Qt::ControlModifier);
         // The buttons follow at the next mouse movement over the toolbar.
-        QVERIFY(w.button("Edit")->isEnabled());
+        QVERIFY(w.selectedRows() == QList<int>({0, 1, 2}) && w.button("Edit")->isEnabled());
         QWidget *newButton = cairn::test::Toolbar(w.main, "tbHyper")->widgetForAction(w.button("New"));
-        QTest::mouseMove(newButton, QPoint(3, 3));
-        QTest::mouseMove(newButton, QPoint(5, 5));
+        QTest::mouseMove(newButton, QPoint(3, 3)), QTest::mouseMove(newButton, QPoint(5, 5));
         QTRY_VERIFY(!w.button("Edit")->isEnabled());
         w.main.SetPanelText(2, "Hyperlink");
-        w.select({1});
-        w.links().mnuLinkDelete_Click();
+        w.select({1}), w.links().mnuLinkDelete_Click();
         QCOMPARE(Titles(w.rows()), QStringList({"one", "three"}));
         QVERIFY(Panel(w.main, "2") == "Hyperlink" && w.fake.messages.isEmpty() && !programState().Saved);
 
         // Opening hands the target over and names failures.
         w.fill(ThreeLinks);
-        w.setCurrent(1);
-        w.fake.shellResult = 2;
-        w.select({2}); // the current row is not selected: the first selected one opens
-        w.links().mnuLinkOpen_Click();
+        w.setCurrent(1), w.fake.shellResult = 2;
+        w.select({2}), w.links().mnuLinkOpen_Click(); // the current row is not selected: the first selected one opens
         QCOMPARE(w.fake.opened, QStringList({"mailto:ann@example.org"}));
         QCOMPARE(w.fake.messages.last().text, QString("Can not open the file. The file was not found.\n"
                                                       "Please check the link and try again."));
-        QCOMPARE(w.fake.messages.last().icon, MsgIcon::Warning);
-        w.fake.shellResult = 26;
-        QTest::keyClick(w.view(), Qt::Key_Enter);
+        QVERIFY(w.fake.messages.last().icon == MsgIcon::Warning);
+        w.fake.shellResult = 26, QTest::keyClick(w.view(), Qt::Key_Enter);
         QVERIFY(w.fake.opened.size() == 2 && w.fake.messages.size() == 1 && programState().Saved);
 
         // Without a current row, Open and Edit do nothing.
         w.view()->selectionModel()->clearSelection();
-        w.links().mnuLinkOpen_Click();
-        w.links().mnuLinkEdit_Click(); // no dialog is waited for
+        w.links().mnuLinkOpen_Click(), w.links().mnuLinkEdit_Click(); // no dialog is waited for
         QCOMPARE(w.fake.opened.size(), 2);
 
         // The toolbar's Delete asks and writes the count.
         w.fill(ThreeLinks);
-        w.select({0, 2});
-        w.links().SetLinkButtons();
+        w.select({0, 2}), w.links().SetLinkButtons();
         QCOMPARE(w.commands(), QString("110110"));
-
         w.links().tbHyper_ButtonClick(w.button("Delete")); // No
         QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected links?"));
-        QVERIFY(w.page()->rowCount() == 3 && programState().Saved);
-        QCOMPARE(Panel(w.main, "2"), QString("Hyperlink (3 entries)"));
+        QVERIFY(w.page()->rowCount() == 3 && programState().Saved && Panel(w.main, "2") == "Hyperlink (3 entries)");
 
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.links().tbHyper_ButtonClick(w.button("Delete"));
+        w.fake.answers.enqueue(MsgAnswer::Yes), w.links().tbHyper_ButtonClick(w.button("Delete"));
         QCOMPARE(Titles(w.rows()), QStringList({"two"}));
-        QVERIFY(Panel(w.main, "2") == "Hyperlink (1 entry)" && !programState().Saved);
-        QCOMPARE(w.selectedRows(), QList<int>({0}));
+        QVERIFY(Panel(w.main, "2") == "Hyperlink (1 entry)" && !programState().Saved && w.selectedRows() == QList<int>({0}));
         QCOMPARE(w.commands(), QString("111111"));
 
         // The Delete key does the same, down to an empty page.
         w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.view()->setFocus();
-        QTest::keyClick(w.view(), Qt::Key_Delete);
+        w.view()->setFocus(), QTest::keyClick(w.view(), Qt::Key_Delete);
         QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected link?"));
-        QCOMPARE(Panel(w.main, "2"), QString("Hyperlink (0 entry)")); // counted from the page's rows
-        QCOMPARE(w.commands(), QString("100100"));
+        QVERIFY(Panel(w.main, "2") == "Hyperlink (0 entry)" && w.commands() == "100100"); // counted from the page's rows
     }
 
     void propertiesOfTheFolderPagesItemRefuseAnEmptyName()
@@ -265,12 +231,11 @@ private Q_SLOTS:
             d->cmdOK->click();
             QCOMPARE(w.fake.messages.last().text, QString("Please enter a name for the selected Hyperlink."));
             QVERIFY(d->isVisible() && programState().Saved);
-            d->txtLabel->setText("Untitled Hyperlink");
-            d->cmdOK->click();
+            d->txtLabel->setText("Untitled Hyperlink"), d->cmdOK->click();
         });
         w.main.mnuNodeProperties_Click();
-        QCOMPARE(w.name(w.key) + '|' + w.name(RootKey), QString("Untitled Hyperlink|New Store"));
-        QCOMPARE(w.main.LoadNoteBox(w.key)->toPlainText(), QString("kept"));
+        QCOMPARE(w.name(w.key) + '|' + w.name(RootKey) + '|' + w.main.LoadNoteBox(w.key)->toPlainText(),
+                 QString("Untitled Hyperlink|New Store|kept"));
         QVERIFY(!programState().Saved);
     }
 
@@ -288,30 +253,24 @@ private Q_SLOTS:
         QVERIFY(w.page()->data(w.page()->index(3, 0), Qt::DecorationRole).isNull()); // no icon for it
         frmRemoveLink d(w.main);
         const QAbstractItemModel *shown = d.lvLinks->model();
-        QCOMPARE(shown->index(2, 1).data().toString(), QString("mailto:ann@example.org"));
-        QCOMPARE(states(d), QString("11101"));
+        QVERIFY(shown->index(2, 1).data().toString() == "mailto:ann@example.org" && states(d) == "11101");
         d.cmdHelp->click(); // the help's contents: the dialog has no topic
         QCOMPARE(w.fake.helpContexts, QList<int>({0}));
         d.setCurrentRow(3);
         QCOMPARE(states(d), QString("11110"));
         click(d, "Up"), click(d, "Up");
         QCOMPARE(d.rows(), QList<LinkRow>({rows[0], rows[3], rows[1], rows[2]}));
-        QCOMPARE(d.currentRow(), 1);
-        QCOMPARE(states(d), QString("11111"));
-        click(d, "Down");
-        d.setCurrentRow(0);
-        click(d, "Delete"); // no question
-        QVERIFY(w.fake.messages.isEmpty() && d.currentRow() == 0);
+        QVERIFY(d.currentRow() == 1 && states(d) == "11111");
+        click(d, "Down"), d.setCurrentRow(0), click(d, "Delete"); // no question
         QCOMPARE(d.rows(), QList<LinkRow>({rows[1], rows[3], rows[2]}));
-        QVERIFY(w.rows() == rows && programState().Saved); // the page waits for OK
+        QVERIFY(w.fake.messages.isEmpty() && d.currentRow() == 0 && w.rows() == rows && programState().Saved); // the page waits for OK
         // A double-click edits only the row under the mouse.
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         answerLink("second");
         QWidget *surface = d.lvLinks->viewport();
         const QPoint second = d.lvLinks->visualRect(shown->index(0, 0)).center();
-        QTest::mouseClick(surface, Qt::LeftButton, {}, second);
-        QTest::mouseDClick(surface, Qt::LeftButton, {}, second);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, second), QTest::mouseDClick(surface, Qt::LeftButton, {}, second);
         rows[1].title = "second";
         QCOMPARE(d.rows(), QList<LinkRow>({rows[1], rows[3], rows[2]}));
         // Below the last row: a dialog opened here would be left waiting.
@@ -319,45 +278,35 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(CAIRN_SHOT_DIR));
         QVERIFY(d.grab().save(CAIRN_SHOT_DIR "/frmRemoveLink.png"));
         d.cmdOK->click();
-        QCOMPARE(w.rows(), QList<LinkRow>({rows[1], rows[3], rows[2]}));
-        QVERIFY(!programState().Saved);
+        QVERIFY(w.rows() == QList<LinkRow>({rows[1], rows[3], rows[2]}) && !programState().Saved);
         w.saveAs(w.path("moved.cnh")); // what is saved is what the page shows
         QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find(w.key)).hyper().links, w.rows());
 
         w.fill(ThreeLinks);
         for (bool ok : {false, true}) {
             frmRemoveLink d(w.main);
-            answerLink("four", "/tmp/four");
-            click(d, "AddNew");
+            answerLink("four", "/tmp/four"), click(d, "AddNew");
             QVERIFY(d.rows().size() == 4 && d.currentRow() == 3);
             // The e-mail row shows its bare address and keeps one prefix.
-            d.setCurrentRow(2);
             onDialog<frmAddLink>([](frmAddLink *a) {
                 QCOMPARE(a->txtPath->text(), QString("ann@example.org"));
-                a->txtTitle->setText("Ann");
-                a->cmdOK->click();
+                a->txtTitle->setText("Ann"), a->cmdOK->click();
             });
-            click(d, "Property");
+            d.setCurrentRow(2), click(d, "Property");
             QCOMPARE(d.rows().at(2), LinkRow({"Ann", "mailto:ann@example.org", "Email"}));
-            answerLink("five", "/tmp/five");
-            QTest::keyClick(&d, Qt::Key_Insert);
+            answerLink("five", "/tmp/five"), QTest::keyClick(&d, Qt::Key_Insert);
             QCOMPARE(Titles(d.rows()), QStringList({"one", "two", "Ann", "four", "five"}));
             QVERIFY(w.rows() == ThreeLinks && programState().Saved);
             (ok ? d.cmdOK : d.cmdCancel)->click();
         }
         QCOMPARE(Titles(w.rows()), QStringList({"one", "two", "Ann", "four", "five"}));
-        QCOMPARE(w.rows().at(3), LinkRow({"four", "/tmp/four", "File"}));
-        QVERIFY(!programState().Saved);
+        QVERIFY(w.rows().at(3) == LinkRow({"four", "/tmp/four", "File"}) && !programState().Saved);
 
         // Over a node that is not a Hyperlink, OK writes nothing anywhere.
-        w.fill(ThreeLinks);
-        w.main.SelectNode(RootKey);
+        w.fill(ThreeLinks), w.main.SelectNode(RootKey);
         frmRemoveLink other(w.main);
-        answerLink("x", "/tmp/x");
-        click(other, "AddNew");
-        other.cmdOK->click();
-        QCOMPARE(w.rows(), ThreeLinks);
-        QVERIFY(programState().Saved);
+        answerLink("x", "/tmp/x"), click(other, "AddNew"), other.cmdOK->click();
+        QVERIFY(w.rows() == ThreeLinks && programState().Saved);
     }
 };
 

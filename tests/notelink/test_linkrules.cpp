@@ -86,19 +86,15 @@ private Q_SLOTS:
         LinkDialogState s;
         s.openToAdd();
         QVERIFY(s.browseEnabled() && !s.okEnabled() && s.titleEnabled() && !s.useFullPathEnabled());
-        s.setPath("/tmp/x");
-        QVERIFY(!s.okEnabled());
-        s.setTitle("x");
-        QVERIFY(s.okEnabled());
-        s.setTitle("");
-        QVERIFY(!s.okEnabled());
-        QCOMPARE(s.okProblem(), QString("Please enter a title for this path to continue."));
+        // OK after path, then title, then no title, as 1 (enabled) or 0.
+        QString ok;
+        for (const auto &[path, title] : {std::pair{"/tmp/x", ""}, {"/tmp/x", "x"}, {"/tmp/x", ""}})
+            s.setPath(path), s.setTitle(title), ok += s.okEnabled() ? u'1' : u'0';
+        QCOMPARE(ok + ' ' + s.okProblem(), QString("010 Please enter a title for this path to continue."));
         s.setPath("");
         QCOMPARE(s.okProblem(), QString("Please enter a path to continue."));
 
-        s.setPath("p");
-        s.setTitle("t");
-        s.chooseKind(2);
+        s.setPath("p"), s.setTitle("t"), s.chooseKind(2);
         QVERIFY(s.path().isEmpty() && s.title().isEmpty() && !s.okEnabled() && !s.browseEnabled());
         QCOMPARE(s.hint(), QString("(e.g. ann@example.org)"));
         // An address is checked, and stored with one prefix.
@@ -106,18 +102,15 @@ private Q_SLOTS:
             s.setPath(refused);
             QVERIFY2(s.emailRefused(), refused);
         }
-        s.setPath("ann@example.org");
-        s.setTitle("Ann");
+        s.setPath("ann@example.org"), s.setTitle("Ann");
         QVERIFY(!s.emailRefused());
         QCOMPARE(s.links(false).first().target, QString("mailto:ann@example.org"));
         QCOMPARE(s.links(true).first().target, QString("ann@example.org")); // the wizard's rows are bare
 
         s.chooseKind(3);
-        QCOMPARE(s.hint(), QString("(e.g. www.example.org)"));
-        QVERIFY(!s.browseEnabled());
+        QVERIFY(s.hint() == "(e.g. www.example.org)" && !s.browseEnabled());
         // Blanks are a path and a title; a web address is kept as typed.
-        s.setPath("  ");
-        s.setTitle(" ");
+        s.setPath("  "), s.setTitle(" ");
         QVERIFY(s.okProblem().isEmpty());
         s.setPath("example.org/a b");
         QCOMPARE(s.links(false).first().target, QString("example.org/a b"));
@@ -148,8 +141,7 @@ private Q_SLOTS:
         QCOMPARE(s.path() + '|' + s.title() + '|' + s.okProblem(), QString("/home/ann||"));
         s.chooseFiles({}); // cancelled: the choice stands
         const QList<LinkRow> rows = s.links(false);
-        QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows[2].title, QString("b\nc\\d.txt"));
+        QVERIFY(rows.size() == 3 && rows[2].title == "b\nc\\d.txt");
         QCOMPARE(rows[1], LinkRow({"a.txt", "/srv/a.txt", "File"})); // each file from its own folder
         s.setUseFullPath(true);
         QCOMPARE(s.links(false)[1].title, QString("/srv/a.txt"));
@@ -159,14 +151,12 @@ private Q_SLOTS:
         QVERIFY(!s.severalFiles() && s.titleEnabled() && !s.useFullPathEnabled() && s.okEnabled());
         QCOMPARE(s.okProblem(), QString("Please enter a title for this path to continue."));
 
-        s.chooseFiles({"/a.txt", "/b.txt"});
-        s.chooseKind(1); // a kind change ends the choice too
+        s.chooseFiles({"/a.txt", "/b.txt"}), s.chooseKind(1); // a kind change ends the choice too
         QVERIFY(!s.severalFiles() && !s.okEnabled() && s.titleEnabled());
         s.chooseFolder("/srv/data");
-        QCOMPARE(s.path() + '|' + s.title(), QString("/srv/data|/srv/data"));
         QVERIFY(s.okEnabled());
         s.chooseFolder(""); // cancelled
-        QCOMPARE(s.path(), QString("/srv/data"));
+        QCOMPARE(s.path() + '|' + s.title(), QString("/srv/data|/srv/data"));
     }
 
     void writerAddsReplacesAndSelects()

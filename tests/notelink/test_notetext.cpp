@@ -9,7 +9,7 @@
 
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace cairn;
@@ -64,8 +64,6 @@ RichText generated(quint32 seed)
 }
 
 
-DateNames English() { return DateNamesOf(QLocale(QLocale::English, QLocale::UnitedStates)); }
-
 QDateTime At(int y, int mo, int d, int h, int mi, int s) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); }
 
 double Never() { qFatal("no draw expected"); return 0; }
@@ -94,8 +92,7 @@ private Q_SLOTS:
         RichStyle black;
         black.family = QStringLiteral("Arial");
         RichStyle red = black;
-        red.colour = 0x0000ff;
-        red.size = 10.3; // written to the nearest half-point
+        red.colour = 0x0000ff, red.size = 10.3; // written to the nearest half-point
         form.append(QStringLiteral("a\tb") + QChar(0x00a0) + QStringLiteral("{x}\\"), black);
         form.append(QStringLiteral("é€ā") + QString::fromUcs4(U"😀"), red);
         const QByteArray bytes = WriteRtf(form);
@@ -141,22 +138,19 @@ private Q_SLOTS:
         QByteArray deep = "{\\rtf1 ";
         deep += QByteArray(1000000, '{') + "x" + QByteArray(1000000, '}');
         QCOMPARE(read(deep).text, QStringLiteral("x"));
-        const QByteArray pad = readData("fields.rtf");
-        for (int n = 5; n < pad.size(); n += 3)
-            read(pad.left(n));
+        const QByteArray fields = readData("fields.rtf");
+        for (int n = 5; n < fields.size(); n += 3)
+            read(fields.left(n));
         for (const char *bad : {"{\\rtf1\\'", "{\\rtf1\\u", "{\\rtf1\\bin99999999 x", "{\\rtf1\\f-5 \\cf99 \\fs-2 x}",
                                 "{\\rtf1\\'0", "{\\rtf1 }}}}x", "{\\rtf1\\uc999999999\\u65 abc"})
             read(bad);
         QCOMPARE(read("{\\rtf1 a}trailing").text, QStringLiteral("a"));
         // sizes are kept to what the font dialogs offer
         QCOMPARE(runsOf(read("{\\rtf1 \\fs999999999 x}")) + '|' + runsOf(read("{\\rtf1 \\fs1 x}")), QString("1  1638|1  1"));
-    }
 
-    // Whatever a damaged file reads to is a form the writer writes back the same.
-    void damagedFilesReadToFormsThatRoundTrip()
-    {
+        // Whatever a damaged file reads to is a form the writer writes back the same.
         QRandomGenerator random(7);
-        const QList<QByteArray> sources = {readData("editor.rtf"), readData("fields.rtf"),
+        const QList<QByteArray> sources = {readData("editor.rtf"), fields,
                                            WriteRtf(generated(3)), WriteRtf(generated(11))};
         for (int round = 0; round < 3000; ++round) {
             QByteArray bytes = sources[round % sources.size()];
@@ -192,11 +186,8 @@ private Q_SLOTS:
         form.append(QStringLiteral("First line\n"), style);
         style.bold = true;
         form.append(QStringLiteral("café {braces} €"), style);
-        QTemporaryDir dir;
-        QFile file(dir.filePath(QStringLiteral("t.rtf")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(WriteRtf(form));
-        file.close();
+        QTemporaryFile file;
+        QVERIFY(file.open() && file.write(WriteRtf(form)) > 0 && file.flush());
         QProcess unrtf;
         unrtf.start(QStringLiteral(CAIRN_UNRTF), {QStringLiteral("--text"), file.fileName()});
         QVERIFY(unrtf.waitForFinished(10000));
@@ -210,7 +201,8 @@ private Q_SLOTS:
 
     void dateRowsHoursSeparatorsAndOtherLocalesNames()
     {
-        const DateNames english = English(), german = DateNamesOf(QLocale(QLocale::German, QLocale::Germany));
+        const DateNames english = DateNamesOf(QLocale(QLocale::English, QLocale::UnitedStates)),
+                        german = DateNamesOf(QLocale(QLocale::German, QLocale::Germany));
         const QDateTime morning = At(2026, 3, 7, 9, 5, 3), evening = At(2026, 12, 25, 21, 45, 30),
                         midnight = At(2026, 1, 1, 0, 30, 0), noon = At(2026, 1, 1, 12, 0, 0);
         QCOMPARE(DateTimeRows(morning, english),
@@ -263,10 +255,9 @@ private Q_SLOTS:
             {"abc", 6, ""}};
         for (const auto &c : cases)
             QCOMPARE(ChangeCase(c.in, c.mode, Never), c.out);
-        for (long mode = CaseLower; mode <= CaseToggle; ++mode)
-            QCOMPARE(ChangeCase(odd, mode, Never).size(), odd.size());
         for (long mode = CaseLower; mode <= CaseRandom; ++mode)
-            QCOMPARE(ChangeCase(QString(), mode, [] { return 0.0; }), QString());
+            QVERIFY(ChangeCase(QString(), mode, [] { return 0.0; }).isEmpty()
+                    && (mode == CaseRandom || ChangeCase(odd, mode, Never).size() == odd.size()));
 
         // The text changed by the scripted draws, then how many were drawn.
         const auto random = [](const QString &in, const QList<double> &draws) {

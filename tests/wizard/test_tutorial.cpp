@@ -43,19 +43,18 @@ class TestTutorial : public QObject {
         while (t.Step() < step)
             t.imgNextHover_MouseUp();
     }
-    // The step's marker is the only one shown.
-    static void onlyMarkerOf(const frmTutorial &t, int step)
-    {
-        for (int i = 0; i < 6; ++i)
-            QVERIFY2(t.imgMinute[i]->isHidden() != (i == step - 1), qPrintable(QString::number(i)));
-    }
-    // The looks of Next, Previous, Exit and Finish: 0 normal, 1 hover, 2 pressed, - none.
+    // The looks of Next, Previous, Exit and Finish (0 normal, 1 hover, 2
+    // pressed, - none), then the step and the one step marker shown (? for
+    // none or several).
     static QString looks(const frmTutorial &t)
     {
-        QString s;
+        QString s, marker = "?";
         for (T::ButtonId b : {T::NextButton, T::PreviousButton, T::ExitButton, T::FinishButton})
             s += t.LookOf(b) < 0 ? QChar(u'-') : QChar(u'0' + t.LookOf(b));
-        return s;
+        for (int i = 0; i < 6; ++i)
+            if (!t.imgMinute[i]->isHidden())
+                marker = marker == "?" ? QString::number(i + 1) : "?";
+        return s + ':' + QString::number(t.Step()) + marker;
     }
 
 private Q_SLOTS:
@@ -64,25 +63,20 @@ private Q_SLOTS:
     void stepsForwardAndBack()
     {
         frmTutorial t;
-        QVERIFY(t.Step() == 1 && looks(t) == "000-"); // every Finish picture hidden
-        onlyMarkerOf(t, 1);
+        QStringList seen{looks(t)}; // every Finish picture hidden
         for (int step = 2; step <= 5; ++step) {
-            QStringList seen;
             t.imgNextNormal_MouseMove(), seen << looks(t);
             t.imgNextHover_MouseDown(), seen << looks(t);
             t.imgNextHover_MouseUp(), seen << looks(t);
-            QVERIFY(seen.join(' ') == "100- 200- 000-" && t.Step() == step);
-            onlyMarkerOf(t, step);
         }
-        QStringList seen;
         t.imgPreNormal_MouseMove(), seen << looks(t);
         t.imgPreHover_MouseDown(), seen << looks(t);
         t.imgPreHover_MouseUp(), seen << looks(t); // the pointer is still on it
-        QVERIFY(seen.join(' ') == "010- 020- 010-" && t.Step() == 4);
         while (t.Step() > 1)
             t.imgPreHover_MouseUp();
-        QCOMPARE(looks(t), "000-"); // back on step 1
-        onlyMarkerOf(t, 1);
+        seen << looks(t);
+        QCOMPARE(seen.join(' '), "000-:11 100-:11 200-:11 000-:22 100-:22 200-:22 000-:33 100-:33 200-:33 000-:44 "
+                                 "100-:44 200-:44 000-:55 010-:55 020-:55 010-:44 000-:11");
     }
 
     void finishTakesNextsPlaceOnTheLastStepAndCloses()
@@ -90,27 +84,19 @@ private Q_SLOTS:
         auto *t = new frmTutorial;
         QPointer<frmTutorial> watch(t);
         stepTo(*t, 6);
-        onlyMarkerOf(*t, 6);
         QVERIFY(!t->imgFinishNormal->isHidden() && t->imgNextNormal->isHidden());
-        t->imgNextHover_MouseUp(); // not reachable, and nothing happens
-        QCOMPARE(t->Step(), 6);
-
+        QStringList seen;
+        t->imgNextHover_MouseUp(), seen << looks(*t); // not reachable, and nothing happens
         // Its hover stays over the background; only Previous resets it.
         t->imgFinishNormal_MouseMove();
-        t->Form_MouseMove();
-        QCOMPARE(looks(*t), "0001");
-        t->imgPreNormal_MouseMove();
-        QCOMPARE(looks(*t), "0100");
+        t->Form_MouseMove(), seen << looks(*t);
+        t->imgPreNormal_MouseMove(), seen << looks(*t);
         t->imgFinishNormal_MouseMove();
-        t->imgFinishHover_MouseDown();
-        QCOMPARE(looks(*t), "0002");
-
-        t->imgPreHover_MouseUp();
-        QCOMPARE(t->Step(), 5);
+        t->imgFinishHover_MouseDown(), seen << looks(*t);
+        t->imgPreHover_MouseUp(), seen << QString::number(t->Step());
+        QCOMPARE(seen.join(' '), "0000:66 0001:66 0100:66 0002:66 5");
         QVERIFY(t->imgFinishNormal->isHidden() && !t->imgNextNormal->isHidden());
-        t->show();
-        stepTo(*t, 6);
-        t->imgFinishHover_MouseUp();
+        t->show(), stepTo(*t, 6), t->imgFinishHover_MouseUp();
         QTRY_VERIFY(!watch);
     }
 
@@ -126,8 +112,7 @@ private Q_SLOTS:
         QVERIFY(!programState().ShowTutorial);
         t->show();
         QVERIFY(QTest::qWaitForWindowExposed(t));
-        t->chkShow->setFocus();
-        QTest::keyClick(t->chkShow, Qt::Key_Escape);
+        t->chkShow->setFocus(), QTest::keyClick(t->chkShow, Qt::Key_Escape);
         QTRY_VERIFY(!watch);
         QVERIFY(!programState().ShowTutorial); // closing leaves it as the box set it
     }
@@ -140,63 +125,46 @@ private Q_SLOTS:
         t->show();
         QVERIFY(QTest::qWaitForWindowExposed(t));
         QWindow *win = t->windowHandle();
+        const QPoint next = t->imgNextNormal->geometry().center(), on = next + QPoint(2, 1),
+                     previous = t->imgPreNormal->geometry().center();
+        QStringList seen;
         // A press that comes with no move before it (a touch screen's tap).
-        const QPoint next = t->imgNextNormal->geometry().center();
-        QTest::mousePress(win, Qt::LeftButton, {}, next);
-        QCOMPARE(t->LookOf(T::NextButton), int(T::Pressed));
-        QTest::mouseRelease(win, Qt::LeftButton, {}, next);
-        QCOMPARE(t->Step(), 2);
-
+        QTest::mousePress(win, Qt::LeftButton, {}, next), seen << looks(*t);
+        QTest::mouseRelease(win, Qt::LeftButton, {}, next), seen << looks(*t);
         QTest::mouseMove(win, next - QPoint(3, 1));
-        QTest::mouseMove(win, next); // now over the hover picture
-        QCOMPARE(t->LookOf(T::NextButton), int(T::Hover));
-        QTest::mouseMove(win, next + QPoint(2, 1));
-        QCOMPARE(t->LookOf(T::NextButton), int(T::Hover));
+        QTest::mouseMove(win, next), seen << looks(*t); // now over the hover picture
+        QTest::mouseMove(win, on), seen << looks(*t);
         // Any button presses, right as well as left; the release comes to the
         // pressed picture that now lies on top.
-        QTest::mousePress(win, Qt::RightButton, {}, next + QPoint(2, 1));
-        QCOMPARE(t->LookOf(T::NextButton), int(T::Pressed));
-        QTest::mouseRelease(win, Qt::RightButton, {}, next + QPoint(2, 1));
-        QCOMPARE(t->Step(), 3);
+        QTest::mousePress(win, Qt::RightButton, {}, on), seen << looks(*t);
+        QTest::mouseRelease(win, Qt::RightButton, {}, on), seen << looks(*t);
         // Every press counts, with no move between them.
-        QTest::mouseClick(win, Qt::LeftButton, {}, next + QPoint(2, 1));
-        QTest::mouseClick(win, Qt::LeftButton, {}, next + QPoint(2, 1));
-        QCOMPARE(t->Step(), 5);
+        QTest::mouseClick(win, Qt::LeftButton, {}, on);
+        QTest::mouseClick(win, Qt::LeftButton, {}, on), seen << looks(*t);
         t->imgPreHover_MouseUp(), t->imgPreHover_MouseUp();
         // A text on a page passes the move on to its frame.
-        QTest::mouseMove(win, t->imgExitNormal->geometry().center());
-        QCOMPARE(t->LookOf(T::ExitButton), int(T::Hover));
+        QTest::mouseMove(win, t->imgExitNormal->geometry().center()), seen << looks(*t);
         QLabel *text = t->fraStep[3]->findChild<QLabel *>();
         QVERIFY(text && text->isVisible());
-        QTest::mouseMove(win, text->mapTo(t, text->rect().center()));
-        QCOMPARE(t->LookOf(T::ExitButton), int(T::Normal));
-
+        QTest::mouseMove(win, text->mapTo(t, text->rect().center())), seen << looks(*t);
         // Step 1: Previous takes no hover look, and a press on it does nothing.
-        t->imgPreHover_MouseUp();
-        t->imgPreHover_MouseUp();
-        const QPoint previous = t->imgPreNormal->geometry().center();
+        t->imgPreHover_MouseUp(), t->imgPreHover_MouseUp();
         QTest::mouseMove(win, previous - QPoint(2, 0));
-        QTest::mouseMove(win, previous);
-        QCOMPARE(t->LookOf(T::PreviousButton), int(T::Normal));
-        QTest::mousePress(win, Qt::LeftButton, {}, previous);
-        QCOMPARE(t->LookOf(T::PreviousButton), int(T::Normal));
-        QTest::mouseRelease(win, Qt::LeftButton, {}, previous);
-        QCOMPARE(t->LookOf(T::PreviousButton), int(T::Normal));
-        QCOMPARE(t->Step(), 1);
-
+        QTest::mouseMove(win, previous), seen << looks(*t);
+        QTest::mousePress(win, Qt::LeftButton, {}, previous), seen << looks(*t);
+        QTest::mouseRelease(win, Qt::LeftButton, {}, previous), seen << looks(*t);
         // On the last step the pointer in Next's place is over Finish.
         stepTo(*t, 6);
         QTest::mouseMove(win, next - QPoint(3, 1));
-        QTest::mouseMove(win, next);
-        QCOMPARE(t->LookOf(T::FinishButton), int(T::Hover));
-
+        QTest::mouseMove(win, next), seen << looks(*t);
         // A move while the button is held keeps the pressed look.
         const QPoint exit = t->imgExitNormal->geometry().center();
         QTest::mousePress(win, Qt::LeftButton, {}, exit);
         QMouseEvent held(QEvent::MouseMove, QPointF(5, 5), t->imgExitNormal->mapToGlobal(QPointF(5, 5)),
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(t->imgExitNormal, &held);
-        QCOMPARE(t->LookOf(T::ExitButton), int(T::Pressed));
+        QApplication::sendEvent(t->imgExitNormal, &held), seen << looks(*t);
+        QCOMPARE(seen.join(' '), "200-:11 000-:22 100-:22 100-:22 200-:22 000-:33 000-:55 001-:33 000-:33 000-:11 000-:11 "
+                                 "000-:11 -001:66 0021:66");
         QTest::mouseRelease(win, Qt::LeftButton, {}, exit);
         QTRY_VERIFY(!watch);
     }
@@ -233,13 +201,11 @@ private Q_SLOTS:
     void helpMenuBringsItForwardWithoutChangingTheStep()
     {
         QWidget owner;
-        owner.resize(800, 600);
-        owner.show();
+        owner.resize(800, 600), owner.show();
         frmTutorial *t = frmTutorial::Open(&owner);
         QCOMPARE(t->parentWidget(), &owner);
         t->imgNextHover_MouseUp();
-        QCOMPARE(frmTutorial::Open(&owner), t);
-        QCOMPARE(t->Step(), 2);
+        QVERIFY(frmTutorial::Open(&owner) == t && t->Step() == 2);
         t->close();
     }
 };

@@ -34,11 +34,7 @@ struct Window : test::MainWindow {
         file("b.RTF", "{\\rtf1 {\\b Bold} plain}");
         open();
     }
-    void open()
-    {
-        wiz = std::make_unique<frmWizard>(main);
-        wiz->show();
-    }
+    void open() { wiz = std::make_unique<frmWizard>(main), wiz->show(); }
     void walk(int kind, WizardPage to) // Next up to the page, at most 8 times
     {
         wiz->cboNodeKindNodes->setCurrentIndex(kind);
@@ -46,10 +42,13 @@ struct Window : test::MainWindow {
             wiz->cmdNext->click();
     }
     QString focus() const { return wiz->focusWidget() ? wiz->focusWidget()->objectName() : QString(); }
-    void useFile(const QString &path)
+    void useFile(const QString &path) { wiz->optOpenYes->click(), wiz->txtOpenFile->setText(path); }
+    // The font page's own font and a colour chosen in the colour dialog.
+    void forceFont(quint32 colour)
     {
-        wiz->optOpenYes->click();
-        wiz->txtOpenFile->setText(path);
+        wiz->optFontForce->click();
+        fake.colourAnswers << true, fake.nextColour = colour;
+        wiz->cmdFontForeColor->click();
     }
     // The kind's own lines of the summary, joined by "|".
     QString ownLines(int kind)
@@ -157,14 +156,9 @@ private Q_SLOTS:
                  "links : 0\r\nSubnode of : New Store\r\n\r\nIf you want to change the above preferences click on the "
                  "Previous button to come back to previous steps otherwise click Finish to insert the Hyperlink to your "
                  "Cairnholder.");
-        w.open();
-        w.wiz->imgcboTitleIcon->setCurrentIndex(w.wiz->imgcboTitleIcon->findData("StickUp"));
+        w.open(), w.wiz->imgcboTitleIcon->setCurrentIndex(w.wiz->imgcboTitleIcon->findData("StickUp"));
         QCOMPARE(w.ownLines(0), "Selected icon : Stick Up");
-        w.open();
-        w.wiz->optFontForce->click();
-        w.fake.colourAnswers << true;
-        w.fake.nextColour = 0x0000FF;
-        w.wiz->cmdFontForeColor->click();
+        w.open(), w.forceFont(0x0000FF);
         w.wiz->chkFontItalic->setCheckState(Qt::PartiallyChecked);
         QCOMPARE(w.ownLines(1), "Font style : Custom|Font name : Arial|Font size : 10|Bold font : No|Italic font : Yes|"
                                 "Underline font : No|Font color : Red 255  Green 0  Blue 0");
@@ -172,16 +166,14 @@ private Q_SLOTS:
             w.wiz->cmdPrevious->click();
         w.useFile(w.path("a.txt"));
         QCOMPARE(w.ownLines(1), "Font style : Default");
-        w.open();
-        QCOMPARE(w.ownLines(3), "Number of images : 0|Mode : Thumbnail mode");
-        w.open();
-        w.wiz->chkPreview->setChecked(true);
-        QCOMPARE(w.ownLines(3), "Number of images : 0|Mode : Preview mode");
+        for (bool preview : {false, true}) {
+            w.open(), w.wiz->chkPreview->setChecked(preview);
+            QCOMPARE(w.ownLines(3), QString("Number of images : 0|Mode : ") + (preview ? "Preview mode" : "Thumbnail mode"));
+        }
         int rows[2] = {}; // a title with no blank breaks at the page's edge, and the summary scrolls
         const QLabel *info = nullptr;
         for (int i = 0; i < 2; ++i) {
-            w.open();
-            w.walk(0, PageTitle);
+            w.open(), w.walk(0, PageTitle);
             w.wiz->txtTitleTitle->setText(QString(i ? 200 : 1, 'w'));
             w.walk(0, PageFinish);
             info = w.wiz->lblFinishInfo;
@@ -202,8 +194,7 @@ private Q_SLOTS:
             QTest::keyClicks(w.wiz->txtNoteNote, "buy");
             QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Return, Qt::ControlModifier);
             QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Return);
-            w.wiz->cmdPrevious->click();
-            w.wiz->txtNoteNote->selectAll();
+            w.wiz->cmdPrevious->click(), w.wiz->txtNoteNote->selectAll();
             QTest::keyClick(w.wiz->txtNoteNote, Qt::Key_Enter, Qt::KeypadModifier);
             QVERIFY(w.wiz->PageShown() == (kind == 0 ? PageFinish : PageNote) && w.wiz->txtNoteNote->toPlainText() == "buy\n");
         }
@@ -219,8 +210,7 @@ private Q_SLOTS:
         w.main.SetNodeIcon(c, "Important");
         QVERIFY(w.main.Tree().MoveNode(a, c));
         w.main.SelectNode(w.add(KindList, a));
-        w.fake.answers << MsgAnswer::Yes;
-        w.main.mnuNodeDelete_Click();
+        w.fake.answers << MsgAnswer::Yes, w.main.mnuNodeDelete_Click();
         w.open();
         QVERIFY(!w.wiz->tvNodeNodes->currentItem());
         // Every node of the main tree in the copy, under the same parent, with
@@ -253,8 +243,8 @@ private Q_SLOTS:
         w.walk(1, PageFont);
         programState().FontNames = {"", "Zeta", "arial"};
         w.open();
-        QVERIFY(w.fontReads == 1 && w.wiz->cboFontFonts->count() == 2 && w.wiz->cboFontFonts->currentIndex() < 0);
-        QCOMPARE(w.wiz->txtFontSample->font().family(), QFont("Arial").family());
+        QVERIFY(w.fontReads == 1 && w.wiz->cboFontFonts->count() == 2 && w.wiz->cboFontFonts->currentIndex() < 0
+                && w.wiz->txtFontSample->font().family() == QFont("Arial").family());
     }
 
     void finish_data()
@@ -276,8 +266,6 @@ private Q_SLOTS:
     {
         QFETCH(int, kind);
         QFETCH(QString, file);
-        QFETCH(QString, node);
-        QFETCH(QString, text);
         Window w;
         programState().DefaultFontName = "Zeta";
         const QString parent = w.add(KindFolder);
@@ -286,16 +274,11 @@ private Q_SLOTS:
         w.saveAs(w.path("doc.cnh"));
         w.open();
         if (file == "style") {
-            w.wiz->optFontForce->click();
-            w.wiz->chkFontBold->setChecked(true);
-            w.fake.colourAnswers << true;
-            w.fake.nextColour = 0xFF;
-            w.wiz->cmdFontForeColor->click();
+            w.forceFont(0xFF), w.wiz->chkFontBold->setChecked(true);
         } else if (!file.isEmpty()) {
             w.useFile(w.path(file));
         }
-        w.wiz->chkPreview->setChecked(true);
-        w.wiz->txtNoteNote->setPlainText("box");
+        w.wiz->chkPreview->setChecked(true), w.wiz->txtNoteNote->setPlainText("box");
         w.walk(kind, PageTitle);
         w.wiz->txtTitleTitle->setText(" New ");
         w.wiz->imgcboTitleIcon->setCurrentIndex(w.wiz->imgcboTitleIcon->findData("StickUp"));
@@ -305,12 +288,12 @@ private Q_SLOTS:
         w.wiz->cmdFinish->click();
         QVERIFY(!w.wiz->isVisible() && !programState().Saved);
         const TreeNode *made = w.main.Nodes().find(w.main.SelectedKey());
-        QCOMPARE(made->Key() + ' ' + made->Tag() + ' ' + made->Image(), node);
+        QTEST(made->Key() + ' ' + made->Tag() + ' ' + made->Image(), "node");
         QVERIFY(made->ParentKey() == parent && made->Text() == " New " && w.header() == " New "
                 && test::Panel(w.main, "Level") == "Level: 2"
                 && Boxes(w.main).txtNote(TagValue(TagNoteBox, made->Tag()))->toPlainText() == "box");
         if (const NoteContent *note = Notes(w.main).contentOf(made->Key()))
-            QCOMPARE(note->document.toPlainText() + '/' + (note->formatted ? "formatted" : note->header.fontName), text);
+            QTEST(note->document.toPlainText() + '/' + (note->formatted ? "formatted" : note->header.fontName), "text");
         // Saved from its body before anything is typed; the same bytes again after a reopen.
         w.saveAs(w.path("doc.cnh"));
         const QByteArray bytes = fixtures::fileBytes(w.path("doc.cnh"));
@@ -326,9 +309,7 @@ private Q_SLOTS:
         Window w;
         for (int i = 0; i < 255; ++i)
             w.add(KindFolder);
-        w.open();
-        w.useFile(w.path("a.txt"));
-        w.walk(1, PageFinish);
+        w.open(), w.useFile(w.path("a.txt")), w.walk(1, PageFinish);
         QFile::remove(w.path("a.txt"));
         w.wiz->cmdFinish->click(); // the file is gone
         w.file("a.txt", "back");
@@ -341,7 +322,7 @@ private Q_SLOTS:
     void closing()
     {
         Window w; // a new store, saved
-        for (int end = 0; end < 3; ++end) {
+        for (int end : {0, 1, 2}) {
             test::onDialog<frmWizard>([&](frmWizard *d) {
                 d->cmdNext->click();
                 end == 0 ? d->cmdCancel->click() : end == 1 ? QTest::keyClick(d, Qt::Key_Escape) : void(d->close());
