@@ -69,10 +69,9 @@ private Q_SLOTS:
             // composed again from its parts, the definition is the one read
             QCOMPARE(ComposeFieldTag(d.typeName, d.align, d.increase, d.checkFlag, d.dateFlag, d.allowed()), g.tag);
         }
-        // damaged: refused without a throw, of no type, sorted as text
-        for (const QString &tag : {QString(), P, QString("Text,,0,0,0"), "Text,,0,0" + P, "Number,,x,0,0" + P, "Date,,0,,0" + P}) {
+        // damaged: refused without a throw, sorted as text
+        for (const QString &tag : {QString(), P, QString("Text,,0,0,0"), "Text,,0,0" + P, "Number,,x,0,0" + P, "Date,,0,,0" + P})
             QVERIFY2(!ParseFieldTag(tag).ok && SortKindOf(tag) == SortKind::Text, qPrintable(tag));
-        }
 
         QCOMPARE(FieldTypeCode("yes / no"), FieldUnknown); // names compare exactly
         for (const auto &[type, kind] : {std::pair{"Date", SortKind::Date}, {"Currency", SortKind::Number}, {"Yes / No", SortKind::Text}})
@@ -246,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(spun, QStringList({"1", "-1", "3.5", "-0.5", "1", "0"}));
         QCOMPARE(NumberText(0.1 + 0.2), "0.3");
 
-        QCOMPARE(NumberFallback("12abc") + ' ' + NumberFallback("3.5"), "0 3.5"); // the texts ReadNumber refuses
+        QCOMPARE(NumberFallback("12abc") + ' ' + NumberFallback("3.5"), "0 3.5"); // what ReadNumber refuses leaves a box as 0
 
         QCOMPARE(QStringList({AutoIncreaseStart(std::nullopt), AutoIncreaseStart(QString("41")), AutoIncreaseStart(QString("Dune"))}),
                  QStringList({"1", "42", "1"}));
