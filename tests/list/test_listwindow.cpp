@@ -608,19 +608,20 @@ private Q_SLOTS:
         // A string there already asks; Cancel keeps the box open with its text.
         frmConstraint c(nullptr, nullptr);
         c.Form_Load("Text,,0,0,0" + P + "red");
-        // The string entered with this answer queued: the dialog's result, its text, the questions asked, the list.
+        // The string entered with this answer queued: the dialog's result, its text (* when selected for
+        // another try), the questions asked, the list.
         const auto enter = [&](MsgAnswer answer, const QString &text) {
             auto *e = new frmEnterString(c);
             e->txtString->setText(text);
             const qsizetype asked = w.fake.messages.size();
             w.fake.answers.enqueue(answer);
             e->cmdOK_Click();
-            return QString("%1 %2 %3 ").arg(e->result()).arg(e->txtString->text()).arg(w.fake.messages.size() - asked) + c.strings().join(',');
+            return QString("%1 %2 %3 ").arg(e->result()).arg(e->txtString->text() + (e->txtString->hasSelectedText() ? "*" : "")).arg(w.fake.messages.size() - asked) + c.strings().join(',');
         };
         QCOMPARE(enter(MsgAnswer::No, "red"), QString("0 red 1 red"));
         QCOMPARE(w.fake.messages.last().text, QString("An item with the name you specified already exists.\nAdd it anyway?"));
         QCOMPARE(w.fake.messages.last().buttons, MsgButtons::YesNoCancel);
-        QCOMPARE(enter(MsgAnswer::Cancel, "red"), QString("0 red 1 red"));
+        QCOMPARE(enter(MsgAnswer::Cancel, "red"), QString("0 red* 1 red"));
         QCOMPARE(enter(MsgAnswer::Yes, "red"), QString("1 red 1 red,red"));
         QCOMPARE(enter(MsgAnswer::Yes, "Red"), QString("1 Red 0 red,red,Red")); // another letter case: no question
     }
