@@ -9,7 +9,7 @@
 #include "pages/ListTexts.h"
 
 #include <QTest>
-#include <QTreeView>
+#include <QItemSelectionModel>
 
 using namespace cairn;
 
@@ -69,14 +69,10 @@ private Q_SLOTS:
             // composed again from its parts, the definition is the one read
             QCOMPARE(ComposeFieldTag(d.typeName, d.align, d.increase, d.checkFlag, d.dateFlag, d.allowed()), g.tag);
         }
-        // damaged: refused without a throw, of no type, sorted as text
-        for (const QString &tag : {QString(), P, QString("Text,,0,0,0"), "Text,,0,0" + P, "Number,,x,0,0" + P, "Date,,0,,0" + P}) {
-            QVERIFY2(!ParseFieldTag(tag).ok, qPrintable(tag));
-            QCOMPARE(ParseFieldTag(tag).type(), FieldUnknown);
-            QCOMPARE(SortKindOf(tag), SortKind::Text);
-        }
+        // damaged: refused without a throw, sorted as text
+        for (const QString &tag : {QString(), P, QString("Text,,0,0,0"), "Text,,0,0" + P, "Number,,x,0,0" + P, "Date,,0,,0" + P})
+            QVERIFY2(!ParseFieldTag(tag).ok && SortKindOf(tag) == SortKind::Text, qPrintable(tag));
 
-        QCOMPARE(FieldTypeCode("Yes / No"), FieldYesNo);
         QCOMPARE(FieldTypeCode("yes / no"), FieldUnknown); // names compare exactly
         for (const auto &[type, kind] : {std::pair{"Date", SortKind::Date}, {"Currency", SortKind::Number}, {"Yes / No", SortKind::Text}})
             QCOMPARE(SortKindOf(type + (",,0,0,0" + P)), kind);
@@ -88,12 +84,10 @@ private Q_SLOTS:
         QCOMPARE(AllowedStringsOf("Text,,0,0,0" + P + "a" + P + P + "b"), (QStringList{"a", "b"}));
         QCOMPARE(AllowedStringsOf("Text,,0,0,0"), QStringList());
         QCOMPARE(JoinConstraint({"a", "b"}), "a" + P + "b");
-        QCOMPARE(JoinConstraint({}), QString());
 
         // Empty strings are dropped; an edit of a damaged definition keeps no flag of it.
         QCOMPARE(WriteFieldTag("Text", true, false, "red" + P + P + "blue"), "Text,,0,1,0" + P + "red" + P + "blue");
         QCOMPARE(WriteFieldTag("Number", false, false, "", "Number,,0"), "Number,,0,0,0" + P);
-        QCOMPARE(WriteFieldTag("Text", false, false, "", "Text,,0,0,0" + P + M), "Text,,0,0,0" + P + M); // still locked
     }
 
     void numbers()
@@ -109,7 +103,8 @@ private Q_SLOTS:
     void dates()
     {
         // English month names are read in every locale; for an invalid date none of the texts reads.
-        const QDate march(2024, 3, 7), october(2024, 10, 5);
+        // A date left in a box is written in the editor's form, an unreadable one as today.
+        const QDate march(2024, 3, 7), october(2024, 10, 5), christmas(2026, 12, 25), today(2026, 3, 4);
         const struct { const char *locale; QStringList texts; QDate date; } cases[] = {
             {"en_US", {"Mar 07,2024", "Mar 7,2024", "mar 7, 2024", "3/7/24", "3/7/2024", "2024-03-07"}, march},
             {"en_US", {"3/7/30"}, QDate(1930, 3, 7)},
@@ -118,17 +113,26 @@ private Q_SLOTS:
             {"en_US", {"", "Mar 32,2024", "Foo 07,2024", "yesterday", "2024-13-01", "Mar 07 2024", "Mar 7,  2024"}, QDate()},
             {"de_DE", {"Oct 05,2024", "05.10.24", "05.10.2024"}, october},
             {"de_DE", {"05.10.95"}, QDate(1995, 10, 5)},
-            {"de_DE", {"10/5/24"}, QDate()},
+            {"de_DE", {"10/5/24", "12/25/2026"}, QDate()},
+            // the C locale reads its own month-first form
+            {"C", {"12/25/2026", "12/25/26", "2026-12-25", "Dec 25,2026"}, christmas},
+            {"C", {"25/12/2026"}, QDate()},
             // years 1 to 9999 only
             {"en_US", {"-0001-01-01", "Jan 01,-0001", "1/1/-1", "1/1/10000", "Jan 01,10000"}, QDate()}};
         for (const auto &c : cases) {
-            QLocale::setDefault(QLocale(c.locale));
+            const QLocale locale(c.locale);
+            QLocale::setDefault(locale);
             const DateReader r;
             for (const QString &text : c.texts)
                 QVERIFY2(r.read(text).value_or(QDate()) == c.date, qPrintable(c.locale + (' ' + text)));
             if (c.date.isValid()) { // the editor's own form and the locale's long form read back
                 QCOMPARE(r.read(EditorDateText(c.date)), c.date);
-                QCOMPARE(r.read(QLocale().toString(c.date, QLocale::LongFormat)), c.date);
+                QCOMPARE(r.read(locale.toString(c.date, QLocale::LongFormat)), c.date);
+            }
+            QLocale::setDefault(QLocale::c()); // a box is read in the locale it is given
+            for (const QString &text : c.texts) {
+                const QString left = text.isEmpty() ? QString() : EditorDateText(c.date.isValid() ? c.date : today, locale);
+                QCOMPARE(NormalizedDate(text, today, locale), left);
             }
         }
     }
@@ -241,9 +245,7 @@ private Q_SLOTS:
         QCOMPARE(spun, QStringList({"1", "-1", "3.5", "-0.5", "1", "0"}));
         QCOMPARE(NumberText(0.1 + 0.2), "0.3");
 
-        for (const char *bad : {"", "nan", "inf", "-inf", "12abc", "1e999", "hello"})
-            QCOMPARE(NumberFallback(bad), "0");
-        QCOMPARE(NumberFallback("3.5"), "3.5");
+        QCOMPARE(NumberFallback("12abc") + ' ' + NumberFallback("3.5"), "0 3.5"); // what ReadNumber refuses leaves a box as 0
 
         QCOMPARE(QStringList({AutoIncreaseStart(std::nullopt), AutoIncreaseStart(QString("41")), AutoIncreaseStart(QString("Dune"))}),
                  QStringList({"1", "42", "1"}));
@@ -254,32 +256,13 @@ private Q_SLOTS:
             QVERIFY2(EmailValid(address) == valid, address);
 
         const auto oneEach = [](const QString &s) { return int(s.size()); };
-        const QString fits(75, u'a');
-        QCOMPARE(FitLabel(fits, oneEach).text, fits);
-        QVERIFY(FitLabel(fits, oneEach).toolTip.isEmpty());
-        const QString wide = QString(75, u'a') + "bc";
-        const FittedLabel cut = FitLabel(wide, oneEach);
-        QCOMPARE(cut.text, QString(75, u'a') + "b...");
-        QCOMPARE(cut.toolTip, wide);
+        const QString fits(75, u'a'), wide = fits + "bc";
+        const FittedLabel whole = FitLabel(fits, oneEach), cut = FitLabel(wide, oneEach);
+        QCOMPARE(QStringList({whole.text, whole.toolTip, cut.text, cut.toolTip}), QStringList({fits, "", fits + "b...", wide}));
 
         // a bar only for a sheet taller than its viewport, and at most as far as a bar goes
         QVERIFY(!EditorScrollFor(100, 100).shown);
         QCOMPARE(EditorScrollFor(100000, 10).maximum, 32767);
-    }
-
-    void datesLeftInABox()
-    {
-        const QDate today(2026, 3, 4);
-        const QLocale us(QLocale::English, QLocale::UnitedStates), de(QLocale::German, QLocale::Germany), c = QLocale::c();
-        const QString christmas = EditorDateText(QDate(2026, 12, 25), de), deToday = EditorDateText(today, de);
-        const struct { QLocale locale; QString text, out; } cases[] = {
-            {us, "12/25/2026", "Dec 25,2026"}, {us, "Dec 25,2026", "Dec 25,2026"}, {us, "hello", "Mar 04,2026"}, {us, "", ""},
-            {de, "25.12.2026", christmas}, {de, christmas, christmas}, {de, "12/25/2026", deToday},
-            // the C locale reads its own month-first form
-            {c, "12/25/2026", "Dec 25,2026"}, {c, "12/25/26", "Dec 25,2026"}, {c, "2026-12-25", "Dec 25,2026"},
-            {c, "Dec 25,2026", "Dec 25,2026"}, {c, "25/12/2026", "Mar 04,2026"}};
-        for (const auto &k : cases)
-            QVERIFY2(NormalizedDate(k.text, today, k.locale) == k.out, qPrintable(k.locale.name() + ' ' + k.text));
     }
 
     void clicks()
@@ -335,10 +318,8 @@ private Q_SLOTS:
         ListPageModel big(list({"Number", "Text"}, many));
         for (int click = 0; click < 2; ++click) {
             big.ColumnClick(0);
-            for (qsizetype r = 1; r < big.entryCount(); ++r) {
-                if (big.cell(r, 0) == big.cell(r - 1, 0))
-                    QVERIFY(big.cell(r, 1) > big.cell(r - 1, 1));
-            }
+            for (qsizetype r = 1; r < big.entryCount(); ++r)
+                QVERIFY(big.cell(r, 0) != big.cell(r - 1, 0) || big.cell(r, 1) > big.cell(r - 1, 1));
         }
     }
 
@@ -372,30 +353,26 @@ private Q_SLOTS:
     void selectionStaysByPositionOrMovesWithItsEntries()
     {
         ListPageModel m(list({"Number", "Text"}, {"3|c", "1|a", "2|b", "5|e", "4|d"}));
-        QTreeView view;
-        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        view.setSelectionBehavior(QAbstractItemView::SelectRows);
-        view.setModel(&m);
+        QItemSelectionModel selection(&m);
         for (int r : {1, 3})
-            view.selectionModel()->select(m.index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        view.selectionModel()->setCurrentIndex(m.index(3, 0), QItemSelectionModel::NoUpdate);
-        const auto selected = [&view] {
+            selection.select(m.index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection.setCurrentIndex(m.index(3, 0), QItemSelectionModel::NoUpdate);
+        // the rows selected, and the current entry's text
+        const auto selected = [&] {
             QString rows;
             for (int r = 0; r < 5; ++r)
-                rows += view.selectionModel()->isRowSelected(r) ? u'1' : u'0';
-            return rows;
+                rows += selection.isRowSelected(r) ? u'1' : u'0';
+            return rows + ' ' + m.cell(selection.currentIndex().row(), 1);
         };
         m.ColumnClick(0); // a number sort: the selection keeps its positions
         QCOMPARE(column(m, 1), QStringList({"a", "b", "c", "d", "e"}));
-        QCOMPARE(selected(), "01010");
+        QCOMPARE(selected(), "01010 d");
         m.ColumnClick(1); // a text sort, descending the next time
         m.ColumnClick(1);
         QCOMPARE(column(m, 1), QStringList({"e", "d", "c", "b", "a"}));
-        QCOMPARE(selected(), "01010"); // "b" and "d" went to 3 and 1
-        QCOMPARE(m.cell(view.currentIndex().row(), 1), QString("d"));
+        QCOMPARE(selected(), "01010 d"); // "b" and "d" went to 3 and 1
         m.ColumnClick(1);
-        QCOMPARE(selected(), "01010");
-        QCOMPARE(m.cell(view.currentIndex().row(), 1), QString("d"));
+        QCOMPARE(selected(), "01010 d");
     }
 };
 

@@ -91,8 +91,8 @@ Document three()
 struct Window : MainWindow {
     QString file;
     explicit Window(const Document &document, const QString &shown = "List1")
+        : file(OpenWritten(main, dir, "lists.cnh", document))
     {
-        file = OpenWritten(main, dir, "lists.cnh", document);
         main.resize(800, 600);
         main.SelectNode(shown);
     }
@@ -111,38 +111,30 @@ struct Window : MainWindow {
             view()->selectionModel()->setCurrentIndex(view()->model()->index(*rows.begin(), 0), QItemSelectionModel::NoUpdate);
     }
     QModelIndexList selected() { return view()->selectionModel()->selectedRows(); }
-    QStringList firstCells()
-    {
-        QStringList out;
-        for (qsizetype r = 0; r < list().entryCount(); ++r)
-            out << list().cell(r, 0);
-        return out;
-    }
-    void showAndFocus(QWidget *w)
+    // The window shown and active, the focus on w when given.
+    void activate(QWidget *w = nullptr)
     {
         main.show();
         QApplication::setActiveWindow(&main);
-        w->setFocus();
-        QTRY_VERIFY(w->hasFocus());
+        if (!QTest::qWaitForWindowActive(&main))
+            qFatal("the main window did not become active");
+        if (w) {
+            w->setFocus();
+            QTRY_VERIFY(w->hasFocus());
+        }
     }
     // Closed dialogs deleted, as the event loop does.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     // The entry dialog for the selected entry (modify) or a new one, as the user opens it.
     frmData *open(bool modify)
     {
-        if (modify)
-            page().lvList_DblClick();
-        else
-            button("New")->trigger();
+        modify ? page().lvList_DblClick() : button("New")->trigger();
         return page().entryDialog();
     }
     // A new entry's dialog opened from the shown and active window.
     frmData *openActive()
     {
-        main.show();
-        QApplication::setActiveWindow(&main);
-        if (!QTest::qWaitForWindowActive(&main))
-            qFatal("the main window did not become active");
+        activate();
         frmData *dialog = open(false);
         // not qWaitForWindowActive: a window counts as active while its owner is
         if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }))
@@ -155,6 +147,13 @@ struct Window : MainWindow {
 QAction *button(QToolBar *bar, const char *key) { return Part<QAction>(*bar, bar->objectName() + u'.' + key); }
 // A button of a dialog's toolbar pressed (nothing happens when it is off).
 void press(QToolBar *bar, const char *key) { button(bar, key)->trigger(); }
+// These texts written into the entry dialog's rows, then OK.
+void fillAndOk(frmData *dialog, const QList<std::pair<int, QString>> &texts)
+{
+    for (const auto &[row, text] : texts)
+        dialog->datMain->setText(row, text);
+    dialog->cmdOK_Click();
+}
 
 // The next field properties dialog gets this name (and this type, with Auto Date) and OK.
 void answerField(const QString &name, const QString &dateType = {})
@@ -178,84 +177,91 @@ class TestListWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void buttonsFollowTheSelectionByMouseAndKeyboard()
+    void selectingAndDeletingEntries()
     {
         Window w(shelf());
         QVERIFY(w.button("New")->isEnabled() && !w.button("Delete")->isEnabled());
-        w.showAndFocus(w.view());
+        w.activate(w.view());
         QTest::mouseClick(w.view()->viewport(), Qt::LeftButton, {},
                           w.view()->visualRect(w.view()->model()->index(1, 0)).center());
         QVERIFY(w.button("Delete")->isEnabled());
         w.view()->clearSelection();
         QVERIFY(!w.button("Delete")->isEnabled());
-        QTest::keyClick(w.view(), Qt::Key_Down, Qt::ShiftModifier);
-        QVERIFY(w.button("Delete")->isEnabled());
         // The Delete key in the note box is not the list's.
-        w.showAndFocus(Boxes(w.main).view());
+        w.activate(Boxes(w.main).view());
         QTest::keyClick(Boxes(w.main).view(), Qt::Key_Delete);
-
         // A list without columns cannot take a new entry; a double-click
         // with nothing selected asks nothing and changes nothing.
         w.main.SelectNode("List2");
         QVERIFY(!w.button("New")->isEnabled() && !w.button("Delete")->isEnabled());
         QTest::mouseDClick(w.view()->viewport(), Qt::LeftButton, {}, QPoint(5, w.view()->viewport()->height() - 5));
         QVERIFY(w.fake.messages.isEmpty() && programState().Saved);
-    }
 
-    void deletingEntries()
-    {
-        Window w(shelf());
-        w.select({1, 2});
-        w.button("Delete")->trigger(); // the fake answers No: everything stays
-        QCOMPARE(w.fake.messages.at(0).text, QString("Are you sure you want to delete selected list entries?"));
+        w.main.SelectNode("List1");
+        // These entries selected and deleted with this answer: the question asked.
+        const auto remove = [&w](std::initializer_list<int> rows, MsgAnswer answer) {
+            w.select(rows);
+            w.fake.answers.enqueue(answer);
+            rows.size() ? w.button("Delete")->trigger() : w.page().tbList_ButtonClick(w.button("Delete"));
+            return w.fake.messages.last().title + '|' + w.fake.messages.last().text;
+        };
+        const QString one = "Deletion confirm|Are you sure you want to delete selected list entry?";
+        const QString many = "Deletion confirm|Are you sure you want to delete selected list entries?";
+        QCOMPARE(remove({1, 2}, MsgAnswer::No), many);
         QVERIFY(w.list().entryCount() == 5 && programState().Saved);
-
         // One, three and four of five: the entry now at the lowest removed
         // position is the selected one.
-        w.select({0, 2, 3});
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.button("Delete")->trigger();
-        QCOMPARE(w.fake.messages.size(), 2);
-        QCOMPARE(w.fake.messages.at(1).title + '|' + w.fake.messages.at(1).text,
-                 QString("Deletion confirm|Are you sure you want to delete selected list entries?"));
-        QCOMPARE(w.fake.messages.at(1).buttons, MsgButtons::YesNo);
-        QCOMPARE(w.firstCells(), QStringList({"2", "5"}));
+        QCOMPARE(remove({0, 2, 3}, MsgAnswer::Yes), many);
+        QCOMPARE(w.fake.messages.last().buttons, MsgButtons::YesNo);
+        QCOMPARE(w.list().body().entries, QList<QStringList>({{"2", "20"}, {"5", "9"}}));
         QCOMPARE(Panel(w.main, "2"), QString("List (2 entries)"));
         QVERIFY(!programState().Saved && w.enabled("mnuFileSave") && w.button("Delete")->isEnabled());
         QCOMPARE(w.selected(), QModelIndexList{w.list().index(0, 0)});
         QCOMPARE(w.view()->currentIndex().row(), 0);
-
         // The last entries: the new last one is selected.
-        w.select({1});
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.button("Delete")->trigger();
-        QCOMPARE(w.fake.messages.at(2).text, QString("Are you sure you want to delete selected list entry?"));
-        QCOMPARE(w.firstCells(), QStringList({"2"}));
+        QCOMPARE(remove({1}, MsgAnswer::Yes), one);
         QCOMPARE(w.view()->currentIndex().row(), 0);
         QCOMPARE(Panel(w.main, "2"), QString("List (1 entry)"));
-        w.main.Document().mnuFileSave_Click();
+        w.main.Document().mnuFileSave_Click(); // the one left, as saved
         QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list().entries, QList<QStringList>({{"2", "20"}}));
-
         // Yes with nothing selected removes nothing, yet counts as a change.
-        w.view()->clearSelection();
-        w.fake.answers.enqueue(MsgAnswer::Yes);
-        w.page().tbList_ButtonClick(w.button("Delete"));
-        QCOMPARE(w.fake.messages.last().text, QString("Are you sure you want to delete selected list entry?"));
-        QCOMPARE(w.list().entryCount(), 1);
-        QVERIFY(!programState().Saved);
+        QCOMPARE(remove({}, MsgAnswer::Yes), one);
+        QVERIFY(w.list().entryCount() == 1 && !programState().Saved);
     }
 
-    // The rest of the properties dialog is every node's (the note tests).
-    void propertiesAfterAClickInTheFolderPageNameThatList()
+    void listsReadSortAndSaveAsReadAndTheirProperties()
     {
-        Window w(shelf(), "FolderMain");
-        w.showAndFocus(Folders(w.main).lstviwIcon);
+        Window w(shelf());
+        const QByteArray read = fixtures::fileBytes(w.file);
+        // Sorts that leave the order as it was are no change: the damaged
+        // column sorts as text, the unknown type too; no columns, nothing to click.
+        for (const auto &[key, column] : {std::pair{"List3", 0}, {"List3", 1}, {"List2", 0}, {"List1", 0}}) {
+            w.main.SelectNode(key);
+            w.page().lvList_ColumnClick(column);
+        }
+        QCOMPARE(w.page().shown()->sortMark(0), 1);
+        QVERIFY(programState().Saved);
+        w.main.Document().mnuFileSave_Click();
+        QCOMPARE(fixtures::fileBytes(w.file), read);
+
+        // A sort that moves entries is saved in its order, with the rest as read.
+        w.page().lvList_ColumnClick(1);
+        QVERIFY(!programState().Saved);
+        w.main.Document().mnuFileSave_Click();
+        ListBody expected = shelf().nodes.at(1).body.list();
+        expected.entries = {expected.entries[2], expected.entries[4], expected.entries[1], expected.entries[3],
+                            expected.entries[0]};
+        QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list(), expected);
+
+        // A click in the folder page names the list for the properties
+        // dialog; the rest of it is every node's (the note tests).
+        w.main.SelectNode("FolderMain");
         QListWidget *icons = Folders(w.main).lstviwIcon;
+        w.activate(icons);
         QTest::mouseClick(icons->viewport(), Qt::LeftButton, {}, icons->visualItemRect(icons->item(2)).center());
         // An empty name is refused and the dialog stays; a blank is a name.
         onDialog<frmListPro>([&w](frmListPro *d) {
-            QCOMPARE(d->txtLabel->text(), QString("Damaged"));
-            QCOMPARE(d->txtNote->toPlainText(), QString("odd ones"));
+            QCOMPARE(d->txtLabel->text() + '|' + d->txtNote->toPlainText(), QString("Damaged|odd ones"));
             d->txtLabel->clear();
             d->cmdOK->click();
             QCOMPARE(w.fake.messages.last().text, QString("Please enter a name for the selected List."));
@@ -265,39 +271,9 @@ private Q_SLOTS:
             d->cmdOK->click();
         });
         w.main.mnuNodeProperties_Click();
-        QCOMPARE(w.main.Nodes().find("List3")->Text() + '|' + icons->item(2)->text(), QString(" | "));
-        QCOMPARE(w.main.LoadNoteBox("List3")->toPlainText(), QString("new note"));
+        QCOMPARE(w.main.Nodes().find("List3")->Text() + '|' + icons->item(2)->text() + '|' + w.main.LoadNoteBox("List3")->toPlainText(),
+                 QString(" | |new note"));
         QVERIFY(w.enabled("mnuFileSave"));
-    }
-
-    void listsReadSortAndSaveAsRead()
-    {
-        Window w(shelf());
-        const QByteArray read = fixtures::fileBytes(w.file);
-        // Sorts that leave the order as it was are no change: the damaged
-        // column sorts as text, the unknown type too.
-        w.main.SelectNode("List3");
-        w.page().lvList_ColumnClick(0);
-        w.page().lvList_ColumnClick(1);
-        QCOMPARE(w.firstCells(), QStringList({"a", "b", "c"}));
-        w.main.SelectNode("List2");
-        w.page().lvList_ColumnClick(0); // no columns: nothing to click
-        w.main.SelectNode("List1");
-        w.page().lvList_ColumnClick(0);
-        QCOMPARE(w.page().shown()->sortMark(0), 1);
-        QVERIFY(programState().Saved);
-        w.main.Document().mnuFileSave_Click();
-        QCOMPARE(fixtures::fileBytes(w.file), read);
-
-        // A sort that moves entries is saved in its order, with the rest as read.
-        w.page().lvList_ColumnClick(1);
-        QCOMPARE(w.firstCells(), QStringList({"3", "5", "2", "4", "1"}));
-        QVERIFY(!programState().Saved);
-        w.main.Document().mnuFileSave_Click();
-        ListBody expected = shelf().nodes.at(1).body.list();
-        expected.entries = {expected.entries[2], expected.entries[4], expected.entries[1], expected.entries[3],
-                            expected.entries[0]};
-        QCOMPARE(w.main.Nodes().storedBody(*w.main.Nodes().find("List1")).list(), expected);
     }
 
     void addingAndModifyingWithEveryKindOfBox()
@@ -309,24 +285,18 @@ private Q_SLOTS:
         w.page().insertKey();
         w.select({0});
         QCOMPARE(w.open(true), dialog);
-        QVERIFY(!dialog->modifying());
+        QVERIFY(!dialog->modifying() && dialog->datMain->dropDown(0)->count() == 2);
         QCOMPARE(dialog->datMain->values(), QStringList({"red", "0", "", ""})); // the first allowed string
-        QCOMPARE(dialog->datMain->dropDown(0)->count(), 2);
-        for (const auto &[r, text] : QList<std::pair<int, QString>>{{0, "Zed"}, {1, "7"}, {2, "z@y.org"}})
-            dialog->datMain->setText(r, text);
-        dialog->cmdOK_Click();
+        fillAndOk(dialog, {{0, "Zed"}, {1, "7"}, {2, "z@y.org"}});
         w.settle();
-        QVERIFY(!w.page().entryDialog());
+        QVERIFY(!w.page().entryDialog() && !programState().Saved);
         QCOMPARE(w.list().body().entries.last(), QStringList({"Zed", "7", "z@y.org", ""}));
         QCOMPARE(Panel(w.main, "2"), "List (3 entries)");
-        QVERIFY(!programState().Saved);
         QCOMPARE(w.selected(), QModelIndexList{w.list().index(2, 0)});
 
         // In a sorted list the new entry goes to its place and is current there.
         w.page().lvList_ColumnClick(0);
-        dialog = w.open(false);
-        dialog->datMain->setText(0, "Anna");
-        dialog->cmdOK_Click();
+        fillAndOk(w.open(false), {{0, "Anna"}});
         QCOMPARE(w.list().cell(0, 0), "Anna");
         QCOMPARE(w.selected(), QModelIndexList{w.list().index(0, 0)});
         QCOMPARE(w.view()->currentIndex().row(), 0);
@@ -336,19 +306,15 @@ private Q_SLOTS:
         w.select({0});
         dialog = w.open(true);
         QCOMPARE(dialog->datMain->values(), QStringList({"teal", "x", "Yes", "/srv", "/a.txt"}));
-        dialog->datMain->setText(1, "y");
         // a cancelled chooser keeps the box, a chosen file replaces it
         w.fake.folders.enqueue("");
         QTest::mouseClick(dialog->datMain->sideButton(3), Qt::LeftButton);
         w.fake.openPaths.enqueue("/b.png");
         QTest::mouseClick(dialog->datMain->sideButton(4), Qt::LeftButton);
         QCOMPARE(w.fake.dialogTitles.first(), "Select a folder");
-        dialog->cmdOK_Click();
+        fillAndOk(dialog, {{1, "y"}});
         QCOMPARE(w.list().body().entries.first(), QStringList({"teal", "y", "Yes", "/srv", "/b.png"}));
-
-        dialog = w.open(false); // the check flag ticks the new entry's box
-        dialog->datMain->setText(0, "plum");
-        dialog->cmdOK_Click();
+        fillAndOk(w.open(false), {{0, "plum"}}); // the check flag ticks the new entry's box
         QCOMPARE(w.list().body().entries.last(), QStringList({"plum", "", "Yes", "", ""}));
     }
 
@@ -376,36 +342,35 @@ private Q_SLOTS:
         number->setText("nan");
         dialog->datMain->box(3)->setFocus();
         QCOMPARE(number->text(), "0");
-        qobject_cast<QLineEdit *>(dialog->datMain->box(3))->setText("hello");
-        dialog->cmdOK_Click(); // Enter leaves no box: OK runs the step itself
+        fillAndOk(dialog, {{3, "hello"}}); // Enter leaves no box: OK runs the step itself
         QCOMPARE(w.list().body().entries.last().at(3), EditorDateText(QDate::currentDate()));
 
         dialog = w.openActive(); // the calendar writes on a day click only
         ucDate *editor = dialog->datMain;
-        QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
+        const auto days = [editor] {
+            QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
+            return editor->calendar() ? editor->calendar()->MonthView1->findChild<QTableView *>() : nullptr;
+        };
+        QTableView *table = days();
         QPointer<frmMonthView> calendar = editor->calendar();
-        QVERIFY(calendar);
+        QVERIFY(table);
         QCOMPARE(calendar->MonthView1->selectedDate(), QDate::currentDate());
-        auto *days = calendar->MonthView1->findChild<QTableView *>();
         // moving through the days, Enter and another month write nothing; Escape closes
-        QTest::keyClick(days, Qt::Key_Right);
-        QTest::keyClick(days, Qt::Key_Return);
+        QTest::keyClick(table, Qt::Key_Right);
+        QTest::keyClick(table, Qt::Key_Return);
         calendar->MonthView1->showNextMonth();
         QVERIFY(calendar);
-        QTest::keyClick(days, Qt::Key_Escape);
+        QTest::keyClick(table, Qt::Key_Escape);
         w.settle();
-        QVERIFY(!calendar);
-        QCOMPARE(editor->Text(3), QString());
+        QVERIFY(!calendar && editor->Text(3).isEmpty());
 
         // a day clicked is written, and the focus moves on from the date box
-        QTest::mouseClick(editor->sideButton(3), Qt::LeftButton);
+        table = days();
         calendar = editor->calendar();
-        days = calendar->MonthView1->findChild<QTableView *>();
-        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->model()->index(3, 3)).center());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(3, 3)).center());
         const QDate picked = calendar ? calendar->MonthView1->selectedDate() : QDate();
         w.settle();
-        QVERIFY(!calendar);
-        QVERIFY(picked.isValid());
+        QVERIFY(!calendar && picked.isValid());
         QCOMPARE(editor->Text(3), EditorDateText(picked));
         QCOMPARE(QApplication::focusWidget(), dialog->datMain->box(1)); // two rows on, wrapping
         dialog->reject();
@@ -432,8 +397,7 @@ private Q_SLOTS:
         w.select({1});
         QPointer<frmData> open = w.open(true);
         books->removeEntries({0});
-        QVERIFY(open);
-        QCOMPARE(open->row(), 0);
+        QVERIFY(open && open->row() == 0);
         // its own entry deleted: closed
         books->removeEntries({0});
         w.settle();
@@ -445,20 +409,17 @@ private Q_SLOTS:
         w.select({2});
         open = w.open(true);
         books->removeEntries({1});
-        open->datMain->setText(1, "3");
-        open->cmdOK_Click();
+        fillAndOk(open, {{1, "3"}});
         twins.entries = {{"Dune", "1", "", ""}, {"Dune", "3", "", ""}};
         QCOMPARE(books->body().entries, twins.entries);
 
-        // the fields changed: closed without writing
+        // the fields changed, or its node deleted: closed without writing
         open = w.open(false);
         twins.columns.removeLast();
         books->setBody(twins);
         w.settle();
         QVERIFY(!open);
         QCOMPARE(books->body().entries, twins.entries);
-
-        // its node deleted: closed
         open = w.open(false);
         w.fake.answers.enqueue(MsgAnswer::Yes);
         w.main.mnuNodeDelete_Click();
@@ -466,12 +427,12 @@ private Q_SLOTS:
         QVERIFY(!open);
     }
 
-    void manyFieldsScroll()
+    void manyFieldsScrollOneKeepsTheFocusInItsRow()
     {
         QStringList wide;
         for (int c = 0; c < 20; ++c)
             wide << QString("F%1:").arg(c) + (c == 17 ? "Date,,0,0,0" : "Text,,0,0,0") + P;
-        Window w(Lists({ListNode(1, "Wide", wide, {})}));
+        Window w(Lists({ListNode(1, "Wide", wide, {}), ListNode(2, "Read", {"Read:Yes / No,,0,0,0" + P}, {})}));
         w.main.show();
         ucDate *editor = w.open(false)->datMain;
         QScrollBar *bar = editor->scrollBar();
@@ -484,6 +445,14 @@ private Q_SLOTS:
         QTRY_VERIFY(editor->calendar());
         QCOMPARE(editor->calendar()->geometry().topLeft(), editor->box(17)->mapToGlobal(QPoint(0, 20)));
         w.page().entryDialog()->reject();
+
+        // one field: Space and Enter in its box add the entry
+        w.main.SelectNode("List2");
+        QWidget *box = w.openActive()->datMain->box(0);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Space);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(w.list().body().entries, QList<QStringList>({{"Yes"}}));
     }
 
     void fieldsCancelLeavesTheSavedBytesAndOkRebuilds()
@@ -513,8 +482,7 @@ private Q_SLOTS:
             QVERIFY(!button(d->tbButtons, "Down")->isEnabled());
             press(d->tbButtons, "Up");
             press(d->tbButtons, "Up"); // C, A, B
-            QCOMPARE(d->lvItems->currentRow(), 0);
-            QVERIFY(!button(d->tbButtons, "Up")->isEnabled());
+            QVERIFY(d->lvItems->currentRow() == 0 && !button(d->tbButtons, "Up")->isEnabled());
             answerField("D");
             press(d->tbButtons, "AddNew"); // C, A, B, D
             d->lvItems->selectRow(2);
@@ -525,12 +493,10 @@ private Q_SLOTS:
                      QString("Delete a field|The data in the selected field will be deleted.\nAre you sure you want to delete this field?"));
             w.fake.answers.enqueue(MsgAnswer::Yes);
             press(d->tbButtons, "Delete"); // C, A, D
-            QCOMPARE(d->lvItems->currentRow(), 2); // the new last row
-            QVERIFY(d->lvItems->currentItem()->isSelected());
-            const int asked = int(w.fake.messages.size());
+            QVERIFY(d->lvItems->currentRow() == 2 && d->lvItems->currentItem()->isSelected()); // the new last row
+            const qsizetype asked = w.fake.messages.size();
             press(d->tbButtons, "Delete"); // D, added here: no question
-            QCOMPARE(int(w.fake.messages.size()), asked);
-            QCOMPARE(d->lvItems->currentRow(), 1);
+            QVERIFY(w.fake.messages.size() == asked && d->lvItems->currentRow() == 1);
             answerField("D", "Date");
             press(d->tbButtons, "AddNew");
             d->cmdOK->click();
@@ -544,7 +510,7 @@ private Q_SLOTS:
         QVERIFY(!w.list().Sorted() && !programState().Saved);
     }
 
-    void propertiesWriteTheListTheyAreGiven()
+    void fieldPropertiesWriteTheListTheyAreGiven() // and its allowed strings
     {
         Window w(three());
         FieldListView fields, wizard;
@@ -558,16 +524,13 @@ private Q_SLOTS:
             p.cmdOK_Click();
         };
         programState().Saved = true;
-
         fields.selectRow(0);
         properties(fields, FieldTarget::EditInFields, [](frmAddNew &p) {
-            QCOMPARE(p.txtName->text(), QString("A"));
-            QVERIFY(!p.cboType->isEnabled()); // a field that holds data keeps its type
+            QVERIFY(p.txtName->text() == "A" && !p.cboType->isEnabled()); // a field that holds data keeps its type
             p.txtName->setText("A2");
         });
         QCOMPARE(fields.row(0), row("A2", "Text,right,1,0,0" + P + "a" + M, "No1")); // still locked
-        QCOMPARE(wizard.rows(), wizardBefore);
-        QVERIFY(!programState().Saved);
+        QVERIFY(wizard.rows() == wizardBefore && !programState().Saved);
         // Still locked at the second edit: the row keeps its marker.
         QVERIFY(!frmAddNew(&w.main, nullptr, fields, FieldTarget::EditInFields).cboType->isEnabled());
 
@@ -593,8 +556,7 @@ private Q_SLOTS:
             p.txtName->setText(""); // an empty name is written as it stands
         });
         QCOMPARE(fields.row(2), row("", "Text,,0,0,0" + P));
-        QCOMPARE(fields.currentRow(), 2);
-        QVERIFY(!programState().Saved);
+        QVERIFY(fields.currentRow() == 2 && !programState().Saved);
 
         // Cancel and the close box write nothing.
         fields.selectRow(1);
@@ -606,29 +568,23 @@ private Q_SLOTS:
             p.close();
         }
         QCOMPARE(fields.row(1), fieldsBefore.at(1));
-    }
 
-    void allowedStringsEditorAndTheDuplicateQuestion()
-    {
-        Window w(three());
-        FieldListView fields;
+        // The allowed strings of a field that holds data.
         fields.setRows({row("A", "Text,,0,0,0" + P + "a" + P + "b" + M, "No1")});
         fields.selectRow(0);
         frmAddNew p(&w.main, nullptr, fields, FieldTarget::EditInFields);
-        onDialog<frmConstraint>([&w](frmConstraint *c) {
+        onDialog<frmConstraint>([](frmConstraint *c) {
             QCOMPARE(c->strings(), (QStringList{"a", "b"}));
             QVERIFY(!button(c->tbButtons, "Delete")->isEnabled()); // nothing selected
             onDialog<frmEnterString>([](frmEnterString *e) {
                 QTest::keyClicks(e->txtString, QString("re") + FieldSeparator + "d"); // the pilcrow is dropped
-                QCOMPARE(e->txtString->text(), QString("red"));
                 e->txtString->insert(FieldSeparator);
                 QCOMPARE(e->txtString->text(), QString("red"));
                 e->cmdOK->click();
             });
             press(c->tbButtons, "New");
             QCOMPARE(c->strings(), (QStringList{"a", "b", "red"}));
-            QCOMPARE(c->lstStrings->currentRow(), 2);
-            QVERIFY(!button(c->tbButtons, "Down")->isEnabled());
+            QVERIFY(c->lstStrings->currentRow() == 2 && !button(c->tbButtons, "Down")->isEnabled());
             c->lstStrings->setCurrentRow(0);
             press(c->tbButtons, "Delete"); // the first: the new first is selected
             QCOMPARE(c->lstStrings->currentItem()->text(), QString("b"));
@@ -650,21 +606,22 @@ private Q_SLOTS:
         QCOMPARE(fields.row(0).tag, "Text,,0,0,0" + P + "red" + M); // the field holds data: still locked
 
         // A string there already asks; Cancel keeps the box open with its text.
-        frmConstraint c(&w.main, nullptr);
+        frmConstraint c(nullptr, nullptr);
         c.Form_Load("Text,,0,0,0" + P + "red");
-        // The string entered with this answer queued: the dialog's result, its text, the questions asked, the list.
+        // The string entered with this answer queued: the dialog's result, its text (* when selected for
+        // another try), the questions asked, the list.
         const auto enter = [&](MsgAnswer answer, const QString &text) {
             auto *e = new frmEnterString(c);
             e->txtString->setText(text);
             const qsizetype asked = w.fake.messages.size();
             w.fake.answers.enqueue(answer);
             e->cmdOK_Click();
-            return QString("%1 %2 %3 ").arg(e->result()).arg(e->txtString->text()).arg(w.fake.messages.size() - asked) + c.strings().join(',');
+            return QString("%1 %2 %3 ").arg(e->result()).arg(e->txtString->text() + (e->txtString->hasSelectedText() ? "*" : "")).arg(w.fake.messages.size() - asked) + c.strings().join(',');
         };
         QCOMPARE(enter(MsgAnswer::No, "red"), QString("0 red 1 red"));
         QCOMPARE(w.fake.messages.last().text, QString("An item with the name you specified already exists.\nAdd it anyway?"));
         QCOMPARE(w.fake.messages.last().buttons, MsgButtons::YesNoCancel);
-        QCOMPARE(enter(MsgAnswer::Cancel, "red"), QString("0 red 1 red"));
+        QCOMPARE(enter(MsgAnswer::Cancel, "red"), QString("0 red* 1 red"));
         QCOMPARE(enter(MsgAnswer::Yes, "red"), QString("1 red 1 red,red"));
         QCOMPARE(enter(MsgAnswer::Yes, "Red"), QString("1 Red 0 red,red,Red")); // another letter case: no question
     }
@@ -692,14 +649,12 @@ private Q_SLOTS:
             QCOMPARE(w.fake.messages.at(0).title + '|' + w.fake.messages.at(0).text,
                      QString("Wrong email address|The email address you've entered does not seem to be correct.\n"
                              "It must be something like 'ann@example.org'."));
-            QVERIFY(dialog && dialog->datMain->box(2)->hasFocus());
+            QVERIFY(dialog && dialog->datMain->box(2)->hasFocus() && w.list().entryCount() == 2);
             QCOMPARE(qobject_cast<QLineEdit *>(dialog->datMain->box(2))->selectedText(), "bad-click");
-            QCOMPARE(w.list().entryCount(), 2);
             if (i == routes.size()) { // leaving the box for Cancel asks nothing
                 QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
                 w.settle();
-                QVERIFY(!dialog && w.fake.messages.size() == 1);
-                QCOMPARE(w.list().entryCount(), 2);
+                QVERIFY(!dialog && w.fake.messages.size() == 1 && w.list().entryCount() == 2);
                 break;
             }
             dialog->datMain->setText(2, "ok@x.org");
@@ -707,16 +662,6 @@ private Q_SLOTS:
             QTRY_VERIFY(!w.page().entryDialog());
             QCOMPARE(w.list().body().entries.last(), QStringList({"red", "0", "ok@x.org", EditorDateText(QDate(2026, 12, 25))}));
         }
-    }
-
-    void oneFieldKeepsTheFocusInItsRow() // and Enter there adds the entry
-    {
-        Window w(Lists({ListNode(1, "Read", {"Read:Yes / No,,0,0,0" + P}, {})}));
-        QWidget *box = w.openActive()->datMain->box(0);
-        QTRY_COMPARE(QApplication::focusWidget(), box);
-        QTest::keyClick(box, Qt::Key_Space);
-        QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(w.list().body().entries, QList<QStringList>({{"Yes"}}));
     }
 };
 

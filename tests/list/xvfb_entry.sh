@@ -1,10 +1,8 @@
 #!/bin/sh
-# As a user would, with en_US conventions: on a list of six typed fields,
-# adds an entry through the toolbar's New (typing 1..5a into the Number
-# box, 12/25/2026 into the Date box and first a bad address), a second
-# with the Insert key and a date picked in the calendar, then modifies the
-# first by a double-click and saves. Screenshots of each dialog and of the
-# page; the saved cells are checked.
+# As a user would, in en_US, on a list of six typed fields: adds an entry by
+# the toolbar's New (1..5a typed as its Number, 12/25/2026 as its Date, first
+# a bad address), one by the Insert key with a date from the calendar,
+# modifies the first by a double-click and saves; checks the saved cells.
 # Usage: xvfb_entry.sh <program> <output folder>
 set -eu
 . "$(dirname "$0")/../support/xvfb_helpers.sh"

@@ -1,10 +1,8 @@
 #!/bin/sh
-# As a user would: opens a document with a list of three fields (Title,
-# Pages, Read) and two entries; in Fields moves Read to the top, adds
-# "Colour" (Text, allowed strings red and blue; red typed again is refused
-# with No) and "When" (Date, Auto Date), deletes Title after its question,
-# presses OK and saves. The saved columns and every entry's cells must have
-# followed their fields. Screenshots of each window are kept.
+# As a user would, on a list of fields Title, Pages and Read with two entries:
+# in Fields moves Read to the top, adds "Colour" (allowed red and blue; red
+# again refused with No) and "When" (Date, Auto Date), deletes Title after its
+# question, OK, saves; the saved columns and cells must follow their fields.
 # Usage: xvfb_fields.sh <program> <output folder>
 set -eu
 . "$(dirname "$0")/../support/xvfb_helpers.sh"

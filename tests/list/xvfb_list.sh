@@ -1,9 +1,7 @@
 #!/bin/sh
-# As a user would: opens a document with a typed list of 20 entries, clicks
-# the Number header twice and the Text header once, selects the first two
-# entries with the keyboard, presses Delete, answers Yes and saves. A
-# screenshot is taken after each step; the saved list must hold 18 entries
-# without the two selected.
+# As a user would, on a typed list of 20 entries: clicks the Number header
+# twice and the Text header once, selects the first two by the keyboard,
+# presses Delete, answers Yes and saves; the saved list must hold the 18 others.
 # Usage: xvfb_list.sh <program> <output folder>
 set -eu
 . "$(dirname "$0")/../support/xvfb_helpers.sh"
