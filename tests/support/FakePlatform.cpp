@@ -52,12 +52,7 @@ private:
         const QString what = QStringLiteral("A modal window no test expected was shown and closed: %1 \"%2\"")
                                  .arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
         QTest::qFail(qPrintable(what), __FILE__, __LINE__);
-        QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
-            if (auto *dialog = qobject_cast<QDialog *>(window.data()))
-                dialog->reject();
-            else if (window)
-                window->close();
-        });
+        QTimer::singleShot(0, window, [window] { CloseModal(window); });
     }
 };
 
@@ -171,6 +166,14 @@ FakePlatform::~FakePlatform()
 {
     platform() = m_saved;
     --guard().platforms;
+}
+
+void CloseModal(QWidget *window)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(window))
+        dialog->reject();
+    else if (window)
+        window->close();
 }
 
 int ExpectModal(const QMetaObject &type)

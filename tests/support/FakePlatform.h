@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -70,6 +72,8 @@ private:
 // EndExpecting is given the number this returns.
 int ExpectModal(const QMetaObject &type);
 void EndExpecting(int expected);
+// Rejects a modal dialog, closes another window.
+void CloseModal(QWidget *window);
 
 // Runs f on the modal window that is up when the event loop next runs
 // (nullptr when none, or none of type T, is up); one of type T is expected
@@ -80,7 +84,12 @@ void OnModal(F f)
     const int expected = ExpectModal(T::staticMetaObject);
     QTimer::singleShot(0, [f, expected] {
         EndExpecting(expected);
-        f(qobject_cast<T *>(QApplication::activeModalWidget()));
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        f(qobject_cast<T *>(modal.data()));
+        // A check that failed in f left its window up: close it, so the
+        // test ends now instead of waiting in the window's event loop.
+        if (QTest::currentTestFailed() && modal && modal->isVisible())
+            CloseModal(modal);
     });
 }
 
