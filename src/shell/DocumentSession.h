@@ -56,9 +56,6 @@ public:
     // was cancelled or failed), No goes on, Cancel stops.
     enum class SaveAnswer { GoOn, Cancelled, NotSaved };
     SaveAnswer askSaveChanges();
-    // Releases every node's contents and note box, clears the tree and
-    // starts the counters again.
-    void UnloadControls();
     // Starts or stops the auto-save timer from the options.
     void ApplyAutoSave();
 
@@ -87,6 +84,9 @@ Q_SIGNALS:
     void opened(const QString &info);
 
 private:
+    // Releases every node's contents and note box, clears the tree and
+    // starts the counters again.
+    void UnloadControls();
     void newStore();
     // Rebuilds the tree from a read document; false on Cancel or when the
     // albums must be built again as lists (*lowMemory), the document then

@@ -1,14 +1,17 @@
 // The main window's side of the node tree: page switching, the enabling of
-// menus and buttons, and the node commands (new, delete, properties, case).
+// menus and buttons, and the node commands (new, delete, properties, case,
+// export).
 #include "shell/frmMain.h"
 
 #include "pages/ProgramState.h"
 #include "pages/frmCase.h"
+#include "platform/BusyPointer.h"
 #include "platform/Platform.h"
 #include "shell/DocumentSession.h"
 #include "shell/NodeTree.h"
 #include "shell/NoteBoxes.h"
 #include "shell/PageKinds.h"
+#include "tools/ExportDialogs.h"
 #include "tree/NodeModel.h"
 #include "tree/PlainText.h"
 
@@ -333,6 +336,17 @@ void frmMain::mnuToolsCase_Click()
     // Enabled only while a note is shown, which is then the selected node.
     if (PageKind *page = m_pages->of(GetNodeType(SelectedKey())))
         page->changeCase();
+}
+
+// File > Export: the export dialog of what the selected node's kind hands
+// over, with the busy pointer over the main window meanwhile.
+void frmMain::mnuFileExport_Click()
+{
+    PageKind *page = m_pages->of(GetNodeType(SelectedKey()));
+    if (!page || !page->exportable())
+        return;
+    const BusyPointer busy(this);
+    ShowExportDialog(*this, page->exportSource());
 }
 
 } // namespace cairn

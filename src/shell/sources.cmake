@@ -27,7 +27,6 @@ target_sources(cairn_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmMain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmMain.h
   ${CMAKE_CURRENT_LIST_DIR}/frmMainFind.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/frmMainLater.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmMainShell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmMainTree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmOptions.cpp
